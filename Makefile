@@ -1,0 +1,37 @@
+# The two commands of the README. Each installs what is missing, then builds.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+GEN = -G Ninja
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test deps build build-asan bench fuzz clean
+
+play: deps build
+	./$(BUILD)/zanfora $(PLAY_ARGS)
+
+test: deps build build-asan
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	tools/run-fuzzers.sh $(FUZZ_SECONDS)
+
+deps:
+	@tools/install-deps.sh
+
+build:
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan:
+	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DZF_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+fuzz: deps
+	tools/run-fuzzers.sh $(FUZZ_SECONDS)
+
+bench: deps build
+	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

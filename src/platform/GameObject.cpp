@@ -1,0 +1,148 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return Engine::current().createObject(std::move(name), parent);
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value || destroying_) return;
+    const bool parentActive = !parent_ || parent_->activeInHierarchy();
+    if (!parentActive) {
+        activeSelf_ = value;  // nothing changes in the hierarchy until the parent is active
+        return;
+    }
+    if (value) {
+        activeSelf_ = true;
+        engine_->notifyActivation(*this, true);
+    } else {
+        engine_->notifyActivation(*this, false);
+        activeSelf_ = false;
+    }
+}
+
+GameObject& GameObject::root() {
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return *o;
+}
+
+int GameObject::sceneId() const {
+    const GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->sceneId_;
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::parentList() const {
+    return engine_->listOf(parent_);
+}
+
+bool GameObject::isChildOf(const GameObject* other) const {
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        if (o == other) return true;
+    return false;
+}
+
+namespace {
+template <class F>
+void forEachComponentBelow(GameObject& o, F f) {
+    for (auto* c : o.getComponents<Component>()) f(*c);
+    for (std::size_t i = 0; i < o.childCount(); ++i) forEachComponentBelow(*o.child(i), f);
+}
+}  // namespace
+
+void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_ || newParent == this || destroying_) return;
+    if (newParent && newParent->isChildOf(this)) return;  // would make a cycle
+    const bool wasActive = activeInHierarchy();
+    forEachComponentBelow(*this, [&](Component& c) {
+        engine_->guarded("OnBeforeParentChanged", [&] { c.OnBeforeParentChanged(worldPositionStays); });
+    });
+
+    auto& from = parentList();
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    from.erase(it);
+    const int scene = sceneId();
+    parent_ = newParent;
+    if (newParent)
+        newParent->children_.push_back(std::move(self));
+    else {
+        sceneId_ = scene;
+        engine_->roots_.push_back(std::move(self));
+    }
+
+    forEachComponentBelow(*this, [&](Component& c) {
+        engine_->guarded("OnParentChanged", [&] { c.OnParentChanged(worldPositionStays); });
+    });
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive && activeSelf_) engine_->notifyActivation(*this, nowActive);
+}
+
+int GameObject::siblingIndex() const {
+    auto& list = parentList();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::setSiblingIndex(int index) {
+    auto& list = parentList();
+    int cur = siblingIndex();
+    if (cur < 0) return;
+    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    if (index == cur) return;
+    auto self = std::move(list[cur]);
+    list.erase(list.begin() + cur);
+    list.insert(list.begin() + index, std::move(self));
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+    const GameObject* o = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view seg = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const GameObject* next = nullptr;
+        for (auto& ch : o->children_)
+            if (!ch->destroying_ && ch->name_ == seg) {
+                next = ch.get();
+                break;
+            }
+        if (!next) return nullptr;
+        o = next;
+    }
+    return const_cast<GameObject*>(o);
+}
+
+std::string GameObject::path() const {
+    std::string p = name_;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    return p;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    raw->engine_ = engine_;
+    components_.push_back(std::move(c));
+    engine_->registerComponent(raw);
+    if (activeInHierarchy() && !destroying_) engine_->awakeAndEnable(*raw);
+}
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Trackable.h"
+
+namespace platform {
+
+class Engine;
+
+// A named object in the scene hierarchy; it owns its children and components.
+class GameObject : public Trackable {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    // Creates an object in the current engine, under parent or at the root.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool value);
+
+    GameObject* parent() const { return parent_; }
+    GameObject& root();
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* child(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    // Moves this object under parent (nullptr: to the root of its scene), at the end.
+    void setParent(GameObject* parent, bool worldPositionStays = true);
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    void setAsFirstSibling() { setSiblingIndex(0); }
+    void setAsLastSibling() { setSiblingIndex(static_cast<int>(parentList().size()) - 1); }
+    bool isChildOf(const GameObject* other) const;
+    // "a/b/c" below this object, inactive ones included. Names may hold spaces,
+    // brackets and "%"; "/" separates.
+    GameObject* findChild(std::string_view path) const;
+    // "a/b/c" from this object's path: "root/a/b".
+    std::string path() const;
+
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getOrAddComponent() {
+        if (auto* t = getComponent<T>()) return t;
+        return addComponent<T>();
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    std::size_t componentCount() const { return components_.size(); }
+
+    Engine& engine() const { return *engine_; }
+    int sceneId() const;
+    bool destroying() const { return destroying_; }
+
+private:
+    friend class Engine;
+    friend class Component;
+    GameObject(Engine& engine, std::string name);
+
+    void attach(std::unique_ptr<Component> c);
+    std::vector<std::unique_ptr<GameObject>>& parentList() const;
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_) ch->collect<T>(out, includeInactive);
+    }
+
+    Engine* engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    int sceneId_ = 0;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// A seedable generator with the draws the game's rules use. The draws are
+// written here rather than taken from <random>'s distributions so that a seed
+// gives the same sequence with every standard library.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed = 0x5EEDu) { seed_(seed); }
+    void reseed(std::uint64_t seed) { seed_(seed); }
+
+    // Uniform integer in [a, b); returns a when the range is empty.
+    int range(int a, int b);
+    // Uniform real in [a, b]; either end may come out.
+    float range(float a, float b);
+    // Uniform real in [0, 1].
+    double unit();
+    std::uint64_t next();
+
+private:
+    void seed_(std::uint64_t seed);
+    std::uint64_t s_[4]{};
+};
+
+// The process-wide generator shared by the rules that do not keep their own.
+namespace Random {
+Rng& shared();
+inline int Range(int a, int b) { return shared().range(a, b); }
+inline float Range(float a, float b) { return shared().range(a, b); }
+inline void InitState(std::uint64_t seed) { shared().reseed(seed); }
+// A seed from the wall clock, for generators the game seeds once at start.
+std::uint64_t clockSeed();
+}  // namespace Random
+
+}  // namespace platform
