@@ -131,3 +131,59 @@ TEST_F(MatchPassProperty, AfterAPlayerSwapOnlyMatchedCellsAreMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any board the runtime can hold: every cell type, colour and piece type, and
+// marks left over from earlier steps. The pass must keep its own marks to
+// itself and touch no piece.
+TEST_F(MatchPassProperty, AnyBoardWithLeftoverMarksKeepsThePassInvariants) {
+    platform::Rng rng(7);
+    for (int round = 0; round < 300; ++round) {
+        int lignes = rng.range(2, 12), colonnes = rng.range(2, 12);
+        std::vector<std::string> codes;
+        for (int i = 0; i < lignes; ++i) {
+            std::string row;
+            for (int j = 0; j < colonnes; ++j) {
+                if (!row.empty()) row += ' ';
+                int caseType = rng.range(0, 10) < 7 ? rng.range(1, 3) : rng.range(0, 7);
+                row += static_cast<char>('0' + caseType);
+                row += static_cast<char>('0' + (rng.range(0, 10) < 8 ? rng.range(1, 4) : rng.range(0, 7)));
+                row += static_cast<char>('0' + (rng.range(0, 10) < 8 ? 1 : rng.range(0, 5)));
+            }
+            codes.push_back(row);
+        }
+        ResetBoardStatics();
+        Build(codes);
+        BoardState::Cases()->forEachCell([&](CaseMatch3& c) {
+            c.breadyforexplosion(rng.range(0, 6) == 0);
+            c.breadyforexplosionForced(rng.range(0, 8) == 0);
+            c.breadyToBecomeSuper(rng.range(0, 15) == 0);
+            c.breadyToBecomeMega(!c.breadyToBecomeSuper() && rng.range(0, 30) == 0);
+            switch (rng.range(0, 12)) {
+                case 0: c.ChangetoHoriDeath = true; break;
+                case 1: c.ChangetoVertiDeath = true; break;
+                case 2: c.ChangetoMegaDeath = true; break;
+                default: break;
+            }
+            c.TombeRecement = rng.range(0, 10) == 0;
+            c.ChampiCantChange = rng.range(0, 25) == 0;
+            c.IsAChampiReadyToexplode(rng.range(0, 25) == 0);
+        });
+        // The swap's cells may lie anywhere, even off the board.
+        ClickOnACase::SetSwap(rng.range(-1, lignes + 1), rng.range(-1, colonnes + 1), rng.range(-1, lignes + 1),
+                              rng.range(-1, colonnes + 1));
+        std::string pieces = Pieces();
+        Pass();
+        BoardState::Cases()->forEachCell([&](CaseMatch3& c) {
+            SCOPED_TRACE("round " + std::to_string(round) + " cell " + c.ToString());
+            EXPECT_LE(c.ChangetoHoriDeath + c.ChangetoVertiDeath + c.ChangetoMegaDeath, 1);
+            EXPECT_FALSE(c.bCantChangeStateToSuper() || c.HaveBeenTested || c.DansLeCombo || c.CantChangeForUnaligned);
+            EXPECT_FALSE(c.CaseIsReadyToBecome() && c.breadyforexplosionOrExplosionForcee());
+            EXPECT_TRUE(c.JellyType() >= -1 && c.JellyType() <= 1);
+        });
+        ASSERT_EQ(Pieces(), pieces) << "round " << round;
+    }
+}
+
+}  // namespace
