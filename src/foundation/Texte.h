@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,11 +72,21 @@ public:
     // Empty lists leave the text as it is; an empty needle is skipped.
     static std::string Replace(std::string value, std::span<const std::string> needle,
                                std::span<const std::string> replacement);
+    static std::string Replace(std::string value, std::initializer_list<std::string> needle,
+                               std::initializer_list<std::string> replacement) {
+        return Replace(std::move(value), std::span<const std::string>(needle.begin(), needle.size()),
+                       std::span<const std::string>(replacement.begin(), replacement.size()));
+    }
 
     // A share or app-request text with the player placeholders filled, then the
     // caller's replacements, then tags removed when noHTML.
     static std::string ReplaceFeed(std::string str, std::span<const std::string> replace,
                                    std::span<const std::string> by, bool noHTML);
+    static std::string ReplaceFeed(std::string str, std::initializer_list<std::string> replace,
+                                   std::initializer_list<std::string> by, bool noHTML) {
+        return ReplaceFeed(std::move(str), std::span<const std::string>(replace.begin(), replace.size()),
+                           std::span<const std::string>(by.begin(), by.size()), noHTML);
+    }
 
     // Removes every "<" ... ">" stretch holding no other "<" (tags may span lines).
     static std::string RemoveHTMLTags(std::string_view value);

@@ -118,7 +118,7 @@ TEST_F(TexteTest, ReplaceInOrder) {
     EXPECT_EQ(Texte::Replace("a b c", Strings{"a", "b", "c"}, Strings{"1", "2"}), "1 2 2");
     // Each step works on the previous result.
     EXPECT_EQ(Texte::Replace("{x}", Strings{"{x}", "{y}"}, Strings{"{y}", "Y"}), "Y");
-    EXPECT_EQ(Texte::Replace("aaa", Strings{"aa"}, Strings{"b"}), "ba");
+    EXPECT_EQ(Texte::Replace("aaa", {"aa"}, {"b"}), "ba");
     EXPECT_EQ(Texte::Replace("same", Strings{}, Strings{"x"}), "same");
     EXPECT_EQ(Texte::Replace("same", Strings{"s"}, Strings{}), "same");
     // An empty needle is skipped: it neither loops nor inserts anything.
