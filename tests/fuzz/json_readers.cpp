@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/CurrencyFormatter.h"
 #include "foundation/ExtensionsDico.h"
+#include "foundation/Texte.h"
 #include "foundation/TypeFromServer.h"
 #include "platform/Json.h"
 #include "platform/JsonAccess.h"
@@ -28,7 +30,15 @@ void tolerate(F f) {
 
 void readValue(const Json& v) {
     tolerate([&] { TypeFromServer::GetInt(v); });
-    tolerate([&] { TypeFromServer::GetFloat(v); });
+    tolerate([&] {
+        // What is read gets shown: the display formats take any float.
+        const float f = TypeFromServer::GetFloat(v);
+        CurrencyFormatter::format("USD", f, true);
+        CurrencyFormatter::format("JPY", f, false);
+        Texte::ToSpacedString(static_cast<double>(f), 2);
+        Texte::ToSpacedString(static_cast<double>(f), 12);
+    });
+    tolerate([&] { Texte::ToCoCTime(static_cast<std::int64_t>(TypeFromServer::GetInt(v)) * 977, 3); });
     ExtensionsDico::TextOf(v);
 }
 
