@@ -31,4 +31,9 @@ public:
     // The cipher key of a request id: its decimal text padded on the left with
     // "0" to 8 characters, cut to its first 8 when longer.
     static std::string GetSecureKey(std::int32_t id);
+
+    // A diagnostic rendering of a form body as indented JSON, its "cr_datas"
+    // deciphered with the key of `old_xml` under "decrypted_datas". Secret fields
+    // are redacted, inside the payload too. Nothing in the exchange calls it.
+    static std::string FormDataToString(std::string_view corps, std::int32_t old_xml);
 };
