@@ -9,6 +9,7 @@
 #include "match3/model/InfosOld.h"
 #include "match3/model/ModelItemM3.h"
 #include "match3/model/NivAffiche.h"
+#include "net/RetourServeur.h"
 #include "platform/Json.h"
 #include "platform/MaskedValue.h"
 #include "platform/Random.h"
@@ -26,9 +27,8 @@ struct PlanASauver {
 // score back, and the save record is built from it.
 class ModelPartieMatch3 {
 public:
-    // Refusal result of FromObject: the reply does not hold a usable level
-    // (same value as the protocol's "action not valid" result).
-    static constexpr int LECTURE_REFUSEE = 2;
+    // Refusal result of FromObject: the reply does not hold a usable level.
+    static constexpr int LECTURE_REFUSEE = static_cast<int>(RetourServeur::ACTION_NON_VALIDE);
 
     // Settings: the board sizes a reply may carry.
     static inline int TAILLE_PLATEAU_MIN = 2;
