@@ -6,6 +6,7 @@
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ServiceM3Cas.h"
+#include "match3/rules/UtilM3.h"
 #include "platform/Log.h"
 
 using namespace LectureServeur;
@@ -195,6 +196,8 @@ void LectureServiceM3::Appliquer() const {
                 if (P.achat) M::achat = *P.achat;
                 if (P.niveau_max) M::niveau_max = *P.niveau_max;
                 if (P.niveau_max_contest) M::niveau_max_contest = *P.niveau_max_contest;
+                UtilM3::lignes = M::lignes;
+                UtilM3::colonnes = M::colonnes;
                 if (P.plan) {
                     M::plan = *P.plan;
                     M::ValideAction(M::plan);

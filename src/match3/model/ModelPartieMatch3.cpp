@@ -94,7 +94,7 @@ bool ModelPartieMatch3::ValideAction(const std::vector<ItemRef>& p) {
 
     const int m = Move();
     cdsi_o = preuveClaire(m);
-    cdsi = cdsi_o->empty() ? std::string() : Vigenere::CrypteVigenere(*cdsi_o, ModelPrincipal::game_id, false);
+    cdsi = Vigenere::CrypteVigenere(*cdsi_o, ModelPrincipal::game_id, false);
     SetMovesToSave(m);
     return true;
 }

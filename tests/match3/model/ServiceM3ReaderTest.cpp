@@ -5,6 +5,7 @@
 
 #include "match3/model/EtatPartie.h"
 #include "match3/model/ModelM3Fixture.h"
+#include "match3/rules/UtilM3.h"
 
 using M = ModelPartieMatch3;
 using platform::Json;
@@ -36,6 +37,8 @@ TEST_F(ServiceM3Reader, BoardLoadFillsTheLevelAndTakesAPlanToSave) {
     load();
     EXPECT_EQ(M::lignes, 2);
     EXPECT_EQ(M::colonnes, 3);
+    EXPECT_EQ(UtilM3::lignes, 2);
+    EXPECT_EQ(UtilM3::colonnes, 3);
     EXPECT_EQ(planRows(), (std::vector<std::string>{"121 131 141", "251 600 521"}));
     EXPECT_EQ(M::Score(), 150);
     EXPECT_EQ(M::Move(), 20);
