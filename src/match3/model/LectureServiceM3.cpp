@@ -7,16 +7,13 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ServiceM3Cas.h"
 #include "match3/rules/UtilM3.h"
-#include "platform/Log.h"
+#include "foundation/Logger.h"
 
 using namespace LectureServeur;
 using platform::Json;
 
 namespace {
 
-void log(platform::LogLevel level, const std::string& text) {
-    platform::logLine(level, "[ModelPartieMatch3] FromObject " + text);
-}
 
 LectureServiceM3::Niveau lireNiveau(const Json& o) {
     LectureServiceM3::Niveau n;
@@ -61,7 +58,8 @@ std::vector<ItemRef> lirePlan(const Json& rows, int lignes, int colonnes) {
         }
         ++r;
     }
-    if (debordement || r > lignes) log(platform::LogLevel::Warning, "plan rows longer than the board: codes shifted");
+    if (debordement || r > lignes)
+        Logger::LogWarning("[ModelPartieMatch3] FromObject plan rows longer than the board: codes shifted");
     if (std::any_of(slots.begin(), slots.end(), [](const ItemRef& p) { return p == nullptr; }))
         throw LectureInvalide("partie.plan leaves cells empty");
     return slots;
@@ -166,8 +164,7 @@ LectureServiceM3 LectureServiceM3::Lire(const Json& s) {
 void LectureServiceM3::Appliquer() const {
     using M = ModelPartieMatch3;
     if (video) M::MustShowVideo = *video;
-    log(platform::LogLevel::Error,
-        std::string(video ? "-> video" : "-> no video") + ", " + std::to_string(M::MustShowVideo));
+    Logger::LogError(video ? "-> video" : "-> no video", M::MustShowVideo);
     if (liste_round) M::liste_rounds = *liste_round;
     if (cadenas) M::levels_names = *cadenas;
     M::niv_affiche = niv_affiche;
@@ -183,8 +180,7 @@ void LectureServiceM3::Appliquer() const {
             if (P.quant_couleur) {
                 const int n = std::clamp(*P.quant_couleur, M::COULEURS_MIN, M::COULEURS_MAX);
                 if (n != *P.quant_couleur)
-                    log(platform::LogLevel::Warning,
-                        "sky.quant_couleur " + std::to_string(*P.quant_couleur) + " clamped to " + std::to_string(n));
+                    Logger::LogWarning("[ModelPartieMatch3] FromObject sky.quant_couleur clamped", *P.quant_couleur, n);
                 M::nbCouleurSky = n;
             }
             if (P.pourcif_champi) M::pourcChampi = *P.pourcif_champi;

@@ -12,7 +12,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "net/ModelPrincipal.h"
 #include "net/Vigenere.h"
-#include "platform/Log.h"
+#include "foundation/Logger.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ std::string ModelPartieMatch3::preuveClaire(int moves) {
         if (d < levels_names.size()) {
             out += levels_names[d];
         } else {
-            platform::logLine(platform::LogLevel::Warning,
-                              "[ModelPartieMatch3] ValideAction: no cadenas text for digit " + std::to_string(d));
+            Logger::LogWarning("[ModelPartieMatch3] ValideAction no cadenas text for digit", d);
         }
     }
     return out;
@@ -82,9 +81,7 @@ bool ModelPartieMatch3::ValideAction(const std::vector<ItemRef>& p) {
     const bool complet = lignes > 0 && colonnes > 0 && static_cast<long long>(p.size()) == attendu &&
                          std::all_of(p.begin(), p.end(), [](const ItemRef& r) { return r != nullptr; });
     if (!complet) {
-        platform::logLine(platform::LogLevel::Error,
-                          "[ModelPartieMatch3] ValideAction: plan of " + std::to_string(p.size()) +
-                              " cells does not fill " + std::to_string(lignes) + "x" + std::to_string(colonnes));
+        Logger::LogError("[ModelPartieMatch3] ValideAction plan does not fill the board", p.size(), lignes, colonnes);
         return false;
     }
     PlanASauver copie{lignes, colonnes, {}};
@@ -226,7 +223,7 @@ int ModelPartieMatch3::FromObject(const platform::Json& service_m3) {
     try {
         lecture = LectureServiceM3::Lire(service_m3);
     } catch (const std::exception& e) {
-        platform::logLine(platform::LogLevel::Error, std::string("[ModelPartieMatch3] FromObject refused: ") + e.what());
+        Logger::LogError("[ModelPartieMatch3] FromObject refused", e.what());
         return LECTURE_REFUSEE;
     }
     ensureRandom();

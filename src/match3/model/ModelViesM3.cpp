@@ -5,7 +5,7 @@
 
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "platform/Log.h"
+#include "foundation/Logger.h"
 
 using namespace LectureServeur;
 
@@ -35,7 +35,7 @@ int ModelViesM3::FromObject(const platform::Json& service_m3) {
         Appliquer(Lire(service_m3));
         return 0;
     } catch (const std::exception& e) {
-        platform::logLine(platform::LogLevel::Error, std::string("[ModelViesM3] FromObject refused: ") + e.what());
+        Logger::LogError("[ModelViesM3] FromObject refused", e.what());
         return ModelPartieMatch3::LECTURE_REFUSEE;
     }
 }

@@ -161,7 +161,7 @@ TEST_F(ModelPartieMatch3Test, ClearProofSkipsDigitsWithNoTextAndLogs) {
     M::SetMove(21);
     ASSERT_TRUE(M::ValideAction(p));
     EXPECT_EQ(*M::cdsi_o, "b");
-    EXPECT_TRUE(log().contains("digit 2"));
+    EXPECT_TRUE(log().contains("no cadenas text for digit, 2"));
 
     M::levels_names.clear();
     M::SetMove(-4);

@@ -277,7 +277,7 @@ TEST_F(ServiceM3Reader, ColourCountIsHeldToTheCodeColours) {
 TEST_F(ServiceM3Reader, VideoIsLoggedWithItsValue) {
     ASSERT_EQ(read(R"({"video":1})"), 0);
     EXPECT_EQ(M::MustShowVideo, 1);
-    EXPECT_TRUE(log().contains("-> video, 1"));
+    EXPECT_TRUE(log().contains("__Zanfora__ -> video, 1"));
     ASSERT_EQ(read(R"({})"), 0);
     EXPECT_EQ(M::MustShowVideo, 1);
     EXPECT_TRUE(log().contains("-> no video, 1"));
