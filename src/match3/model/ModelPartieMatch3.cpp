@@ -36,7 +36,7 @@ void ModelPartieMatch3::SetScore(int v) {
     ensureRandom();
     const int a = _random->range(0, 9999999);
     const int b = _random->range(0, 9999999);
-    masqueScoreString.set(hexMajuscule(a) + "_" + std::to_string(v) + "_" + hexMajuscule(b));
+    masqueScoreString.emplace(hexMajuscule(a) + "_" + std::to_string(v) + "_" + hexMajuscule(b));
 }
 
 int ModelPartieMatch3::CouleurPourTirage(int r, double u) {
@@ -118,7 +118,7 @@ std::string ModelPartieMatch3::ToServiceSave(const std::string& etat, int moves)
     rec.etat = etat;
     rec.move = MovesToSave();
     rec.final_move = moves;
-    rec.score = ScoreString();
+    if (HasScoreString()) rec.score = ScoreString();
     rec.plan = PlanServeur();
     rec.cdsi = cdsi;
     rec.cdsi_o = cdsi_o;
@@ -181,7 +181,7 @@ void ModelPartieMatch3::ResetToDefaults() {
     lignes = 0;
     colonnes = 0;
     masqueScore.set(0);
-    masqueScoreString.set("");
+    masqueScoreString.reset();
     masqueMove.set(0);
     niveau = 0;
     round = 0;

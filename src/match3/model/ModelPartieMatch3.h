@@ -94,7 +94,9 @@ public:
     static void SetMove(int v) { masqueMove.set(v); }
     static int Score() { return masqueScore.get(); }
     static void SetScore(int v);
-    static std::string ScoreString() { return masqueScoreString.get(); }
+    // "" until the score is first written (the save then writes null).
+    static std::string ScoreString() { return masqueScoreString ? masqueScoreString->get() : std::string(); }
+    static bool HasScoreString() { return masqueScoreString.has_value(); }
     static void SetMovesToSave(int v) { masqueMovesToSave.set(v); }
     static int MovesToSave() { return masqueMovesToSave.get(); }
 
@@ -153,7 +155,7 @@ private:
     static std::string preuveClaire(int moves);
 
     static inline platform::MaskedInt masqueScore;
-    static inline platform::MaskedText masqueScoreString;
+    static inline std::optional<platform::MaskedText> masqueScoreString;
     static inline platform::MaskedInt masqueMove;
     static inline platform::MaskedInt masqueMovesToSave;
 };

@@ -11,7 +11,7 @@ platform::Json ToSauvePartieClient::toDico(const std::string& gid) const {
     d["etat"] = etat;
     d["move"] = move;
     d["final_move"] = final_move;
-    d["score"] = score;
+    d["score"] = texteOuNull(score);
     if (plan) {
         platform::Json rows = platform::Json::array();
         for (const auto& row : *plan) {

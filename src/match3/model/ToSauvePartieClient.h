@@ -10,7 +10,7 @@ struct ToSauvePartieClient {
     std::string etat;
     int move = 0;
     int final_move = 0;
-    std::string score;
+    std::optional<std::string> score;  // absent before the first score write
     // lignes lists of colonnes cell codes, top line first; absent while no
     // plan to save is held (written as null).
     std::optional<std::vector<std::vector<std::string>>> plan;

@@ -265,10 +265,13 @@ TEST_F(ModelPartieMatch3Test, SaveRecordIsExactJsonInKeyOrder) {
 }
 
 TEST_F(ModelPartieMatch3Test, SaveWithoutAPlanWritesNulls) {
+    EXPECT_EQ(M::ToServiceSave(EtatPartie::Perdu, -1),
+              "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":null,\"plan\":null,\"cdsi\":null,"
+              "\"cdsi_o\":null,\"gid\":\"123456789\"}");
     M::SetScore(0);
-    const std::string s = M::ToServiceSave(EtatPartie::Perdu, -1);
-    EXPECT_EQ(s, "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":\"" + M::ScoreString() +
-                     "\",\"plan\":null,\"cdsi\":null,\"cdsi_o\":null,\"gid\":\"123456789\"}");
+    EXPECT_EQ(M::ToServiceSave(EtatPartie::Perdu, -1),
+              "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":\"" + M::ScoreString() +
+                  "\",\"plan\":null,\"cdsi\":null,\"cdsi_o\":null,\"gid\":\"123456789\"}");
 }
 
 TEST_F(ModelPartieMatch3Test, ClearForgetsOnlyThePlanToSave) {
