@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "foundation/Logger.h"
+#include "match3/model/LectureServeur.h"
 #include "match3/model/LectureServiceM3.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelViesM3.h"
@@ -12,7 +14,6 @@
 #include "match3/runtime/ControllerM3.h"
 #include "net/ModelPrincipal.h"
 #include "net/Vigenere.h"
-#include "foundation/Logger.h"
 
 namespace {
 
@@ -223,8 +224,7 @@ int ModelPartieMatch3::FromObject(const platform::Json& service_m3) {
     try {
         lecture = LectureServiceM3::Lire(service_m3);
     } catch (const std::exception& e) {
-        Logger::LogError("[ModelPartieMatch3] FromObject refused", e.what());
-        return LECTURE_REFUSEE;
+        return LectureServeur::refus("[ModelPartieMatch3] FromObject", e);
     }
     ensureRandom();
     lecture.Appliquer();
