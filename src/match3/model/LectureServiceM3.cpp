@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/Logger.h"
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ServiceM3Cas.h"
 #include "match3/rules/UtilM3.h"
-#include "foundation/Logger.h"
 
 using namespace LectureServeur;
 using platform::Json;
 
 namespace {
-
 
 LectureServiceM3::Niveau lireNiveau(const Json& o) {
     LectureServiceM3::Niveau n;
@@ -59,7 +58,7 @@ std::vector<ItemRef> lirePlan(const Json& rows, int lignes, int colonnes) {
         ++r;
     }
     if (debordement || r > lignes)
-        Logger::LogWarning("[ModelPartieMatch3] FromObject plan rows longer than the board: codes shifted");
+        Logger::LogWarning("[ModelPartieMatch3] FromObject plan larger than the board: codes shifted or dropped");
     if (std::any_of(slots.begin(), slots.end(), [](const ItemRef& p) { return p == nullptr; }))
         throw LectureInvalide("partie.plan leaves cells empty");
     return slots;

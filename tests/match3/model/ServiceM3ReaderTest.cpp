@@ -220,7 +220,7 @@ TEST_F(ServiceM3Reader, LongRowsRunIntoTheNextRowAndTheLastRowDropsItsExtra) {
                        "plan":[["121","131","141","999"],["251","261","221","222"],["333"]]}})"),
               0);
     EXPECT_EQ(planRows(), (std::vector<std::string>{"121 131 141", "251 261 221"}));
-    EXPECT_TRUE(log().contains("longer than the board"));
+    EXPECT_TRUE(log().contains("larger than the board"));
 
     // The tenth code of a nine-wide row fills the next row's first cell when
     // that row is one short.
