@@ -123,7 +123,7 @@ std::string ModelPartieMatch3::ToServiceSave(const std::string& etat, int moves)
     rec.plan = PlanServeur();
     rec.cdsi = cdsi;
     rec.cdsi_o = cdsi_o;
-    return ToSauvePartieClient::EcrireJson(rec.toDico(ModelPrincipal::game_id));
+    return ToSauvePartieClient::EcrireJson(rec.toDico());
 }
 
 bool ModelPartieMatch3::Apply_infos_old() {

@@ -19,7 +19,7 @@ struct ToSauvePartieClient {
 
     // The fields under their keys in the record's order, gid (the run's game
     // id) added last.
-    platform::Json toDico(const std::string& gid) const;
+    platform::Json toDico() const;
 
     // The record text: compact, keys in order, every character outside the
     // printable ASCII range escaped as \u and four lower-case hex digits
