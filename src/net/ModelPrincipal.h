@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "net/RetourServeur.h"
+
+// The state of the session with the game server. Static state only.
+class ModelPrincipal {
+public:
+    using RetourServeur = ::RetourServeur;
+    static constexpr int RETOUR_NO_XML_ID = 1;
+    static constexpr int RETOUR_ACTION_NON_VALIDE = 2;
+
+    // The client id of this launch, drawn anew at every Init; sent as "uid".
+    static std::string game_id;
+    // Offset added to the player number before it is shown (INIT reply "uid").
+    static std::int32_t UID_ADD;
+    // Server clock minus device clock, in seconds; 0 until a reply sets it.
+    static inline std::int32_t _deltaTime = 0;
+
+    // Whole Unix seconds of the device clock (UTC, truncated).
+    static std::int32_t GetTimeStampDevice();
+    // The current server time: the device time plus the server clock offset.
+    static std::int32_t GetTimeStamp() { return GetTimeStampDevice() + _deltaTime; }
+
+    // Start of a session: a new client id, and the player's account reset.
+    static void Init();
+
+    // The player number as shown: three check letters, "-", then the number in
+    // groups of three digits ("ABC-123-456-7").
+    static std::string GetIDJ();
+    static std::string GetIDJ_Crypt(std::int32_t numero);
+};
