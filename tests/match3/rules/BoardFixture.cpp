@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <utility>
 
@@ -55,7 +56,10 @@ BoardGrid& BoardFixture::Build(const std::vector<std::string>& codeRows) {
                                               views.push_back(v);
                                               return v;
                                           });
-    EXPECT_NE(g, nullptr);
+    if (!g) {
+        ADD_FAILURE() << "the board was refused";
+        std::abort();
+    }
     return *g;
 }
 
