@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Fails when an include points the wrong way between layers, or when code
+# outside the platform layer includes a platform library's header.
+set -u
+cd "$(dirname "$0")/.."
+bad=0
+report() { echo "layering: $1"; bad=1; }
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "(foundation|ui|match3|net|app|home|cave|shop|social)/' src/platform 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "(ui|match3|net|app|home|cave|shop|social)/' src/foundation 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include <(SDL|curl/|httplib|pcre2)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
+[ $bad -eq 0 ] && echo "layering: ok"
+exit $bad
