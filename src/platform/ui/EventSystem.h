@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -57,6 +58,7 @@ private:
     void pointerMove(Vec2 p);
     void pointerUp(Vec2 p);
     void scroll(Vec2 delta);
+    void key(bool typed, const std::string& text);
     void updateHover(GameObject* newEnter);
     void processDrag();
     GameObject* topHit(Vec2 p);
