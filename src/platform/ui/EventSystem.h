@@ -12,7 +12,7 @@ namespace platform::ui {
 class UiSystem;
 
 // Dispatches the queued pointer and key events of a frame to the components
-// under the pointer, Unity-style:
+// under the pointer:
 //  - enter/exit as the topmost hit changes (also while the pointer is held),
 //    to every object between the old and the new one and their common parent;
 //  - down to the nearest down handler above the hit (or, lacking one, the
@@ -27,7 +27,7 @@ class EventSystem {
 public:
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
-    // Runs the queued events, then the typed keys. Called by the Input phase.
+    // Runs the queued pointer and key events in order. Called by the Input phase.
     void process();
 
     int dragThreshold() const { return dragThreshold_; }
