@@ -4,6 +4,7 @@
 
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
+#include "match3/rules/EnvoiDeRayon.h"
 #include "platform/Log.h"
 
 namespace {
@@ -59,6 +60,8 @@ BoardGrid* BoardState::BuildBoard(int lignes, int colonnes, const std::vector<It
     }
     ++generation_;
     grid_ = std::move(grid);
+    // Emitters of the old board no longer hold the new one's falls.
+    EnvoiDeRayon::CombienDeMegasActuelement = 0;
     CaseMatch3::ArretezTousDeTomber();
     return grid_.get();
 }

@@ -72,6 +72,10 @@ public:
     // installs it.
     static inline platform::Delegate<bool> DestructionAlignementsHook{};
     static void DestructionAlignements(bool PlaySoundExplosion) { DestructionAlignementsHook(PlaySoundExplosion); }
+    // The forced explosion step (the runtime installs it): fires the cells whose
+    // forced delay ran out.
+    static inline platform::Callback GestionDesExplosionsforceesHook{};
+    static void GestionDesExplosionsforcees() { GestionDesExplosionsforceesHook(); }
 
     // Timing and flags as the level screen starts them; the board is dropped.
     static void ResetAtScreenStart(float defaultDelay = 0.3f);

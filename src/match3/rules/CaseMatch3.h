@@ -164,6 +164,35 @@ public:
 
     std::string ToString() const;
 
+    // Fall tests the gravity step asks about this cell.
+    bool isFalling() const;
+    bool isMyDiagoLeftValide() const;
+    bool isMyDiagoRightValide() const;
+    bool DoesntHaveAnythingFallableOnIt() const;
+
+    // Bought-move specials: promised when the out-of-moves offer shows, carried
+    // out when the purchase succeeds.
+    static void GetARandomPieceAndSetItAsSuperOrMega();
+    static bool DoIHaveChangingForAchat();
+    static void SetMyList();
+    static void ChangeAllMyWanna();
+    static void ReinitMyWanna();
+    void InstancieMoiUnPetitfxsurMaPieceQuichangestp();
+
+    // End of round: moves left become mushrooms one by one, then the specials
+    // and the mushrooms explode and the remaining pieces fall off the board.
+    static void GetARandomPieceAndSetItAsChampi();
+    void Distribu_en_Champi();
+    void ChangeSpritedistrib();
+    static void GoToExplosionState();
+    static void ExplosionsFin();
+    static float DetruisMesSuper();
+    static float DetruisMesMegas();
+    static void DetruisMesChampis();
+    static void AllStayingCasesFall();
+    // Seconds a piece on line i takes to fall off (never below a frame or two).
+    static float FallOffSeconds(int i, float jitter);
+
     // Board-wide queries over the current board, in line order.
     static bool HasAMega();
     static bool bHasAPieceOf(int Type);

@@ -24,6 +24,12 @@ public:
 
     virtual void ShowGlow(bool shown) = 0;
 
+    // Moves the piece to (x, y) over the given seconds (the tweening default ease).
+    virtual void TweenTo(float x, float y, float seconds) {
+        (void)seconds;
+        SetAnchoredPosition(x, y);
+    }
+
     // A named effect or tween on the piece (scale pop, particles, ...), with
     // its duration in seconds; the screen maps names to its own objects.
     virtual void PlayEffect(const char* name, float seconds) = 0;

@@ -32,6 +32,12 @@ void RecordingPieceView::SetAnchoredPosition(float nx, float ny) {
     calls.push_back("pos " + num(nx) + " " + num(ny));
 }
 
+void RecordingPieceView::TweenTo(float nx, float ny, float seconds) {
+    calls.push_back("tween " + num(nx) + " " + num(ny) + " " + num(seconds));
+    x = nx;
+    y = ny;
+}
+
 void RecordingPieceView::ShowGlow(bool shown) {
     glow = shown;
     calls.push_back(shown ? "glow on" : "glow off");

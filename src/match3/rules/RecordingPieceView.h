@@ -17,6 +17,7 @@ public:
     float AnchoredX() const override { return x; }
     float AnchoredY() const override { return y; }
     void ShowGlow(bool shown) override;
+    void TweenTo(float x, float y, float seconds) override;
     void PlayEffect(const char* name, float seconds) override;
 
     bool exists = true;

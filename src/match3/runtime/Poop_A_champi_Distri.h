@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/Callback.h"
+
+// The mushroom distributor over the board: visual only, it flies a mushroom
+// onto the piece of a cell. The level screen installs the animation.
+class Poop_A_champi_Distri {
+public:
+    static inline platform::Delegate<int, int> PoopMyChampiHook{};
+    static void PoopMyChampi(int i, int j) { PoopMyChampiHook(i, j); }
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Callback.h"
+
+// The level screen's sound player. The board rules ask for sounds by id; the
+// screen installs the player (no player: silence).
+class Match3SFX {
+public:
+    static constexpr int CreationMegaNormal = 6;
+    static constexpr int CreationMegaChampi = 7;
+    static constexpr int EffetMega = 8;
+    static constexpr int EffetEclair = 9;
+    static constexpr int CreationSuperNormal = 10;
+    static constexpr int CreationSuperChampi = 11;
+
+    static inline platform::Delegate<int> PlayFXHook{};
+    static void PlayFX(int id) { PlayFXHook(id); }
+};
