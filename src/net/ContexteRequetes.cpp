@@ -1,13 +1,14 @@
 #include "net/ContexteRequetes.h"
 
-#include "platform/Log.h"
+#include "foundation/Logger.h"
 
 namespace {
 std::string langueParDefaut() { return "en"; }
 std::string vide() { return {}; }
 int zero() { return 0; }
 std::optional<std::string> aucunJeton() { return std::nullopt; }
-void journalLocal(std::string_view message) { platform::logLine(platform::LogLevel::Error, message); }
+// The error report of the logger: it masks secret-named values (a deep link may carry a token).
+void rapportAuServeur(std::string_view message) { Logger::LogErrorToServer(std::string(message)); }
 }  // namespace
 
 std::string (*ContexteRequetes::DeviceLang)() = &langueParDefaut;
@@ -16,7 +17,7 @@ int (*ContexteRequetes::HauteurEcran)() = &zero;
 int (*ContexteRequetes::LargeurEcran)() = &zero;
 std::optional<std::string> (*ContexteRequetes::JetonFacebook)() = &aucunJeton;
 std::string (*ContexteRequetes::LienProfilFacebook)() = &vide;
-void (*ContexteRequetes::RapportServeur)(std::string_view) = &journalLocal;
+void (*ContexteRequetes::RapportServeur)(std::string_view) = &rapportAuServeur;
 
 void ContexteRequetes::Reinitialiser() {
     DeviceLang = &langueParDefaut;
@@ -25,5 +26,5 @@ void ContexteRequetes::Reinitialiser() {
     LargeurEcran = &zero;
     JetonFacebook = &aucunJeton;
     LienProfilFacebook = &vide;
-    RapportServeur = &journalLocal;
+    RapportServeur = &rapportAuServeur;
 }
