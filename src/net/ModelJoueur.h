@@ -12,6 +12,7 @@ public:
     static std::string LangFB;
     static std::int32_t IDJoueur;  // player number
     static std::string Langue;     // language of the texts and of page addresses
+    static inline std::int32_t Tirelire = 0;  // the piggy bank, in dollars
 
     // Back to the values of a new session; the language is kept.
     static void Init();

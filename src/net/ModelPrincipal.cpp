@@ -1,5 +1,6 @@
 #include "net/ModelPrincipal.h"
 
+#include <chrono>
 #include <random>
 
 #include "net/ModelJoueur.h"
@@ -34,4 +35,9 @@ std::string ModelPrincipal::GetIDJ_Crypt(std::int32_t numero) {
     for (char& c : controle)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return controle + "-" + s;
+}
+
+std::int32_t ModelPrincipal::GetTimeStampDevice() {
+    using namespace std::chrono;
+    return static_cast<std::int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }

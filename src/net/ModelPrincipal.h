@@ -15,6 +15,13 @@ public:
     static std::string game_id;
     // Offset added to the player number before it is shown (INIT reply "uid").
     static std::int32_t UID_ADD;
+    // Server clock minus device clock, in seconds; 0 until a reply sets it.
+    static inline std::int32_t _deltaTime = 0;
+
+    // Whole Unix seconds of the device clock (UTC, truncated).
+    static std::int32_t GetTimeStampDevice();
+    // The current server time: the device time plus the server clock offset.
+    static std::int32_t GetTimeStamp() { return GetTimeStampDevice() + _deltaTime; }
 
     // Start of a session: a new client id, and the player's account reset.
     static void Init();
