@@ -41,8 +41,6 @@ void lireParam(const Json* param, EcrituresDifferees& w) {
     }
 }
 
-bool estVide(const Json& v) { return v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty()); }
-
 }  // namespace
 
 std::int32_t FromMatch3::PaseDatas(const Json& jsonobject) {
@@ -80,17 +78,7 @@ std::int32_t FromMatch3::PaseDatas(const Json& jsonobject) {
             w.Entier(cup, "gagne", ModelRanking::coupes_gagne);
         }
     }
-    if (const Json* social = ExtensionsDico::GetDictionary(s, "social")) {
-        if (const Json* l = ExtensionsDico::GetList(social, "recu_invit")) {
-            std::vector<std::string> demandes;
-            for (const auto& e : *l) demandes.push_back(ExtensionsDico::TextOf(e));
-            w.Ajouter([demandes = std::move(demandes)] { ModelPartieMatch3::viesDemande = demandes; });
-        }
-        if (const Json* v = ExtensionsDico::GetValue(social, "recu_vie")) {
-            if (v->is_array()) w.Ajouter([n = static_cast<int>(v->size())] { ModelPartieMatch3::viesRecues = n; });
-            else if (!estVide(*v)) w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelPartieMatch3::viesRecues = n; });
-        }
-    }
+    // "social" (the friends' requests and lives received) is the level reader's.
     w.Entier(s, "acces_caverne", ModelJoueur::AccesCaverne);
 
     w.Appliquer();
