@@ -47,7 +47,9 @@
 #include "social/ModelRanking.h"
 #include "social/ModelSocial.h"
 #include "net/Vigenere.h"
+#include "platform/Culture.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/Random.h"
 
 using Utilities::ExtensionsDico;
@@ -87,6 +89,15 @@ void ModelPrincipal::Init() {
 
 void ModelPrincipal::SetHeureServeur(std::int32_t heure) {
     if (heure >= 1) _deltaTime = heure - GetTimeStampDevice();
+}
+
+std::string ModelPrincipal::FormatCurrency(std::int32_t value, bool fixe) {
+    const auto& nf = platform::Culture::current().numbers();
+    return "$" + (fixe ? platform::numtext::formatGrouped(static_cast<std::int64_t>(value), 2, nf) : platform::numtext::formatInteger(value, nf));
+}
+
+std::string ModelPrincipal::FormatCurrencyTirelire(std::int32_t value, bool fixe) {
+    return FormatCurrency(value, fixe && value < 10000);
 }
 
 std::string ModelPrincipal::GetIDJ() { return GetIDJ_Crypt(ModelJoueur::IDJoueur); }
