@@ -100,11 +100,7 @@ void ModelJoueur::LireLogin(const Json& login, EcrituresDifferees& w) {
     w.Ajouter([] { ControllerChargement::ChangeLangue(Langue, true, false); });
 }
 
-void ModelJoueur::FromLogin(const Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelJoueur::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelJoueur::LireProfil(const Json& profil, EcrituresDifferees& w) {
     const Json* joueur = ExtensionsDico::GetDictionary(&profil, "joueur");
@@ -117,8 +113,4 @@ void ModelJoueur::LireProfil(const Json& profil, EcrituresDifferees& w) {
     if (ExtensionsDico::GetValue(maj, "cav")) w.Ajouter([n = ExtensionsDico::GetInt(maj, "cav", 0)] { AccesCaverne = n; });
 }
 
-void ModelJoueur::FromProfil(const Json& profil) {
-    EcrituresDifferees w;
-    LireProfil(profil, w);
-    w.Appliquer();
-}
+void ModelJoueur::FromProfil(const platform::Json& profil) { Utilities::EcrituresDifferees::Prendre(profil, &LireProfil); }

@@ -29,3 +29,12 @@ const platform::Json* ServiceReponse::Ouvrir(const platform::Json& reponse, std:
     code = 0;
     return service;
 }
+
+std::int32_t ServiceReponse::Transmettre(const platform::Json& reponse, std::string_view cle, std::string_view cleId,
+                                         bool refuseIdNonPositif, Utilities::EcrituresDifferees::Lecteur lire) {
+    std::int32_t code = 0;
+    const platform::Json* service = Ouvrir(reponse, cle, cleId, refuseIdNonPositif, code);
+    if (!service) return code;
+    Utilities::EcrituresDifferees::Prendre(*service, lire);
+    return 0;
+}

@@ -15,11 +15,7 @@ void ModelPaiements::LireServeur(const Json& infos, EcrituresDifferees& w) {
     w.Entier(&infos, "pts_fidelite", pts_fidelite);
 }
 
-void ModelPaiements::FromServeur(const Json& infos) {
-    EcrituresDifferees w;
-    LireServeur(infos, w);
-    w.Appliquer();
-}
+void ModelPaiements::FromServeur(const platform::Json& infos) { Utilities::EcrituresDifferees::Prendre(infos, &LireServeur); }
 
 void ModelPaiements::Reset() {
     last_fidelite_status = 0;

@@ -57,11 +57,7 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     }
 }
 
-void ModelRanking::FromRanking(const Json& service) {
-    EcrituresDifferees w;
-    LireRanking(service, w);
-    w.Appliquer();
-}
+void ModelRanking::FromRanking(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireRanking); }
 
 void ModelRanking::Reset() {
     cagnotte = cagnotte2 = cagnotte3 = 0;

@@ -63,21 +63,13 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
         w.Ajouter([v = EcrituresDifferees::Textes(*f)] { ModelFB::inviteFilter = v; });
 }
 
-void ModelSocial::FromServiceSocial(const Json& service) {
-    EcrituresDifferees w;
-    LireServiceSocial(service, w);
-    w.Appliquer();
-}
+void ModelSocial::FromServiceSocial(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireServiceSocial); }
 
 void ModelSocial::LireLogin(const Json& login, EcrituresDifferees& w) {
     w.Entier(ExtensionsDico::GetDictionary(&login, "boutons"), "spin", affichage_bouton);
 }
 
-void ModelSocial::FromLogin(const Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelSocial::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelSocial::Reset() {
     max_jetons = 0;
