@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "net/RemplacerTout.h"
 #include "net/Settings.h"
 #include "platform/Log.h"
 
@@ -159,11 +160,6 @@ std::optional<float> longueur(const platform::Json& v) {
     return static_cast<float>(d);
 }
 
-void remplacerTout(std::string& s, std::string_view quoi, std::string_view par) {
-    for (std::size_t pos = s.find(quoi); pos != std::string::npos; pos = s.find(quoi, pos + par.size()))
-        s.replace(pos, quoi.size(), par);
-}
-
 void refuser(const std::string& raison) {
     platform::logLine(platform::LogLevel::Error, "[ParamServeur] Init refused: " + raison);
 }
@@ -226,7 +222,7 @@ bool ParamServeur::Init(const platform::Json& urls) {
     if (const auto* l = liste(urls, "f2")) {
         URL_IMAGES_MATCH3 = textes(*l);
         if (!URL_IMAGES_MATCH3.empty() && EstAppareilSD && EstAppareilSD())
-            remplacerTout(URL_IMAGES_MATCH3[0], "tavra/", "tavra_sd/");
+            RemplacerTout(URL_IMAGES_MATCH3[0], "tavra/", "tavra_sd/");
     }
     if (const auto* l = liste(urls, "f3")) URL_MUSIQUES = textes(*l);
     OnLongueursMusiques(longueurs);
