@@ -1,7 +1,9 @@
 #include "match3/model/LectureServeur.h"
 
 #include "foundation/ExtensionsDico.h"
+#include "foundation/Logger.h"
 #include "foundation/TypeFromServer.h"
+#include "match3/model/ModelPartieMatch3.h"
 
 namespace LectureServeur {
 
@@ -12,6 +14,11 @@ using Utilities::ExtensionsDico;
 const Json* membre(const Json* o, std::string_view key) { return ExtensionsDico::GetValue(o, key); }
 const Json* objet(const Json* o, std::string_view key) { return ExtensionsDico::GetDictionary(o, key); }
 const Json* liste(const Json* o, std::string_view key) { return ExtensionsDico::GetList(o, key); }
+
+int refus(std::string_view tag, const std::exception& why) {
+    Logger::LogError(std::string(tag) + " refused", why.what());
+    return ModelPartieMatch3::LECTURE_REFUSEE;
+}
 
 int entierDe(const Json& v) { return Utilities::TypeFromServer::GetInt(v); }
 
