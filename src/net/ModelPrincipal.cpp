@@ -51,6 +51,7 @@
 #include "platform/Log.h"
 #include "platform/NumberText.h"
 #include "platform/Random.h"
+#include "platform/JsonAccess.h"
 
 using Utilities::ExtensionsDico;
 using Utilities::TypeFromServer;
@@ -173,7 +174,7 @@ std::int32_t ModelPrincipal::UpdateModels(std::int32_t num_action, const platfor
     xml_id = -1;
     const auto action = ActionDepuisNumero(num_action);
     try {
-        if (const auto* heure = ExtensionsDico::GetValue(&jsonobject, "heure"))
+        if (const auto* heure = platform::jsonMember(&jsonobject, "heure"))
             SetHeureServeur(TypeFromServer::GetInt(heure));
     } catch (const std::exception& e) {
         // A clock that cannot be read leaves the offset; the reply itself may be fine.

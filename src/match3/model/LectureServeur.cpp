@@ -4,6 +4,7 @@
 #include "foundation/Logger.h"
 #include "foundation/TypeFromServer.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "platform/JsonAccess.h"
 
 namespace LectureServeur {
 
@@ -11,7 +12,8 @@ using platform::Json;
 
 using Utilities::ExtensionsDico;
 
-const Json* membre(const Json* o, std::string_view key) { return ExtensionsDico::GetValue(o, key); }
+// A member holding JSON null is present (the readers then refuse it or read it as empty).
+const Json* membre(const Json* o, std::string_view key) { return platform::jsonMember(o, key); }
 const Json* objet(const Json* o, std::string_view key) { return ExtensionsDico::GetDictionary(o, key); }
 const Json* liste(const Json* o, std::string_view key) { return ExtensionsDico::GetList(o, key); }
 
