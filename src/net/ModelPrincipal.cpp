@@ -6,7 +6,9 @@
 #include "app/AppsFlyerIntegration.h"
 #include "cave/ModelCaverne.h"
 #include "cave/ModelPreCaverne.h"
+#include "foundation/CurrencyFormatter.h"
 #include "foundation/ExtensionsDico.h"
+#include "foundation/Texte.h"
 #include "foundation/TypeFromServer.h"
 #include "home/ModelMessages.h"
 #include "home/ModelNotifs.h"
@@ -47,9 +49,7 @@
 #include "social/ModelRanking.h"
 #include "social/ModelSocial.h"
 #include "net/Vigenere.h"
-#include "platform/Culture.h"
 #include "platform/Log.h"
-#include "platform/NumberText.h"
 #include "platform/Random.h"
 #include "platform/JsonAccess.h"
 
@@ -92,13 +92,15 @@ void ModelPrincipal::SetHeureServeur(std::int32_t heure) {
     if (heure >= 1) _deltaTime = heure - GetTimeStampDevice();
 }
 
-std::string ModelPrincipal::FormatCurrency(std::int32_t value, bool fixe) {
-    const auto& nf = platform::Culture::current().numbers();
-    return "$" + (fixe ? platform::numtext::formatGrouped(static_cast<std::int64_t>(value), 2, nf) : platform::numtext::formatInteger(value, nf));
-}
+std::string ModelPrincipal::FormatCurrency(std::int32_t value, bool fixe) { return "$" + Texte::ToSpacedString(value, fixe ? 2 : 0); }
 
 std::string ModelPrincipal::FormatCurrencyTirelire(std::int32_t value, bool fixe) {
     return FormatCurrency(value, fixe && value < 10000);
+}
+
+std::string ModelPrincipal::FormatCurrencyUser(std::int32_t value, bool fixe) {
+    const float montant = static_cast<float>(value) * ModelJoueur::TauxChange;
+    return CurrencyFormatter::format(ModelJoueur::Devise, montant, fixe && value < 10000);
 }
 
 std::string ModelPrincipal::GetIDJ() { return GetIDJ_Crypt(ModelJoueur::IDJoueur); }

@@ -57,6 +57,9 @@ public:
     // piggy-bank form drops the decimals from 10000 on.
     static std::string FormatCurrency(std::int32_t value, bool fixe);
     static std::string FormatCurrencyTirelire(std::int32_t value, bool fixe);
+    // The same amount in the player's currency (ModelJoueur::Devise at
+    // ModelJoueur::TauxChange), in that currency's own pattern.
+    static std::string FormatCurrencyUser(std::int32_t value, bool fixe);
 
     // Start of a session: a new client id, and nothing left of the previous
     // account (player state, daily bonus, session token, server-stored

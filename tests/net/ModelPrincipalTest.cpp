@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ControllerChargement.h"
+#include "foundation/CurrencyFormatter.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_ChangeLangue.h"
 #include "net/ReplyFixture.h"
@@ -32,6 +33,13 @@ TEST_F(ModelPrincipalTest, MoneyFormats) {
     EXPECT_EQ(ModelPrincipal::FormatCurrency(10000, false), "$10000");
     EXPECT_EQ(ModelPrincipal::FormatCurrencyTirelire(9999, true), "$9,999.00");
     EXPECT_EQ(ModelPrincipal::FormatCurrencyTirelire(10000, true), "$10000");
+    // The player's currency takes its own pattern, whatever the device culture.
+    ModelJoueur::Devise = "USD";
+    ModelJoueur::TauxChange = 2;
+    EXPECT_EQ(ModelPrincipal::FormatCurrencyUser(12, true), CurrencyFormatter::format("USD", 24.f, true));
+    EXPECT_EQ(ModelPrincipal::FormatCurrencyUser(20000, true), CurrencyFormatter::format("USD", 40000.f, false));
+    ModelJoueur::Devise = "???";
+    EXPECT_EQ(ModelPrincipal::FormatCurrencyUser(5, false), CurrencyFormatter::format("default", 10.f, false));
 }
 
 TEST_F(ModelPrincipalTest, InitDrawsANewClientId) {
