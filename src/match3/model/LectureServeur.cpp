@@ -12,7 +12,7 @@ using platform::Json;
 
 using Utilities::ExtensionsDico;
 
-// The member as sent, a null one included: the readers tell "absent" from "null".
+// A member holding JSON null is present (the readers then refuse it or read it as empty).
 const Json* membre(const Json* o, std::string_view key) { return platform::jsonMember(o, key); }
 const Json* objet(const Json* o, std::string_view key) { return ExtensionsDico::GetDictionary(o, key); }
 const Json* liste(const Json* o, std::string_view key) { return ExtensionsDico::GetList(o, key); }
