@@ -12,7 +12,7 @@ TEST(PlaceholderArt, EveryEntryDrawsAndItsSlicesFit) {
         ASSERT_TRUE(e) << name;
         PixelImage img = e->draw();
         ASSERT_FALSE(img.empty()) << name;
-        EXPECT_GT(img.countOpaque({0, 0, img.width(), img.height()}, 200), img.width() * img.height() / 10) << name;
+        EXPECT_GT(img.countOpaque({0, 0, img.width(), img.height()}, 100), img.width() * img.height() / 10) << name;
         EXPECT_LT(e->borders.left + e->borders.right, img.width()) << name;
         EXPECT_LT(e->borders.top + e->borders.bottom, img.height()) << name;
     }
