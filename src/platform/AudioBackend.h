@@ -82,6 +82,12 @@ private:
     float musicVolume_ = 1;
 };
 
+// The process-wide audio output the game's sound code plays through: the
+// player's backend once it runs, a recording null backend before (and in tests).
+AudioBackend& audio();
+// Installs a backend (null: back to the built-in null one); the caller keeps it alive.
+void setAudio(AudioBackend* backend);
+
 // SDL2_mixer on the default audio device (SDL_AUDIODRIVER=disk or dummy in CI).
 // Null when no device can be opened.
 std::unique_ptr<AudioBackend> createSdlAudioBackend(std::string* error = nullptr);

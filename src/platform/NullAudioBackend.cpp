@@ -11,6 +11,21 @@ namespace {
 float clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
 }  // namespace
 
+namespace {
+AudioBackend*& installedAudio() {
+    static AudioBackend* a = nullptr;
+    return a;
+}
+}  // namespace
+
+AudioBackend& audio() {
+    static NullAudioBackend fallback;
+    AudioBackend* a = installedAudio();
+    return a ? *a : fallback;
+}
+
+void setAudio(AudioBackend* backend) { installedAudio() = backend; }
+
 ClipId NullAudioBackend::loadClip(std::span<const std::uint8_t> bytes, const std::string& name) {
     if (bytes.empty()) {
         logLine(LogLevel::Warning, "audio: empty clip " + name);
