@@ -1,7 +1,5 @@
 #include "platform/DemoScene.h"
 
-#include <cmath>
-
 #include "platform/ArtSprites.h"
 #include "platform/AudioBackend.h"
 #include "platform/DeviceInfo.h"
@@ -16,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Shadow.h"
+#include "platform/tween/Tweens.h"
 
 namespace platform {
 namespace {
@@ -164,11 +163,24 @@ void DemoScene::showStatus() {
     status->setText(s);
 }
 
-void DemoScene::Update() {
-    clock_ += gameObject().engine().time().deltaTime;
-    if (spinner) ui::RectTransform::of(spinner->gameObject()).setLocalEulerAngles({0, 0, static_cast<float>(-clock_ * 90)});
-    if (radialFill) radialFill->setFillAmount(static_cast<float>(0.5 + 0.5 * std::sin(clock_ * 1.5)));
-    if (gaugeFill) gaugeFill->setFillAmount(static_cast<float>(std::fmod(clock_ * 0.2, 1.0)));
+void DemoScene::Start() {
+    // The animations run on the tween engine, each for ever, and die with their objects.
+    using tween::Ease;
+    using tween::LoopType;
+    if (spinner)
+        tween::rotateZ(ui::RectTransform::of(spinner->gameObject()), -360, 4, tween::RotateMode::FastBeyond360)
+            .setEase(Ease::Linear)
+            .setLoops(-1);
+    if (radialFill) {
+        radialFill->setFillAmount(0.15f);
+        tween::fillAmount(*radialFill, 1, 2).setEase(Ease::InOutSine).setLoops(-1, LoopType::Yoyo);
+    }
+    if (gaugeFill) {
+        gaugeFill->setFillAmount(0.1f);
+        tween::fillAmount(*gaugeFill, 1, 5).setEase(Ease::Linear).setLoops(-1);
+    }
+    if (button)
+        tween::scale(ui::RectTransform::of(button->gameObject()), 1.06f, 0.8f).setEase(Ease::InOutQuad).setLoops(-1, LoopType::Yoyo);
 }
 
 void DemoLinkClicks::OnPointerClick(ui::PointerEventData&) {

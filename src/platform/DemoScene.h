@@ -49,14 +49,13 @@ public:
     void linkClicked(int index);
 
 protected:
-    void Update() override;
+    void Start() override;
 
 private:
     void OnPlay();
     void showStatus();
     int clicks_ = 0;
     std::string lastLink_;
-    double clock_ = 0;
     unsigned clickSound_ = 0;
 };
 

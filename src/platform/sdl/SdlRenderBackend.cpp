@@ -220,11 +220,15 @@ private:
         float rectArea = (x1 - x0) * (y1 - y0);
         if (std::abs(area(q[0], q[1], q[2]) + area(q[3], q[4], q[5]) - rectArea) > rectArea * 1e-3f) return false;
         flushTriangles(tex, vs);
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        // Edges snap to whole pixels, so the pieces of a sliced image meet without seams.
+        int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+        int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+        if (ix1 <= ix0 || iy1 <= iy0) return true;
+        SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
         const Rgba8 c = a.color;
         if (!tex) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
+            SDL_RenderFillRect(renderer_, &dst);
             return true;
         }
         int flip = SDL_FLIP_NONE;
@@ -244,9 +248,9 @@ private:
         SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->tex, c.a);
         if (flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer_, tex->tex, &src, &dst);
+            SDL_RenderCopy(renderer_, tex->tex, &src, &dst);
         else
-            SDL_RenderCopyExF(renderer_, tex->tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(renderer_, tex->tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         // Triangles carry their colour in their vertices: leave the texture untinted.
         SDL_SetTextureColorMod(tex->tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex->tex, 255);
