@@ -3,25 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 
 #include "platform/DemoScene.h"
-#include "platform/Engine.h"
-#include "platform/Player.h"
+#include "OffscreenPlayer.h"
 
 namespace {
 
 void BM_DemoScene600Frames(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    platform::Engine engine;
-    platform::PlayerOptions options;
-    options.render.forceOffscreen = true;
-    options.sound = false;
-    platform::Player player(engine, options);
-    if (!player.start()) {
+    OffscreenPlayer run;
+    if (!run.started) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
+    platform::Engine& engine = run.engine;
+    platform::Player& player = run.player;
     platform::DemoScene::build(engine);
     player.frame(1.0 / 60.0);  // first frame: uploads and text layout
     double seconds = 0;

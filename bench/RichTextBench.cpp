@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 
-#include "platform/Engine.h"
-#include "platform/Player.h"
+#include "OffscreenPlayer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
@@ -29,16 +27,13 @@ std::string paragraph() {
 }
 
 void BM_RichTextParagraph(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    platform::Engine engine;
-    platform::PlayerOptions options;
-    options.render.forceOffscreen = true;
-    options.sound = false;
-    platform::Player player(engine, options);
-    if (!player.start()) {
+    OffscreenPlayer run;
+    if (!run.started) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
+    platform::Engine& engine = run.engine;
+    platform::Player& player = run.player;
     platform::GameObject* canvas = engine.createObject("Canvas");
     canvas->addComponent<platform::ui::Canvas>();
     canvas->addComponent<platform::ui::CanvasScaler>();
