@@ -42,7 +42,7 @@ bool Player::start(std::string* error) {
     renderer_ = std::make_unique<UiRenderer>(*backend_);
     if (options_.sound) {
         std::string why;
-        audio_ = createSdlAudioBackend(&why);
+        audio_ = createSdlAudioBackend(&why, !backend_->hasWindow());
         if (!audio_) logLine(LogLevel::Warning, "audio: no sound device (" + why + "), playing silently");
     }
     if (!audio_) audio_ = std::make_unique<NullAudioBackend>();

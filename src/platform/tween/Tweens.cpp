@@ -93,6 +93,29 @@ Tween shakeTween(const Trackable* target, float seconds, const ShakeSettings& s,
     };
     return start(std::move(c));
 }
+float& component(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+// One axis of the local position or scale; the other axes keep what they have.
+Tween localAxis(ui::Transform& t, int axis, float end, float s) {
+    return valueTween<float>(
+        &t, s, [&t, axis] { Vec3 p = t.localPosition(); return component(p, axis); },
+        [&t, axis](float v) {
+            Vec3 p = t.localPosition();
+            component(p, axis) = v;
+            t.setLocalPosition(p);
+        },
+        end);
+}
+Tween scaleAxis(ui::Transform& t, int axis, float end, float s) {
+    return valueTween<float>(
+        &t, s, [&t, axis] { Vec3 k = t.localScale(); return component(k, axis); },
+        [&t, axis](float v) {
+            Vec3 k = t.localScale();
+            component(k, axis) = v;
+            t.setLocalScale(k);
+        },
+        end);
+}
 }  // namespace
 
 Tween move(ui::Transform& t, Vec3 end, float s) {
@@ -101,26 +124,8 @@ Tween move(ui::Transform& t, Vec3 end, float s) {
 Tween localMove(ui::Transform& t, Vec3 end, float s) {
     return valueTween<Vec3>(&t, s, [&t] { return t.localPosition(); }, [&t](Vec3 v) { t.setLocalPosition(v); }, end);
 }
-Tween localMoveX(ui::Transform& t, float x, float s) {
-    return valueTween<float>(
-        &t, s, [&t] { return t.localPosition().x; },
-        [&t](float v) {
-            Vec3 p = t.localPosition();
-            p.x = v;
-            t.setLocalPosition(p);
-        },
-        x);
-}
-Tween localMoveY(ui::Transform& t, float y, float s) {
-    return valueTween<float>(
-        &t, s, [&t] { return t.localPosition().y; },
-        [&t](float v) {
-            Vec3 p = t.localPosition();
-            p.y = v;
-            t.setLocalPosition(p);
-        },
-        y);
-}
+Tween localMoveX(ui::Transform& t, float x, float s) { return localAxis(t, 0, x, s); }
+Tween localMoveY(ui::Transform& t, float y, float s) { return localAxis(t, 1, y, s); }
 Tween anchorPos(ui::RectTransform& t, Vec2 end, float s) {
     return valueTween<Vec2>(&t, s, [&t] { return t.anchoredPosition(); }, [&t](Vec2 v) { t.setAnchoredPosition(v); }, end);
 }
@@ -142,26 +147,8 @@ Tween scale(ui::Transform& t, float u, float s) { return scale(t, Vec3{u, u, u},
 Tween scale(ui::Transform& t, Vec3 end, float s) {
     return valueTween<Vec3>(&t, s, [&t] { return t.localScale(); }, [&t](Vec3 v) { t.setLocalScale(v); }, end);
 }
-Tween scaleX(ui::Transform& t, float x, float s) {
-    return valueTween<float>(
-        &t, s, [&t] { return t.localScale().x; },
-        [&t](float v) {
-            Vec3 k = t.localScale();
-            k.x = v;
-            t.setLocalScale(k);
-        },
-        x);
-}
-Tween scaleY(ui::Transform& t, float y, float s) {
-    return valueTween<float>(
-        &t, s, [&t] { return t.localScale().y; },
-        [&t](float v) {
-            Vec3 k = t.localScale();
-            k.y = v;
-            t.setLocalScale(k);
-        },
-        y);
-}
+Tween scaleX(ui::Transform& t, float x, float s) { return scaleAxis(t, 0, x, s); }
+Tween scaleY(ui::Transform& t, float y, float s) { return scaleAxis(t, 1, y, s); }
 
 Tween localRotate(ui::Transform& t, Vec3 end, float s, RotateMode mode) {
     auto c = newCore(&t, s);

@@ -263,3 +263,33 @@ TEST_F(TweenTest, LoopsAndDelayedCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, JoinPauseAndTweensStartedFromACallbackMoveFromTheNextFrame) {
+    auto& a = makeRect("a");
+    auto& b = makeRect("b");
+    tw::Sequence seq = tw::Sequence::create();
+    seq.append(tw::localMoveX(a, 10, 0.4f).setEase(tw::Ease::Linear))
+        .join(tw::localMoveX(b, 10, 0.2f).setEase(tw::Ease::Linear));
+    tenths(2);
+    EXPECT_FLOAT_EQ(b.localPosition().x, 10);
+    EXPECT_NEAR(a.localPosition().x, 5, 1e-4);
+    seq.pause();
+    tenths(3);
+    EXPECT_NEAR(a.localPosition().x, 5, 1e-4);
+    seq.play();
+    tenths(2);
+    EXPECT_FLOAT_EQ(a.localPosition().x, 10);
+
+    auto& c = makeRect("c");
+    tw::scale(c, 2.0f, 0.1f).onComplete(Callback::lambda([&] {
+        tw::scale(c, 4.0f, 0.2f).setEase(tw::Ease::Linear);
+    }));
+    tenths(1);
+    EXPECT_FLOAT_EQ(c.localScale().x, 2);
+    tenths(1);
+    EXPECT_NEAR(c.localScale().x, 3, 1e-4);
+}
+
+}  // namespace
