@@ -8,7 +8,8 @@
 
 // A button drawn by its own object (an image, a tile): it grows a little under
 // the pointer, shrinks when pressed and moves the object's drop shadow with
-// its edge. No skin, label, blinking or sound.
+// its edge. No skin, label, blinking or sound. Derived tiles (the shop's offers)
+// keep its pointer handlers.
 class ButtonSimple : public platform::Component,
                      public platform::ui::IPointerEnterHandler,
                      public platform::ui::IPointerExitHandler,
@@ -28,11 +29,11 @@ public:
 
     bool IsOver() const { return isOver; }
 
-    void OnPointerEnter(platform::ui::PointerEventData& e) override;
-    void OnPointerExit(platform::ui::PointerEventData& e) override;
-    void OnPointerClick(platform::ui::PointerEventData& e) override;
-    void OnPointerDown(platform::ui::PointerEventData& e) override;
-    void OnPointerUp(platform::ui::PointerEventData& e) override;
+    void OnPointerEnter(platform::ui::PointerEventData& e) final;
+    void OnPointerExit(platform::ui::PointerEventData& e) final;
+    void OnPointerClick(platform::ui::PointerEventData& e) final;
+    void OnPointerDown(platform::ui::PointerEventData& e) final;
+    void OnPointerUp(platform::ui::PointerEventData& e) final;
 
 protected:
     void Awake() override;

@@ -160,3 +160,47 @@ TEST_F(ResolutionUtilsTest, ScaleHeightWithParentAndAZeroPreferredHeight) {
 }
 
 }  // namespace
+
+#include "platform/ui/BoxCollider2D.h"
+#include "ui/TriggerItem.h"
+
+namespace {
+using namespace uikit_test;
+
+class TriggerItemTest : public UiKitFixture {};
+
+TEST_F(TriggerItemTest, ShowsItsChildWhileAPoolColliderOverlaps) {
+    engine().setFixedDeltaTime(0.02);
+    GameObject* canvas = makeCanvas();
+    GameObject* item = inactive("item", canvas);
+    item->addComponent<BoxCollider2D>();
+    GameObject* child = makeRect("child", item);
+    auto* trigger = item->addComponent<PopUps::Utils::TriggerItem>();
+    trigger->ChildItem = child;
+    item->SetActive(true);
+    EXPECT_FALSE(child->activeSelf());
+
+    GameObject* pool = makeRect("pool", canvas, {100, 100}, {500, 0});
+    pool->setTag("PapaPool");
+    pool->addComponent<BoxCollider2D>();
+    GameObject* other = makeRect("other", canvas, {100, 100}, {-500, 0});
+    other->addComponent<BoxCollider2D>();
+    engine().step(0.02);
+    EXPECT_FALSE(child->activeSelf());
+    rt(other).setAnchoredPosition({0, 0});  // an untagged overlap changes nothing
+    engine().step(0.02);
+    EXPECT_FALSE(child->activeSelf());
+    rt(pool).setAnchoredPosition({10, 0});
+    engine().step(0.02);
+    engine().step(0.02);
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_TRUE(trigger->stayok);
+    rt(pool).setAnchoredPosition({500, 0});
+    engine().step(0.02);
+    EXPECT_FALSE(child->activeSelf());
+    rt(pool).setAnchoredPosition({10, 0});
+    engine().step(0.02);
+    EXPECT_TRUE(child->activeSelf());  // the new contact shows it again
+}
+
+}  // namespace
