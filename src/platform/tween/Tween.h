@@ -24,6 +24,8 @@ public:
     Tween& onComplete(Callback cb);
     Tween& onStart(Callback cb);
     Tween& onUpdate(Callback cb);
+    // Runs when the tween ends without completing: killed, or its target died.
+    // Bound to a longer-lived owner, it can clean up after a dead target.
     Tween& onKill(Callback cb);
 
     void kill(bool complete = false);

@@ -24,9 +24,9 @@ void TweenCore::render() {
 }
 
 void TweenCore::kill() {
-    if (killed) return;
+    if (killed || complete) return;
     killed = true;
-    if (targetAlive()) onKill();
+    onKill();  // a callback bound to the dead target does not run (it dies with it)
 }
 
 void TweenCore::advanceSequence(double from, double to) {
@@ -52,7 +52,7 @@ void TweenCore::advanceSequence(double from, double to) {
 bool TweenCore::advance(double dt) {
     if (!active()) return false;
     if (!targetAlive()) {
-        killed = true;  // the target died: nothing more runs, no callback
+        kill();  // the target died: no more steps, no completion
         return false;
     }
     if (paused) return true;
@@ -102,10 +102,7 @@ bool TweenCore::advance(double dt) {
 
 void TweenCore::forceComplete() {
     if (!active()) return;
-    if (!targetAlive()) {
-        killed = true;
-        return;
-    }
+    if (!targetAlive()) return kill();
     if (loops < 0) return kill();  // an endless tween has no end to jump to
     if (!started) {
         started = true;

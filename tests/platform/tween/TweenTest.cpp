@@ -78,9 +78,15 @@ TEST_F(TweenTest, KillWithOrWithoutCompleting) {
     EXPECT_FALSE(tw::isTweening(&rt));
 
     tw::anchorPosY(rt, 80, 1.0f).setDelay(5).onComplete(Callback::lambda([&] { ++completions; }));
-    EXPECT_EQ(tw::kill(&rt, true), 1);  // jumps to the end at once, delay or not
+    int kills = 0;
+    tw::anchorPosX(rt, 5, 1.0f).onKill(Callback::lambda([&] { ++kills; }));
+    EXPECT_EQ(tw::kill(&rt, true), 2);  // jumps to the end at once, delay or not
     EXPECT_FLOAT_EQ(rt.anchoredPosition().y, 80);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(kills, 0);  // it completed
+    tw::anchorPosX(rt, 9, 1.0f).onKill(Callback::lambda([&] { ++kills; }));
+    tw::kill(&rt);
+    EXPECT_EQ(kills, 1);
 }
 
 TEST_F(TweenTest, CompletingRunsCallbacksReentrantlyAlongAChain) {
@@ -112,11 +118,16 @@ TEST_F(TweenTest, ATweenDiesWithItsTarget) {
     tw::scale(rt, 4.0f, 1.0f).onComplete(Callback::lambda([&] { ++completions; }));
     tw::fade(*img, 0.0f, 1.0f).onComplete(Callback::lambda([&] { ++completions; }));
     tw::Tween held = tw::fillAmount(*img, 0.0f, 0.5f);
+    // The owner of the fall hears that its tween ended unfinished.
+    GameObject* owner = engine().createObject("owner");
+    int unfinished = 0;
+    held.onKill(Callback::lambda(owner, [&] { ++unfinished; }));
     tenths(3);
     engine().destroy(o);  // outside a frame: at once
     EXPECT_FALSE(held.isActive());
     tenths(20);           // nothing runs on the destroyed object (the sanitizer build checks)
     EXPECT_EQ(completions, 0);
+    EXPECT_EQ(unfinished, 1);
     EXPECT_EQ(tw::TweenEngine::of(engine()).activeCount(), 0u);
     // Destroyed in the middle of a frame, by a tween's own update.
     GameObject* p = engine().createObject("mid");
