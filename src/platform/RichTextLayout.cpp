@@ -353,9 +353,9 @@ RichTextLayout layoutRichText(const RichTextDocument& doc, const RichTextLayoutP
 }
 
 RenderedText renderRichText(const RichTextLayout& layout, const RichTextLayoutParams& params, TextShaper& shaper) {
-    float boxW = std::max(layout.width, layout.renderedWidth);
-    float boxH = params.height * params.scale;
-    float minX = 0, minY = 0, maxX = boxW, maxY = boxH;
+    // The image covers what is drawn, not the whole box: an empty part of a
+    // label costs nothing to draw each frame.
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     float pad = 2;
     for (const LaidOutItem& it : layout.items) {
         if (!layout.onShownPage(it)) continue;
@@ -367,11 +367,12 @@ RenderedText renderRichText(const RichTextLayout& layout, const RichTextLayoutPa
         float extra = m.outline * it.font.pixelSize + (m.shadow ? std::max(m.shadowX, m.shadowY) * it.font.pixelSize : 0);
         pad = std::max(pad, std::ceil(extra) + 2);
     }
+    if (minX > maxX) return {};
     RenderedText out;
-    out.originX = pad - minX;
-    out.originY = pad - minY;
-    int w = static_cast<int>(std::ceil(maxX - minX + 2 * pad));
-    int h = static_cast<int>(std::ceil(maxY - minY + 2 * pad));
+    out.originX = std::floor(pad - minX);
+    out.originY = std::floor(pad - minY);
+    int w = static_cast<int>(std::ceil(maxX - minX + 2 * pad)) + 1;
+    int h = static_cast<int>(std::ceil(maxY - minY + 2 * pad)) + 1;
     out.image = PixelImage(w, h);
     for (const LaidOutItem& it : layout.items) {
         if (!layout.onShownPage(it)) continue;

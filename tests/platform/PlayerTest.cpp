@@ -75,6 +75,10 @@ TEST_F(PlayerTest, WindowEventsBecomeApplicationNoticesInputAndResizes) {
     EXPECT_FLOAT_EQ(ui::Input::mousePosition().y, 1024 - 1900.0f);
     EXPECT_TRUE(ui::Input::pointerHeld());
     backend().pushEvent(event(T::PointerUp, 100, 1900));
+    WindowEvent typed = event(T::Text);
+    typed.key = "é";
+    backend().pushEvent(typed);
+    EXPECT_TRUE(player->frame(1.0 / 60));  // typed text with no focused field goes nowhere, harmlessly
     backend().pushEvent(event(T::Quit));
     EXPECT_FALSE(player->frame(1.0 / 60));
     EXPECT_EQ(n->seen.back(), "quit");

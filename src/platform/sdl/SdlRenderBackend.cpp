@@ -68,7 +68,7 @@ public:
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(t, nullptr, pixels.data(), pixels.width() * 4);
+        upload(t, pixels);
         TextureId id = next_++;
         textures_[id] = {t, pixels.width(), pixels.height()};
         return id;
@@ -86,7 +86,7 @@ public:
             }
             return;
         }
-        SDL_UpdateTexture(it->second.tex, nullptr, pixels.data(), pixels.width() * 4);
+        upload(it->second.tex, pixels);
     }
     void destroyTexture(TextureId id) override {
         auto it = textures_.find(id);
@@ -164,6 +164,10 @@ private:
     };
 
     static std::string lastError() { return SDL_GetError(); }
+
+    static void upload(SDL_Texture* t, const PixelImage& pixels) {
+        SDL_UpdateTexture(t, nullptr, pixels.data(), pixels.width() * 4);
+    }
 
     void flushTriangles(Tex* tex, std::span<const Vertex> vertices) {
         if (pending_.empty()) return;
@@ -259,7 +263,12 @@ private:
 
     bool start(bool offscreen, const RenderOptions& o, std::string* error) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "");
-        if (offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (offscreen) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            // The window surface stays a plain surface: no GPU driver is probed
+            // to present it (there is nothing to present to).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             if (error) *error = lastError();
             return false;
@@ -268,7 +277,10 @@ private:
         // The environment may already name a headless driver (SDL_VIDEODRIVER=offscreen).
         const char* driver = SDL_GetCurrentVideoDriver();
         std::string d = driver ? driver : "";
-        if (d == "offscreen" || d == "dummy") offscreen = true;
+        if (d == "offscreen" || d == "dummy") {
+            offscreen = true;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                    flags);
@@ -327,6 +339,11 @@ private:
                 out = ev(T::Key);
                 out.key = SDL_GetKeyName(e.key.keysym.sym);
                 return true;
+            case SDL_TEXTINPUT:
+                out = ev(T::Text);
+                out.key = e.text.text;
+                return true;
+            case SDL_MOUSEWHEEL: out = ev(T::Scroll, e.wheel.x, e.wheel.y); return true;
             default: return false;
         }
     }
