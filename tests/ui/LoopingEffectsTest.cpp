@@ -136,7 +136,9 @@ TEST_F(LoopingEffectsTest, FlecheScalingBreathesUniformly) {
     for (int i = 0; i < 150; ++i) {
         engine().step(0.01);
         const Vec3 s = rt(o).localScale();
-        if (i >= 26) EXPECT_FLOAT_EQ(s.x, s.y);  // uniform from the end of the first step
+        if (i >= 26) {
+            EXPECT_FLOAT_EQ(s.x, s.y);  // uniform from the end of the first step
+        }
         lowest = std::min(lowest, s.x);
         highest = std::max(highest, s.x);
     }
