@@ -167,7 +167,7 @@ void LoopbackServer::serve(Conn& c) {
         s.body = c.in.substr(end + 4, len);
         c.in.erase(0, end + 4 + len);
 
-        Behaviour b{Kind::Reply, 404, "not found"};
+        Behaviour b{Kind::Reply, 404, "not found", {}};
         if (auto it = scripts_.find(s.path); it != scripts_.end() && !it->second.empty()) {
             b = std::move(it->second.front());
             it->second.pop_front();
@@ -177,6 +177,9 @@ void LoopbackServer::serve(Conn& c) {
         seen_.push_back(s);
         const int index = static_cast<int>(seen_.size()) - 1;
         switch (b.kind) {
+        case Kind::Computed:
+            b.body = b.make(seen_.back());
+            [[fallthrough]];
         case Kind::Reply:
             seen_.back().answered = true;
             sendReply(c.fd, b);
@@ -213,15 +216,19 @@ void LoopbackServer::run() {
         }
         // Answers the test asked for.
         for (auto& [path, b] : pendingAnswers_) {
-            for (auto& [fd, c] : conns_) {
-                if (c.heldIndex < 0 || seen_[static_cast<std::size_t>(c.heldIndex)].path != path) continue;
-                seen_[static_cast<std::size_t>(c.heldIndex)].answered = true;
-                c.heldIndex = -1;
-                if (b.kind == Kind::Close) ::shutdown(fd, SHUT_RDWR);
-                else sendReply(fd, b);
-                serve(c);
-                break;
-            }
+            Conn* oldest = nullptr;
+            for (auto& [fd, c] : conns_)
+                if (c.heldIndex >= 0 && seen_[static_cast<std::size_t>(c.heldIndex)].path == path &&
+                    (!oldest || c.heldIndex < oldest->heldIndex))
+                    oldest = &c;
+            if (!oldest) continue;
+            Seen& s = seen_[static_cast<std::size_t>(oldest->heldIndex)];
+            s.answered = true;
+            if (b.kind == Kind::Close) ::shutdown(oldest->fd, SHUT_RDWR);
+            else if (b.kind == Kind::Computed) sendReply(oldest->fd, {Kind::Reply, 200, b.make(s), {}});
+            else sendReply(oldest->fd, b);
+            oldest->heldIndex = -1;
+            serve(*oldest);
         }
         pendingAnswers_.clear();
         if (fds[0].revents & POLLIN) {

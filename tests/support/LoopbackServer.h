@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,18 +20,22 @@ namespace testing_support {
 // request notes when the client closes its socket.
 class LoopbackServer {
 public:
-    enum class Kind { Reply, Hold, Close };
+    enum class Kind { Reply, Hold, Close, Computed };
+    struct Seen;
     struct Behaviour {
         Kind kind = Kind::Reply;
         int status = 200;
         std::string body;
+        // Computed: the body from the request (runs on the server's thread).
+        std::function<std::string(const Seen&)> make;
     };
-    static Behaviour reply(std::string body, int status = 200) { return {Kind::Reply, status, std::move(body)}; }
+    static Behaviour reply(std::string body, int status = 200) { return {Kind::Reply, status, std::move(body), {}}; }
     // Reads the request and answers nothing, keeping the socket open, until
     // answerHeld() or the client goes away.
-    static Behaviour hold() { return {Kind::Hold, 0, {}}; }
+    static Behaviour hold() { return {Kind::Hold, 0, {}, {}}; }
     // Reads the request and drops the connection without an answer.
-    static Behaviour close() { return {Kind::Close, 0, {}}; }
+    static Behaviour close() { return {Kind::Close, 0, {}, {}}; }
+    static Behaviour computed(std::function<std::string(const Seen&)> f) { return {Kind::Computed, 200, {}, std::move(f)}; }
 
     struct Seen {
         std::string method;
