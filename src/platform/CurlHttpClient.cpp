@@ -96,6 +96,11 @@ HttpRequestId CurlHttpClient::send(HttpRequest request, HttpCompletion done) {
             const std::string body = encodeForm(request.form);
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
             curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+            // libcurl sends a request again, once, when a reused connection dies
+            // before the answer; a post must never leave twice behind the
+            // caller's back, so it gets a connection of its own.
+            curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+            curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
         } else {
             curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         }

@@ -12,7 +12,9 @@ class Engine;
 // transfer up; every byte moves in poll(), which never blocks, and completions
 // run from poll(). Certificates and host names are always verified, only http
 // and https are spoken (a redirect from https never drops to http), and no
-// signal is used for time-outs, so nothing interrupts the frame loop.
+// signal is used for time-outs, so nothing interrupts the frame loop. A form
+// post is sent exactly once per send(): it never rides a reused connection,
+// which libcurl would replay after a drop.
 class CurlHttpClient final : public HttpClient {
 public:
     CurlHttpClient();

@@ -90,6 +90,21 @@ TEST_F(CurlHttpClientTest, PostsTheFormUrlEncodedInItsOrder) {
     EXPECT_TRUE(rx.got[0].ok());
 }
 
+TEST_F(CurlHttpClientTest, APostDroppedWithoutAnswerIsNotSentAgain) {
+    // A kept-alive connection first, then a post the server drops.
+    server.script("/warm", LoopbackServer::reply("ok"));
+    http.send(get(server.url("/warm")), rx.cb());
+    ASSERT_TRUE(pumpUntil([&] { return rx.got.size() == 1; }));
+    server.script("/pay", LoopbackServer::close());
+    HttpRequest r = get(server.url("/pay"));
+    r.method = HttpMethod::PostForm;
+    r.form = {{"a", "1"}};
+    http.send(r, rx.cb());
+    ASSERT_TRUE(pumpUntil([&] { return rx.got.size() == 2; }));
+    EXPECT_EQ(rx.got[1].outcome, HttpOutcome::Failed);
+    EXPECT_EQ(server.count("/pay"), 1u);
+}
+
 TEST_F(CurlHttpClientTest, NetworkFailuresAreReportedWithTheirText) {
     server.script("/drop", LoopbackServer::close());
     http.send(get(server.url("/drop")), rx.cb());

@@ -87,11 +87,16 @@ void LoopbackServer::setDefault(const std::string& path, Behaviour b) {
 bool LoopbackServer::answerHeld(const std::string& path, Behaviour b) {
     {
         std::lock_guard l(mu_);
-        bool any = false;
-        for (const auto& [fd, c] : conns_)
-            if (c.heldIndex >= 0 && seen_[static_cast<std::size_t>(c.heldIndex)].path == path) any = true;
-        if (!any) return false;
-        pendingAnswers_.emplace_back(path, std::move(b));
+        const Conn* oldest = nullptr;
+        for (const auto& [fd, c] : conns_) {
+            if (c.heldIndex < 0) continue;
+            const Seen& s = seen_[static_cast<std::size_t>(c.heldIndex)];
+            if (s.path == path && !s.answered && (!oldest || c.heldIndex < oldest->heldIndex)) oldest = &c;
+        }
+        if (!oldest) return false;
+        // Taken now, so a second call answers the next one.
+        seen_[static_cast<std::size_t>(oldest->heldIndex)].answered = true;
+        pendingAnswers_.push_back({oldest->fd, oldest->heldIndex, std::move(b)});
     }
     wake();
     return true;
@@ -120,8 +125,11 @@ std::size_t LoopbackServer::openConnections() const {
 std::size_t LoopbackServer::heldOpen(const std::string& path) const {
     std::lock_guard l(mu_);
     std::size_t n = 0;
-    for (const auto& [fd, c] : conns_)
-        if (c.heldIndex >= 0 && seen_[static_cast<std::size_t>(c.heldIndex)].path == path) ++n;
+    for (const auto& [fd, c] : conns_) {
+        if (c.heldIndex < 0) continue;
+        const Seen& s = seen_[static_cast<std::size_t>(c.heldIndex)];
+        if (s.path == path && !s.answered) ++n;
+    }
     return n;
 }
 
@@ -215,20 +223,16 @@ void LoopbackServer::run() {
             }
         }
         // Answers the test asked for.
-        for (auto& [path, b] : pendingAnswers_) {
-            Conn* oldest = nullptr;
-            for (auto& [fd, c] : conns_)
-                if (c.heldIndex >= 0 && seen_[static_cast<std::size_t>(c.heldIndex)].path == path &&
-                    (!oldest || c.heldIndex < oldest->heldIndex))
-                    oldest = &c;
-            if (!oldest) continue;
-            Seen& s = seen_[static_cast<std::size_t>(oldest->heldIndex)];
-            s.answered = true;
-            if (b.kind == Kind::Close) ::shutdown(oldest->fd, SHUT_RDWR);
-            else if (b.kind == Kind::Computed) sendReply(oldest->fd, {Kind::Reply, 200, b.make(s), {}});
-            else sendReply(oldest->fd, b);
-            oldest->heldIndex = -1;
-            serve(*oldest);
+        for (auto& pa : pendingAnswers_) {
+            auto it = conns_.find(pa.fd);
+            if (it == conns_.end() || it->second.heldIndex != pa.index) continue;  // the client went away
+            Conn& c = it->second;
+            const Seen& s = seen_[static_cast<std::size_t>(pa.index)];
+            if (pa.b.kind == Kind::Close) ::shutdown(c.fd, SHUT_RDWR);
+            else if (pa.b.kind == Kind::Computed) sendReply(c.fd, {Kind::Reply, 200, pa.b.make(s), {}});
+            else sendReply(c.fd, pa.b);
+            c.heldIndex = -1;
+            serve(c);
         }
         pendingAnswers_.clear();
         if (fds[0].revents & POLLIN) {

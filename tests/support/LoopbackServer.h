@@ -64,7 +64,7 @@ public:
     std::vector<Seen> requests(const std::string& path) const;
     std::size_t count(const std::string& path) const;
     std::size_t openConnections() const;
-    // Held requests of the path whose sockets are still open.
+    // Held requests of the path, not yet answered, whose sockets are still open.
     std::size_t heldOpen(const std::string& path) const;
     // Waits at most `milliseconds` for the server to accept, read, answer or
     // see a close (a real event of its thread, not a fixed delay).
@@ -94,7 +94,12 @@ private:
     std::map<std::string, Behaviour> defaults_;
     std::vector<Seen> seen_;
     std::map<int, Conn> conns_;  // by fd
-    std::vector<std::pair<std::string, Behaviour>> pendingAnswers_;
+    struct Pending {
+        int fd;
+        int index;
+        Behaviour b;
+    };
+    std::vector<Pending> pendingAnswers_;
 };
 
 }  // namespace testing_support
