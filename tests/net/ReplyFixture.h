@@ -18,6 +18,7 @@
 #include "net/FromSyncGameCenter.h"
 #include "net/ModelPrincipal.h"
 #include "net/ParamServeur.h"
+#include "net/PingUtility.h"
 #include "platform/Json.h"
 #include "platform/SavedPreferences.h"
 #include "support/EngineFixture.h"
@@ -50,7 +51,8 @@ protected:
         FromSyncGameCenter::Reset();
         SFXManager::SetVolume(1);
         MusicManager::SetVolume(1);
-        ControllerExternalData::_queue.clear();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
         ControllerExternalData::SetIsDeco(false);
         ControllerExternalData::LoginReady = true;
         ControllerExternalData::OnActionQueued = {};
@@ -62,7 +64,8 @@ protected:
     ~ReplyFixture() override {
         AppsFlyerIntegration::OnEvent = {};
         ControllerChargement::OnChargerTextes = {};
-        ControllerExternalData::_queue.clear();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
         ControllerExternalData::LoginReady = false;
         ModelPrincipal::Init();
         ModelPartieMatch3::ResetToDefaults();
