@@ -16,6 +16,7 @@
 #include "net/ControllerExternalData.h"
 #include "net/FromMatch3.h"
 #include "net/FromSyncGameCenter.h"
+#include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ParamServeur.h"
 #include "net/PingUtility.h"
