@@ -58,8 +58,9 @@ bool ControllerExternalData::SendAction(std::shared_ptr<PHP_Base> action, bool f
     Logger::LogError("[ControllerExternalData] SendAction ", NomAction(a), _isDeco);
     if ((_isDeco && a != A::DECO) || (!LoginReady && !permiseAvantLogin(a))) {
         // Its callbacks will never run: say so, a feature may be waiting on it.
-        Logger::LogWarning("[ControllerExternalData] dropped ", NomAction(a),
-                           _isDeco ? "disconnected" : "the login is not ready");
+        const bool deconnecte = _isDeco && a != A::DECO;
+        Logger::LogWarning("[ControllerExternalData] dropped " + std::string(NomAction(a)) +
+                           (deconnecte ? ": disconnected" : ": the login is not ready"));
         return false;
     }
     _queue.push_back({std::move(action), forcenow});

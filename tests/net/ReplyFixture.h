@@ -56,7 +56,9 @@ protected:
         PingUtility::ResetForTesting();
         ControllerExternalData::SetIsDeco(false);
         ControllerExternalData::LoginReady = true;
-        ControllerExternalData::OnActionQueued = {};
+        // Every request handed to the exchange, in order, whether it left at once or waits.
+        ControllerExternalData::OnActionQueued = platform::Callback::lambda(
+            [this] { remis.push_back(ControllerExternalData::_queue.back()); });
         AppsFlyerIntegration::OnEvent =
             platform::Delegate<const std::string&>::lambda([this](const std::string& e) { events.push_back(e); });
         ControllerChargement::OnChargerTextes = platform::Delegate<const std::string&, bool>::lambda(
@@ -83,6 +85,7 @@ protected:
     }
 
     platform::MemoryPreferences prefs;
+    std::vector<ControllerExternalData::Envoi> remis;
     std::vector<std::string> events;
     std::vector<std::string> textesDemandes;
 };
