@@ -466,3 +466,27 @@ TEST_F(ExchangeTest, ARefusedAddressIsNeverPosted) {
     EXPECT_EQ(resets, std::vector<std::int32_t>{5});
     EXPECT_EQ(http->inFlight(), 0u);
 }
+
+TEST_F(ExchangeTest, WithoutAReportEndpointFailuresAreNotReported) {
+    // Before the INIT reply slot 31 is empty: an empty INIT body gives 3, and a
+    // time-out of another action brings the dialog, both without a post.
+    ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(A::ERROR_LOGGER_2)].clear();
+    CED::LoginReady = false;
+    server.script(path(A::INIT), S::reply(""));
+    ASSERT_TRUE(CED::SendAction(request(A::INIT, "init")));
+    ASSERT_TRUE(pumpUntil([&] { return !resets.empty(); }));
+    EXPECT_EQ(resets, std::vector<std::int32_t>{3});
+    restart();
+    server.setDefault(path(A::LOGIN), S::hold());
+    ASSERT_TRUE(CED::SendAction(request(A::LOGIN, "login")));
+    settle();
+    advance(14.75);  // a login post gets 15 s after login
+    EXPECT_EQ(server.count(path(A::LOGIN)), 1u);
+    advance(1);
+    settle();
+    EXPECT_EQ(server.count(path(A::LOGIN)), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return !dialogs.empty(); }, 0.25, 4000));
+    EXPECT_EQ(server.count(path(A::LOGIN)), 4u);
+    settle();
+    EXPECT_TRUE(reports().empty());
+}
