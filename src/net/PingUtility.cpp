@@ -57,6 +57,7 @@ void PingUtility::Demarrer(int kind) {
         Fin(kind, true, refus);
         return;
     }
+    moteurTache_ = engine;
     tache_ = engine->startTask(nullptr, Tache(kind, ++generation_));
 }
 
@@ -149,7 +150,8 @@ void PingUtility::Stop() {
     SetTimeout::Remove(platform::Callback::bindStatic<&PingUtility::RetryPing>());
     SetTimeout::Remove(platform::Callback::bindStatic<&PingUtility::RetryPing2>());
     if (tache_) {
-        if (auto* e = platform::Engine::currentOrNull()) e->stopTask(tache_);
+        // A task of an engine already gone ended with it.
+        if (auto* e = platform::Engine::currentOrNull(); e && e == moteurTache_) e->stopTask(tache_);
         tache_ = {};
     }
     if (auto* h = ControllerExternalData::Http(); h && requete_) h->abort(requete_);

@@ -62,5 +62,6 @@ private:
     static inline std::uint64_t generation_ = 0;
     static inline platform::HttpRequestId requete_ = 0;
     static inline platform::TaskHandle tache_;
+    static inline const void* moteurTache_ = nullptr;  // the engine running tache_
     static inline std::optional<platform::HttpResponse> resultat_;
 };
