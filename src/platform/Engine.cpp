@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/ui/Transform.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ Engine::~Engine() {
         if (t.handle) t.handle.destroy();
     tasks_.clear();
     while (!roots_.empty()) destroyObjectNow(roots_.back().get());
+    // Services go after the objects: OnDestroy hooks may still reach them.
+    while (!extensions_.empty()) extensions_.pop_back();
     g_current = previous_;
 }
 
@@ -311,6 +314,8 @@ void Engine::destroyComponentNow(Component* c) {
     if (c->awoken_) guarded("OnDestroy", [&] { c->OnDestroy(); });
     unregisterComponent(c);
     c->endLife();
+    if (c->object_->transform_ && static_cast<Component*>(c->object_->transform_) == c)
+        c->object_->transform_ = nullptr;
     auto& list = c->object_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
     if (it != list.end()) {

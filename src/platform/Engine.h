@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -14,6 +15,13 @@
 #include "platform/Templates.h"
 
 namespace platform {
+
+namespace detail {
+template <class T>
+struct ExtensionTag {
+    static inline char id = 0;
+};
+}  // namespace detail
 
 // The stand-in for the game engine: owns the scene objects, runs the frame loop
 // and the clocks. One engine is current at a time (the game's, or a test's).
@@ -78,6 +86,26 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // A per-engine service of type T (built on first use from the engine, and
+    // destroyed after the engine's objects): the UI system, the tween engine...
+    template <class T>
+    T& extension() {
+        const void* key = &detail::ExtensionTag<T>::id;
+        for (auto& e : extensions_)
+            if (e.first == key) return *static_cast<T*>(e.second.get());
+        auto made = std::make_shared<T>(*this);
+        T& ref = *made;
+        extensions_.emplace_back(key, std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* extensionOrNull() const {
+        const void* key = &detail::ExtensionTag<T>::id;
+        for (auto& e : extensions_)
+            if (e.first == key) return static_cast<T*>(e.second.get());
+        return nullptr;
+    }
+
     SceneManager& scenes() { return scenes_; }
     Templates& templates() { return templates_; }
 
@@ -141,6 +169,7 @@ private:
     SceneManager scenes_;
     Templates templates_;
     Engine* previous_ = nullptr;
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> extensions_;
 };
 
 void logEngineFailure(const char* where, const char* what);

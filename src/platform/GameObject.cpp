@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/ui/Transform.h"
 
 namespace platform {
 
@@ -141,6 +142,8 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->object_ = this;
     raw->engine_ = engine_;
     components_.push_back(std::move(c));
+    if (!transform_)
+        if (auto* t = dynamic_cast<ui::Transform*>(raw)) transform_ = t;
     engine_->registerComponent(raw);
     if (activeInHierarchy() && !destroying_) engine_->awakeAndEnable(*raw);
 }

@@ -10,6 +10,9 @@
 #include "platform/Trackable.h"
 
 namespace platform {
+namespace ui {
+class Transform;
+}
 
 class Engine;
 
@@ -99,6 +102,9 @@ public:
         return nullptr;
     }
     std::size_t componentCount() const { return components_.size(); }
+    // The object's transform (a rect transform counts), or null; ui::Transform::of
+    // adds one.
+    ui::Transform* transformOrNull() const { return transform_; }
 
     Engine& engine() const { return *engine_; }
     int sceneId() const;
@@ -129,6 +135,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    ui::Transform* transform_ = nullptr;
 };
 
 }  // namespace platform
