@@ -37,8 +37,8 @@ public:
         : allLoaded(std::move(allLoaded_)), allProgress(std::move(allProgress_)) {}
     BaseLoader(const BaseLoader&) = delete;
     BaseLoader& operator=(const BaseLoader&) = delete;
+    // A pending delayed start dies with the queue (its callback is bound to it).
     ~BaseLoader() override {
-        SetTimeout::Remove(platform::Callback::bind<&BaseLoader::Start>(this));
         if (loaderActu) loaderActu->Dispose();
     }
 
