@@ -102,6 +102,17 @@ protected:
     // Drops the completion callback of the item being downloaded.
     virtual void dropCompletion(Item& item) = 0;
 
+    static Item newItem(const std::string& url, platform::Delegate<float> onProgress, bool saveToDisk,
+                        bool forceReload, bool forPreload) {
+        Item it;
+        it.url = url;
+        it.forceLoading = forceReload;
+        it.forPreload = forPreload;
+        it.saveToDisk = saveToDisk;
+        it.onProgress = std::move(onProgress);
+        return it;
+    }
+
     void add(Item item, bool autoStart, bool delayedStart) {
         if (disposed_) return;
         queue.push_back(std::move(item));
