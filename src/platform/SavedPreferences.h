@@ -33,6 +33,8 @@ public:
 class MemoryPreferences : public SavedPreferences {
 public:
     using Value = std::variant<std::string, std::int32_t>;
+    using SavedPreferences::GetInt;
+    using SavedPreferences::GetString;
 
     std::optional<std::string> GetString(std::string_view key) const override;
     std::optional<std::int32_t> GetInt(std::string_view key) const override;
