@@ -21,32 +21,32 @@ GameObject* EventSystem::topHit(Vec2 p) {
 void EventSystem::process() {
     auto& in = ui_.input();
     in.pressedThisFrame = in.releasedThisFrame = false;
-    while (!in.pointerEvents.empty()) {
-        const auto ev = in.pointerEvents.front();
-        in.pointerEvents.pop_front();
-        pointerSeen_ = true;
+    while (!in.events.empty()) {
+        const auto ev = in.events.front();
+        in.events.pop_front();
+        using Kind = InputState::Event::Kind;
         switch (ev.kind) {
-            case InputState::PointerEvent::Kind::Down: pointerDown(ev.position); break;
-            case InputState::PointerEvent::Kind::Move: pointerMove(ev.position); break;
-            case InputState::PointerEvent::Kind::Up: pointerUp(ev.position); break;
-            case InputState::PointerEvent::Kind::Scroll: scroll(ev.position); break;
+            case Kind::Down: pointerSeen_ = true; pointerDown(ev.position); break;
+            case Kind::Move: pointerSeen_ = true; pointerMove(ev.position); break;
+            case Kind::Up: pointerSeen_ = true; pointerUp(ev.position); break;
+            case Kind::Scroll: scroll(ev.position); break;
+            case Kind::Text:
+            case Kind::Key: key(ev.kind == Kind::Text, ev.text); break;
         }
     }
     // What lies under a still pointer changes as objects move or appear.
     if (pointerSeen_ && (!touchMode_ || down_)) updateHover(topHit(data_.position));
     data_.delta = {};
+}
 
-    while (!in.keyEvents.empty()) {
-        const auto ev = in.keyEvents.front();
-        in.keyEvents.pop_front();
-        GameObject* sel = selected_.get();
-        if (!sel) continue;
-        if (auto* field = sel->getComponent<InputField>(); field && field->isActiveAndEnabled()) {
-            if (ev.key.empty())
-                field->typeText(ev.text);
-            else
-                field->pressKey(ev.key);
-        }
+void EventSystem::key(bool typed, const std::string& text) {
+    GameObject* sel = selected_.get();
+    if (!sel) return;
+    if (auto* field = sel->getComponent<InputField>(); field && field->isActiveAndEnabled()) {
+        if (typed)
+            field->typeText(text);
+        else
+            field->pressKey(text);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -11,7 +12,7 @@ namespace platform::ui {
 class UiSystem;
 
 // Dispatches the queued pointer and key events of a frame to the components
-// under the pointer, Unity-style:
+// under the pointer:
 //  - enter/exit as the topmost hit changes (also while the pointer is held),
 //    to every object between the old and the new one and their common parent;
 //  - down to the nearest down handler above the hit (or, lacking one, the
@@ -26,7 +27,7 @@ class EventSystem {
 public:
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
-    // Runs the queued events, then the typed keys. Called by the Input phase.
+    // Runs the queued pointer and key events in order. Called by the Input phase.
     void process();
 
     int dragThreshold() const { return dragThreshold_; }
@@ -57,6 +58,7 @@ private:
     void pointerMove(Vec2 p);
     void pointerUp(Vec2 p);
     void scroll(Vec2 delta);
+    void key(bool typed, const std::string& text);
     void updateHover(GameObject* newEnter);
     void processDrag();
     GameObject* topHit(Vec2 p);

@@ -22,20 +22,20 @@ void Input::pointerDown(Vec2 p) {
     auto& s = state();
     s.pointer = p;
     s.held[0] = true;
-    s.pointerEvents.push_back({InputState::PointerEvent::Kind::Down, p});
+    s.events.push_back({InputState::Event::Kind::Down, p, {}});
 }
 
 void Input::pointerMove(Vec2 p) {
     auto& s = state();
     s.pointer = p;
-    s.pointerEvents.push_back({InputState::PointerEvent::Kind::Move, p});
+    s.events.push_back({InputState::Event::Kind::Move, p, {}});
 }
 
 void Input::pointerUp(Vec2 p) {
     auto& s = state();
     s.pointer = p;
     s.held[0] = false;
-    s.pointerEvents.push_back({InputState::PointerEvent::Kind::Up, p});
+    s.events.push_back({InputState::Event::Kind::Up, p, {}});
 }
 
 void Input::setTouchCount(int n) { state().touchCount = n < 0 ? 0 : n; }
@@ -51,10 +51,14 @@ void Input::setKeyHeld(std::string_view key, bool held) {
         state().keysHeld.erase(it);
 }
 
-void Input::typeText(std::string_view utf8) { state().keyEvents.push_back({"", std::string(utf8)}); }
-void Input::pressKey(std::string_view key) { state().keyEvents.push_back({std::string(key), ""}); }
+void Input::typeText(std::string_view utf8) {
+    state().events.push_back({InputState::Event::Kind::Text, {}, std::string(utf8)});
+}
+void Input::pressKey(std::string_view key) {
+    state().events.push_back({InputState::Event::Kind::Key, {}, std::string(key)});
+}
 
-void Input::scroll(Vec2 delta) { state().pointerEvents.push_back({InputState::PointerEvent::Kind::Scroll, delta}); }
+void Input::scroll(Vec2 delta) { state().events.push_back({InputState::Event::Kind::Scroll, delta, {}}); }
 
 Vec2 Input::screenPointOf(const GameObject& object) {
     auto* rt = dynamic_cast<RectTransform*>(object.transformOrNull());

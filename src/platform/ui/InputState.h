@@ -10,21 +10,18 @@ namespace platform::ui {
 // The raw pointer and keyboard state of one engine, with the queue of pointer
 // and key events waiting for the frame's dispatch.
 struct InputState {
-    struct PointerEvent {
-        enum class Kind { Down, Move, Up, Scroll } kind;
-        Vec2 position;
-    };
-    struct KeyEvent {
-        std::string key;   // empty for typed text
-        std::string text;  // UTF-8
+    // Pointer and keyboard events in the order they came.
+    struct Event {
+        enum class Kind { Down, Move, Up, Scroll, Text, Key } kind;
+        Vec2 position;     // the point, or the scroll amount
+        std::string text;  // typed UTF-8 text, or the key's name
     };
 
     Vec2 pointer;
     bool held[3] = {false, false, false};
     int touchCount = 0;
     std::set<std::string, std::less<>> keysHeld;
-    std::deque<PointerEvent> pointerEvents;
-    std::deque<KeyEvent> keyEvents;
+    std::deque<Event> events;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -132,9 +133,13 @@ std::vector<RaycastResult> UiSystem::raycastAll(Vec2 screen) {
         const DrawItem& it = list[i];
         Graphic* g = it.graphic;
         if (!g->raycastTarget()) continue;
-        if (it.clipped && !it.clipRect.contains(screen)) continue;
+        // A world canvas is seen through the main camera.
+        Vec2 point = screen;
+        if (it.canvas && it.canvas->rootCanvas().renderMode() == Canvas::RenderMode::WorldSpace)
+            if (Camera* cam = Camera::main()) point = cam->screenToWorldPoint({screen, 0}).xy();
+        if (it.clipped && !it.clipRect.contains(point)) continue;
         if (!CanvasGroup::allowsRaycasts(g->gameObject())) continue;
-        if (!g->rectTransform().containsScreenPoint(screen)) continue;
+        if (!g->rectTransform().containsScreenPoint(point)) continue;
         hits.push_back({&g->gameObject(), g, static_cast<int>(i), screen});
     }
     return hits;

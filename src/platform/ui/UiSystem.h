@@ -40,7 +40,9 @@ public:
     // Fits the root canvases to the screen and runs every layout group, fitter
     // and aspect keeper (sizes bottom-up, then places top-down, width first).
     void updateLayout();
-    // Every visible graphic in the order it draws (first at the back).
+    // Every visible graphic in the order it draws (first at the back). The
+    // renderer runs updateLayout() first (the frame's own layout hook may come
+    // after its draw hook).
     std::vector<DrawItem> drawList();
     // Graphics that take the pointer at a screen point, topmost first: raycast
     // targets in enabled objects, not under a canvas group that lets rays pass,

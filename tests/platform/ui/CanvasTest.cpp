@@ -146,3 +146,34 @@ TEST_F(CanvasTest, GroupsCombineUpTheTree) {
 }
 
 }  // namespace ui_test
+
+#include "platform/ui/Camera.h"
+
+namespace ui_test {
+
+TEST_F(CanvasTest, WorldCanvasIsHitThroughTheMainCamera) {
+    GameObject* camObj = engine().createObject("Main Camera");
+    camObj->setTag("MainCamera");
+    auto* cam = camObj->addComponent<Camera>();
+    expectNear(cam->screenToWorldPoint({100, 200, 0}), {100, 200, 0});  // pixel-perfect by default
+    cam->setOrthographicSize(5);  // 10 units over the 1024-pixel height
+    Transform::of(*camObj).setPosition({0, 0, -10});
+    expectNear(cam->screenToWorldPoint({384, 512, 0}), {0, 0, 0});
+    expectNear(cam->worldToScreenPoint({1, 0, 0}), {384 + 102.4f, 512, 0}, 1e-2f);
+    GameObject* world = engine().createObject("Canvas x2");
+    world->addComponent<Canvas>()->setRenderMode(Canvas::RenderMode::WorldSpace);
+    // A world canvas stays where its creator puts it.
+    rt(world).setSizeDelta({4, 4});
+    rt(world).setAnchoredPosition({});
+    rt(world).setLocalScale({1, 1, 1});
+    makeImage("piece", world, {1, 1}, {1, 0});
+    auto& ui = UiSystem::of(engine());
+    auto hits = ui.raycastAll({384 + 102.4f, 512});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject->name(), "piece");
+    EXPECT_TRUE(ui.raycastAll({384, 512}).empty());
+    Screen::setSize(1000, 1000);  // a world canvas does not follow the screen
+    expectNear(rt(world).rect().size(), {4, 4});
+}
+
+}  // namespace ui_test

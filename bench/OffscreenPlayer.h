@@ -1,0 +1,28 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/Player.h"
+
+// A player drawing offscreen with the software renderer and no sound, for the
+// benchmarks; started() is false when SDL could not open it.
+struct OffscreenPlayer {
+    platform::Engine engine;
+    platform::Player player;
+    bool started;
+    OffscreenPlayer() : player(engine, options()), started(player.start()) {}
+    // False, with the benchmark marked as skipped, when there is no renderer.
+    bool ready(benchmark::State& state) {
+        if (!started) state.SkipWithError("no offscreen renderer");
+        return started;
+    }
+    static platform::PlayerOptions options() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        platform::PlayerOptions o;
+        o.render.forceOffscreen = true;
+        o.sound = false;
+        return o;
+    }
+};
