@@ -1,7 +1,10 @@
 #include "app/GameController.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "platform/Log.h"
 
 namespace {
 std::vector<platform::Callback>& refreshers() {
@@ -26,4 +29,10 @@ void GameController::UpdateView() {
     // A refresh may register or remove others: run a copy.
     const auto copie = l;
     for (const auto& c : copie) c();
+}
+
+void GameController::ResetGameFromError(RetourServeur cas) {
+    platform::logLine(platform::LogLevel::Error,
+                      "[GameController] ResetGameFromError " + std::to_string(static_cast<int>(cas)));
+    OnResetGameFromError(cas);
 }

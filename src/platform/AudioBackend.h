@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/WavFormat.h"
+
+namespace platform {
+
+using ClipId = std::uint32_t;  // 0: no clip
+
+// Sound output: clips decoded from bytes (WAV, OGG, MP3), interface sounds on
+// free channels and one music track with volume and pause.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual std::string name() const = 0;
+
+    // 0 and a log line when the bytes are not a clip it can read.
+    virtual ClipId loadClip(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
+    virtual void unloadClip(ClipId clip) = 0;
+    // Seconds; 0 for an unknown clip.
+    virtual double clipLength(ClipId clip) const = 0;
+
+    // Volumes are 0..1 (clamped).
+    virtual void playSound(ClipId clip, float volume = 1.0f) = 0;
+    virtual void stopSounds() = 0;
+
+    virtual void playMusic(ClipId clip, bool loop = true) = 0;
+    virtual void stopMusic() = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void setMusicVolume(float volume) = 0;
+    virtual float musicVolume() const = 0;
+    virtual bool musicPlaying() const = 0;  // a track is set and not paused
+    virtual bool musicPaused() const = 0;
+    virtual ClipId currentMusic() const = 0;
+};
+
+// Records every call; clip lengths come from WAV headers or setClipLength.
+class NullAudioBackend final : public AudioBackend {
+public:
+    struct Call {
+        std::string op;  // "sound", "music", "stopMusic", "pause", "resume", "volume", "stopSounds"
+        ClipId clip = 0;
+        float value = 0;  // volume, or 1 for a looping track
+    };
+
+    std::string name() const override { return "null"; }
+    ClipId loadClip(std::span<const std::uint8_t> bytes, const std::string& name) override;
+    void unloadClip(ClipId clip) override;
+    double clipLength(ClipId clip) const override;
+    void setClipLength(ClipId clip, double seconds);
+    const std::string* clipName(ClipId clip) const;
+
+    void playSound(ClipId clip, float volume = 1.0f) override;
+    void stopSounds() override { calls.push_back({"stopSounds"}); }
+    void playMusic(ClipId clip, bool loop = true) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float volume) override;
+    float musicVolume() const override { return musicVolume_; }
+    bool musicPlaying() const override { return music_ != 0 && !paused_; }
+    bool musicPaused() const override { return paused_; }
+    ClipId currentMusic() const override { return music_; }
+
+    std::vector<Call> calls;
+
+private:
+    struct Clip {
+        std::string name;
+        double length = 0;
+    };
+    std::vector<std::pair<ClipId, Clip>> clips_;
+    ClipId next_ = 1;
+    ClipId music_ = 0;
+    bool paused_ = false;
+    float musicVolume_ = 1;
+};
+
+// The process-wide audio output the game's sound code plays through: the
+// player's backend once it runs, a recording null backend before (and in tests).
+AudioBackend& audio();
+// Installs a backend (null: back to the built-in null one); the caller keeps it alive.
+void setAudio(AudioBackend* backend);
+
+// SDL2_mixer on the default audio device (SDL_AUDIODRIVER=disk or dummy in CI).
+// Null when no device can be opened.
+std::unique_ptr<AudioBackend> createSdlAudioBackend(std::string* error = nullptr);
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include "platform/FontLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace platform {
+
+FontLibrary& FontLibrary::instance() {
+    static FontLibrary lib;
+    return lib;
+}
+
+FontLibrary::FontLibrary() {
+    dirs_ = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype", "/usr/share/fonts"};
+    // A heavy rounded sans with Cyrillic stands in for the game's bubble font.
+    FontFiles bubble{"DejaVuSans-Bold.ttf", "", "DejaVuSans-BoldOblique.ttf", ""};
+    families_["BubCyrilic SDF"] = bubble;
+    families_["Title SDF"] = {"DejaVuSansCondensed-Bold.ttf", "", "DejaVuSansCondensed-BoldOblique.ttf", ""};
+    families_["LiberationSans SDF"] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                       "DejaVuSans-BoldOblique.ttf"};
+}
+
+void FontLibrary::registerFamily(std::string name, FontFiles files) { families_[std::move(name)] = std::move(files); }
+
+const FontFiles& FontLibrary::files(std::string_view family) const {
+    auto it = families_.find(family);
+    if (it == families_.end()) it = families_.find(std::string_view(kDefaultFamily));
+    return it->second;
+}
+
+std::string FontLibrary::locate(const std::string& file) const {
+    if (file.empty()) return {};
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::path(file).is_absolute()) return fs::exists(file, ec) ? file : std::string();
+    for (const auto& d : dirs_) {
+        fs::path p = fs::path(d) / file;
+        if (fs::exists(p, ec)) return p.string();
+    }
+    return {};
+}
+
+std::string FontLibrary::fileFor(std::string_view family, bool bold, bool italic) const {
+    const FontFiles& f = files(family);
+    const std::string* pick = &f.regular;
+    if (bold && italic && !f.boldItalic.empty()) pick = &f.boldItalic;
+    else if (italic && !f.italic.empty()) pick = &f.italic;
+    else if (bold && !f.bold.empty()) pick = &f.bold;
+    std::string path = locate(*pick);
+    if (path.empty()) path = locate(f.regular);
+    if (path.empty()) path = locate(files(kDefaultFamily).regular);
+    return path;
+}
+
+TextMaterial textMaterialNamed(std::string_view name) {
+    std::string n(name);
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    TextMaterial m;
+    if (n.empty()) return m;
+    auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
+    // Every named material of the bubble font is an outlined one.
+    m.outline = 0.08f;
+    m.outlineColor = {70, 35, 20, 255};
+    if (has("rose")) m.outlineColor = {214, 61, 140, 255};
+    if (has("rouge") || has("red")) m.outlineColor = {170, 20, 30, 255};
+    if (has("orange")) m.outlineColor = {200, 90, 10, 255};
+    if (has("jaune")) m.outlineColor = {190, 140, 0, 255};
+    if (has("gris")) m.outlineColor = {90, 90, 90, 255};
+    if (has("blanc") || has("popupbulle")) m.outlineColor = {255, 255, 255, 255};
+    if (has("shadow") || has("butons") || has("cestgg") || has("agagner")) m.shadow = true;
+    if (has("texte") && !has("shadow")) m.outline = 0.05f;
+    return m;
+}
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/Player.h"
+
+#include <filesystem>
+
+#include "platform/ArtSprites.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Engine.h"
+#include "platform/FramePacer.h"
+#include "platform/ImageCodec.h"
+#include "platform/Log.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/SystemInfo.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UiSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+Player::Player(Engine& engine, PlayerOptions options) : engine_(engine), options_(std::move(options)) {}
+
+Player::~Player() {
+    // Labels and textures may outlive the player: leave them nothing that points here.
+    if (audio_ && &audio() == audio_.get()) setAudio(nullptr);
+    ui::RichTextLabel::setShaper(nullptr);
+    Device::setUrlOpener(nullptr);
+    renderer_.reset();
+}
+
+bool Player::start(std::string* error) {
+    if (options_.nullRenderer) {
+        backend_ = std::make_unique<NullRenderBackend>(options_.render.width, options_.render.height);
+    } else {
+        std::string why;
+        backend_ = createSdlRenderBackend(options_.render, &why);
+        if (!backend_) {
+            if (error) *error = "no video output: " + why;
+            return false;
+        }
+    }
+    renderer_ = std::make_unique<UiRenderer>(*backend_);
+    if (options_.sound) {
+        std::string why;
+        audio_ = createSdlAudioBackend(&why);
+        if (!audio_) logLine(LogLevel::Warning, "audio: no sound device (" + why + "), playing silently");
+    }
+    if (!audio_) audio_ = std::make_unique<NullAudioBackend>();
+    setAudio(audio_.get());
+
+    if (!options_.nullRenderer) {
+        shaper_ = createTtfTextShaper();
+        ui::RichTextLabel::setShaper(shaper_);
+        readSystemInfo(Device::info());
+        if (backend_->hasWindow()) Device::setUrlOpener([](const std::string& url) { openUrlOnDesktop(url); });
+    }
+    ui::RichTextLabel::setSpriteSheet([](int i) { return ArtSprites::inlineSprite(i); });
+    ArtSprites::installImageDecoder();
+    resized(backend_->width(), backend_->height());
+    if (!options_.screenshotPath.empty()) screenshotIsFinal_ = true;
+    logLine(LogLevel::Info, "player: " + backend_->name() + " " + std::to_string(backend_->width()) + "x" +
+                                std::to_string(backend_->height()) + ", sound " + audio_->name());
+    return true;
+}
+
+void Player::resized(int width, int height) {
+    DeviceInfo& d = Device::info();
+    d.screenWidth = width;
+    d.screenHeight = height;
+    d.orientation = Device::orientationOf(width, height);
+    ui::UiSystem::of(engine_).setScreenSize(width, height);
+}
+
+void Player::handle(const WindowEvent& e) {
+    using T = WindowEvent::Type;
+    const float h = static_cast<float>(backend_->height());
+    // Window pixels run downwards; the interface's screen points run upwards.
+    ui::Vec2 p{static_cast<float>(e.x), h - static_cast<float>(e.y)};
+    switch (e.type) {
+        case T::Quit:
+            engine_.sendApplicationQuit();
+            ended_ = true;
+            break;
+        case T::FocusGained: engine_.sendApplicationFocus(true); break;
+        case T::FocusLost: engine_.sendApplicationFocus(false); break;
+        case T::Minimized: engine_.sendApplicationPause(true); break;
+        case T::Restored: engine_.sendApplicationPause(false); break;
+        case T::Resized: resized(e.x, e.y); break;
+        case T::PointerDown:
+            if (e.button == 1) ui::Input::pointerDown(p);
+            else ui::Input::setMouseButton(e.button == 3 ? 1 : 2, true);
+            break;
+        case T::PointerUp:
+            if (e.button == 1) ui::Input::pointerUp(p);
+            else ui::Input::setMouseButton(e.button == 3 ? 1 : 2, false);
+            break;
+        case T::PointerMove: ui::Input::pointerMove(p); break;
+        case T::Key:
+            if (e.key == "F12") {
+                fs::path dir = options_.screenshotFolder;
+                requestScreenshot((dir / ("zanfora-" + std::to_string(++f12Count_) + ".png")).string());
+            }
+            break;
+    }
+}
+
+void Player::requestScreenshot(std::string path) { pendingScreenshot_ = std::move(path); }
+
+void Player::takeScreenshot() {
+    std::string path = std::move(pendingScreenshot_);
+    pendingScreenshot_.clear();
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    std::string why;
+    if (!writePng(backend_->readPixels(), path, &why)) {
+        logLine(LogLevel::Error, "screenshot: cannot write " + path + ": " + why);
+        screenshotFailed_ = true;
+        return;
+    }
+    fs::path shown = fs::absolute(p, ec);
+    lastScreenshot_ = ec ? path : shown.lexically_normal().string();
+    logLine(LogLevel::Info, "screenshot written to " + lastScreenshot_);
+}
+
+bool Player::frame(double dt) {
+    if (!backend_) return false;
+    WindowEvent e;
+    while (backend_->pollEvent(e)) handle(e);
+    if (ended_ || engine_.quitRequested()) return false;
+    engine_.step(dt);
+    renderer_->draw(ui::UiSystem::of(engine_));
+    const double t = engine_.time().unscaledTime;
+    if (screenshotIsFinal_ && pendingScreenshot_.empty() && t + 1e-9 >= options_.screenshotAfter) {
+        pendingScreenshot_ = options_.screenshotPath;
+        screenshotIsFinal_ = false;
+        ended_ = true;
+    }
+    if (!pendingScreenshot_.empty()) takeScreenshot();
+    backend_->endFrame();
+    if (options_.runSeconds > 0 && t + 1e-9 >= options_.runSeconds) ended_ = true;
+    return !ended_ && !engine_.quitRequested();
+}
+
+int Player::run() {
+    if (!backend_) return 1;
+    const double fixedDt = 1.0 / std::max(1, options_.framesPerSecond);
+    FramePacer pacer(options_.framesPerSecond);
+    bool windowed = backend_->hasWindow();
+    double dt = fixedDt;
+    while (frame(dt)) dt = windowed ? pacer.waitForNextFrame() : fixedDt;
+    return screenshotFailed_ ? 2 : 0;
+}
+
+}  // namespace platform

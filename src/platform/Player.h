@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/AudioBackend.h"
+#include "platform/RenderBackend.h"
+#include "platform/TextShaper.h"
+#include "platform/UiRenderer.h"
+
+namespace platform {
+
+class Engine;
+
+struct PlayerOptions {
+    RenderOptions render;
+    // Draw into the recording null backend: no SDL video at all (unit tests).
+    bool nullRenderer = false;
+    // Play sound through SDL2_mixer; otherwise the recording null backend.
+    bool sound = true;
+    // Write the frame drawn once this much engine time has passed, then stop.
+    std::string screenshotPath;
+    double screenshotAfter = 0;
+    // Stop after this much engine time; <= 0: run until the window closes.
+    double runSeconds = 0;
+    int framesPerSecond = 60;
+    // Where F12 writes its screenshots.
+    std::string screenshotFolder = "screenshots";
+};
+
+// Runs an engine in a window, or offscreen: window events become application
+// focus, pause and quit notices, pointer input and screen resizes; each frame
+// steps the engine and draws its interface tree. In a window frames are paced
+// at the set rate in real time; offscreen each frame is one fixed step, as fast
+// as it draws, so a screenshot after N seconds is the same every run.
+class Player {
+public:
+    Player(Engine& engine, PlayerOptions options);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    // Opens the output, the sound, the fonts; false (with the reason) when
+    // no output can be opened at all.
+    bool start(std::string* error = nullptr);
+    // One frame of dt seconds: events, engine step, drawing, due screenshot.
+    // False once the run should end (quit, screenshot taken, time up).
+    bool frame(double dt);
+    // Frames until the run ends; the process exit code.
+    int run();
+
+    // Writes the next frame drawn as a PNG at path.
+    void requestScreenshot(std::string path);
+    const std::string& lastScreenshot() const { return lastScreenshot_; }
+    bool screenshotFailed() const { return screenshotFailed_; }
+
+    RenderBackend& backend() { return *backend_; }
+    AudioBackend& sound() { return *audio_; }
+    UiRenderer& renderer() { return *renderer_; }
+    bool offscreen() const { return !backend_ || !backend_->hasWindow(); }
+
+private:
+    void handle(const struct WindowEvent& e);
+    void resized(int width, int height);
+    void takeScreenshot();
+
+    Engine& engine_;
+    PlayerOptions options_;
+    std::unique_ptr<RenderBackend> backend_;
+    std::unique_ptr<AudioBackend> audio_;
+    std::shared_ptr<TextShaper> shaper_;
+    std::unique_ptr<UiRenderer> renderer_;
+    std::string pendingScreenshot_;
+    bool screenshotIsFinal_ = false;
+    std::string lastScreenshot_;
+    bool screenshotFailed_ = false;
+    bool ended_ = false;
+    int f12Count_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/ui/RichTextLabel.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform::ui {
+namespace {
+
+std::shared_ptr<TextShaper>& installedShaper() {
+    static std::shared_ptr<TextShaper> s = std::make_shared<FixedTextShaper>();
+    return s;
+}
+
+RichTextLabel::SpriteSheet& sheet() {
+    static RichTextLabel::SpriteSheet s;
+    return s;
+}
+
+Rgba8 toRgba8(Color c) {
+    Color32 q = Color32::from(c);
+    return {q.r, q.g, q.b, q.a};
+}
+
+}  // namespace
+
+void RichTextLabel::setShaper(std::shared_ptr<TextShaper> s) {
+    installedShaper() = s ? std::move(s) : std::make_shared<FixedTextShaper>();
+}
+TextShaper& RichTextLabel::shaper() { return *installedShaper(); }
+void RichTextLabel::setSpriteSheet(SpriteSheet s) { sheet() = std::move(s); }
+
+void RichTextLabel::setText(std::string t) {
+    if (t == text()) return;
+    TextGraphic::setText(std::move(t));
+    parsed_ = false;
+    laidOut_ = false;
+}
+
+float RichTextLabel::pixelScale() const {
+    // Laid out at the canvas's pixel density, so the glyphs are drawn 1:1.
+    const Canvas* c = canvas();
+    float s = c ? c->scaleFactor() : 1.0f;
+    return s > 0.01f ? s : 1.0f;
+}
+
+RichTextLayoutParams RichTextLabel::params() const {
+    RichTextLayoutParams p;
+    Rect r = const_cast<RichTextLabel*>(this)->rectTransform().rect();
+    p.width = r.width;
+    p.height = r.height;
+    p.scale = pixelScale();
+    p.fontSize = fontSize_;
+    p.font = font_;
+    p.material = material_;
+    // The alpha is applied when drawing, so a fade does not rebuild the texture.
+    p.color = toRgba8(drawColor().withAlpha(1));
+    p.align = align_;
+    p.verticalAlign = valign_;
+    p.wrap = wrap_;
+    p.lineSpacing = lineSpacing_;
+    p.paged = paged_;
+    p.page = page_;
+    p.sprites = sheet();
+    return p;
+}
+
+void RichTextLabel::refreshLayout() {
+    if (!parsed_) {
+        doc_ = parseRichText(text());
+        parsed_ = true;
+        laidOut_ = false;
+    }
+    RichTextLayoutParams p = params();
+    TextShaper& s = shaper();
+    if (laidOut_ && p == laidParams_ && laidShaper_ == &s) return;
+    layout_ = layoutRichText(doc_, p, s);
+    laidParams_ = std::move(p);
+    laidShaper_ = &s;
+    laidOut_ = true;
+    ++layoutVersion_;
+}
+
+const RichTextLayout& RichTextLabel::layout() {
+    refreshLayout();
+    return layout_;
+}
+
+float RichTextLabel::preferredHeight() { return layout().renderedHeight / pixelScale(); }
+float RichTextLabel::preferredWidth() { return layout().renderedWidth / pixelScale(); }
+
+Vec2 RichTextLabel::preferredSize() const {
+    auto* self = const_cast<RichTextLabel*>(this);
+    return {self->preferredWidth(), self->preferredHeight()};
+}
+
+const RichTextLink* RichTextLabel::link(std::size_t i) {
+    const auto& links = layout().links;
+    return i < links.size() ? &links[i] : nullptr;
+}
+
+int RichTextLabel::linkAtScreenPoint(Vec2 screen) {
+    const RichTextLayout& l = layout();
+    if (l.links.empty()) return -1;
+    RectTransform& rt = rectTransform();
+    Vec2 local = rt.screenPointToLocal(screen);
+    Rect r = rt.rect();
+    float s = pixelScale();
+    return l.linkAt((local.x - r.x) * s, (r.yMax() - local.y) * s);
+}
+
+bool RichTextLabel::hasCharacters(std::string_view t) { return fontHasAllGlyphs(shaper(), font_, t); }
+
+void RichTextLabel::refreshTexture() {
+    refreshLayout();
+    if (texture_ && textureFor_ == layoutVersion_) return;
+    textureFor_ = layoutVersion_;
+    if (layout_.items.empty()) {
+        texture_.reset();
+        return;
+    }
+    RenderedText r = renderRichText(layout_, laidParams_, shaper());
+    ++rebuilds_;
+    originX_ = r.originX;
+    originY_ = r.originY;
+    textureScale_ = laidParams_.scale;
+    std::vector<std::uint8_t> px(r.image.data(), r.image.data() + r.image.byteSize());
+    if (texture_ && texture_->width() == r.image.width() && texture_->height() == r.image.height())
+        texture_->setPixels(std::move(px));
+    else
+        texture_ = Texture::fromPixels(r.image.width(), r.image.height(), px, gameObject().name() + ".text");
+}
+
+std::shared_ptr<Texture> RichTextLabel::mainTexture() const {
+    auto* self = const_cast<RichTextLabel*>(this);
+    self->refreshTexture();
+    return texture_;
+}
+
+void RichTextLabel::buildMesh(UiMesh& out) const {
+    out.clear();
+    auto* self = const_cast<RichTextLabel*>(this);
+    self->refreshTexture();
+    if (!texture_) return;
+    Rect r = self->rectTransform().rect();
+    float s = textureScale_;
+    // The texture's top-left pixel sits originX/originY pixels before the rect's top-left corner.
+    Vec2 min{r.x - originX_ / s, r.yMax() - (texture_->height() - originY_) / s};
+    Vec2 max{r.x + (texture_->width() - originX_) / s, r.yMax() + originY_ / s};
+    out.addQuad(min, max, {0, 0}, {1, 1}, Color::white().withAlpha(drawColor().a));
+}
+
+}  // namespace platform::ui

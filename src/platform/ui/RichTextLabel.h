@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/RichTextLayout.h"
+#include "platform/ui/TextGraphic.h"
+#include "platform/ui/Texture.h"
+
+namespace platform::ui {
+
+// A rich-text label: the tagged text laid out in its rect, drawn as one texture
+// that is rebuilt only when the text, the style or the rect changes. Links,
+// rendered height, pages and glyph presence are read from the same layout.
+class RichTextLabel : public TextGraphic {
+public:
+    void setText(std::string t) override;
+
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float s) { fontSize_ = s; }
+    const std::string& font() const { return font_; }
+    void setFont(std::string f) { font_ = std::move(f); }
+    // The label's material ("BubCyrilic_OutlineShadow"); empty: plain glyphs.
+    const std::string& material() const { return material_; }
+    void setMaterial(std::string m) { material_ = std::move(m); }
+    TextAlign alignment() const { return align_; }
+    void setAlignment(TextAlign a) { align_ = a; }
+    TextVerticalAlign verticalAlignment() const { return valign_; }
+    void setVerticalAlignment(TextVerticalAlign a) { valign_ = a; }
+    bool wordWrap() const { return wrap_; }
+    void setWordWrap(bool w) { wrap_ = w; }
+    float lineSpacing() const { return lineSpacing_; }
+    void setLineSpacing(float s) { lineSpacing_ = s; }
+    // Paged overflow: only the page shown is drawn and takes the pointer.
+    bool paged() const { return paged_; }
+    void setPaged(bool p) { paged_ = p; }
+    int pageToDisplay() const { return page_; }
+    void setPageToDisplay(int p) { page_ = p; }
+
+    // The laid-out text (links, lines, pages), brought up to date first.
+    const RichTextLayout& layout();
+    int pageCount() { return layout().pageCount; }
+    // The height all its lines take, in canvas units.
+    float preferredHeight();
+    float preferredWidth();
+    std::size_t linkCount() { return layout().links.size(); }
+    const RichTextLink* link(std::size_t i);
+    // The link under a screen point, or -1.
+    int linkAtScreenPoint(Vec2 screen);
+    // Whether the label's font has a glyph for every character of text.
+    bool hasCharacters(std::string_view text);
+
+    // The label's picture, rebuilt when something it shows changed.
+    std::shared_ptr<Texture> mainTexture() const override;
+    void buildMesh(UiMesh& out) const override;
+    Vec2 preferredSize() const override;
+    // How many times its texture was rebuilt (tests and benchmarks).
+    int rebuilds() const { return rebuilds_; }
+
+    // The shaper every label measures and draws with (the player installs the
+    // font engine's; the default has fixed metrics and needs no font files).
+    static void setShaper(std::shared_ptr<TextShaper> shaper);
+    static TextShaper& shaper();
+    // The inline sprites of <sprite=N> (null: none).
+    using SpriteSheet = std::function<const PixelImage*(int)>;
+    static void setSpriteSheet(SpriteSheet sheet);
+
+private:
+    RichTextLayoutParams params() const;
+    void refreshLayout();
+    void refreshTexture();
+    // Canvas units to label pixels.
+    float pixelScale() const;
+
+    float fontSize_ = 36;
+    std::string font_ = "BubCyrilic SDF";
+    std::string material_;
+    TextAlign align_ = TextAlign::Left;
+    TextVerticalAlign valign_ = TextVerticalAlign::Top;
+    bool wrap_ = true;
+    float lineSpacing_ = 0;
+    bool paged_ = false;
+    int page_ = 1;
+
+    // Caches: the parsed text, the layout for the params it was made with, the
+    // texture for the layout it shows.
+    bool parsed_ = false;
+    RichTextDocument doc_;
+    bool laidOut_ = false;
+    RichTextLayoutParams laidParams_;
+    const TextShaper* laidShaper_ = nullptr;
+    RichTextLayout layout_;
+    std::uint64_t layoutVersion_ = 0;
+    std::uint64_t textureFor_ = 0;
+    std::shared_ptr<Texture> texture_;
+    float originX_ = 0, originY_ = 0;
+    float textureScale_ = 1;
+    int rebuilds_ = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+
+namespace testing_support {
+
+// Points SDL at its headless drivers before anything opens it: the tests never
+// need a display or a sound card.
+inline void useHeadlessSdl() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    static const std::string audioFile = (std::filesystem::temp_directory_path() / "zf-test-audio.raw").string();
+    setenv("SDL_DISKAUDIOFILE", audioFile.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+}
+
+}  // namespace testing_support
