@@ -1,39 +1,110 @@
-// The game binary. Until the window lands it runs the engine headless for a
-// few seconds and exits.
+// The game binary: opens a window (or draws offscreen when there is no display)
+// and plays a scene.
+//   --scene demo              the scene to play (the demo until the game's own screens land)
+//   --screenshot PATH         write the frame shown after --after seconds as a PNG, then stop
+//   --after SECONDS           when to take it (default 1)
+//   --seconds SECONDS         stop after that much game time
+//   --size WIDTHxHEIGHT       the window or offscreen size (default 768x1024)
+//   --offscreen               never open a window
+//   --no-sound                play silently
+// With no display and no --screenshot, it writes screenshots/zanfora.png beside
+// the binary after 2 seconds and says where.
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "foundation/SetTimeout.h"
 #include "net/Settings.h"
+#include "platform/DemoScene.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Player.h"
+#include "platform/RenderBackend.h"
 
 namespace {
-// Proves the frame loop and the timer run: one tick a second.
-struct Heartbeat {
-    int ticks = 0;
-    void Beat() {
-        ++ticks;
-        SetTimeout::Add(platform::Callback::bind<&Heartbeat::Beat>(this), 1.0f);
-    }
-};
+
+int usage(const std::string& problem) {
+    std::cerr << "zanfora: " << problem << "\n"
+              << "usage: zanfora [--scene demo] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
+              << "               [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n";
+    return 64;
+}
+
+bool parseSeconds(const char* text, double& out) {
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(v >= 0) || v > 86400) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 3.0;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--seconds") seconds = std::atof(argv[i + 1]);
+    platform::PlayerOptions options;
+    std::string scene = "demo";
+    bool afterGiven = false;
+    options.screenshotAfter = 1.0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--scene") {
+            const char* v = value();
+            if (!v) return usage("--scene needs a name");
+            scene = v;
+        } else if (a == "--screenshot") {
+            const char* v = value();
+            if (!v || !*v) return usage("--screenshot needs a path");
+            options.screenshotPath = v;
+        } else if (a == "--after") {
+            const char* v = value();
+            if (!v || !parseSeconds(v, options.screenshotAfter)) return usage("--after needs seconds");
+            afterGiven = true;
+        } else if (a == "--seconds") {
+            const char* v = value();
+            if (!v || !parseSeconds(v, options.runSeconds)) return usage("--seconds needs seconds");
+        } else if (a == "--size") {
+            const char* v = value();
+            int w = 0, h = 0;
+            if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+                return usage("--size needs WIDTHxHEIGHT");
+            options.render.width = w;
+            options.render.height = h;
+        } else if (a == "--offscreen") {
+            options.render.forceOffscreen = true;
+        } else if (a == "--no-sound") {
+            options.sound = false;
+        } else {
+            return usage("unknown argument " + a);
+        }
+    }
+    if (scene != "demo") return usage("unknown scene " + scene + " (known: demo)");
+
+    namespace fs = std::filesystem;
+    fs::path exeDir = fs::path(argv[0]).parent_path();
+    options.screenshotFolder = (exeDir / "screenshots").string();
+    bool headless = options.render.forceOffscreen || !platform::displayAvailable();
+    if (headless && options.screenshotPath.empty() && options.runSeconds <= 0) {
+        // Nobody can see an offscreen run: leave a picture of it instead.
+        options.screenshotPath = (exeDir / "screenshots" / "zanfora.png").string();
+        if (!afterGiven) options.screenshotAfter = 2.0;
+    }
 
     // The server deciphers with the same alphabets: a broken pair cannot talk to it.
     if (!Settings::VerifierAuDemarrage()) return 1;
 
     platform::Engine engine;
     SetTimeout::Install(engine);
-    Heartbeat beat;
-    SetTimeout::Add(platform::Callback::bind<&Heartbeat::Beat>(&beat), 0.0f);
-    engine.runFor(seconds);
-    platform::logLine(platform::LogLevel::Info, "__Zanfora__ headless run: " +
-                                                    std::to_string(engine.time().frameCount) + " frames, " +
-                                                    std::to_string(beat.ticks) + " heartbeats");
-    return 0;
+    platform::Player player(engine, options);
+    std::string error;
+    if (!player.start(&error)) {
+        std::cerr << "zanfora: " << error << "\n";
+        return 1;
+    }
+    platform::DemoScene::build(engine);
+    int code = player.run();
+    if (!player.lastScreenshot().empty()) std::cout << "Screenshot written to " << player.lastScreenshot() << std::endl;
+    return code;
 }

@@ -89,7 +89,9 @@ AudioBackend& audio();
 void setAudio(AudioBackend* backend);
 
 // SDL2_mixer on the default audio device (SDL_AUDIODRIVER=disk or dummy in CI).
+// unheard: nobody listens (an offscreen run), so unless SDL_AUDIODRIVER names
+// a driver, mix into SDL's silent dummy device instead of probing sound cards.
 // Null when no device can be opened.
-std::unique_ptr<AudioBackend> createSdlAudioBackend(std::string* error = nullptr);
+std::unique_ptr<AudioBackend> createSdlAudioBackend(std::string* error = nullptr, bool unheard = false);
 
 }  // namespace platform

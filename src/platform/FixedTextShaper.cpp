@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "platform/TextShaper.h"
-#include "platform/Utf8.h"
+#include "platform/ui/Utf8.h"
 
 namespace platform {
 
@@ -11,7 +11,7 @@ float advance(const FontRequest& f, char32_t cp) { return cp == U' ' ? f.pixelSi
 
 float FixedTextShaper::measure(const FontRequest& font, std::string_view utf8) {
     float w = 0;
-    for (std::size_t i = 0; i < utf8.size();) w += advance(font, decodeUtf8(utf8, i));
+    for (char32_t cp : ui::decodeUtf8(utf8)) w += advance(font, cp);
     return w;
 }
 
@@ -31,8 +31,7 @@ PixelImage FixedTextShaper::render(const FontRequest& font, std::string_view utf
     int h = static_cast<int>(std::ceil(m.ascent + m.descent)) + 2 * outlinePx;
     PixelImage img(w, h);
     float x = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = decodeUtf8(utf8, i);
+    for (char32_t cp : ui::decodeUtf8(utf8)) {
         float a = advance(font, cp);
         if (cp != U' ') {
             int x0 = static_cast<int>(x) + 1;
@@ -47,8 +46,7 @@ PixelImage FixedTextShaper::render(const FontRequest& font, std::string_view utf
 }
 
 bool fontHasAllGlyphs(TextShaper& shaper, const std::string& family, std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t cp = decodeUtf8(text, i);
+    for (char32_t cp : ui::decodeUtf8(text)) {
         if (cp < 0x20 || cp == 0x7F) continue;
         if (!shaper.hasGlyph(family, cp)) return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/Player.h"
 
+#include <cctype>
 #include <filesystem>
 
 #include "platform/ArtSprites.h"
@@ -42,7 +43,7 @@ bool Player::start(std::string* error) {
     renderer_ = std::make_unique<UiRenderer>(*backend_);
     if (options_.sound) {
         std::string why;
-        audio_ = createSdlAudioBackend(&why);
+        audio_ = createSdlAudioBackend(&why, !backend_->hasWindow());
         if (!audio_) logLine(LogLevel::Warning, "audio: no sound device (" + why + "), playing silently");
     }
     if (!audio_) audio_ = std::make_unique<NullAudioBackend>();
@@ -99,8 +100,15 @@ void Player::handle(const WindowEvent& e) {
             if (e.key == "F12") {
                 fs::path dir = options_.screenshotFolder;
                 requestScreenshot((dir / ("zanfora-" + std::to_string(++f12Count_) + ".png")).string());
+            } else if (e.key == "Backspace" || e.key == "Return" || e.key == "Escape" || e.key == "Tab") {
+                // The editing keys of the input fields, by their lowercase names.
+                std::string k = e.key;
+                for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                ui::Input::pressKey(k);
             }
             break;
+        case T::Text: ui::Input::typeText(e.key); break;
+        case T::Scroll: ui::Input::scroll({static_cast<float>(e.x), static_cast<float>(e.y)}); break;
     }
 }
 

@@ -22,11 +22,11 @@ using TextureId = std::uint32_t;
 
 // What the window (or the offscreen stand-in) reports each frame.
 struct WindowEvent {
-    enum class Type { Quit, FocusGained, FocusLost, Minimized, Restored, Resized, PointerDown, PointerUp, PointerMove, Key };
+    enum class Type { Quit, FocusGained, FocusLost, Minimized, Restored, Resized, PointerDown, PointerUp, PointerMove, Key, Text, Scroll };
     Type type = Type::Quit;
-    int x = 0, y = 0;           // pointer position, or the new size when Resized
+    int x = 0, y = 0;           // pointer position, the new size when Resized, the wheel steps when Scroll
     int button = 0;             // 1 left, 2 middle, 3 right
-    std::string key;            // "F12", "Escape", ... for Key
+    std::string key;            // "F12", "Escape", ... for Key; the typed UTF-8 for Text
 };
 
 // Where the UI is drawn: the SDL renderer (window or offscreen) or the recording

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/FontLibrary.h"
-#include "platform/Utf8.h"
+#include "platform/ui/Utf8.h"
 
 namespace platform {
 namespace {
@@ -79,20 +79,14 @@ private:
                 atoms_.push_back(base);
                 continue;
             }
-            std::string_view t = r.text;
+            // Words and runs of blanks, each measured as one shaped piece.
+            const std::vector<char32_t> cps = ui::decodeUtf8(r.text);
             std::size_t i = 0;
-            while (i < t.size()) {
-                std::size_t start = i;
-                std::size_t probe = i;
-                bool space = isSpace(decodeUtf8(t, probe));
-                while (i < t.size()) {
-                    std::size_t next = i;
-                    if (isSpace(decodeUtf8(t, next)) != space) break;
-                    i = next;
-                }
+            while (i < cps.size()) {
+                bool space = isSpace(cps[i]);
                 Atom a = base;
                 a.kind = space ? Atom::Kind::Space : Atom::Kind::Word;
-                a.text = std::string(t.substr(start, i - start));
+                while (i < cps.size() && isSpace(cps[i]) == space) ui::appendUtf8(a.text, cps[i++]);
                 a.width = shaper_.measure(a.font, a.text);
                 atoms_.push_back(std::move(a));
             }
@@ -121,11 +115,9 @@ private:
     void placeCut(const Atom& a) {
         std::string piece;
         float pieceW = 0;
-        std::string_view t = a.text;
-        for (std::size_t i = 0; i < t.size();) {
-            std::size_t s = i;
-            decodeUtf8(t, i);
-            std::string cp(t.substr(s, i - s));
+        for (char32_t c : ui::decodeUtf8(a.text)) {
+            std::string cp;
+            ui::appendUtf8(cp, c);
             float w = shaper_.measure(a.font, cp);
             if (x_ + pieceW + w > out_.width && (lineHasContent() || !piece.empty())) {
                 if (!piece.empty()) place(a, std::move(piece), pieceW);
@@ -361,9 +353,9 @@ RichTextLayout layoutRichText(const RichTextDocument& doc, const RichTextLayoutP
 }
 
 RenderedText renderRichText(const RichTextLayout& layout, const RichTextLayoutParams& params, TextShaper& shaper) {
-    float boxW = std::max(layout.width, layout.renderedWidth);
-    float boxH = params.height * params.scale;
-    float minX = 0, minY = 0, maxX = boxW, maxY = boxH;
+    // The image covers what is drawn, not the whole box: an empty part of a
+    // label costs nothing to draw each frame.
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
     float pad = 2;
     for (const LaidOutItem& it : layout.items) {
         if (!layout.onShownPage(it)) continue;
@@ -375,11 +367,12 @@ RenderedText renderRichText(const RichTextLayout& layout, const RichTextLayoutPa
         float extra = m.outline * it.font.pixelSize + (m.shadow ? std::max(m.shadowX, m.shadowY) * it.font.pixelSize : 0);
         pad = std::max(pad, std::ceil(extra) + 2);
     }
+    if (minX > maxX) return {};
     RenderedText out;
-    out.originX = pad - minX;
-    out.originY = pad - minY;
-    int w = static_cast<int>(std::ceil(maxX - minX + 2 * pad));
-    int h = static_cast<int>(std::ceil(maxY - minY + 2 * pad));
+    out.originX = std::floor(pad - minX);
+    out.originY = std::floor(pad - minY);
+    int w = static_cast<int>(std::ceil(maxX - minX + 2 * pad)) + 1;
+    int h = static_cast<int>(std::ceil(maxY - minY + 2 * pad)) + 1;
     out.image = PixelImage(w, h);
     for (const LaidOutItem& it : layout.items) {
         if (!layout.onShownPage(it)) continue;

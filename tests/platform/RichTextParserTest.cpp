@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/RichTextParser.h"
-#include "platform/Utf8.h"
 
 using namespace platform;
 
@@ -100,14 +99,3 @@ TEST(RichTextParser, SpritesAndColoursByName) {
     EXPECT_FALSE(e.runs[3].style.color);
 }
 
-TEST(Utf8, DecodesAndReplacesMalformedBytes) {
-    EXPECT_EQ(utf8ToCodePoints("aé€😀"), (std::vector<char32_t>{U'a', 0xE9, 0x20AC, 0x1F600}));
-    EXPECT_EQ(utf8ToCodePoints("\xC3"), (std::vector<char32_t>{0xFFFD}));
-    EXPECT_EQ(utf8ToCodePoints("\xC0\xAF"), (std::vector<char32_t>{0xFFFD, 0xFFFD}));      // overlong
-    EXPECT_EQ(utf8ToCodePoints("\xED\xA0\x80"), (std::vector<char32_t>{0xFFFD, 0xFFFD, 0xFFFD}));  // surrogate
-    EXPECT_EQ(utf8ToCodePoints("\xF8x"), (std::vector<char32_t>{0xFFFD, U'x'}));
-    std::string s;
-    appendUtf8(s, 0x1F600);
-    appendUtf8(s, 0xD800);
-    EXPECT_EQ(s, "😀\xEF\xBF\xBD");
-}

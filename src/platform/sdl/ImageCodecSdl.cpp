@@ -2,10 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <mutex>
 
 #include "platform/ImageCodec.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace platform {
 namespace {
@@ -20,20 +20,8 @@ std::optional<PixelImage> fromSurface(SDL_Surface* loaded, std::string* error) {
         if (error) *error = IMG_GetError();
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        if (error) *error = SDL_GetError();
-        return std::nullopt;
-    }
-    PixelImage out(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    auto out = takeSurfacePixels(loaded);
+    if (!out && error) *error = SDL_GetError();
     return out;
 }
 

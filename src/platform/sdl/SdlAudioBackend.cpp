@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "platform/AudioBackend.h"
@@ -26,7 +27,9 @@ public:
         if (audioUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool open(std::string* error) {
+    bool open(std::string* error, bool unheard) {
+        const char* env = std::getenv("SDL_AUDIODRIVER");
+        if (unheard && !(env && *env)) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             if (error) *error = SDL_GetError();
             return false;
@@ -157,9 +160,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> createSdlAudioBackend(std::string* error) {
+std::unique_ptr<AudioBackend> createSdlAudioBackend(std::string* error, bool unheard) {
     auto b = std::make_unique<SdlAudioBackend>();
-    if (!b->open(error)) return nullptr;
+    if (!b->open(error, unheard)) return nullptr;
     return b;
 }
 

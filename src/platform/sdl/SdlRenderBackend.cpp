@@ -2,6 +2,8 @@
 // offscreen video driver with the software renderer when there is none.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
@@ -66,7 +68,7 @@ public:
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(t, nullptr, pixels.data(), pixels.width() * 4);
+        upload(t, pixels);
         TextureId id = next_++;
         textures_[id] = {t, pixels.width(), pixels.height()};
         return id;
@@ -84,7 +86,7 @@ public:
             }
             return;
         }
-        SDL_UpdateTexture(it->second.tex, nullptr, pixels.data(), pixels.width() * 4);
+        upload(it->second.tex, pixels);
     }
     void destroyTexture(TextureId id) override {
         auto it = textures_.find(id);
@@ -111,21 +113,32 @@ public:
     }
     void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override {
         if (vertices.empty()) return;
-        SDL_Texture* tex = nullptr;
+        Tex* tex = nullptr;
         if (texture) {
             auto it = textures_.find(texture);
             if (it == textures_.end()) return;
-            tex = it->second.tex;
+            tex = &it->second;
         }
-        verts_.resize(vertices.size());
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const Vertex& v = vertices[i];
-            verts_[i].position = {v.x, v.y};
-            verts_[i].tex_coord = {v.u, v.v};
-            verts_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        // Axis-aligned quads (most of an interface) go through the blitter, which
+        // is many times faster than the software triangle rasteriser; the rest
+        // (turned or radial pieces) are drawn as triangles, in order.
+        pending_.clear();
+        std::size_t n = indices.empty() ? vertices.size() : indices.size();
+        auto at = [&](std::size_t k) -> int { return indices.empty() ? static_cast<int>(k) : indices[k]; };
+        for (std::size_t k = 0; k + 2 < n; k += 3) {
+            if (k + 5 < n) {
+                int q[6] = {at(k), at(k + 1), at(k + 2), at(k + 3), at(k + 4), at(k + 5)};
+                if (blitQuad(tex, vertices, q)) {
+                    k += 3;
+                    continue;
+                }
+            }
+            for (int j = 0; j < 3; ++j) {
+                int v = at(k + j);
+                if (v >= 0 && static_cast<std::size_t>(v) < vertices.size()) pending_.push_back(v);
+            }
         }
-        SDL_RenderGeometry(renderer_, tex, verts_.data(), static_cast<int>(verts_.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        flushTriangles(tex, vertices);
     }
     void endFrame() override { SDL_RenderPresent(renderer_); }
     PixelImage readPixels() override {
@@ -152,9 +165,110 @@ private:
 
     static std::string lastError() { return SDL_GetError(); }
 
+    static void upload(SDL_Texture* t, const PixelImage& pixels) {
+        SDL_UpdateTexture(t, nullptr, pixels.data(), pixels.width() * 4);
+    }
+
+    void flushTriangles(Tex* tex, std::span<const Vertex> vertices) {
+        if (pending_.empty()) return;
+        verts_.resize(vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& v = vertices[i];
+            verts_[i].position = {v.x, v.y};
+            verts_[i].tex_coord = {v.u, v.v};
+            verts_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        }
+        SDL_RenderGeometry(renderer_, tex ? tex->tex : nullptr, verts_.data(), static_cast<int>(verts_.size()),
+                           pending_.data(), static_cast<int>(pending_.size()));
+        pending_.clear();
+    }
+
+    // Two triangles covering an axis-aligned rect, with the texture laid
+    // straight on it and one colour: drawn as a (flipped) copy. False otherwise.
+    bool blitQuad(Tex* tex, std::span<const Vertex> vs, const int (&q)[6]) {
+        for (int i : q)
+            if (i < 0 || static_cast<std::size_t>(i) >= vs.size()) return false;
+        const Vertex& a = vs[static_cast<std::size_t>(q[0])];
+        float x0 = a.x, x1 = a.x, y0 = a.y, y1 = a.y;
+        for (int i : q) {
+            const Vertex& v = vs[static_cast<std::size_t>(i)];
+            if (!(v.color == a.color)) return false;
+            x0 = std::min(x0, v.x);
+            x1 = std::max(x1, v.x);
+            y0 = std::min(y0, v.y);
+            y1 = std::max(y1, v.y);
+        }
+        const float eps = 1e-3f;
+        if (x1 - x0 < eps || y1 - y0 < eps) return true;  // nothing to draw
+        // Every corner on the rect's corners, u following x and v following y.
+        float uAt[2] = {NAN, NAN}, vAt[2] = {NAN, NAN};
+        int corners = 0;
+        for (int i : q) {
+            const Vertex& v = vs[static_cast<std::size_t>(i)];
+            bool left = std::abs(v.x - x0) < eps, right = std::abs(v.x - x1) < eps;
+            bool top = std::abs(v.y - y0) < eps, bottom = std::abs(v.y - y1) < eps;
+            if (!(left || right) || !(top || bottom)) return false;
+            int cx = right ? 1 : 0, cy = bottom ? 1 : 0;
+            if (std::isnan(uAt[cx])) uAt[cx] = v.u;
+            else if (std::abs(uAt[cx] - v.u) > 1e-5f) return false;
+            if (std::isnan(vAt[cy])) vAt[cy] = v.v;
+            else if (std::abs(vAt[cy] - v.v) > 1e-5f) return false;
+            corners |= 1 << (cx + 2 * cy);
+        }
+        if (corners != 15) return false;
+        // The two triangles must not overlap: their areas add up to the rect's.
+        auto area = [&](int i, int j, int k) {
+            const Vertex &p = vs[static_cast<std::size_t>(i)], &r = vs[static_cast<std::size_t>(j)], &t = vs[static_cast<std::size_t>(k)];
+            return std::abs((r.x - p.x) * (t.y - p.y) - (t.x - p.x) * (r.y - p.y)) / 2;
+        };
+        float rectArea = (x1 - x0) * (y1 - y0);
+        if (std::abs(area(q[0], q[1], q[2]) + area(q[3], q[4], q[5]) - rectArea) > rectArea * 1e-3f) return false;
+        flushTriangles(tex, vs);
+        // Edges snap to whole pixels, so the pieces of a sliced image meet without seams.
+        int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+        int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+        if (ix1 <= ix0 || iy1 <= iy0) return true;
+        SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
+        const Rgba8 c = a.color;
+        if (!tex) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &dst);
+            return true;
+        }
+        int flip = SDL_FLIP_NONE;
+        float u0 = uAt[0], u1 = uAt[1], v0 = vAt[0], v1 = vAt[1];
+        if (u1 < u0) {
+            std::swap(u0, u1);
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (v1 < v0) {
+            std::swap(v0, v1);
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_Rect src{static_cast<int>(std::lround(u0 * tex->w)), static_cast<int>(std::lround(v0 * tex->h)), 0, 0};
+        src.w = static_cast<int>(std::lround(u1 * tex->w)) - src.x;
+        src.h = static_cast<int>(std::lround(v1 * tex->h)) - src.y;
+        if (src.w <= 0 || src.h <= 0) return true;
+        SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex->tex, c.a);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(renderer_, tex->tex, &src, &dst);
+        else
+            SDL_RenderCopyEx(renderer_, tex->tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // Triangles carry their colour in their vertices: leave the texture untinted.
+        SDL_SetTextureColorMod(tex->tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex->tex, 255);
+        return true;
+    }
+
     bool start(bool offscreen, const RenderOptions& o, std::string* error) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "");
-        if (offscreen) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        if (offscreen) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            // The window surface stays a plain surface: no GPU driver is probed
+            // to present it (there is nothing to present to).
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             if (error) *error = lastError();
             return false;
@@ -163,7 +277,10 @@ private:
         // The environment may already name a headless driver (SDL_VIDEODRIVER=offscreen).
         const char* driver = SDL_GetCurrentVideoDriver();
         std::string d = driver ? driver : "";
-        if (d == "offscreen" || d == "dummy") offscreen = true;
+        if (d == "offscreen" || d == "dummy") {
+            offscreen = true;
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
         window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                    flags);
@@ -222,6 +339,11 @@ private:
                 out = ev(T::Key);
                 out.key = SDL_GetKeyName(e.key.keysym.sym);
                 return true;
+            case SDL_TEXTINPUT:
+                out = ev(T::Text);
+                out.key = e.text.text;
+                return true;
+            case SDL_MOUSEWHEEL: out = ev(T::Scroll, e.wheel.x, e.wheel.y); return true;
             default: return false;
         }
     }
@@ -233,6 +355,7 @@ private:
     std::unordered_map<TextureId, Tex> textures_;
     TextureId next_ = 1;
     std::vector<SDL_Vertex> verts_;
+    std::vector<int> pending_;
 };
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <tuple>
 
 #include "platform/FontLibrary.h"
 #include "platform/Log.h"
 #include "platform/TextShaper.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace platform {
 namespace {
@@ -57,20 +57,8 @@ public:
         TTF_Font* font = open(f, outlinePx);
         if (!font || utf8.empty()) return {};
         std::string s(utf8);
-        SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!surf) return {};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(surf);
-        if (!rgba) return {};
-        PixelImage out(rgba->w, rgba->h);
-        SDL_LockSurface(rgba);
-        for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(out.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                        static_cast<std::size_t>(rgba->w) * 4);
-        SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
-        return out;
+        auto out = takeSurfacePixels(TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255}));
+        return out ? std::move(*out) : PixelImage();
     }
 
 private:

@@ -1,0 +1,34 @@
+// Frames of the demo scene drawn offscreen by the software renderer: the whole
+// cost of a frame (engine step, layout, draw order, drawing), 600 frames a run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/DemoScene.h"
+#include "OffscreenPlayer.h"
+
+namespace {
+
+void BM_DemoScene600Frames(benchmark::State& state) {
+    OffscreenPlayer run;
+    if (!run.started) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    platform::Engine& engine = run.engine;
+    platform::Player& player = run.player;
+    platform::DemoScene::build(engine);
+    player.frame(1.0 / 60.0);  // first frame: uploads and text layout
+    double seconds = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 600; ++i) player.frame(1.0 / 60.0);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        frames += 600;
+    }
+    state.counters["ms_per_frame"] = seconds * 1000 / static_cast<double>(frames);
+}
+BENCHMARK(BM_DemoScene600Frames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

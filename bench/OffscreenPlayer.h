@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/Player.h"
+
+// A player drawing offscreen with the software renderer and no sound, for the
+// benchmarks; started() is false when SDL could not open it.
+struct OffscreenPlayer {
+    platform::Engine engine;
+    platform::Player player;
+    bool started;
+    OffscreenPlayer() : player(engine, options()), started(player.start()) {}
+    static platform::PlayerOptions options() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        platform::PlayerOptions o;
+        o.render.forceOffscreen = true;
+        o.sound = false;
+        return o;
+    }
+};

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/DeviceInfo.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/Player.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Notices : Component {
+    std::vector<std::string> seen;
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+class PlayerTest : public testing_support::EngineFixture {
+protected:
+    PlayerTest() {
+        dir = fs::temp_directory_path() / ("zf-player-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+    }
+    ~PlayerTest() override {
+        player.reset();
+        fs::remove_all(dir);
+        Device::reset();
+    }
+    void startPlayer(PlayerOptions o) {
+        o.nullRenderer = true;
+        o.sound = false;
+        o.screenshotFolder = (dir / "f12").string();
+        player = std::make_unique<Player>(engine(), o);
+        ASSERT_TRUE(player->start());
+    }
+    NullRenderBackend& backend() { return static_cast<NullRenderBackend&>(player->backend()); }
+    WindowEvent event(WindowEvent::Type t, int x = 0, int y = 0, int button = 1) {
+        WindowEvent e;
+        e.type = t;
+        e.x = x;
+        e.y = y;
+        e.button = button;
+        return e;
+    }
+    fs::path dir;
+    std::unique_ptr<Player> player;
+};
+
+}  // namespace
+
+TEST_F(PlayerTest, WindowEventsBecomeApplicationNoticesInputAndResizes) {
+    startPlayer({});
+    auto* n = engine().createObject("n")->addComponent<Notices>();
+    player->frame(1.0 / 60);  // notices reach started components
+    using T = WindowEvent::Type;
+    backend().pushEvent(event(T::FocusLost));
+    backend().pushEvent(event(T::Minimized));
+    backend().pushEvent(event(T::Restored));
+    backend().pushEvent(event(T::FocusGained));
+    backend().pushEvent(event(T::Resized, 1080, 1920));
+    backend().pushEvent(event(T::PointerDown, 100, 1900));
+    EXPECT_TRUE(player->frame(1.0 / 60));
+    EXPECT_EQ(n->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_EQ(ui::UiSystem::of(engine()).screenWidth(), 1080);
+    EXPECT_EQ(Device::info().screenWidth, 1080);
+    EXPECT_EQ(Device::info().orientation, DeviceOrientation::Portrait);
+    // The pointer is read with y up from the bottom of the screen.
+    EXPECT_FLOAT_EQ(ui::Input::mousePosition().y, 1024 - 1900.0f);
+    EXPECT_TRUE(ui::Input::pointerHeld());
+    backend().pushEvent(event(T::PointerUp, 100, 1900));
+    WindowEvent typed = event(T::Text);
+    typed.key = "é";
+    backend().pushEvent(typed);
+    EXPECT_TRUE(player->frame(1.0 / 60));  // typed text with no focused field goes nowhere, harmlessly
+    backend().pushEvent(event(T::Quit));
+    EXPECT_FALSE(player->frame(1.0 / 60));
+    EXPECT_EQ(n->seen.back(), "quit");
+    EXPECT_FALSE(ui::Input::pointerHeld());
+}
+
+TEST_F(PlayerTest, ScreenshotAfterSecondsEndsTheRunAndF12WritesNumberedOnes) {
+    PlayerOptions o;
+    o.screenshotPath = (dir / "shot.png").string();
+    o.screenshotAfter = 0.5;
+    startPlayer(o);
+    WindowEvent f12 = event(WindowEvent::Type::Key);
+    f12.key = "F12";
+    backend().pushEvent(f12);
+    EXPECT_TRUE(player->frame(1.0 / 60));
+    EXPECT_TRUE(fs::exists(dir / "f12" / "zanfora-1.png"));
+    EXPECT_EQ(player->run(), 0);
+    EXPECT_NEAR(engine().time().unscaledTime, 0.5, 1.0 / 60 + 1e-9);
+    EXPECT_TRUE(fs::exists(o.screenshotPath));
+    EXPECT_EQ(player->lastScreenshot(), fs::absolute(o.screenshotPath).lexically_normal().string());
+}
+
+TEST_F(PlayerTest, AnUnwritableScreenshotFailsTheRun) {
+    PlayerOptions o;
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "x";
+    o.screenshotPath = (dir / "file" / "shot.png").string();  // under a file: no folder can be made
+    startPlayer(o);
+    EXPECT_EQ(player->run(), 2);
+    EXPECT_TRUE(player->screenshotFailed());
+    EXPECT_TRUE(player->lastScreenshot().empty());
+}
+
+TEST_F(PlayerTest, RunSecondsStopsTheLoop) {
+    PlayerOptions o;
+    o.runSeconds = 0.25;
+    startPlayer(o);
+    EXPECT_EQ(player->run(), 0);
+    EXPECT_EQ(engine().time().frameCount, 15);
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "platform/NullRenderBackend.h"
+#include "platform/UiRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UiSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+// Fixed metrics (see FixedTextShaper): at size 10 a letter is 5 px, a line 12 px.
+class RichTextLabelTest : public testing_support::EngineFixture {
+protected:
+    RichTextLabelTest() : backend(768, 1024), renderer(backend) {
+        RichTextLabel::setShaper(nullptr);
+        UiSystem::of(engine()).setScreenSize(768, 1024);
+        GameObject* c = engine().createObject("Canvas");
+        c->addComponent<Canvas>();
+        c->addComponent<CanvasScaler>();
+        GameObject* o = engine().createObject("Label", c);
+        RectTransform::of(*o).setSizeDelta({100, 60});
+        label = o->addComponent<RichTextLabel>();
+        label->setFontSize(10);
+    }
+    void frame() {
+        engine().step(1.0 / 60.0);
+        renderer.draw(UiSystem::of(engine()));
+    }
+    NullRenderBackend backend;
+    UiRenderer renderer;
+    RichTextLabel* label = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RichTextLabelTest, TextureIsRebuiltOnlyWhenTextOrStyleChanges) {
+    label->setText("hello <b>world</b>");
+    frame();
+    EXPECT_EQ(label->rebuilds(), 1);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(label->rebuilds(), 1);
+    EXPECT_EQ(backend.textureUploads(), 1);
+    label->setAlpha(0.5f);  // a fade is drawn, not rebuilt
+    frame();
+    EXPECT_EQ(label->rebuilds(), 1);
+    EXPECT_EQ(backend.draws().back().vertices[0].color.a, 128);
+    label->setText("hello <b>world</b>");  // the same text
+    frame();
+    EXPECT_EQ(label->rebuilds(), 1);
+    label->setColor({1, 0, 0, 0.5f});
+    frame();
+    EXPECT_EQ(label->rebuilds(), 2);
+    label->setFontSize(12);
+    frame();
+    EXPECT_EQ(label->rebuilds(), 3);
+    RectTransform::of(label->gameObject()).setSizeDelta({40, 60});
+    frame();
+    EXPECT_EQ(label->rebuilds(), 4);
+    label->setText("");
+    frame();
+    EXPECT_TRUE(backend.draws().empty());
+}
+
+TEST_F(RichTextLabelTest, HeightPagesLinksAndGlyphs) {
+    RectTransform::of(label->gameObject()).setSizeDelta({60, 60});
+    label->setText("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll");
+    EXPECT_FLOAT_EQ(label->preferredHeight(), 6 * 12);  // two words a line at 60 wide
+    label->setPaged(true);
+    EXPECT_EQ(label->pageCount(), 2);  // five lines fit in 60
+    label->setPageToDisplay(2);
+    EXPECT_EQ(label->layout().pageShown, 2);
+
+    label->setPaged(false);
+    RectTransform::of(label->gameObject()).setSizeDelta({100, 60});
+    label->setText("go <link=\"shop\">shop</link>");
+    ASSERT_EQ(label->linkCount(), 1u);
+    EXPECT_EQ(label->link(0)->id, "shop");
+    EXPECT_EQ(label->link(0)->text, "shop");
+    EXPECT_EQ(label->link(1), nullptr);
+    // The label's rect spans x 334..434 and y 482..542 on screen (y up); its
+    // first line is the top 12 units. "go " is 12.5 wide.
+    EXPECT_EQ(label->linkAtScreenPoint({334 + 15, 542 - 6}), 0);
+    EXPECT_EQ(label->linkAtScreenPoint({334 + 5, 542 - 6}), -1);
+    EXPECT_EQ(label->linkAtScreenPoint({334 + 15, 542 - 30}), -1);
+    EXPECT_TRUE(label->hasCharacters("<b>Déjà vu</b>"));
+    EXPECT_FALSE(label->hasCharacters("漢字"));
+}
+
+TEST_F(RichTextLabelTest, TheQuadCoversTheRenderedTextAtTheRectsTopLeft) {
+    label->setText("ab");
+    frame();
+    ASSERT_EQ(backend.draws().size(), 1u);
+    const auto& d = backend.draws()[0];
+    const PixelImage* tex = backend.texture(d.texture);
+    ASSERT_TRUE(tex);
+    float minX = 1e9f, minY = 1e9f;
+    for (auto& v : d.vertices) {
+        minX = std::min(minX, v.x);
+        minY = std::min(minY, v.y);
+    }
+    // The texture has a margin round the text; the text starts at the rect's corner.
+    int opaqueLeft = tex->width();
+    for (int x = 0; x < tex->width() && opaqueLeft == tex->width(); ++x)
+        for (int y = 0; y < tex->height(); ++y)
+            if (tex->at(x, y).a) {
+                opaqueLeft = x;
+                break;
+            }
+    EXPECT_NEAR(minX + opaqueLeft, 334 + 1, 1.01);  // fixed glyphs start 1 px in
+    EXPECT_LT(minY, 482 - 0.0f + 1);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "platform/ArtSprites.h"
+#include "platform/NullRenderBackend.h"
+#include "platform/UiRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
+#include "platform/ui/UiSystem.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+class UiRendererTest : public testing_support::EngineFixture {
+protected:
+    UiRendererTest() : backend(768, 1024), renderer(backend) { UiSystem::of(engine()).setScreenSize(768, 1024); }
+
+    GameObject* canvas(int order = 0) {
+        GameObject* o = engine().createObject("Canvas");
+        o->addComponent<Canvas>()->setSortingOrder(order);
+        o->addComponent<CanvasScaler>();
+        return o;
+    }
+    Image* image(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color c = Color::white()) {
+        GameObject* o = engine().createObject(name, parent);
+        auto& rt = RectTransform::of(*o);
+        rt.setSizeDelta(size);
+        rt.setAnchoredPosition(pos);
+        auto* img = o->addComponent<Image>();
+        img->setColor(c);
+        return img;
+    }
+    void draw() {
+        engine().step(1.0 / 60.0);
+        renderer.draw(UiSystem::of(engine()));
+    }
+    // The colour of the first vertex of each draw.
+    std::vector<Rgba8> drawColours() const {
+        std::vector<Rgba8> out;
+        for (auto& d : backend.draws()) out.push_back(d.vertices.front().color);
+        return out;
+    }
+
+    NullRenderBackend backend;
+    UiRenderer renderer;
+};
+
+}  // namespace
+
+TEST_F(UiRendererTest, DrawsInCanvasOrderWithClampedColourAndGroupAlpha) {
+    GameObject* front = canvas(5);
+    GameObject* back = canvas(0);
+    image(front, "front", {10, 10}, {}, {0, 0, 1, 1});
+    image(back, "back1", {10, 10}, {}, {1, 0, 0, 1});
+    auto* faded = image(back, "back2", {10, 10}, {}, {2, 1, -1, 255});  // stored unclamped
+    faded->gameObject().addComponent<CanvasGroup>()->setAlpha(0.5f);
+    draw();
+    auto colours = drawColours();
+    ASSERT_EQ(colours.size(), 3u);
+    EXPECT_EQ(colours[0], (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(colours[1], (Rgba8{255, 255, 0, 128}));
+    EXPECT_EQ(colours[2], (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(UiRendererTest, ScreenCoordinatesRunDownAndRotationTurnsTheQuad) {
+    GameObject* c = canvas();
+    auto* img = image(c, "img", {100, 50}, {0, 0});
+    draw();
+    ASSERT_EQ(backend.draws().size(), 1u);
+    float minY = 1e9f, maxY = -1e9f, minX = 1e9f;
+    for (auto& v : backend.draws()[0].vertices) {
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+        minX = std::min(minX, v.x);
+    }
+    EXPECT_FLOAT_EQ(minX, 334);
+    EXPECT_FLOAT_EQ(minY, 487);
+    EXPECT_FLOAT_EQ(maxY, 537);
+    RectTransform::of(img->gameObject()).setLocalEulerAngles({0, 0, 90});
+    draw();
+    float width = 0;
+    for (auto& v : backend.draws()[0].vertices) width = std::max(width, std::abs(v.x - 384));
+    EXPECT_NEAR(width, 25, 1e-3);  // turned a quarter: the short side lies along x
+}
+
+TEST_F(UiRendererTest, ShadowsDrawFirstOffsetAndMasksClip) {
+    GameObject* c = canvas();
+    GameObject* mask = engine().createObject("mask", c);
+    RectTransform::of(*mask).setSizeDelta({200, 100});
+    mask->addComponent<RectMask2D>();
+    auto* img = image(mask, "img", {50, 50}, {}, {1, 1, 1, 0.5f});
+    auto* sh = img->gameObject().addComponent<Shadow>();
+    sh->setEffectDistance({4, -6});
+    sh->setEffectColor({0, 0, 0, 1});
+    draw();
+    ASSERT_EQ(backend.draws().size(), 2u);
+    const auto& shadow = backend.draws()[0];
+    const auto& body = backend.draws()[1];
+    EXPECT_EQ(shadow.vertices[0].color, (Rgba8{0, 0, 0, 128}));  // the graphic's alpha carries over
+    EXPECT_FLOAT_EQ(shadow.vertices[0].x - body.vertices[0].x, 4);
+    EXPECT_FLOAT_EQ(shadow.vertices[0].y - body.vertices[0].y, 6);  // down on screen
+    ASSERT_TRUE(body.clip);
+    EXPECT_EQ(*body.clip, (RectI{284, 462, 200, 100}));
+}
+
+TEST_F(UiRendererTest, TexturesUploadOnceAgainOnChangeAndAreFreedWithTheirLastSprite) {
+    GameObject* c = canvas();
+    auto tex = Texture::create(8, 8, "t");
+    auto img = image(c, "img", {10, 10}, {});
+    img->setSprite(Sprite::fromTexture(tex));
+    auto* other = image(c, "other", {10, 10}, {});
+    other->setSprite(Sprite::fromTexture(tex));
+    draw();
+    draw();
+    EXPECT_EQ(backend.textureUploads(), 1);
+    EXPECT_EQ(backend.textureCount(), 1u);
+    tex->setPixels(std::vector<std::uint8_t>(8 * 8 * 4, 200));
+    draw();
+    EXPECT_EQ(backend.textureUploads(), 2);
+    EXPECT_EQ(backend.texture(backend.draws()[0].texture)->at(0, 0), (Rgba8{200, 200, 200, 200}));
+
+    tex.reset();
+    img->setSprite(nullptr);
+    EXPECT_EQ(backend.textureCount(), 1u);  // the other image still shows it
+    engine().destroyImmediate(&other->gameObject());
+    EXPECT_EQ(backend.textureCount(), 0u);
+
+    auto gone = Texture::create(4, 4);
+    img->setSprite(Sprite::fromTexture(gone));
+    draw();
+    EXPECT_EQ(backend.textureCount(), 1u);
+    gone->destroy();
+    EXPECT_EQ(backend.textureCount(), 0u);
+    draw();
+    EXPECT_TRUE(backend.draws().empty());  // a destroyed texture draws nothing
+}
+
+TEST_F(UiRendererTest, RadialFillsAndSlicedSpritesReachTheBackendAsTriangles) {
+    GameObject* c = canvas();
+    auto* radial = image(c, "radial", {100, 100}, {});
+    radial->setSprite(ArtSprites::get("ui/disc"));
+    radial->setType(Image::Type::Filled);
+    radial->setFillMethod(Image::FillMethod::Radial360);
+    radial->setFillAmount(0.3f);
+    auto* sliced = image(c, "sliced", {300, 120}, {});
+    sliced->setSprite(ArtSprites::get("panel/popup"));
+    sliced->setType(Image::Type::Sliced);
+    draw();
+    ASSERT_EQ(backend.draws().size(), 2u);
+    EXPECT_GT(backend.draws()[0].indices.size(), 0u);
+    EXPECT_EQ(backend.draws()[1].indices.size(), 9u * 6);
+    EXPECT_EQ(renderer.lastFrame().drawCalls, 2);
+}
