@@ -1,6 +1,6 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene demo              the scene to play (the demo until the game's own screens land)
+//   --scene demo|uikit        the scene to play: the platform demo, or the interface kit's show-case
 //   --screenshot PATH         write the frame shown after --after seconds as a PNG, then stop
 //   --after SECONDS           when to take it (default 1)
 //   --seconds SECONDS         stop after that much game time
@@ -22,12 +22,13 @@
 #include "platform/Log.h"
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
+#include "ui/UiKitScene.h"
 
 namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene demo] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
+              << "usage: zanfora [--scene demo|uikit] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
               << "               [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n";
     return 64;
 }
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "demo") return usage("unknown scene " + scene + " (known: demo)");
+    if (scene != "demo" && scene != "uikit") return usage("unknown scene " + scene + " (known: demo, uikit)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
@@ -103,7 +104,10 @@ int main(int argc, char** argv) {
         std::cerr << "zanfora: " << error << "\n";
         return 1;
     }
-    platform::DemoScene::build(engine);
+    if (scene == "uikit")
+        UiKitScene::build(engine);
+    else
+        platform::DemoScene::build(engine);
     int code = player.run();
     if (!player.lastScreenshot().empty()) std::cout << "Screenshot written to " << player.lastScreenshot() << std::endl;
     return code;
