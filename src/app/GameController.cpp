@@ -152,6 +152,7 @@ platform::Task GameController::chargementScene(Scenes id) {
         ScreenLoader::SetProgressActu(load->progress);
         co_await platform::NextFrame{};
     }
+    ScreenLoader::SetProgressActu(load->failed ? 0 : 1);
 }
 
 void GameController::OnViewAwake() {

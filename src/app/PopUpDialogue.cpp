@@ -130,9 +130,15 @@ void PopUpDialogue::OnClose() {
     AbsPopUp2::OnClose();
 }
 
+void PopUpDialogue::OnBeforeClose() {
+    // The manager may show the next dialog on this same object before the
+    // last step: the action is set aside so that its initialisation keeps it.
+    actionEnAttente_ = std::exchange(_actionAfterClose, {});
+}
+
 void PopUpDialogue::OnAfterClose() {
-    if (_actionAfterClose) {
-        auto a = std::exchange(_actionAfterClose, {});
+    if (actionEnAttente_) {
+        auto a = std::exchange(actionEnAttente_, {});
         a();
     }
 }

@@ -35,6 +35,7 @@ public:
 
     void InitialisationAffichage(std::shared_ptr<DataPopUp> request) override;
     void UpdateView() override;
+    void OnBeforeClose() override;
     void OnAfterClose() override;
     void OnClose() override;
     void DisposePopup() override;
@@ -45,6 +46,7 @@ protected:
 
 private:
     std::size_t nbBoutonsDemandes() const;
+    platform::Callback actionEnAttente_;
 };
 
 }  // namespace PopUps
