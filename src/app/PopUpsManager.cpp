@@ -24,7 +24,8 @@ using platform::ui::CanvasScaler;
 void PopUpsManager::Awake() { Instance = this; }
 
 void PopUpsManager::Start() {
-    Views::AbsView::Start();
+    // Its own start in place of the screen's: the root object it shares with
+    // the root controller and the loading screen must not be faded out.
     gameObject().engine().dontDestroyOnLoad(&gameObject());
     ActifPopUpPortrait = nullptr;
     ActualPopUp_Data.reset();

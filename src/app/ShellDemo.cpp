@@ -1,6 +1,8 @@
 #include "app/ShellDemo.h"
 
 #include "app/GameController.h"
+#include "app/LocaleParser.h"
+#include "app/TextesHorsLigne.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "app/ViewManager.h"
@@ -34,6 +36,9 @@ bool ShellDemo::build(platform::Engine& engine, std::string_view mode) {
     ShellTemplates::placeholderExit = 0.5f;
     ShellTemplates::Register(engine);
     ShellTemplates::BuildLoadingScene(engine);
+    // The built-in French texts, as the start-up parses them.
+    LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");
+    GameController::_txtLoaded = true;
     if (mode == "loading") {
         ScreenLoader::ShowLoaderFast(false, true);
         return true;

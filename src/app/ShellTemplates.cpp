@@ -140,7 +140,7 @@ void dialogue(GameObject& root, bool inverse) {
     image(groupe, "panel/header");
     auto* titre = label(stretched(groupe, "Titre"), "", 40, Color::white());
     GameObject* bulle = rect(&root, "Bulle", {540, 250}, {0, 40});
-    image(bulle, "panel/tooltip", rgb(255, 255, 255, 0.92f));
+    image(bulle, "ui/white", rgb(255, 244, 222));
     auto* layout = bulle->addComponent<platform::ui::LayoutElement>();
     auto* texte = label(stretched(bulle, "Texte"), "", 30, rgb(70, 40, 20), "");
     auto* texte2 = label(rect(&root, "Texte2", {540, 60}, {0, -100}), "", 24, rgb(90, 60, 30), "");
@@ -215,16 +215,16 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     root->addComponent<GameController>();
 
     // The loading screen and its layers, drawn over everything.
-    GameObject* l = rect(root, "ScreenLoader", {768, 1024}, {});
+    GameObject* l = GameObject::Create("ScreenLoader", root);
     l->SetActive(false);
     auto* loader = l->addComponent<ScreenLoader>();
     auto layer = [&](const std::string& name, int order, Color c) {
-        GameObject* o = stretched(l, name);
+        GameObject* o = GameObject::Create(name, l);
         auto* cv = canvas(o, order);
         image(stretched(o, "Fond"), "ui/white", c);
         return cv;
     };
-    GameObject* lo = stretched(l, "Loader");
+    GameObject* lo = GameObject::Create("Loader", l);
     loader->_loader = canvas(lo, 900);
     lo->addComponent<CanvasGroup>();
     loader->FondLoading = ArtSprites::get("ui/white");
@@ -253,9 +253,9 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     GameObject* musique = rect(groupe, "MusiquesAgreables", {600, 180}, {0, 60});
     image(musique, "panel/tooltip");
     loader->MusiquesAgreables = musique;
-    loader->MusiquesAgreables_titre = label(rect(musique, "Titre", {560, 50}, {0, 50}), "", 32, rgb(120, 60, 20));
-    loader->MusiquesAgreables_texte1 = label(rect(musique, "Texte1", {560, 40}, {0, 0}), "", 24, rgb(90, 60, 30), "");
-    loader->MusiquesAgreables_texte2 = label(rect(musique, "Texte2", {560, 40}, {0, -40}), "", 24, rgb(90, 60, 30), "");
+    loader->MusiquesAgreables_titre = label(rect(musique, "Titre", {560, 50}, {0, 50}), "", 32, rgb(255, 220, 120));
+    loader->MusiquesAgreables_texte1 = label(rect(musique, "Texte1", {560, 40}, {0, 0}), "", 24, Color::white(), "");
+    loader->MusiquesAgreables_texte2 = label(rect(musique, "Texte2", {560, 40}, {0, -40}), "", 24, Color::white(), "");
     auto* dessus = image(stretched(lo, "FondParDessus"), "ui/white", rgb(0, 0, 0, 0));
     dessus->setRaycastTarget(false);
     loader->FondParDessus = dessus;
