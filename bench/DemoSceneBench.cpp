@@ -11,10 +11,7 @@ namespace {
 
 void BM_DemoScene600Frames(benchmark::State& state) {
     OffscreenPlayer run;
-    if (!run.started) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    if (!run.ready(state)) return;
     platform::Engine& engine = run.engine;
     platform::Player& player = run.player;
     platform::DemoScene::build(engine);

@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 
 #include "platform/Engine.h"
@@ -11,6 +13,11 @@ struct OffscreenPlayer {
     platform::Player player;
     bool started;
     OffscreenPlayer() : player(engine, options()), started(player.start()) {}
+    // False, with the benchmark marked as skipped, when there is no renderer.
+    bool ready(benchmark::State& state) {
+        if (!started) state.SkipWithError("no offscreen renderer");
+        return started;
+    }
     static platform::PlayerOptions options() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         platform::PlayerOptions o;

@@ -28,10 +28,7 @@ std::string paragraph() {
 
 void BM_RichTextParagraph(benchmark::State& state) {
     OffscreenPlayer run;
-    if (!run.started) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
+    if (!run.ready(state)) return;
     platform::Engine& engine = run.engine;
     platform::Player& player = run.player;
     platform::GameObject* canvas = engine.createObject("Canvas");

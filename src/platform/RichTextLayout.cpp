@@ -242,7 +242,15 @@ private:
             float dx = 0;
             if (align == TextAlign::Center) dx = (boxW - l.width) / 2;
             if (align == TextAlign::Right) dx = boxW - l.width;
-            emitItems(lines_[li], l, static_cast<int>(li), dx);
+            // Justified: a line that wrapped shares the room left over between its blanks.
+            float spread = 0;
+            if (align == TextAlign::Justified && lineBreakAtoms_[li] == nullptr && li + 1 < lines_.size()) {
+                int blanks = 0;
+                for (const Placed& pc : lines_[li]) blanks += pc.atom->kind == Atom::Kind::Space;
+                if (blanks > 0 && boxW > l.width) spread = (boxW - l.width) / static_cast<float>(blanks);
+            }
+            if (spread > 0) l.width = boxW;
+            emitItems(lines_[li], l, static_cast<int>(li), dx, spread);
         }
     }
 
@@ -271,12 +279,14 @@ private:
         out_.pageShown = std::clamp(p_.page, 1, page);
     }
 
-    void emitItems(const std::vector<Placed>& pl, const LaidOutLine& l, int lineIndex, float dx) {
+    void emitItems(const std::vector<Placed>& pl, const LaidOutLine& l, int lineIndex, float dx, float spread) {
         for (const Placed& pc : pl) {
             const Atom& a = *pc.atom;
             const RichTextStyle& st = a.run->style;
-            // Runs of one style side by side on a line become one item.
-            if (!out_.items.empty() && a.kind != Atom::Kind::Sprite && lastRun_ == a.run &&
+            if (a.kind == Atom::Kind::Space) dx += spread;
+            // Runs of one style side by side on a line become one item (not when
+            // justified: each word then stands at its own place).
+            if (spread == 0 && !out_.items.empty() && a.kind != Atom::Kind::Sprite && lastRun_ == a.run &&
                 out_.items.back().line == lineIndex && out_.items.back().kind == LaidOutItem::Kind::Text) {
                 LaidOutItem& prev = out_.items.back();
                 prev.text += pc.text;

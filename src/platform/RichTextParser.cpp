@@ -348,4 +348,21 @@ std::optional<Rgba8> parseTagColor(std::string_view text) {
 
 RichTextDocument parseRichText(std::string_view markup) { return Parser().run(markup); }
 
+RichTextDocument plainTextDocument(std::string_view text) {
+    RichTextDocument doc;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t nl = text.find('\n', start);
+        std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty()) doc.runs.push_back({RichTextRun::Kind::Text, std::string(line), -1, {}});
+        doc.plainText += line;
+        if (nl == std::string_view::npos) break;
+        doc.runs.push_back({RichTextRun::Kind::LineBreak, {}, -1, {}});
+        doc.plainText += '\n';
+        start = nl + 1;
+    }
+    return doc;
+}
+
 }  // namespace platform

@@ -61,6 +61,10 @@ struct RichTextDocument {
 // nothing; a tag it does not know stays visible as text, as it was written.
 RichTextDocument parseRichText(std::string_view markup);
 
+// The text as it stands, tags and all (a label with rich text switched off):
+// only line breaks are read.
+RichTextDocument plainTextDocument(std::string_view text);
+
 // "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name (red, white, ...).
 std::optional<Rgba8> parseTagColor(std::string_view text);
 

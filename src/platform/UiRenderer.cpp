@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Texture.h"
@@ -70,9 +72,15 @@ void UiRenderer::draw(ui::UiSystem& ui, Rgba8 clear) {
     backend_.beginFrame(clear);
     const float screenH = static_cast<float>(backend_.height());
     ui::UiMesh mesh;
+    const ui::Camera* camera = ui::Camera::main();
     for (const ui::DrawItem& item : ui.drawList()) {
         ui::Graphic* g = item.graphic;
         if (!g || !g->isActiveAndEnabled()) continue;
+        // Screen canvases are laid out in screen pixels; a world canvas is seen
+        // through the main camera.
+        const ui::Camera* view =
+            item.canvas && item.canvas->rootCanvas().renderMode() == ui::Canvas::RenderMode::WorldSpace ? camera : nullptr;
+        auto toScreen = [view](ui::Vec3 w) { return view ? view->worldToScreenPoint(w) : w; };
         mesh.clear();
         g->buildMesh(mesh);
         if (mesh.vertices.empty() || mesh.indices.empty()) continue;
@@ -83,7 +91,9 @@ void UiRenderer::draw(ui::UiSystem& ui, Rgba8 clear) {
             if (!id) continue;  // a destroyed texture shows nothing
         }
         if (item.clipped) {
-            const ui::Rect& c = item.clipRect;
+            ui::Vec3 lo = toScreen({item.clipRect.x, item.clipRect.y, 0});
+            ui::Vec3 hi = toScreen({item.clipRect.xMax(), item.clipRect.yMax(), 0});
+            const ui::Rect c = ui::Rect::fromMinMax({lo.x, lo.y}, {hi.x, hi.y});
             int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.xMax()));
             int y0 = static_cast<int>(std::floor(screenH - c.yMax())), y1 = static_cast<int>(std::ceil(screenH - c.y));
             backend_.setClip(RectI{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
@@ -96,7 +106,7 @@ void UiRenderer::draw(ui::UiSystem& ui, Rgba8 clear) {
             vertices_.resize(mesh.vertices.size());
             for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
                 const ui::UiVertex& v = mesh.vertices[i];
-                ui::Vec3 w = item.localToWorld.transformPoint({v.position + offset, 0});
+                ui::Vec3 w = toScreen(item.localToWorld.transformPoint({v.position + offset, 0}));
                 ui::Color c = v.color.clamped();
                 if (flat) {
                     ui::Color s = flat->clamped();

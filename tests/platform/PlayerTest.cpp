@@ -119,3 +119,15 @@ TEST_F(PlayerTest, RunSecondsStopsTheLoop) {
     EXPECT_EQ(player->run(), 0);
     EXPECT_EQ(engine().time().frameCount, 15);
 }
+
+TEST_F(PlayerTest, TheGameSoundGoesThroughThePlayersBackendWhileItLives) {
+    startPlayer({});
+    EXPECT_EQ(&audio(), &player->sound());
+    ClipId clip = audio().loadClip(makeToneWav(440, 0.1), "beep");
+    audio().playSound(clip);
+    auto& recorded = static_cast<NullAudioBackend&>(player->sound()).calls;
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].op, "sound");
+    player.reset();
+    EXPECT_EQ(audio().clipLength(clip), 0);  // back to the built-in silent backend
+}

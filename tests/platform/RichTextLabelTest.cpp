@@ -62,6 +62,10 @@ TEST_F(RichTextLabelTest, TextureIsRebuiltOnlyWhenTextOrStyleChanges) {
     RectTransform::of(label->gameObject()).setSizeDelta({40, 60});
     frame();
     EXPECT_EQ(label->rebuilds(), 4);
+    label->setRichText(false);  // the tags now show: a new picture
+    frame();
+    EXPECT_EQ(label->rebuilds(), 5);
+    EXPECT_EQ(label->layout().plainText, "hello <b>world</b>");
     label->setText("");
     frame();
     EXPECT_TRUE(backend.draws().empty());

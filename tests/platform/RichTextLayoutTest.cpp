@@ -64,6 +64,15 @@ TEST(RichTextLayout, HeightAlignmentAndLineHeight) {
     Laid right("<align=right>ab</align>", 50);
     EXPECT_FLOAT_EQ(right.layout.items[0].x, 40);
 
+    // Justified: wrapped lines fill the box, the last line stays as it is.
+    Laid just("<align=justified>aa bb cc dd ee</align>", 30);
+    ASSERT_EQ(just.layout.lines.size(), 3u);
+    float lastRight = 0;
+    for (auto& it : just.layout.items)
+        if (it.line == 0) lastRight = std::max(lastRight, it.x + it.width);
+    EXPECT_FLOAT_EQ(lastRight, 30);
+    EXPECT_FLOAT_EQ(just.layout.lines[2].width, 10);
+
     Laid tall("<line-height=200%>a<br>b", 50);
     EXPECT_FLOAT_EQ(tall.layout.lines[0].height, 24);
     EXPECT_FLOAT_EQ(tall.layout.renderedHeight, 48);

@@ -99,3 +99,14 @@ TEST(RichTextParser, SpritesAndColoursByName) {
     EXPECT_FALSE(e.runs[3].style.color);
 }
 
+
+TEST(RichTextParser, PlainTextKeepsTagsAndReadsOnlyLineBreaks) {
+    auto d = plainTextDocument("<b>a</b>\r\n\nb");
+    EXPECT_EQ(d.plainText, "<b>a</b>\n\nb");
+    ASSERT_EQ(d.runs.size(), 4u);
+    EXPECT_EQ(d.runs[0].text, "<b>a</b>");
+    EXPECT_EQ(d.runs[1].kind, RichTextRun::Kind::LineBreak);
+    EXPECT_EQ(d.runs[2].kind, RichTextRun::Kind::LineBreak);
+    EXPECT_FALSE(d.runs[0].style.bold);
+    EXPECT_TRUE(plainTextDocument("").runs.empty());
+}

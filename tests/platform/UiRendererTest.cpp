@@ -3,6 +3,7 @@
 #include "platform/ArtSprites.h"
 #include "platform/NullRenderBackend.h"
 #include "platform/UiRenderer.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -159,4 +160,27 @@ TEST_F(UiRendererTest, RadialFillsAndSlicedSpritesReachTheBackendAsTriangles) {
     EXPECT_GT(backend.draws()[0].indices.size(), 0u);
     EXPECT_EQ(backend.draws()[1].indices.size(), 9u * 6);
     EXPECT_EQ(renderer.lastFrame().drawCalls, 2);
+}
+
+TEST_F(UiRendererTest, WorldCanvasesAreSeenThroughTheMainCamera) {
+    GameObject* cam = engine().createObject("Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<Camera>()->setOrthographicSize(5);  // 10 units over 1024 pixels
+    GameObject* world = engine().createObject("World");
+    world->addComponent<Canvas>()->setRenderMode(Canvas::RenderMode::WorldSpace);
+    auto* img = image(world, "piece", {1, 1}, {});
+    auto& wrt = RectTransform::of(*world);
+    wrt.setSizeDelta({10, 10});
+    wrt.setAnchoredPosition({0, 0});  // at the world's origin, where the camera looks
+    wrt.setLocalScale({1, 1, 1});
+    draw();
+    ASSERT_EQ(backend.draws().size(), 1u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (auto& v : backend.draws()[0].vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    EXPECT_NEAR(maxX - minX, 102.4f, 1e-2);  // one unit is 102.4 pixels
+    EXPECT_NEAR((maxX + minX) / 2, 384, 1e-2);
+    (void)img;
 }

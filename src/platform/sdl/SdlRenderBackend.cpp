@@ -249,6 +249,12 @@ private:
         src.w = static_cast<int>(std::lround(u1 * tex->w)) - src.x;
         src.h = static_cast<int>(std::lround(v1 * tex->h)) - src.y;
         if (src.w <= 0 || src.h <= 0) return true;
+        // Within a pixel of the texture's own size: copy it 1:1 (the blitter's
+        // fast path) rather than stretch it by a pixel.
+        if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+            dst.w = src.w;
+            dst.h = src.h;
+        }
         SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->tex, c.a);
         if (flip == SDL_FLIP_NONE)

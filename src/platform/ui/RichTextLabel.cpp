@@ -32,6 +32,13 @@ void RichTextLabel::setShaper(std::shared_ptr<TextShaper> s) {
 TextShaper& RichTextLabel::shaper() { return *installedShaper(); }
 void RichTextLabel::setSpriteSheet(SpriteSheet s) { sheet() = std::move(s); }
 
+void RichTextLabel::setRichText(bool on) {
+    if (on == richText_) return;
+    richText_ = on;
+    parsed_ = false;
+    laidOut_ = false;
+}
+
 void RichTextLabel::setText(std::string t) {
     if (t == text()) return;
     TextGraphic::setText(std::move(t));
@@ -69,7 +76,7 @@ RichTextLayoutParams RichTextLabel::params() const {
 
 void RichTextLabel::refreshLayout() {
     if (!parsed_) {
-        doc_ = parseRichText(text());
+        doc_ = richText_ ? parseRichText(text()) : plainTextDocument(text());
         parsed_ = true;
         laidOut_ = false;
     }

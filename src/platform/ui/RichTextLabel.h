@@ -32,6 +32,9 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float s) { lineSpacing_ = s; }
     // Paged overflow: only the page shown is drawn and takes the pointer.
+    // Off: the text is shown as written, tags and all (the plain text element).
+    bool richText() const { return richText_; }
+    void setRichText(bool on);
     bool paged() const { return paged_; }
     void setPaged(bool p) { paged_ = p; }
     int pageToDisplay() const { return page_; }
@@ -81,6 +84,7 @@ private:
     float lineSpacing_ = 0;
     bool paged_ = false;
     int page_ = 1;
+    bool richText_ = true;
 
     // Caches: the parsed text, the layout for the params it was made with, the
     // texture for the layout it shows.
