@@ -21,6 +21,7 @@
 // Its children (skin image, icon, label, click zone) are given by its template;
 // without them the button never becomes ready and ignores everything.
 class BoutonBase : public platform::Component,
+                   public ClickListenerHost,
                    public platform::ui::IPointerEnterHandler,
                    public platform::ui::IPointerExitHandler,
                    public platform::ui::IPointerClickHandler,
@@ -61,11 +62,6 @@ public:
     void SetClignote(bool value);
     void SetClignoteSpeed(float value) { _clignoteSpeed = value; }
 
-    void AddClickListener(const platform::Callback& cb) { listeners_.Add(cb); }
-    void AddClickListener(const platform::Delegate<int>& cb) { listeners_.Add(cb); }
-    void RemoveClickListener(const platform::Callback& cb) { listeners_.Remove(cb); }
-    void RemoveClickListener(const platform::Delegate<int>& cb) { listeners_.Remove(cb); }
-    void RemoveClickListeners() { listeners_.Clear(); }
 
     // Whether clicks are accepted (the component switch is clickable()).
     bool enabled() const { return _enabled; }
@@ -101,7 +97,6 @@ private:
     platform::ui::RectTransform* rectParent();
 
     bool isOver = false;
-    ClickListeners listeners_;
     Vec3 initialScale_{1, 1, 1};
     platform::Ref<platform::ui::RichTextLabel> texte;
     double _clignoteTime = 0;

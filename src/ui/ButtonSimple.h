@@ -11,6 +11,7 @@
 // its edge. No skin, label, blinking or sound. Derived tiles (the shop's offers)
 // keep its pointer handlers.
 class ButtonSimple : public platform::Component,
+                     public ClickListenerHost,
                      public platform::ui::IPointerEnterHandler,
                      public platform::ui::IPointerExitHandler,
                      public platform::ui::IPointerClickHandler,
@@ -21,11 +22,6 @@ public:
     // While false the pointer handlers do nothing.
     bool clickable = true;
 
-    void AddClickListener(const platform::Callback& cb) { listeners_.Add(cb); }
-    void AddClickListener(const platform::Delegate<int>& cb) { listeners_.Add(cb); }
-    void RemoveClickListener(const platform::Callback& cb) { listeners_.Remove(cb); }
-    void RemoveClickListener(const platform::Delegate<int>& cb) { listeners_.Remove(cb); }
-    void RemoveClickListeners() { listeners_.Clear(); }
 
     bool IsOver() const { return isOver; }
 
@@ -45,5 +41,4 @@ private:
     platform::ui::Vec2 baseShadowDist{};
     bool isOver = false;
     platform::Ref<platform::ui::Shadow> shadow;
-    ClickListeners listeners_;
 };

@@ -45,3 +45,16 @@ private:
     std::vector<Listener> callbacks_;
     std::vector<IdListener> callbacksID_;
 };
+
+// The listener operations the buttons offer, over one ClickListeners.
+class ClickListenerHost {
+public:
+    void AddClickListener(const platform::Callback& cb) { listeners_.Add(cb); }
+    void AddClickListener(const platform::Delegate<int>& cb) { listeners_.Add(cb); }
+    void RemoveClickListener(const platform::Callback& cb) { listeners_.Remove(cb); }
+    void RemoveClickListener(const platform::Delegate<int>& cb) { listeners_.Remove(cb); }
+    void RemoveClickListeners() { listeners_.Clear(); }
+
+protected:
+    ClickListeners listeners_;
+};

@@ -34,9 +34,9 @@ public:
     platform::ui::CanvasGroup* Alpha() const { return alpha.get(); }
 
     void OnPointerEnter(platform::ui::PointerEventData&) override {}
-    void OnPointerExit(platform::ui::PointerEventData& e) override { released(); (void)e; }
+    void OnPointerExit(platform::ui::PointerEventData&) override { released(); }
     void OnPointerDown(platform::ui::PointerEventData& e) override;
-    void OnPointerUp(platform::ui::PointerEventData& e) override { released(); (void)e; }
+    void OnPointerUp(platform::ui::PointerEventData&) override { released(); }
 
 protected:
     void Awake() override;

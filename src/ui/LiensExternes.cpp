@@ -40,7 +40,8 @@ void LiensExternes::Ouvrir(const std::string& linkId) {
         std::string id = linkId;
         for (std::size_t p; (p = id.find("event:")) != std::string::npos;) id.erase(p, 6);
         if (!EstOuvrable(id)) {
-            Logger::LogWarning("[LiensExternes] Ouvrir", "lien refuse", id);
+            // In-game page ids need the server's page table, which the navigation brings.
+            Logger::LogWarning("[LiensExternes] Ouvrir", "lien refuse ou page sans table", id);
             return;
         }
         platform::Device::openUrl(id);

@@ -12,41 +12,16 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UiSystem.h"
-#include "support/EngineFixture.h"
+#include "support/OffscreenPlayerFixture.h"
 
 using namespace platform;
 
 namespace {
 
-class DemoSceneRender : public testing_support::EngineFixture {
+class DemoSceneRender : public testing_support::OffscreenPlayerFixture {
 protected:
     DemoSceneRender() {
-        testing_support::useHeadlessSdl();
-        PlayerOptions o;
-        o.render.forceOffscreen = true;
-        o.sound = false;
-        player = std::make_unique<Player>(engine(), o);
-        std::string err;
-        started = player->start(&err);
-        EXPECT_TRUE(started) << err;
         if (started) demo = DemoScene::build(engine());
-    }
-    ~DemoSceneRender() override { player.reset(); }
-
-    PixelImage drawFrame() {
-        player->renderer().draw(ui::UiSystem::of(engine()));
-        PixelImage px = player->backend().readPixels();
-        player->backend().endFrame();
-        return px;
-    }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) player->frame(1.0 / 60.0);
-    }
-    // A rect in window pixels (rows down) from an object's world rect.
-    RectI windowRect(const GameObject& o) {
-        ui::Rect r = ui::RectTransform::of(const_cast<GameObject&>(o)).worldRect();
-        int h = player->backend().height();
-        return {static_cast<int>(r.x), static_cast<int>(h - r.yMax()), static_cast<int>(r.width), static_cast<int>(r.height)};
     }
     // The screen point (y up) of a pixel of a label's layout.
     ui::Vec2 labelPoint(ui::RichTextLabel& l, float px, float py) {
@@ -56,18 +31,8 @@ protected:
         return rt.transformPoint({r.x + px / s, r.yMax() - py / s, 0}).xy();
     }
 
-    std::unique_ptr<Player> player;
-    bool started = false;
     DemoScene* demo = nullptr;
 };
-
-int differing(const PixelImage& a, const PixelImage& b, RectI r) {
-    int n = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if (!(a.at(x, y) == b.at(x, y))) ++n;
-    return n;
-}
 
 }  // namespace
 

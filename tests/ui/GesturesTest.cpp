@@ -143,4 +143,18 @@ TEST_F(FixScrollRectTest, FlingNeedsFivePixelsAndWaitsForEveryTouch) {
     EXPECT_FALSE(s->mustCheckUp);
 }
 
+TEST_F(FixScrollRectTest, AFlingWithNoElapsedTimeIsSkippedAndLogged) {
+    FixScrollRect* s = makeView(false, true);
+    s->setInertia(true);
+    engine().setTimeScale(0);  // game time stands still
+    Input::pointerMove({100, 100});
+    s->OnPointerEnter(e);
+    s->OnPointerDown(e);
+    Input::pointerMove({100, 140});
+    s->OnPointerExit(e);  // the release check runs at once
+    EXPECT_EQ(s->velocity(), Vec2{});
+    EXPECT_TRUE(log().contains("lancer sans duree"));
+    engine().setTimeScale(1);
+}
+
 }  // namespace

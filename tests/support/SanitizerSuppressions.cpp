@@ -6,15 +6,14 @@
 
 #include <initializer_list>
 
-namespace {
-struct PinSystemLibraries {
-    PinSystemLibraries() {
-        for (const char* lib : {"libdbus-1.so.3", "libasound.so.2", "libudev.so.1", "libX11.so.6", "libEGL.so.1",
-                                "libpulse.so.0", "libfontconfig.so.1"})
-            dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
-    }
-} pinned;
-}  // namespace
+namespace testing_support {
+// Called by every test binary's main; it also links these suppressions in.
+void pinSystemLibraries() {
+    for (const char* lib : {"libdbus-1.so.3", "libasound.so.2", "libudev.so.1", "libX11.so.6", "libEGL.so.1",
+                            "libpulse.so.0", "libfontconfig.so.1"})
+        dlopen(lib, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL);
+}
+}  // namespace testing_support
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
