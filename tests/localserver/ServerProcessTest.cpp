@@ -1,0 +1,129 @@
+// The server binary as make play and the end-to-end runs use it: a child process
+// that prints its ready line and stops on a signal or when its stdin closes.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Child {
+    pid_t pid = -1;
+    int in = -1;   // the child's stdin
+    int out = -1;  // the child's stdout
+};
+
+Child spawn(const std::vector<std::string>& args) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toChild[0], STDIN_FILENO);
+        dup2(fromChild[1], STDOUT_FILENO);
+        close(toChild[1]);
+        close(fromChild[0]);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(ZF_LOCALSERVER_BIN, argv.data());
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    return {pid, toChild[1], fromChild[0]};
+}
+
+// Everything the child wrote until its first line end, waiting at most ~10 s.
+std::string readLine(int fd) {
+    std::string line;
+    for (int i = 0; i < 1000 && line.find('\n') == std::string::npos; ++i) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 10) <= 0) continue;
+        char buf[256];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) break;
+        line.append(buf, static_cast<std::size_t>(n));
+    }
+    return line;
+}
+
+// The child's exit status, or -1 when it did not stop within ~10 s (it is then killed).
+int waitExit(pid_t pid) {
+    for (int i = 0; i < 1000; ++i) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        poll(nullptr, 0, 10);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+int portOf(const std::string& readyLine) {
+    const std::string prefix = "localserver ready http://127.0.0.1:";
+    if (readyLine.rfind(prefix, 0) != 0) return 0;
+    return std::atoi(readyLine.c_str() + prefix.size());
+}
+
+TEST(ServerProcessTest, HelpDocumentsTheOptions) {
+    Child c = spawn({"localserver", "--help"});
+    ASSERT_GT(c.pid, 0);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(c.out, buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    EXPECT_EQ(waitExit(c.pid), 0);
+    for (const char* option : {"--host", "--port", "--data-dir", "--fixtures", "--max-seconds",
+                               "--stop-on-stdin-close", "--plain-replies", "--quiet", "/__control/fault"})
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    close(c.in);
+    close(c.out);
+}
+
+TEST(ServerProcessTest, StopsOnEachSignalAndOnStdinClose) {
+    enum class How { StdinClose, Term, Int };
+    for (How how : {How::StdinClose, How::Term, How::Int}) {
+        Child c = spawn({"localserver", "--quiet", "--max-seconds", "60", "--stop-on-stdin-close"});
+        ASSERT_GT(c.pid, 0);
+        int port = portOf(readLine(c.out));
+        ASSERT_GT(port, 0);
+        httplib::Client client("127.0.0.1", port);
+        auto ping = client.Get("/coinFacebook/services/ping.php");
+        ASSERT_TRUE(ping);
+        EXPECT_EQ(ping->body, "OK");
+        if (how == How::StdinClose) close(c.in);
+        if (how == How::Term) kill(c.pid, SIGTERM);
+        if (how == How::Int) kill(c.pid, SIGINT);
+        EXPECT_EQ(waitExit(c.pid), 0);
+        if (how != How::StdinClose) close(c.in);
+        close(c.out);
+    }
+}
+
+TEST(ServerProcessTest, StopsByItselfAtItsBound) {
+    Child c = spawn({"localserver", "--quiet", "--max-seconds", "1"});
+    ASSERT_GT(c.pid, 0);
+    EXPECT_GT(portOf(readLine(c.out)), 0);
+    EXPECT_EQ(waitExit(c.pid), 0);
+    close(c.in);
+    close(c.out);
+}
+
+TEST(ServerProcessTest, RefusesBadArguments) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"localserver", "--host", "0.0.0.0"},
+                                          {"localserver", "--port", "70000"},
+                                          {"localserver", "--bogus"}}) {
+        Child c = spawn(args);
+        ASSERT_GT(c.pid, 0);
+        EXPECT_NE(waitExit(c.pid), 0) << args[1];
+        close(c.in);
+        close(c.out);
+    }
+}
+
+}  // namespace

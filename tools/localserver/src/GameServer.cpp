@@ -1,0 +1,451 @@
+#include "GameServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "GeneratedMedia.h"
+#include "ProtocolCodec.h"
+
+namespace localserver {
+
+using platform::Json;
+
+namespace {
+constexpr const char* kInitPath = "coinFacebook/services/tavra/init_tavra.php";
+constexpr const char* kPingPath = "coinFacebook/services/ping.php";
+constexpr const char* kLoggerPath = "coinFacebook/services/log_errors_from_game.php";
+constexpr const char* kControlPrefix = "__control/";
+constexpr std::size_t kMaxRecords = 2000;
+constexpr std::size_t kMaxReports = 2000;
+constexpr std::size_t kMaxReportText = 4000;
+
+bool isLoopbackPeer(const std::string& addr) {
+    return addr.rfind("127.", 0) == 0 || addr == "::1" || addr == "::ffff:127.0.0.1";
+}
+
+std::string stripSlash(const std::string& path) { return path.empty() || path[0] != '/' ? path : path.substr(1); }
+
+void sendJson(httplib::Response& res, const std::string& body) {
+    res.status = 200;
+    res.set_content(body, "application/json; charset=utf-8");
+}
+
+// The number of a track file name such as "track_07.wav", or -1.
+int trackOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() != 12 || name.rfind("track_", 0) != 0 || name.substr(8) != ".wav") return -1;
+    if (name[6] < '0' || name[6] > '9' || name[7] < '0' || name[7] > '9') return -1;
+    return (name[6] - '0') * 10 + (name[7] - '0');
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+}  // namespace
+
+GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {}
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::isLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "::1" || host == "localhost";
+}
+
+std::string GameServer::baseUrl() const {
+    if (boundHost_ == "::1") return "http://[::1]:" + std::to_string(port_) + "/";
+    return "http://" + boundHost_ + ":" + std::to_string(port_) + "/";
+}
+
+bool GameServer::start(std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (http_) return fail("already started");
+    if (!isLoopbackHost(options_.host)) return fail("refusing to serve on " + options_.host + ": loopback only");
+    boundHost_ = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+    std::string why;
+    if (!fixtures_.load(options_.fixtures, &why)) return fail(why);
+
+    players_ = std::make_unique<PlayerStore>(options_.dataDir.empty() ? std::filesystem::path()
+                                                                        : options_.dataDir / "players.json");
+    if (!players_->load(&why)) return fail(why);
+    logic_ = std::make_unique<GameLogic>(fixtures_, *players_);
+    log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
+              options_.quiet);
+
+    http_ = std::make_unique<httplib::Server>();
+    installRoutes();
+    if (options_.port == 0) {
+        port_ = http_->bind_to_any_port(boundHost_);
+        if (port_ <= 0) return fail("cannot bind " + boundHost_);
+    } else {
+        if (!http_->bind_to_port(boundHost_, options_.port)) return fail("cannot bind port " + std::to_string(options_.port));
+        port_ = options_.port;
+    }
+    stopping_ = false;
+    // Already bound: connections made before the loop runs wait in the backlog.
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    log_.line("[localserver] serving " + baseUrl() + " (" + std::to_string(fixtures_.levels().size()) +
+              " levels, " + std::to_string(players_->size()) + " players, cipher " +
+              (cipherLinked() ? "linked" : "not linked") + ")");
+    return true;
+}
+
+void GameServer::stop() {
+    if (!http_) return;
+    {
+        std::lock_guard lock(holdMutex_);
+        stopping_ = true;
+    }
+    holdCv_.notify_all();
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
+}
+
+bool GameServer::holdFor(int ms) {
+    std::unique_lock lock(holdMutex_);
+    return !holdCv_.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)), [this] { return stopping_.load(); });
+}
+
+std::vector<RequestRecord> GameServer::requests() const {
+    std::lock_guard lock(stateMutex_);
+    return {requests_.begin(), requests_.end()};
+}
+
+std::vector<std::string> GameServer::reports() const {
+    std::lock_guard lock(stateMutex_);
+    return reports_;
+}
+
+void GameServer::record(RequestRecord r) {
+    std::lock_guard lock(stateMutex_);
+    requests_.push_back(std::move(r));
+    if (requests_.size() > kMaxRecords) requests_.pop_front();
+}
+
+void GameServer::rememberKey(const std::string& session, const std::string& uid, long long xmlId) {
+    std::lock_guard lock(stateMutex_);
+    auto& ids = keyIds_[session + '\n' + uid];
+    if (std::find(ids.begin(), ids.end(), xmlId) != ids.end()) return;
+    ids.push_back(xmlId);
+    while (ids.size() > 4) ids.pop_front();
+}
+
+std::optional<Json> GameServer::readCipheredPayload(const FormData& form) {
+    auto crDatas = form.get("cr_datas");
+    if (!crDatas) return std::nullopt;
+    const std::string uid = form.getOr("uid");
+    const std::string session = form.getOr("session");
+    // The key is the id of a reply the client accepted or a retry asked for; the
+    // server cannot know which, so it tries what it answered lately, then 0.
+    std::vector<long long> candidates;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (const auto& [owner, ids] : keyIds_) {
+            if (owner == session + '\n' + uid) candidates.insert(candidates.end(), ids.rbegin(), ids.rend());
+        }
+        for (const auto& [owner, ids] : keyIds_) {
+            if (owner != session + '\n' + uid) candidates.insert(candidates.end(), ids.rbegin(), ids.rend());
+        }
+    }
+    candidates.push_back(0);
+    for (long long id : candidates) {
+        auto text = decipherPayload(*crDatas, id);
+        if (!text) continue;
+        auto payload = platform::parseJson(*text);
+        if (!payload || !payload->is_object()) continue;
+        auto clearMatches = [&](const char* key, const std::string& clear) {
+            auto it = payload->find(key);
+            if (it == payload->end()) return false;
+            if (it->is_null()) return clear.empty();
+            if (it->is_string()) return it->get<std::string>() == clear;
+            return it->dump() == clear;
+        };
+        if (clearMatches("uid", uid) && (clearMatches("session", session) || !form.has("session")))
+            return payload;
+    }
+    return std::nullopt;
+}
+
+void GameServer::installRoutes() {
+    http_->set_keep_alive_max_count(100);
+    http_->set_payload_max_length(1 << 20);
+
+    auto routes = std::make_shared<std::map<std::string, Route>>();
+    auto add = [&](const char* key, const char* action, bool ciphered,
+                   std::function<ActionReply(const ActionRequest&)> handler) {
+        std::string path = fixtures_.endpointOf(key);
+        if (!path.empty()) (*routes)[path] = Route{action, ciphered, std::move(handler)};
+    };
+    GameLogic& g = *logic_;
+    (*routes)[kInitPath] = Route{"INIT", false, [&g](const ActionRequest& r) { return g.init(r); }};
+    add("a57", "LOGIN", false, [&g](const ActionRequest& r) { return g.login(r, false); });
+    add("a71", "LOGIN_V2", false, [&g](const ActionRequest& r) { return g.login(r, true); });
+    add("a56", "MATCH3", true, [&g](const ActionRequest& r) { return g.match3(r); });
+    add("a73", "SERVICE_M3_SAVE_EN_COURS", true, [&g](const ActionRequest& r) { return g.match3Light(r); });
+    add("a38", "RECEPTION_VIE", false, [&g](const ActionRequest& r) { return g.receptionVie(r); });
+    add("a13", "SHARED_OBJECT", false, [&g](const ActionRequest& r) { return g.sharedObject(r); });
+    add("a7", "CHANGE_LANGE", false, [&g](const ActionRequest& r) { return g.changeLangue(r); });
+    add("a58", "GET_PAIEMENT_MOBILE", false, [&g](const ActionRequest& r) { return g.getPaiements(r); });
+    add("a72", "SYNC_GS", true, [&g](const ActionRequest& r) { return g.syncGameService(r); });
+    add("a48", "LIVRAISON_TICKETS", false, [&g](const ActionRequest& r) { return g.livraisonTickets(r); });
+    add("a15", "DAILY_BONUS", false, [&g](const ActionRequest& r) { return g.dailyBonus(r); });
+    add("a68", "SAVE_CONVERSION_DATA", false,
+        [&g](const ActionRequest& r) { return g.acknowledge(r, "appsflyer_pushapi", "xml_id"); });
+    add("a67", "POPUP_NOTIFS", false,
+        [&g](const ActionRequest& r) { return g.acknowledge(r, "fonctions_notif", "xml_id"); });
+    add("a70", "OUVERTURE_BOUTIQUE_FB", false,
+        [&g](const ActionRequest& r) { return g.acknowledge(r, "blocage_session_boutique_fb", "xml_id"); });
+    add("a66", "UPDATE_INFOS_PACKS_PAYMENTS", false, [&g](const ActionRequest& r) {
+        auto reply = g.acknowledge(r, "offres_paiements", "xml_id");
+        reply.body["offres_paiements"]["free_offer"] = 0;
+        reply.body["offres_paiements"]["welcome_offer"] = 0;
+        return reply;
+    });
+
+    auto reportPaths = std::make_shared<std::map<std::string, std::string>>();
+    (*reportPaths)[kLoggerPath] = "ERROR_LOGGER";
+    if (auto p = fixtures_.endpointOf("a69"); !p.empty()) (*reportPaths)[p] = "ERROR_LOGGER";
+    if (auto p = fixtures_.endpointOf("a27"); !p.empty()) (*reportPaths)[p] = "ERROR_LOGGER_2";
+
+    http_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        // Bound to loopback already; a request from anywhere else is refused all the same.
+        if (!isLoopbackPeer(req.remote_addr)) {
+            res.status = 403;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    auto dispatch = [this, routes, reportPaths](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = stripSlash(req.path);
+        if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, res);
+        if (path == kPingPath) {
+            record({path, "ping", {}, nullptr});
+            if (auto rule = faults_.take("ping", false)) {
+                if (applyTransportFault(*rule, res)) return;
+            }
+            res.set_content("OK", "text/plain");
+            return;
+        }
+        if (req.method == "POST") {
+            if (auto it = routes->find(path); it != routes->end()) return handleAction(path, it->second, req, res);
+            if (auto it = reportPaths->find(path); it != reportPaths->end())
+                return handleReport(path, it->second.c_str(), req, res);
+        }
+        if (req.method == "GET") {
+            const auto& v = fixtures_.init()["ij"]["v"];
+            const std::string textRoot = v.value("f1", std::string());
+            if (!textRoot.empty() && path.rfind(textRoot, 0) == 0 && endsWith(path, ".txt")) {
+                record({path, "texts", {}, nullptr});
+                if (auto rule = faults_.take("texts", false); rule && applyTransportFault(*rule, res)) return;
+                std::string lang = path.substr(textRoot.size(), path.size() - textRoot.size() - 4);
+                if (auto text = fixtures_.texts(lang)) {
+                    res.set_content(*text, "text/plain; charset=utf-8");
+                    return;
+                }
+            } else if (path.rfind("images/", 0) == 0 && endsWith(path, ".png")) {
+                record({path, "images", {}, nullptr});
+                if (auto rule = faults_.take("images", false); rule && applyTransportFault(*rule, res)) return;
+                res.set_content(makePng(240, 240, static_cast<std::uint32_t>(std::hash<std::string>{}(path))),
+                                "image/png");
+                return;
+            } else if (path.rfind("musiques/", 0) == 0 && trackOf(path) >= 0) {
+                record({path, "music", {}, nullptr});
+                if (auto rule = faults_.take("music", false); rule && applyTransportFault(*rule, res)) return;
+                int track = trackOf(path);
+                double seconds = 3.0;
+                const auto& lengths = v.value("f14", Json::array());
+                if (lengths.is_array() && track < static_cast<int>(lengths.size()) && lengths[track].is_number() &&
+                    lengths[track].get<double>() > 0.1)
+                    seconds = lengths[track].get<double>();
+                res.set_content(makeWav(track, seconds), "audio/wav");
+                return;
+            } else if (path.rfind("pages/", 0) == 0 && endsWith(path, ".html")) {
+                record({path, "pages", {}, nullptr});
+                std::string name = path.substr(6, path.size() - 11);
+                res.set_content("<!doctype html><html><head><meta charset=\"utf-8\"><title>Zanfora " + name +
+                                    "</title></head><body><h1>" + name + "</h1><p>Local server page.</p></body></html>",
+                                "text/html; charset=utf-8");
+                return;
+            }
+        }
+        record({path, "", {}, nullptr});
+        log_.line("[localserver] no route for " + req.method + " /" + path);
+        res.status = 404;
+        res.set_content("not served here", "text/plain");
+    };
+    http_->Get(".*", dispatch);
+    http_->Post(".*", dispatch);
+}
+
+bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& res) {
+    switch (rule.kind) {
+        case FaultKind::Delay:
+            holdFor(rule.delayMs);
+            return false;
+        case FaultKind::Hang:
+            holdFor(rule.delayMs > 0 ? rule.delayMs : options_.hangLimitMs);
+            res.status = 503;  // seen only if the client is still waiting when the hold ends
+            return true;
+        case FaultKind::Close:
+            // Headers promise a body that never comes: the client sees the connection drop.
+            res.set_content_provider(
+                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return true;
+        case FaultKind::Http500:
+            res.status = 500;
+            res.set_content("", "text/plain");
+            return true;
+        case FaultKind::Garbage:
+            sendJson(res, "<html><body>garbage \x01\x02 {not json</body></html>");
+            return true;
+        case FaultKind::Marker:
+            res.set_content(rule.marker.empty() ? std::string("ERREUR SITE FERME") : rule.marker, "text/plain");
+            return true;
+        case FaultKind::RefusedVersion:
+            res.set_content("INVALID VERSION", "text/plain");
+            return true;
+        case FaultKind::WrongId:
+        case FaultKind::Retry:
+        case FaultKind::BrowserConflict:
+            return false;  // these shape the reply itself
+    }
+    return false;
+}
+
+void GameServer::handleAction(const std::string& path, const Route& route, const httplib::Request& req,
+                              httplib::Response& res) {
+    FormData form = FormData::parse(req.body);
+    ActionRequest request;
+    for (const auto& [k, val] : form.fields()) request.fields[k] = val;
+    Json payload;
+    if (form.has("cr_datas")) {
+        auto read = readCipheredPayload(form);
+        if (!read) {
+            record({path, route.action, form, nullptr});
+            log_.line("[localserver] " + route.action + ": unreadable cr_datas" +
+                      (cipherLinked() ? "" : " (client cipher not linked)"));
+            res.set_content("WRONG DATAS XML", "text/plain");
+            return;
+        }
+        payload = *read;
+        for (auto it = read->begin(); it != read->end(); ++it) request.fields[it.key()] = it.value();
+    }
+    request.xmlId = request.integer("xml_id").value_or(0);
+    request.uid = request.text("uid");
+    request.session = request.text("session");
+    record({path, route.action, form, payload});
+    log_.line("[localserver] " + route.action + " " + form.toRedactedText());
+
+    if (auto cached = replies_.find(path, request.uid, request.xmlId)) {
+        log_.line("[localserver] " + route.action + ": resend of " + std::to_string(request.xmlId) +
+                  ", same reply");
+        sendJson(res, *cached);
+        return;
+    }
+
+    std::optional<FaultRule> fault = faults_.take(route.action, true);
+    if (fault) {
+        log_.line(std::string("[localserver] ") + route.action + ": fault " + faultKindName(fault->kind));
+        if (applyTransportFault(*fault, res)) return;
+    }
+
+    ActionReply reply = route.handler(request);
+    if (!reply.plainText.empty()) {
+        res.set_content(reply.plainText, "text/plain");
+        return;
+    }
+    if (fault && fault->kind == FaultKind::WrongId) {
+        Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
+        holder[reply.idKey] = request.xmlId + 1;
+    } else if (fault && fault->kind == FaultKind::Retry) {
+        long long next = fault->retryXmlId > 0 ? fault->retryXmlId : request.xmlId + 1000;
+        reply.body = {{"erreur_xml_must_retry", {{"xml_id", next}}}};
+        rememberKey(request.session, request.uid, next);
+    } else if (fault && fault->kind == FaultKind::BrowserConflict) {
+        reply.body["err_navigateur"] = 1;
+    }
+
+    std::string body = platform::toCompactJson(reply.body);
+    if (route.ciphered && options_.cipherReplies) body = cipherReply(body, request.xmlId);
+    rememberKey(request.session, request.uid, request.xmlId);
+    if (!fault) replies_.put(path, request.uid, request.xmlId, body);
+    sendJson(res, body);
+}
+
+void GameServer::handleReport(const std::string& path, const char* action, const httplib::Request& req,
+                              httplib::Response& res) {
+    FormData form = FormData::parse(req.body);
+    record({path, action, form, nullptr});
+    std::string text = form.toRedactedText();
+    if (text.size() > kMaxReportText) text = text.substr(0, kMaxReportText) + "...";
+    log_.line(std::string("[localserver] report ") + action + ": " + text);
+    {
+        std::lock_guard lock(stateMutex_);
+        if (reports_.size() < kMaxReports) reports_.push_back(text);
+    }
+    res.set_content("OK", "text/plain");
+}
+
+void GameServer::handleControl(const httplib::Request& req, httplib::Response& res) {
+    // Test switches: loopback only (checked before routing), and never from a web page.
+    if (req.has_header("Origin")) {
+        res.status = 403;
+        return;
+    }
+    const std::string what = stripSlash(req.path).substr(std::string(kControlPrefix).size());
+    FormData form = FormData::parse(req.body);
+    if (req.method == "POST" && what == "fault") {
+        auto kind = faultKindFromName(form.getOr("kind"));
+        std::string target = form.getOr("target");
+        if (!kind || target.empty()) {
+            res.status = 400;
+            res.set_content("need target and a known kind", "text/plain");
+            return;
+        }
+        FaultRule rule;
+        rule.target = target;
+        rule.kind = *kind;
+        auto number = [&](const char* key, long long fallback) {
+            auto text = form.get(key);
+            if (!text || text->empty()) return fallback;
+            try {
+                return std::stoll(*text);
+            } catch (...) {
+                return fallback;
+            }
+        };
+        rule.delayMs = static_cast<int>(std::clamp(number("ms", 0), 0LL, 600000LL));
+        rule.remaining = static_cast<int>(std::clamp(number("count", 1), -1LL, 1000000LL));
+        if (rule.remaining == 0) rule.remaining = 1;
+        rule.marker = form.getOr("marker");
+        rule.retryXmlId = number("xml_id", 0);
+        faults_.add(rule);
+        log_.line("[localserver] fault armed: " + target + " " + faultKindName(*kind));
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "clear") {
+        faults_.clear();
+        replies_.clear();
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "GET" && what == "requests") {
+        Json list = Json::array();
+        for (const auto& r : requests()) {
+            Json fields = Json::object();
+            for (const auto& [k, v] : r.form.fields()) fields[k] = FormData::isSecretField(k) ? "<hidden>" : v;
+            list.push_back({{"path", r.path}, {"action", r.action}, {"fields", fields}, {"payload", r.payload}});
+        }
+        sendJson(res, platform::toCompactJson(list));
+    } else if (req.method == "GET" && what == "reports") {
+        sendJson(res, platform::toCompactJson(Json(reports())));
+    } else {
+        res.status = 404;
+    }
+}
+
+}  // namespace localserver
