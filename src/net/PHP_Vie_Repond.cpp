@@ -1,0 +1,8 @@
+#include "net/PHP_Vie_Repond.h"
+
+Formulaire PHP_Vie_Repond::ToForm(std::int32_t old_xml) const {
+    Formulaire f = PHP_Base::ToForm(old_xml);
+    f.AddField("cas", "repond");
+    f.AddField("reponse_recu", reponse_recu);
+    return f;
+}
