@@ -2,13 +2,24 @@
 
 #include "Fixtures.h"
 #include "LocalServerFixture.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_AppsFlyerConversion.h"
+#include "net/PHP_ChangeLangue.h"
+#include "net/PHP_GetPaiements.h"
+#include "net/PHP_Match3_Init.h"
+#include "net/PHP_Match3_Sauve.h"
+#include "net/PHP_Match3_SauveLight.h"
+#include "net/PHP_Match3_Vie.h"
+#include "net/PHP_PopupNotifs.h"
+#include "net/PHP_SharedObject.h"
+#include "net/PHP_SyncGameService.h"
+#include "net/PHP_UpdateOffresPromo.h"
+#include "net/ParamServeur.h"
 
 namespace localserver::testing {
 namespace {
 
 using platform::Json;
-
-constexpr const char* kInit = "coinFacebook/services/tavra/init_tavra.php";
 
 TEST_F(LocalServerTest, PingAndStaticFiles) {
     httplib::Client client("127.0.0.1", server_->port());
@@ -55,71 +66,87 @@ TEST_F(LocalServerTest, TextFilesHoldEveryFixtureIdInEveryLanguage) {
     }
 }
 
-TEST_F(LocalServerTest, InitCarriesEveryAddressKey) {
-    auto reply = postJson(kInit, base(321));
+TEST_F(LocalServerTest, InitCarriesEveryAddressKeyTheClientTakes) {
+    auto reply = init();
     ASSERT_TRUE(reply["ij"].is_object());
     const auto& ij = reply["ij"];
-    EXPECT_EQ(ij["x"], 321);
+    EXPECT_EQ(ij["x"], nextXml_ - 1);
     EXPECT_GE(ij["ts"].get<long long>(), 1);
     EXPECT_EQ(ij["la"].get<std::string>().size(), 2u);
     EXPECT_FALSE(ij["session"].get<std::string>().empty());
     const auto& v = ij["v"];
-    const char* texts[] = {"f1", "f8", "f9", "f10", "f11", "f12", "f13"};
-    const char* lists[] = {"f2", "f3", "f4", "f14"};
-    const char* keys[] = {"a57", "a56", "a31", "a35", "a15", "a58", "a59", "a60", "a7",  "a3",  "a13",
-                          "a36", "a24", "a62", "a37", "a38", "a63", "a8",  "a9",  "a6",  "a34", "a66",
-                          "a67", "a48", "a68", "a69", "a70", "a71", "a72", "a27", "a73", "a74", "a26",
-                          "a23", "a42", "a30", "a29", "a28", "a55", "a40", "a18", "a52", "a12", "a43",
-                          "a39", "a64", "a65"};
-    for (const char* k : texts) EXPECT_TRUE(v[k].is_string()) << k;
-    for (const char* k : keys) {
-        ASSERT_TRUE(v[k].is_string()) << k;
-        EXPECT_EQ(v[k].get<std::string>().find("http"), std::string::npos) << k << " must be relative";
-    }
-    for (const char* k : lists) EXPECT_TRUE(v[k].is_array()) << k;
     EXPECT_LE(v["f14"].size(), 23u);
     EXPECT_EQ(v["f3"].size(), 23u);  // the root and the 22 tracks
     EXPECT_NE(v["f13"].get<std::string>().find("{lang}"), std::string::npos);
+    // The client's table took every action but DECO, all under the local server.
+    for (int n = 0; n < NB_ACTIONS_SERVEUR; ++n) {
+        auto action = static_cast<ActionsServeur>(n);
+        std::string url = ParamServeur::GetURL(action);
+        if (action == ActionsServeur::DECO) {
+            EXPECT_EQ(url, "");
+            continue;
+        }
+        EXPECT_EQ(url.rfind(server_->baseUrl(), 0), 0u) << NomAction(action) << ": " << url;
+    }
     // Every INIT opens a new session.
-    auto again = postJson(kInit, base(322));
+    auto again = init();
     EXPECT_NE(again["ij"]["session"], ij["session"]);
 }
 
 TEST_F(LocalServerTest, LoginNewThenReturningPlayer) {
-    auto first = initAndLogin(true);
-    const auto& login = first["login"];
-    EXPECT_EQ(login["etat"]["jeu"], 2);
-    EXPECT_EQ(login["etat_joueur"], 1);
-    EXPECT_TRUE(login["info_joueur"]["id"]["isFBuser"].is_boolean());
-    EXPECT_TRUE(login["boutons"]["message_clignote"].is_boolean());
-    EXPECT_EQ(login["popup"].size(), 1u);  // the welcome message, for a new player only
-    const long long idj = login["info_joueur"]["id"]["idj"].get<long long>();
+    auto first = login(true);
+    const auto& l = first["login"];
+    EXPECT_EQ(l["xml_id"], nextXml_ - 1);
+    EXPECT_EQ(l["etat"]["jeu"], 2);
+    EXPECT_EQ(l["etat_joueur"], 1);
+    EXPECT_TRUE(l["info_joueur"]["id"]["isFBuser"].is_boolean());
+    EXPECT_TRUE(l["boutons"]["message_clignote"].is_boolean());
+    EXPECT_EQ(l["popup"].size(), 1u);  // the welcome message, for a new player only
+    const auto idj = l["info_joueur"]["id"]["idj"].get<std::int32_t>();
     ASSERT_GT(idj, 0);
-    EXPECT_TRUE(platform::parseJson(login["shared"]["datas"].get<std::string>()).has_value());
+    EXPECT_TRUE(platform::parseJson(l["shared"]["datas"].get<std::string>()).has_value());
 
-    // The client sends back its number as "abc-" then the visible digits in groups.
-    const long long visible = idj + 1000000;
-    std::string digits = std::to_string(visible);
-    std::string coded = "K7Q-" + digits.substr(0, 3) + "-" + digits.substr(3);
-    auto second = initAndLogin(true, {{"no_joueur_a_decoder", coded}});
+    // The second flow sends back the number the client shows, check letters first.
+    auto second = login(true, idj);
     EXPECT_EQ(second["login"]["info_joueur"]["id"]["idj"], idj);
     EXPECT_TRUE(second["login"]["popup"].empty());
     EXPECT_EQ(second["login"]["info_joueur"]["commercial"]["jours_visites"], 2);
 
-    auto unknown = initAndLogin(true, {{"no_joueur_a_decoder", "K7Q-999-999-999"}});
+    // The first flow finds the player by device.
+    auto v1 = login(false);
+    EXPECT_EQ(v1["login"]["info_joueur"]["id"]["idj"], idj);
+    EXPECT_EQ(v1["login"]["info_joueur"]["commercial"]["jours_visites"], 3);
+}
+
+TEST_F(LocalServerTest, LoginRefusesUnknownOrAlteredNumbers) {
+    auto first = login(true);
+    const auto idj = first["login"]["info_joueur"]["id"]["idj"].get<std::int32_t>();
+    auto unknown = login(true, idj + 5000);
     EXPECT_EQ(unknown["login"]["status"], "idj_invalide");
     EXPECT_EQ(unknown["login"]["xml_id"], nextXml_ - 1);
 
-    // The first login flow finds the player by device.
-    auto v1 = initAndLogin(false);
-    EXPECT_EQ(v1["login"]["info_joueur"]["id"]["idj"], idj);
+    // Right digits, wrong check letters.
+    std::string coded = ModelPrincipal::GetIDJ_Crypt(idj);
+    coded[0] = coded[0] == 'Z' ? 'Y' : 'Z';
+    auto altered = post(pathOf(ActionsServeur::LOGIN_V2),
+                        {{"xml_id", "77"}, {"uid", uid_}, {"lid", "9"}, {"version_client", "3.2"},
+                         {"plateforme", "android"}, {"session", *PHP_Base::static_session},
+                         {"device_id", "x"}, {"no_joueur_a_decoder", coded}});
+    ASSERT_TRUE(altered);
+    EXPECT_NE(altered->body.find("idj_invalide"), std::string::npos) << altered->body;
 }
 
-TEST_F(LocalServerTest, Match3DisplayLoadsAValidBoard) {
-    initAndLogin(true);
-    auto reply = postJson(endpoint("a56"), base(501, {{"cas", "affiche"}, {"init", "1"}}));
-    const auto& m = reply["service_m3"];
-    EXPECT_EQ(m["xml_id"], 501);
+TEST_F(LocalServerTest, Match3DisplayLoadsAValidBoardInACipheredReply) {
+    login(true);
+    PHP_Match3_Init request;
+    auto raw = sendRaw(request);
+    ASSERT_TRUE(raw);
+    ASSERT_FALSE(raw->body.empty());
+    EXPECT_NE(raw->body[0], '{');  // ciphered on the wire
+    auto reply = platform::parseJson(readable(request, raw->body));
+    ASSERT_TRUE(reply);
+    const auto& m = (*reply)["service_m3"];
+    EXPECT_EQ(m["xml_id"], request.xml_id);
     EXPECT_EQ(m["init"], 1);
     EXPECT_EQ(m["cas"], "affiche");
     EXPECT_TRUE(m.contains("temps_max") && m.contains("temps_min"));
@@ -130,123 +157,179 @@ TEST_F(LocalServerTest, Match3DisplayLoadsAValidBoard) {
     EXPECT_EQ(p["info_niv"]["niveau"], 1);
     EXPECT_EQ(m["niv_affiche"]["niveau"], 1);
     EXPECT_EQ(m["capital"]["vie"]["quant"], 5);
+
+    // The payload was read: the server saw the case inside cr_datas.
+    auto seen = server_->requests().back();
+    EXPECT_EQ(seen.action, "MATCH3");
+    EXPECT_EQ(seen.payload["cas"], "affiche");
+    EXPECT_EQ(seen.payload["init"], 1);
+}
+
+TEST_F(LocalServerTest, CipheredPayloadKeyedByARetryIdIsRead) {
+    login(true);
+    arm({{"target", "MATCH3"}, {"kind", "retry"}, {"xml_id", "777"}});
+    PHP_Match3_Init first;
+    auto asked = send(first);
+    ASSERT_TRUE(asked["erreur_xml_must_retry"].is_object());
+    // The client keys its next payload with the id the server named.
+    oldXml_ = asked["erreur_xml_must_retry"]["xml_id"].get<std::int32_t>();
+    PHP_Match3_Init again;
+    auto reply = send(again);
+    EXPECT_EQ(reply["service_m3"]["xml_id"], again.xml_id);
+}
+
+TEST_F(LocalServerTest, UnreadablePayloadIsRefused) {
+    login(true);
+    oldXml_ = 123456;  // a key the server never handed out
+    PHP_Match3_Init request;
+    auto res = sendRaw(request);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "WRONG DATAS XML");
 }
 
 TEST_F(LocalServerTest, ActionWithoutSessionIsDisconnected) {
-    auto res = post(endpoint("a56"), base(7, {{"cas", "affiche"}, {"init", "1"}}));
+    init();
+    PHP_Base::static_session = "not-a-session";
+    PHP_Match3_Init request;
+    // The payload reads (key 0 is always tried) but no player is behind the session.
+    oldXml_ = 0;
+    auto res = sendRaw(request);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, "ERREUR SITE DECO");
 }
 
+namespace {
+std::string saveRecord(const char* etat, int move, const std::string& score, const Json& plan) {
+    return platform::toCompactJson(Json{{"etat", etat}, {"move", move}, {"final_move", -1}, {"score", score},
+                                        {"plan", plan}, {"cdsi", "x"}, {"cdsi_o", "y"}, {"gid", "424242"}});
+}
+}  // namespace
+
 TEST_F(LocalServerTest, LightSaveResumesAfterRestart) {
-    initAndLogin(true);
+    login(true);
     Json plan = Json::array();
     for (int r = 0; r < 5; ++r) plan.push_back(Json::array({"131", "141", "121", "131", "141"}));
-    Json record = {{"etat", "en_cours"}, {"move", 4},        {"final_move", -1}, {"score", "A1_1234_FF"},
-                   {"plan", plan},       {"cdsi", "x"},      {"cdsi_o", "y"},    {"gid", uid_}};
-    auto saved = postJson(endpoint("a73"), base(601, {{"cas", "sauve_en_cours"},
-                                                        {"partie_client", platform::toCompactJson(record)}}));
+    PHP_Match3_SauveLight save;
+    save.partie_client = saveRecord("en_cours", 4, "A1_1234_FF", plan);
+    auto saved = send(save);
     EXPECT_EQ(saved["service_m3_light"]["status"], 1);
-    EXPECT_EQ(saved["service_m3_light"]["xml_id"], 601);
+    EXPECT_EQ(saved["service_m3_light"]["xml_id"], save.xml_id);
 
-    Json bad = record;
-    bad["plan"][0] = Json::array({"1x1"});
-    auto refused = postJson(endpoint("a73"), base(602, {{"cas", "sauve_en_cours"},
-                                                          {"partie_client", platform::toCompactJson(bad)}}));
-    EXPECT_EQ(refused["service_m3_light"]["status"], 0);
+    Json badPlan = plan;
+    badPlan[0] = Json::array({"1x1"});
+    PHP_Match3_SauveLight bad;
+    bad.partie_client = saveRecord("en_cours", 3, "A1_1_FF", badPlan);
+    EXPECT_EQ(send(bad)["service_m3_light"]["status"], 0);
 
     restartServer();
-    auto back = initAndLogin(false);  // same device, same account
-    auto m = postJson(endpoint("a56"), base(603, {{"cas", "affiche"}, {"init", "1"}}))["service_m3"];
+    oldXml_ = 0;  // a new run of the client
+    login(false);  // same device, same account
+    PHP_Match3_Init display;
+    auto m = send(display)["service_m3"];
     EXPECT_EQ(m["partie"]["plan"], plan);
     EXPECT_EQ(m["partie"]["coup"], 4);
     EXPECT_EQ(m["partie"]["score"], 1234);
 }
 
 TEST_F(LocalServerTest, WinAdvancesOnceEvenWhenResent) {
-    auto login = initAndLogin(true);
-    const int gems = login["login"]["info_joueur"]["consommable"]["gem"].get<int>();
-    Json win = {{"etat", "gagne"}, {"move", 3}, {"final_move", -1}, {"score", "1_500_2"}, {"plan", Json::array()}};
-    Fields form = base(701, {{"cas", "sauve"}, {"partie_client", platform::toCompactJson(win)}});
-    auto first = post(endpoint("a56"), form);
-    auto resent = post(endpoint("a56"), form);
+    auto l = login(true);
+    const int gems = l["login"]["info_joueur"]["consommable"]["gem"].get<int>();
+    PHP_Match3_Sauve win;
+    win.partie_client = saveRecord("gagne", 3, "1_500_2", Json::array());
+    auto first = sendRaw(win);
+    // A resend after a time-out carries the same id and key.
+    --nextXml_;
+    --lid_;
+    auto resent = sendRaw(win);
     ASSERT_TRUE(first && resent);
     EXPECT_EQ(first->body, resent->body);
-    auto m = platform::parseJson(first->body).value()["service_m3"];
+    auto m = platform::parseJson(readable(win, first->body)).value()["service_m3"];
+    oldXml_ = win.xml_id;
     EXPECT_EQ(m["partie"]["etat"], "gagne");
     EXPECT_TRUE(m["objectif"]["gagne"].get<bool>());
 
-    auto next = postJson(endpoint("a56"), base(702, {{"cas", "affiche"}, {"init", "1"}}))["service_m3"];
+    PHP_Match3_Init display;
+    auto next = send(display)["service_m3"];
     EXPECT_EQ(next["partie"]["info_niv"]["niveau"], 2);
     EXPECT_EQ(next["capital"]["gem"], gems + 10);  // the reward, once
 
-    Json loss = {{"etat", "perdu"}, {"move", 0}, {"score", "1_0_2"}, {"plan", Json::array()}};
-    auto lost = postJson(endpoint("a56"), base(703, {{"cas", "sauve"}, {"partie_client", platform::toCompactJson(loss)}}));
-    EXPECT_EQ(lost["service_m3"]["partie"]["etat"], "perdu");
-    EXPECT_EQ(lost["service_m3"]["capital"]["vie"]["quant"], 4);
+    PHP_Match3_Sauve loss;
+    loss.partie_client = saveRecord("perdu", 0, "1_0_2", Json::array());
+    auto lost = send(loss)["service_m3"];
+    EXPECT_EQ(lost["partie"]["etat"], "perdu");
+    EXPECT_EQ(lost["capital"]["vie"]["quant"], 4);
 }
 
 TEST_F(LocalServerTest, SmallActionsEchoTheirIdUnderTheirKey) {
-    initAndLogin(true);
+    login(true);
+    PHP_SharedObject shared;
+    shared.data = "{\"OpenKDO\":\"1\"}";
+    PHP_ChangeLangue langue;
+    langue.langue = "de";
+    PHP_GetPaiements paiements;
+    PHP_Base tickets(ActionsServeur::LIVRAISON_TICKETS);
+    PHP_Base bonus(ActionsServeur::DAILY_BONUS);
+    PHP_AppsFlyerConversion conversion;
+    PHP_PopupNotifs notifs;
+    PHP_UpdateOffresPromo offres;
+    PHP_Match3_Vie vies;
     struct Case {
-        const char* key;
-        Fields own;
+        PHP_Base* request;
         const char* service;
         const char* id;
     } cases[] = {
-        {"a13", {{"data", "{\"OpenKDO\":\"1\"}"}}, "shared_objects", "x"},
-        {"a7", {{"lang", "de"}}, "changer_lang", "xml_id"},
-        {"a58", {}, "get_paiements_mobile", "xml"},
-        {"a48", {}, "ticket", "x"},
-        {"a15", {}, "validerBonus", "xml"},
-        {"a68", {}, "appsflyer_pushapi", "xml_id"},
-        {"a67", {{"service", "1"}}, "fonctions_notif", "xml_id"},
-        {"a66", {}, "offres_paiements", "xml_id"},
-        {"a38", {}, "service_m3", "xml_id"},
+        {&shared, "shared_objects", "x"},   {&langue, "changer_lang", "xml_id"},
+        {&paiements, "get_paiements_mobile", "xml"}, {&tickets, "ticket", "x"},
+        {&bonus, "validerBonus", "xml"},    {&conversion, "appsflyer_pushapi", "xml_id"},
+        {&notifs, "fonctions_notif", "xml_id"}, {&offres, "offres_paiements", "xml_id"},
+        {&vies, "service_m3", "xml_id"},
     };
-    long long id = 800;
     for (const auto& c : cases) {
-        auto reply = postJson(endpoint(c.key), base(++id, c.own));
-        EXPECT_EQ(reply[c.service][c.id], id) << c.key;
+        auto reply = send(*c.request);
+        EXPECT_EQ(reply[c.service][c.id], c.request->xml_id) << NomAction(c.request->num_action);
     }
-    auto sync = postJson(endpoint("a72"), base(++id));
-    EXPECT_EQ(sync["status"], "OK");
-    EXPECT_EQ(sync["xml_id"], id);
-    // The stored preferences come back at the next login.
-    auto again = initAndLogin(false);
-    auto shared = platform::parseJson(again["login"]["shared"]["datas"].get<std::string>());
-    ASSERT_TRUE(shared);
-    EXPECT_EQ((*shared)["OpenKDO"], "1");
+    PHP_SyncGameService sync;
+    sync.gsid = "gs-1";
+    sync.service_id = 1;
+    auto synced = send(sync);
+    EXPECT_EQ(synced["status"], "OK");
+    EXPECT_EQ(synced["xml_id"], sync.xml_id);
+    // The stored preferences and the language come back at the next login.
+    auto again = login(false);
+    auto data = platform::parseJson(again["login"]["shared"]["datas"].get<std::string>());
+    ASSERT_TRUE(data);
+    EXPECT_EQ((*data)["OpenKDO"], "1");
     EXPECT_EQ(again["login"]["info_joueur"]["id"]["lang"], "de");
 }
 
 TEST_F(LocalServerTest, ReportsAreLoggedRedacted) {
-    postJson(kInit, base(1));
-    for (const char* path : {"coinFacebook/services/log_errors_from_game.php"}) {
-        auto res = post(path, {{"device_id", "d"}, {"message", "boom"}, {"token", "SECRET1"}});
-        ASSERT_TRUE(res);
-        EXPECT_EQ(res->status, 200);
-    }
-    auto res = post(endpoint("a27"), {{"force", "1"}, {"file", "erreur_echange_serveur"}, {"erreur", "idj:5\nx"},
-                                      {"session", "SECRET2"}});
+    auto res = post("coinFacebook/services/log_errors_from_game.php",
+                    {{"device_id", "d"}, {"message", "boom"}, {"token", "SECRET1"}});
     ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    init();
+    for (auto action : {ActionsServeur::ERROR_LOGGER, ActionsServeur::ERROR_LOGGER_2}) {
+        auto sent = post(pathOf(action), {{"force", "1"}, {"file", "erreur_echange_serveur"},
+                                          {"erreur", "idj:5\nx"}, {"session", "SECRET2"}});
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->status, 200);
+    }
     auto reports = server_->reports();
-    ASSERT_EQ(reports.size(), 2u);
+    ASSERT_EQ(reports.size(), 3u);
     EXPECT_NE(reports[0].find("boom"), std::string::npos);
-    EXPECT_NE(reports[1].find("erreur_echange_serveur"), std::string::npos);
+    EXPECT_NE(reports[2].find("erreur_echange_serveur"), std::string::npos);
     for (const auto& r : reports) EXPECT_EQ(r.find("SECRET"), std::string::npos) << r;
 }
 
-// Each switch, and what the client side observes on the wire.
+// Each switch, and what the client side sees of it.
 TEST_F(LocalServerTest, FaultSwitches) {
-    initAndLogin(true);
-    const std::string path = endpoint("a56");
+    login(true);
     struct Case {
         Fields fault;
         int timeoutMs;
         bool transportError;
         int status;
-        std::string bodyHas;  // part of the body, or "" when none is checked
+        std::string bodyHas;  // part of the raw or the deciphered body
     } cases[] = {
         {{{"kind", "http500"}}, 3000, false, 500, ""},
         {{{"kind", "garbage"}}, 3000, false, 200, "{not json"},
@@ -256,44 +339,48 @@ TEST_F(LocalServerTest, FaultSwitches) {
         {{{"kind", "close"}}, 3000, true, 0, ""},
         {{{"kind", "hang"}}, 300, true, 0, ""},
         {{{"kind", "delay"}, {"ms", "20"}}, 3000, false, 200, "\"service_m3\""},
-        {{{"kind", "wrong_id"}}, 3000, false, 200, "\"xml_id\":"},
+        {{{"kind", "wrong_id"}}, 3000, false, 200, "\"service_m3\""},
         {{{"kind", "retry"}, {"xml_id", "9999"}}, 3000, false, 200, "{\"erreur_xml_must_retry\":{\"xml_id\":9999}}"},
         {{{"kind", "browser_conflict"}}, 3000, false, 200, "\"err_navigateur\":1"},
     };
-    long long id = 900;
     for (const auto& c : cases) {
         Fields fault = c.fault;
         fault.emplace_back("target", "MATCH3");
         arm(fault);
-        auto res = post(path, base(++id, {{"cas", "affiche"}, {"init", "1"}}), c.timeoutMs);
-        const std::string label = c.fault[0].second;
+        PHP_Match3_Init request;
+        auto res = sendRaw(request, c.timeoutMs);
+        const std::string label = c.fault[0].second + (c.fault.size() > 1 ? " " + c.fault[1].second : "");
         if (c.transportError) {
             EXPECT_FALSE(res) << label;
             continue;
         }
         ASSERT_TRUE(res) << label;
         EXPECT_EQ(res->status, c.status) << label;
-        EXPECT_NE(res->body.find(c.bodyHas), std::string::npos) << label << ": " << res->body;
+        // Markers are read on the raw body, JSON after deciphering, as the client does.
+        const std::string body = readable(request, res->body);
+        EXPECT_TRUE(res->body.find(c.bodyHas) != std::string::npos || body.find(c.bodyHas) != std::string::npos)
+            << label << ": " << body;
         if (label == "wrong_id") {
-            EXPECT_EQ(platform::parseJson(res->body).value()["service_m3"]["xml_id"], id + 1);
+            EXPECT_EQ(platform::parseJson(body).value()["service_m3"]["xml_id"], request.xml_id + 1);
         }
+        if (label == "retry 9999") oldXml_ = 9999;
     }
-    // A switch is used up: the next request is served normally, and a faulted reply
-    // is not kept as the answer to a resend.
-    auto normal = postJson(path, base(id, {{"cas", "affiche"}, {"init", "1"}}));
-    EXPECT_EQ(normal["service_m3"]["xml_id"], id);
+    // A switch is used up, and a spoiled reply is not what a resend gets.
+    PHP_Match3_Init normal;
+    auto reply = send(normal);
+    EXPECT_EQ(reply["service_m3"]["xml_id"], normal.xml_id);
 }
 
 TEST_F(LocalServerTest, FaultCountsAndTargets) {
-    postJson(kInit, base(1));
     arm({{"target", "ping"}, {"kind", "http500"}, {"count", "2"}});
     arm({{"target", "*"}, {"kind", "refused_version"}});
     httplib::Client client("127.0.0.1", server_->port());
     EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 500);
     EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 500);
     EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 200);
-    EXPECT_EQ(post(kInit, base(2))->body, "INVALID VERSION");  // "*" takes any action
-    EXPECT_TRUE(postJson(kInit, base(3))["ij"].is_object());
+    PHP_Base first(ActionsServeur::INIT);
+    EXPECT_EQ(sendRaw(first)->body, "INVALID VERSION");  // "*" takes any action
+    EXPECT_TRUE(init()["ij"].is_object());
 
     auto bad = post("__control/fault", {{"target", "MATCH3"}, {"kind", "nonsense"}});
     ASSERT_TRUE(bad);

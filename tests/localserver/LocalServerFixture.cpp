@@ -2,33 +2,14 @@
 
 #include <atomic>
 
+#include "net/ControllerExternalData.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Login_Mobile.h"
+#include "net/PHP_Login_Mobile_V2.h"
+#include "net/ParamServeur.h"
+#include "net/Vigenere.h"
+
 namespace localserver::testing {
-
-namespace {
-std::string percent(const std::string& s) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
-}  // namespace
-
-std::string encodeForm(const Fields& fields) {
-    std::string body;
-    for (const auto& [k, v] : fields) {
-        if (!body.empty()) body.push_back('&');
-        body += percent(k) + "=" + percent(v);
-    }
-    return body;
-}
 
 void LocalServerTest::SetUp() {
     static std::atomic<int> counter{0};
@@ -36,12 +17,15 @@ void LocalServerTest::SetUp() {
     dataDir_ = std::filesystem::path(::testing::TempDir()) /
                ("zf_localserver_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + info->name());
     std::filesystem::remove_all(dataDir_);
+    PHP_Base::static_session.reset();
     startServer();
 }
 
 void LocalServerTest::TearDown() {
     if (server_) server_->stop();
     server_.reset();
+    PHP_Base::static_session.reset();
+    ParamServeur::RestaurerValeursIntegrees();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }
@@ -55,6 +39,7 @@ void LocalServerTest::startServer() {
     std::string error;
     ASSERT_TRUE(server_->start(&error)) << error;
     ASSERT_GT(server_->port(), 0);
+    ParamServeur::SetURLBase(server_->baseUrl());
 }
 
 void LocalServerTest::restartServer() {
@@ -63,26 +48,52 @@ void LocalServerTest::restartServer() {
     startServer();
 }
 
-httplib::Result LocalServerTest::post(const std::string& path, const Fields& fields, int timeoutMs) {
+std::string LocalServerTest::pathOf(ActionsServeur action) const {
+    std::string url = ParamServeur::GetURL(action);
+    const std::string base = server_->baseUrl();
+    EXPECT_EQ(url.rfind(base, 0), 0u) << url;
+    return url.rfind(base, 0) == 0 ? url.substr(base.size()) : url;
+}
+
+httplib::Result LocalServerTest::sendRaw(PHP_Base& request, int timeoutMs) {
+    request.xml_id = nextXml_++;
+    request.uid = uid_;
+    request.lid = lid_++;
     httplib::Client client("127.0.0.1", server_->port());
     client.set_connection_timeout(0, 500 * 1000);
     client.set_read_timeout(timeoutMs / 1000, (timeoutMs % 1000) * 1000);
-    return client.Post(("/" + path).c_str(), encodeForm(fields), "application/x-www-form-urlencoded");
+    return client.Post(("/" + pathOf(request.num_action)).c_str(), request.ToForm(oldXml_).EncodeURL(),
+                       "application/x-www-form-urlencoded");
 }
 
-platform::Json LocalServerTest::postJson(const std::string& path, const Fields& fields) {
-    auto res = post(path, fields);
+std::string LocalServerTest::readable(const PHP_Base& request, const std::string& body) const {
+    if (!ControllerExternalData::EstCryptee(request.num_action) || body.empty() || body[0] == '{') return body;
+    return Vigenere::DecrypteVigenere(body, ControllerExternalData::GetSecureKey(request.xml_id), false);
+}
+
+platform::Json LocalServerTest::send(PHP_Base& request) {
+    auto res = sendRaw(request);
     if (!res) {
-        ADD_FAILURE() << "no reply from " << path;
+        ADD_FAILURE() << "no reply for " << NomAction(request.num_action);
         return nullptr;
     }
-    EXPECT_EQ(res->status, 200) << path;
-    auto j = platform::parseJson(res->body);
+    EXPECT_EQ(res->status, 200) << NomAction(request.num_action);
+    auto j = platform::parseJson(readable(request, res->body));
     if (!j || !j->is_object()) {
-        ADD_FAILURE() << "no JSON object from " << path << ": " << res->body;
+        ADD_FAILURE() << "no JSON object for " << NomAction(request.num_action) << ": " << res->body;
         return nullptr;
     }
+    oldXml_ = request.xml_id;
     return *j;
+}
+
+httplib::Result LocalServerTest::post(const std::string& path, const Fields& fields, int timeoutMs) {
+    Formulaire form;
+    for (const auto& [k, v] : fields) form.AddField(k, v);
+    httplib::Client client("127.0.0.1", server_->port());
+    client.set_connection_timeout(0, 500 * 1000);
+    client.set_read_timeout(timeoutMs / 1000, (timeoutMs % 1000) * 1000);
+    return client.Post(("/" + path).c_str(), form.EncodeURL(), "application/x-www-form-urlencoded");
 }
 
 void LocalServerTest::arm(const Fields& fields) {
@@ -91,31 +102,27 @@ void LocalServerTest::arm(const Fields& fields) {
     ASSERT_EQ(res->status, 200) << res->body;
 }
 
-Fields LocalServerTest::base(long long xmlId, const Fields& own) const {
-    Fields f{{"xml_id", std::to_string(xmlId)}, {"uid", uid_}, {"lid", "0"}, {"version_client", "1.0"},
-             {"plateforme", "android"}};
-    if (!session_.empty()) f.emplace_back("session", session_);
-    f.insert(f.end(), own.begin(), own.end());
-    return f;
+platform::Json LocalServerTest::init() {
+    PHP_Base request(ActionsServeur::INIT);
+    auto reply = send(request);
+    // What the INIT reply parser does with it, as far as requests need.
+    PHP_Base::static_session = reply["ij"]["session"].get<std::string>();
+    ModelPrincipal::UID_ADD = reply["ij"]["uid"].get<std::int32_t>();
+    EXPECT_TRUE(ParamServeur::Init(reply["ij"]["v"]));
+    return reply;
 }
 
-platform::Json LocalServerTest::initAndLogin(bool versionTwo, const Fields& loginFields) {
-    auto init = postJson("coinFacebook/services/tavra/init_tavra.php", base(nextXml_++));
-    session_ = init["ij"]["session"].get<std::string>();
-    Fields own{{"device_id", "device-1"}, {"device_idfa", ""}, {"device_lang", "fr"}};
-    own.insert(own.end(), loginFields.begin(), loginFields.end());
-    return postJson(endpoint(versionTwo ? "a71" : "a57"), base(nextXml_++, own));
-}
-
-std::string LocalServerTest::endpoint(const char* key) const {
-    // Paths come from the server's own INIT address object, as the client learns them.
-    static const Fixtures fixtures = [] {
-        Fixtures f;
-        std::string error;
-        EXPECT_TRUE(f.load(ZF_LOCALSERVER_FIXTURES, &error)) << error;
-        return f;
-    }();
-    return fixtures.endpointOf(key);
+platform::Json LocalServerTest::login(bool versionTwo, int noJoueur, const std::string& device) {
+    init();
+    if (versionTwo) {
+        PHP_Login_Mobile_V2 request;
+        request.UID = device;
+        request.no_joueur = noJoueur;
+        return send(request);
+    }
+    PHP_Login_Mobile request;
+    request.UID = device;
+    return send(request);
 }
 
 }  // namespace localserver::testing

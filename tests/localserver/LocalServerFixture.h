@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "net/PHP_Base.h"
 
 namespace localserver::testing {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// A server on a free loopback port with a fresh data folder, and a client to it.
+// A server on a free loopback port with a fresh data folder, and a client side
+// that speaks to it as the game does: forms from the request classes, addresses
+// from the endpoint table the INIT reply fills, ciphered replies deciphered.
 class LocalServerTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,26 +26,32 @@ protected:
     void startServer();
     void restartServer();
 
-    // A form post as the client sends it; an empty result means a transport error.
+    // Posts a request as the exchange does (new id, client id, running number,
+    // ciphered with the last accepted id). An empty result means a transport error.
+    httplib::Result sendRaw(PHP_Base& request, int timeoutMs = 3000);
+    // The reply as the client reads it: deciphered when needed, then JSON; the
+    // accepted id becomes the next key.
+    platform::Json send(PHP_Base& request);
+    // The body a ciphered action's reply reads as.
+    std::string readable(const PHP_Base& request, const std::string& body) const;
+
+    // A raw form post to a path under the base address.
     httplib::Result post(const std::string& path, const Fields& fields, int timeoutMs = 3000);
-    // The parsed JSON body of a post that must succeed.
-    platform::Json postJson(const std::string& path, const Fields& fields);
     void arm(const Fields& fields);
 
-    // The usual fields of every request, as the client's plain form writes them.
-    Fields base(long long xmlId, const Fields& own = {}) const;
-    // INIT then a login; leaves session_ set and returns the login reply.
-    platform::Json initAndLogin(bool versionTwo, const Fields& loginFields = {});
+    // INIT, then LOGIN (or LOGIN_V2 with a player number when given).
+    platform::Json init();
+    platform::Json login(bool versionTwo, int noJoueur = -1, const std::string& device = "device-1");
 
-    std::string endpoint(const char* key) const;
+    // The path an action posts to, from the client's table (after INIT).
+    std::string pathOf(ActionsServeur action) const;
 
     std::filesystem::path dataDir_;
     std::unique_ptr<GameServer> server_;
-    std::string session_;
     std::string uid_ = "424242";
-    long long nextXml_ = 100;
+    std::int32_t nextXml_ = 100;
+    std::int32_t lid_ = 0;
+    std::int32_t oldXml_ = 0;
 };
-
-std::string encodeForm(const Fields& fields);
 
 }  // namespace localserver::testing

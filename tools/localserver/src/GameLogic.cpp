@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "net/Vigenere.h"
 #include "platform/Log.h"
 
 namespace localserver {
@@ -108,9 +109,16 @@ std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) con
 }
 
 std::optional<long long> GameLogic::decodePlayerNumber(const std::string& text) const {
-    if (text.size() < 5) return std::nullopt;
+    if (text.size() < 5 || text[3] != '-') return std::nullopt;
+    // The check letters are the grouped digits ciphered with themselves: a number
+    // typed or altered by hand does not log anyone in.
+    const std::string grouped = text.substr(4);
+    std::string check = Vigenere::CrypteVigenere(grouped, grouped, true).substr(0, 3);
+    for (char& c : check)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (check != text.substr(0, 3)) return std::nullopt;
     std::string digits;
-    for (char c : text.substr(4))
+    for (char c : grouped)
         if (c != '-') digits.push_back(c);
     auto visible = parseDecimal(digits);
     if (!visible || *visible < 0) return std::nullopt;

@@ -58,7 +58,8 @@ public:
 
     // The player number the client shows and sends back, from the account number.
     long long visibleNumber(long long idj) const { return idj + fixtures_.uidAdd(); }
-    // Reads "no_joueur_a_decoder": three check characters, "-", digits grouped by "-".
+    // Reads "no_joueur_a_decoder": three check characters, "-", digits grouped by "-";
+    // nothing when the check characters do not match the digits.
     std::optional<long long> decodePlayerNumber(const std::string& text) const;
 
 private:

@@ -6,16 +6,16 @@
 #include <chrono>
 
 #include "GeneratedMedia.h"
-#include "ProtocolCodec.h"
+#include "net/ControllerExternalData.h"
+#include "net/ParamServeur.h"
+#include "net/Settings.h"
+#include "net/Vigenere.h"
 
 namespace localserver {
 
 using platform::Json;
 
 namespace {
-constexpr const char* kInitPath = "coinFacebook/services/tavra/init_tavra.php";
-constexpr const char* kPingPath = "coinFacebook/services/ping.php";
-constexpr const char* kLoggerPath = "coinFacebook/services/log_errors_from_game.php";
 constexpr const char* kControlPrefix = "__control/";
 constexpr std::size_t kMaxRecords = 2000;
 constexpr std::size_t kMaxReports = 2000;
@@ -44,6 +44,30 @@ int trackOf(const std::string& path) {
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+Formulaire readForm(const std::string& body) {
+    Formulaire form;
+    for (auto& champ : Formulaire::DecodeURL(body)) form.AddField(std::move(champ.nom), std::move(champ.valeur));
+    return form;
+}
+
+std::string valueOf(const Formulaire& form, std::string_view name) {
+    const std::string* v = form.Valeur(name);
+    return v ? *v : std::string();
+}
+
+// The fields as "name=value&...", secrets blanked, for the log.
+std::string redacted(const Formulaire& form) {
+    std::string out;
+    for (const auto& champ : form.Champs()) {
+        if (!out.empty()) out.push_back('&');
+        out += champ.nom + "=" + (Formulaire::EstSecret(champ.nom) ? std::string("<hidden>") : champ.valeur);
+    }
+    return out;
+}
+
+// Request ids the client draws fit the cipher key; ids out of that range never key a payload.
+bool isKeyId(long long id) { return id >= 0 && id <= INT32_MAX; }
 }  // namespace
 
 GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {}
@@ -73,6 +97,7 @@ bool GameServer::start(std::string* error) {
     players_ = std::make_unique<PlayerStore>(options_.dataDir.empty() ? std::filesystem::path()
                                                                         : options_.dataDir / "players.json");
     if (!players_->load(&why)) return fail(why);
+    if (!learnEndpoints(&why)) return fail(why);
     logic_ = std::make_unique<GameLogic>(fixtures_, *players_);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
@@ -91,7 +116,7 @@ bool GameServer::start(std::string* error) {
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     log_.line("[localserver] serving " + baseUrl() + " (" + std::to_string(fixtures_.levels().size()) +
               " levels, " + std::to_string(players_->size()) + " players, cipher " +
-              (cipherLinked() ? "linked" : "not linked") + ")");
+              (options_.cipherReplies ? "on" : "off for replies") + ")");
     return true;
 }
 
@@ -136,11 +161,11 @@ void GameServer::rememberKey(const std::string& session, const std::string& uid,
     while (ids.size() > 4) ids.pop_front();
 }
 
-std::optional<Json> GameServer::readCipheredPayload(const FormData& form) {
-    auto crDatas = form.get("cr_datas");
+std::optional<Json> GameServer::readCipheredPayload(const Formulaire& form) {
+    const std::string* crDatas = form.Valeur("cr_datas");
     if (!crDatas) return std::nullopt;
-    const std::string uid = form.getOr("uid");
-    const std::string session = form.getOr("session");
+    const std::string uid = valueOf(form, "uid");
+    const std::string session = valueOf(form, "session");
     // The key is the id of a reply the client accepted or a retry asked for; the
     // server cannot know which, so it tries what it answered lately, then 0.
     std::vector<long long> candidates;
@@ -155,9 +180,9 @@ std::optional<Json> GameServer::readCipheredPayload(const FormData& form) {
     }
     candidates.push_back(0);
     for (long long id : candidates) {
-        auto text = decipherPayload(*crDatas, id);
-        if (!text) continue;
-        auto payload = platform::parseJson(*text);
+        if (!isKeyId(id)) continue;
+        auto payload = platform::parseJson(
+            Vigenere::DecrypteVigenere(*crDatas, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(id)), false));
         if (!payload || !payload->is_object()) continue;
         auto clearMatches = [&](const char* key, const std::string& clear) {
             auto it = payload->find(key);
@@ -166,52 +191,80 @@ std::optional<Json> GameServer::readCipheredPayload(const FormData& form) {
             if (it->is_string()) return it->get<std::string>() == clear;
             return it->dump() == clear;
         };
-        if (clearMatches("uid", uid) && (clearMatches("session", session) || !form.has("session")))
+        if (clearMatches("uid", uid) && (clearMatches("session", session) || !form.Contient("session")))
             return payload;
     }
     return std::nullopt;
+}
+
+bool GameServer::learnEndpoints(std::string* error) {
+    // The client's own table says where each action posts: fill it from the
+    // fixture's address object, read the paths back, then put the built-in values back.
+    const std::string root = "http://localserver.invalid/";
+    ParamServeur::SetURLBase(root);
+    const bool filled = ParamServeur::Init(fixtures_.init()["ij"]["v"]);
+    routes_.clear();
+    reportPaths_.clear();
+    if (filled) {
+        for (int n = 0; n < NB_ACTIONS_SERVEUR; ++n) {
+            const auto action = static_cast<ActionsServeur>(n);
+            std::string url = ParamServeur::GetURL(action);
+            if (url.rfind(root, 0) != 0) continue;  // DECO, or an absolute address elsewhere
+            std::string path = url.substr(root.size());
+            if (action == ActionsServeur::ERROR_LOGGER || action == ActionsServeur::ERROR_LOGGER_2)
+                reportPaths_[path] = std::string(NomAction(action));
+            else
+                routes_[path] = Route{action, std::string(NomAction(action)), ControllerExternalData::EstCryptee(action), {}};
+        }
+    }
+    ParamServeur::RestaurerValeursIntegrees();
+    if (!filled) {
+        if (error) *error = "init.json: the client refuses its address object";
+        return false;
+    }
+    routes_[std::string(Settings::CHEMIN_INIT)] =
+        Route{ActionsServeur::INIT, "INIT", ControllerExternalData::EstCryptee(ActionsServeur::INIT), {}};
+    reportPaths_[std::string(Settings::CHEMIN_LOG_ERREURS)] = std::string(NomAction(ActionsServeur::ERROR_LOGGER));
+    return true;
 }
 
 void GameServer::installRoutes() {
     http_->set_keep_alive_max_count(100);
     http_->set_payload_max_length(1 << 20);
 
-    auto routes = std::make_shared<std::map<std::string, Route>>();
-    auto add = [&](const char* key, const char* action, bool ciphered,
-                   std::function<ActionReply(const ActionRequest&)> handler) {
-        std::string path = fixtures_.endpointOf(key);
-        if (!path.empty()) (*routes)[path] = Route{action, ciphered, std::move(handler)};
-    };
+    using A = ActionsServeur;
     GameLogic& g = *logic_;
-    (*routes)[kInitPath] = Route{"INIT", false, [&g](const ActionRequest& r) { return g.init(r); }};
-    add("a57", "LOGIN", false, [&g](const ActionRequest& r) { return g.login(r, false); });
-    add("a71", "LOGIN_V2", false, [&g](const ActionRequest& r) { return g.login(r, true); });
-    add("a56", "MATCH3", true, [&g](const ActionRequest& r) { return g.match3(r); });
-    add("a73", "SERVICE_M3_SAVE_EN_COURS", true, [&g](const ActionRequest& r) { return g.match3Light(r); });
-    add("a38", "RECEPTION_VIE", false, [&g](const ActionRequest& r) { return g.receptionVie(r); });
-    add("a13", "SHARED_OBJECT", false, [&g](const ActionRequest& r) { return g.sharedObject(r); });
-    add("a7", "CHANGE_LANGE", false, [&g](const ActionRequest& r) { return g.changeLangue(r); });
-    add("a58", "GET_PAIEMENT_MOBILE", false, [&g](const ActionRequest& r) { return g.getPaiements(r); });
-    add("a72", "SYNC_GS", true, [&g](const ActionRequest& r) { return g.syncGameService(r); });
-    add("a48", "LIVRAISON_TICKETS", false, [&g](const ActionRequest& r) { return g.livraisonTickets(r); });
-    add("a15", "DAILY_BONUS", false, [&g](const ActionRequest& r) { return g.dailyBonus(r); });
-    add("a68", "SAVE_CONVERSION_DATA", false,
-        [&g](const ActionRequest& r) { return g.acknowledge(r, "appsflyer_pushapi", "xml_id"); });
-    add("a67", "POPUP_NOTIFS", false,
-        [&g](const ActionRequest& r) { return g.acknowledge(r, "fonctions_notif", "xml_id"); });
-    add("a70", "OUVERTURE_BOUTIQUE_FB", false,
-        [&g](const ActionRequest& r) { return g.acknowledge(r, "blocage_session_boutique_fb", "xml_id"); });
-    add("a66", "UPDATE_INFOS_PACKS_PAYMENTS", false, [&g](const ActionRequest& r) {
-        auto reply = g.acknowledge(r, "offres_paiements", "xml_id");
-        reply.body["offres_paiements"]["free_offer"] = 0;
-        reply.body["offres_paiements"]["welcome_offer"] = 0;
-        return reply;
-    });
-
-    auto reportPaths = std::make_shared<std::map<std::string, std::string>>();
-    (*reportPaths)[kLoggerPath] = "ERROR_LOGGER";
-    if (auto p = fixtures_.endpointOf("a69"); !p.empty()) (*reportPaths)[p] = "ERROR_LOGGER";
-    if (auto p = fixtures_.endpointOf("a27"); !p.empty()) (*reportPaths)[p] = "ERROR_LOGGER_2";
+    auto ack = [&g](const char* service, const char* id) {
+        return [&g, service, id](const ActionRequest& r) { return g.acknowledge(r, service, id); };
+    };
+    const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
+        {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
+        {A::LOGIN, [&g](const ActionRequest& r) { return g.login(r, false); }},
+        {A::LOGIN_V2, [&g](const ActionRequest& r) { return g.login(r, true); }},
+        {A::MATCH3, [&g](const ActionRequest& r) { return g.match3(r); }},
+        {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
+        {A::RECEPTION_VIE, [&g](const ActionRequest& r) { return g.receptionVie(r); }},
+        {A::SHARED_OBJECT, [&g](const ActionRequest& r) { return g.sharedObject(r); }},
+        {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
+        {A::GET_PAIEMENT_MOBILE, [&g](const ActionRequest& r) { return g.getPaiements(r); }},
+        {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
+        {A::LIVRAISON_TICKETS, [&g](const ActionRequest& r) { return g.livraisonTickets(r); }},
+        {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
+        {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
+        {A::POPUP_NOTIFS, ack("fonctions_notif", "xml_id")},
+        {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
+        {A::UPDATE_INFOS_PACKS_PAYMENTS,
+         [&g](const ActionRequest& r) {
+             auto reply = g.acknowledge(r, "offres_paiements", "xml_id");
+             reply.body["offres_paiements"]["free_offer"] = 0;
+             reply.body["offres_paiements"]["welcome_offer"] = 0;
+             return reply;
+         }},
+    };
+    for (auto& [path, route] : routes_) {
+        auto it = handlers.find(route.action);
+        if (it != handlers.end()) route.handler = it->second;
+    }
 
     http_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
         // Bound to loopback already; a request from anywhere else is refused all the same.
@@ -222,10 +275,10 @@ void GameServer::installRoutes() {
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
-    auto dispatch = [this, routes, reportPaths](const httplib::Request& req, httplib::Response& res) {
+    auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
         const std::string path = stripSlash(req.path);
         if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, res);
-        if (path == kPingPath) {
+        if (path == Settings::CHEMIN_PING) {
             record({path, "ping", {}, nullptr});
             if (auto rule = faults_.take("ping", false)) {
                 if (applyTransportFault(*rule, res)) return;
@@ -234,9 +287,9 @@ void GameServer::installRoutes() {
             return;
         }
         if (req.method == "POST") {
-            if (auto it = routes->find(path); it != routes->end()) return handleAction(path, it->second, req, res);
-            if (auto it = reportPaths->find(path); it != reportPaths->end())
-                return handleReport(path, it->second.c_str(), req, res);
+            if (auto it = routes_.find(path); it != routes_.end()) return handleAction(path, it->second, req, res);
+            if (auto it = reportPaths_.find(path); it != reportPaths_.end())
+                return handleReport(path, it->second, req, res);
         }
         if (req.method == "GET") {
             const auto& v = fixtures_.init()["ij"]["v"];
@@ -321,16 +374,16 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
 
 void GameServer::handleAction(const std::string& path, const Route& route, const httplib::Request& req,
                               httplib::Response& res) {
-    FormData form = FormData::parse(req.body);
+    Formulaire form = readForm(req.body);
     ActionRequest request;
-    for (const auto& [k, val] : form.fields()) request.fields[k] = val;
+    for (const auto& champ : form.Champs())
+        if (!request.fields.contains(champ.nom)) request.fields[champ.nom] = champ.valeur;
     Json payload;
-    if (form.has("cr_datas")) {
+    if (form.Contient("cr_datas")) {
         auto read = readCipheredPayload(form);
         if (!read) {
-            record({path, route.action, form, nullptr});
-            log_.line("[localserver] " + route.action + ": unreadable cr_datas" +
-                      (cipherLinked() ? "" : " (client cipher not linked)"));
+            record({path, route.name, form, nullptr});
+            log_.line("[localserver] " + route.name + ": cr_datas deciphers with no known key");
             res.set_content("WRONG DATAS XML", "text/plain");
             return;
         }
@@ -340,19 +393,25 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
     request.xmlId = request.integer("xml_id").value_or(0);
     request.uid = request.text("uid");
     request.session = request.text("session");
-    record({path, route.action, form, payload});
-    log_.line("[localserver] " + route.action + " " + form.toRedactedText());
+    record({path, route.name, form, payload});
+    log_.line("[localserver] " + route.name + " " + redacted(form));
+    if (!route.handler) {
+        log_.line("[localserver] " + route.name + ": not served yet");
+        res.status = 501;
+        res.set_content("not served yet", "text/plain");
+        return;
+    }
 
     if (auto cached = replies_.find(path, request.uid, request.xmlId)) {
-        log_.line("[localserver] " + route.action + ": resend of " + std::to_string(request.xmlId) +
+        log_.line("[localserver] " + route.name + ": resend of " + std::to_string(request.xmlId) +
                   ", same reply");
         sendJson(res, *cached);
         return;
     }
 
-    std::optional<FaultRule> fault = faults_.take(route.action, true);
+    std::optional<FaultRule> fault = faults_.take(route.name, true);
     if (fault) {
-        log_.line(std::string("[localserver] ") + route.action + ": fault " + faultKindName(fault->kind));
+        log_.line("[localserver] " + route.name + ": fault " + faultKindName(fault->kind));
         if (applyTransportFault(*fault, res)) return;
     }
 
@@ -365,7 +424,8 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
         holder[reply.idKey] = request.xmlId + 1;
     } else if (fault && fault->kind == FaultKind::Retry) {
-        long long next = fault->retryXmlId > 0 ? fault->retryXmlId : request.xmlId + 1000;
+        long long next = isKeyId(fault->retryXmlId) && fault->retryXmlId > 0 ? fault->retryXmlId
+                                                                               : (request.xmlId + 1000) % INT32_MAX;
         reply.body = {{"erreur_xml_must_retry", {{"xml_id", next}}}};
         rememberKey(request.session, request.uid, next);
     } else if (fault && fault->kind == FaultKind::BrowserConflict) {
@@ -373,19 +433,21 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
     }
 
     std::string body = platform::toCompactJson(reply.body);
-    if (route.ciphered && options_.cipherReplies) body = cipherReply(body, request.xmlId);
+    if (route.ciphered && options_.cipherReplies && isKeyId(request.xmlId))
+        body = Vigenere::CrypteVigenere(body, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(request.xmlId)),
+                                        false);
     rememberKey(request.session, request.uid, request.xmlId);
     if (!fault) replies_.put(path, request.uid, request.xmlId, body);
     sendJson(res, body);
 }
 
-void GameServer::handleReport(const std::string& path, const char* action, const httplib::Request& req,
+void GameServer::handleReport(const std::string& path, const std::string& action, const httplib::Request& req,
                               httplib::Response& res) {
-    FormData form = FormData::parse(req.body);
+    Formulaire form = readForm(req.body);
     record({path, action, form, nullptr});
-    std::string text = form.toRedactedText();
+    std::string text = redacted(form);
     if (text.size() > kMaxReportText) text = text.substr(0, kMaxReportText) + "...";
-    log_.line(std::string("[localserver] report ") + action + ": " + text);
+    log_.line("[localserver] report " + action + ": " + text);
     {
         std::lock_guard lock(stateMutex_);
         if (reports_.size() < kMaxReports) reports_.push_back(text);
@@ -400,10 +462,10 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         return;
     }
     const std::string what = stripSlash(req.path).substr(std::string(kControlPrefix).size());
-    FormData form = FormData::parse(req.body);
+    Formulaire form = readForm(req.body);
     if (req.method == "POST" && what == "fault") {
-        auto kind = faultKindFromName(form.getOr("kind"));
-        std::string target = form.getOr("target");
+        auto kind = faultKindFromName(valueOf(form, "kind"));
+        std::string target = valueOf(form, "target");
         if (!kind || target.empty()) {
             res.status = 400;
             res.set_content("need target and a known kind", "text/plain");
@@ -413,7 +475,7 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         rule.target = target;
         rule.kind = *kind;
         auto number = [&](const char* key, long long fallback) {
-            auto text = form.get(key);
+            const std::string* text = form.Valeur(key);
             if (!text || text->empty()) return fallback;
             try {
                 return std::stoll(*text);
@@ -424,7 +486,7 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         rule.delayMs = static_cast<int>(std::clamp(number("ms", 0), 0LL, 600000LL));
         rule.remaining = static_cast<int>(std::clamp(number("count", 1), -1LL, 1000000LL));
         if (rule.remaining == 0) rule.remaining = 1;
-        rule.marker = form.getOr("marker");
+        rule.marker = valueOf(form, "marker");
         rule.retryXmlId = number("xml_id", 0);
         faults_.add(rule);
         log_.line("[localserver] fault armed: " + target + " " + faultKindName(*kind));
@@ -437,7 +499,8 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         Json list = Json::array();
         for (const auto& r : requests()) {
             Json fields = Json::object();
-            for (const auto& [k, v] : r.form.fields()) fields[k] = FormData::isSecretField(k) ? "<hidden>" : v;
+            for (const auto& champ : r.form.Champs())
+                fields[champ.nom] = Formulaire::EstSecret(champ.nom) ? "<hidden>" : champ.valeur;
             list.push_back({{"path", r.path}, {"action", r.action}, {"fields", fields}, {"payload", r.payload}});
         }
         sendJson(res, platform::toCompactJson(list));

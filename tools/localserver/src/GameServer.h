@@ -14,11 +14,12 @@
 
 #include "FaultSwitches.h"
 #include "Fixtures.h"
-#include "FormData.h"
 #include "GameLogic.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
 #include "ServerLog.h"
+#include "net/ActionsServeur.h"
+#include "net/Formulaire.h"
 
 namespace httplib {
 class Server;
@@ -42,12 +43,19 @@ struct ServerOptions {
 struct RequestRecord {
     std::string path;
     std::string action;  // the action name, "ping", "texts", ... or "" when unrouted
-    FormData form;
+    Formulaire form;
     platform::Json payload;  // the deciphered payload of a ciphered form, else null
 };
 
 // The local stand-in of the game server: an HTTP server bound to a loopback
 // address that answers the client's actions from fixtures and per-player state.
+// It serves each action where the client's endpoint table sends it, reads and
+// writes ciphered payloads with the client's cipher, and takes its built-in
+// paths from the client's settings.
+//
+// The endpoint table is process-wide: start() fills it from the fixtures to learn
+// the paths and then puts back the built-in values, so in a test that runs the
+// client in the same process, start the server before setting up the client.
 class GameServer {
 public:
     explicit GameServer(ServerOptions options);
@@ -72,7 +80,8 @@ public:
 
 private:
     struct Route {
-        std::string action;
+        ActionsServeur action;
+        std::string name;
         bool ciphered = false;
         std::function<ActionReply(const ActionRequest&)> handler;
     };
@@ -80,17 +89,20 @@ private:
     void installRoutes();
     void handleAction(const std::string& path, const Route& route, const httplib::Request& req,
                       httplib::Response& res);
-    void handleReport(const std::string& path, const char* action, const httplib::Request& req,
+    void handleReport(const std::string& path, const std::string& action, const httplib::Request& req,
                       httplib::Response& res);
     void handleControl(const httplib::Request& req, httplib::Response& res);
     // Applies a transport fault; true when the fault replaced the reply.
     bool applyTransportFault(const FaultRule& rule, httplib::Response& res);
     bool holdFor(int ms);  // false when the server stops meanwhile
-    std::optional<platform::Json> readCipheredPayload(const FormData& form);
+    std::optional<platform::Json> readCipheredPayload(const Formulaire& form);
+    bool learnEndpoints(std::string* error);
     void rememberKey(const std::string& session, const std::string& uid, long long xmlId);
     void record(RequestRecord r);
 
     ServerOptions options_;
+    std::map<std::string, Route> routes_;           // path -> action
+    std::map<std::string, std::string> reportPaths_;  // path -> report action name
     Fixtures fixtures_;
     std::unique_ptr<PlayerStore> players_;
     std::unique_ptr<GameLogic> logic_;
