@@ -260,6 +260,36 @@ TEST_F(LocalServerTest, WinAdvancesOnceEvenWhenResent) {
     EXPECT_EQ(lost["capital"]["vie"]["quant"], 4);
 }
 
+TEST_F(LocalServerTest, LivesComeBackWithTime) {
+    auto now = std::make_shared<long long>(2'000'000'000);
+    clock_ = [now] { return *now; };
+    restartServer();
+    login(true);
+    auto lose = [&] {
+        PHP_Match3_Sauve loss;
+        loss.partie_client = saveRecord("perdu", 0, "1_0_2", Json::array());
+        return send(loss)["service_m3"]["capital"]["vie"];
+    };
+    auto lives = [&] {
+        PHP_Match3_Init display;
+        return send(display)["service_m3"]["capital"]["vie"];
+    };
+    auto v = lose();
+    EXPECT_EQ(v["quant"], 4);
+    EXPECT_EQ(v["next"], *now + 1800);
+    lose();
+    *now += 1799;
+    EXPECT_EQ(lives()["quant"], 3);
+    *now += 1;
+    v = lives();
+    EXPECT_EQ(v["quant"], 4);
+    EXPECT_EQ(v["next"], *now + 1800);
+    *now += 10 * 1800;  // never past the maximum
+    v = lives();
+    EXPECT_EQ(v["quant"], 5);
+    EXPECT_EQ(v["next"], 0);
+}
+
 TEST_F(LocalServerTest, SmallActionsEchoTheirIdUnderTheirKey) {
     login(true);
     PHP_SharedObject shared;

@@ -35,6 +35,7 @@ void LocalServerTest::startServer() {
     options.dataDir = dataDir_;
     options.quiet = true;
     options.hangLimitMs = 5000;
+    options.clock = clock_;
     server_ = std::make_unique<GameServer>(options);
     std::string error;
     ASSERT_TRUE(server_->start(&error)) << error;

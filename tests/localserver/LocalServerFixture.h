@@ -47,6 +47,7 @@ protected:
     std::string pathOf(ActionsServeur action) const;
 
     std::filesystem::path dataDir_;
+    GameLogic::Clock clock_;  // the server's clock; the system's unless a test sets it and restarts
     std::unique_ptr<GameServer> server_;
     std::string uid_ = "424242";
     std::int32_t nextXml_ = 100;

@@ -80,8 +80,8 @@ std::optional<long long> ActionRequest::integer(const char* key) const {
     return std::nullopt;
 }
 
-GameLogic::GameLogic(const Fixtures& fixtures, PlayerStore& players)
-    : fixtures_(fixtures), players_(players), rng_(std::random_device{}()) {}
+GameLogic::GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock)
+    : fixtures_(fixtures), players_(players), rng_(std::random_device{}()), clock_(clock ? std::move(clock) : unixNow) {}
 
 std::string GameLogic::newSession() {
     char buf[33];
@@ -102,10 +102,34 @@ std::optional<long long> GameLogic::playerOfSession(const std::string& session) 
     return it->second;
 }
 
-std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) const {
+std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
     auto idj = playerOfSession(request.session);
     if (!idj) return std::nullopt;
-    return players_.find(*idj);
+    auto player = players_.find(*idj);
+    if (!player) return std::nullopt;
+    const int before = player->lives;
+    refillLives(*player, clock_());
+    if (player->lives != before) players_.put(*player);
+    return player;
+}
+
+void GameLogic::refillLives(PlayerState& player, long long now) const {
+    const long long wait = std::max(60, intIn(fixtures_.match3()["service_m3"], {"param", "vie", "attente"}, 1800));
+    if (player.lives >= player.livesMax) {
+        player.nextLifeAt = 0;
+        return;
+    }
+    if (player.nextLifeAt <= 0) player.nextLifeAt = now + wait;
+    while (player.lives < player.livesMax && now >= player.nextLifeAt) {
+        ++player.lives;
+        player.nextLifeAt += wait;
+    }
+    if (player.lives >= player.livesMax) player.nextLifeAt = 0;
+}
+
+void GameLogic::loseLife(PlayerState& player, long long now) const {
+    player.lives = std::max(0, player.lives - 1);
+    refillLives(player, now);
 }
 
 std::optional<long long> GameLogic::decodePlayerNumber(const std::string& text) const {
@@ -134,7 +158,7 @@ ActionReply GameLogic::init(const ActionRequest& request) {
     r.idKey = "x";
     auto& ij = r.body["ij"];
     ij["x"] = request.xmlId;
-    ij["ts"] = unixNow();
+    ij["ts"] = clock_();
     std::lock_guard lock(mutex_);
     auto session = newSession();
     sessions_[session] = true;
@@ -178,7 +202,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
         sessionPlayers_[request.session] = player->idj;
     }
 
-    r.body["heure"] = unixNow();
+    r.body["heure"] = clock_();
     r.body["login"] = fixtures_.login()["login"];
     auto& login = r.body["login"];
     login["xml_id"] = request.xmlId;
@@ -196,7 +220,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
 Json GameLogic::capital(const PlayerState& player) const {
     Json c = fixtures_.match3()["service_m3"].value("capital", Json::object());
     c["gem"] = player.gems;
-    c["vie"] = {{"quant", player.lives}, {"next", player.lives < player.livesMax ? 1800 : 0}, {"max", player.livesMax}};
+    c["vie"] = {{"quant", player.lives}, {"next", player.nextLifeAt}, {"max", player.livesMax}};
     return c;
 }
 
@@ -270,9 +294,10 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         if (savedEtat == "gagne") {
             won = true;
             player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
+            player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
             player->levelReached = std::max(player->levelReached, playing + 1);
         } else if (savedEtat == "perdu") {
-            player->lives = std::max(0, player->lives - 1);
+            loseLife(*player, clock_());
         }
         if (savedEtat == "gagne" || savedEtat == "perdu") {
             etat = savedEtat;
@@ -284,6 +309,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         if (player->gems >= cost && player->lives < player->livesMax) {
             player->gems -= cost;
             player->lives = player->livesMax;
+            player->nextLifeAt = 0;
         }
     } else if (cas == "achat_coups") {
         int cost = intIn(tmpl, {"achat_coup", "prix"}, 0);
@@ -300,7 +326,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     if (won) m["objectif"]["gagne"] = true;
     if (cas == "achat_coups") m["partie"]["coup"] = intIn(tmpl, {"achat_coup", "coup"}, 0);
     if (cas == "gain_objectif") m["partie"]["score"] = request.integer("score").value_or(0);
-    r.body["heure"] = unixNow();
+    r.body["heure"] = clock_();
     r.body["service_m3"] = std::move(m);
     return r;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -36,7 +37,8 @@ struct ActionReply {
 // action. Thread-safe: every action runs under one lock.
 class GameLogic {
 public:
-    GameLogic(const Fixtures& fixtures, PlayerStore& players);
+    using Clock = std::function<long long()>;  // Unix seconds
+    GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock);
 
     ActionReply init(const ActionRequest& request);
     ActionReply login(const ActionRequest& request, bool versionTwo);
@@ -65,7 +67,10 @@ public:
 private:
     platform::Json levelObject(const PlayerState& player, const std::string& cas, int init);
     platform::Json capital(const PlayerState& player) const;
-    std::optional<PlayerState> playerOf(const ActionRequest& request) const;
+    // The session's player, with the lives that came back since last time.
+    std::optional<PlayerState> playerOf(const ActionRequest& request);
+    void refillLives(PlayerState& player, long long now) const;
+    void loseLife(PlayerState& player, long long now) const;
     std::string newSession();
 
     const Fixtures& fixtures_;
@@ -74,6 +79,7 @@ private:
     std::map<std::string, long long> sessionPlayers_;  // session -> idj, after login
     std::map<std::string, bool> sessions_;              // every session INIT handed out
     std::mt19937_64 rng_;
+    Clock clock_;
 };
 
 long long unixNow();

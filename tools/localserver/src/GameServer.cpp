@@ -20,6 +20,7 @@ constexpr const char* kControlPrefix = "__control/";
 constexpr std::size_t kMaxRecords = 2000;
 constexpr std::size_t kMaxReports = 2000;
 constexpr std::size_t kMaxReportText = 4000;
+constexpr std::size_t kMaxKeyOwners = 64;
 
 bool isLoopbackPeer(const std::string& addr) {
     return addr.rfind("127.", 0) == 0 || addr == "::1" || addr == "::ffff:127.0.0.1";
@@ -98,7 +99,7 @@ bool GameServer::start(std::string* error) {
                                                                         : options_.dataDir / "players.json");
     if (!players_->load(&why)) return fail(why);
     if (!learnEndpoints(&why)) return fail(why);
-    logic_ = std::make_unique<GameLogic>(fixtures_, *players_);
+    logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -114,6 +115,15 @@ bool GameServer::start(std::string* error) {
     stopping_ = false;
     // Already bound: connections made before the loop runs wait in the backlog.
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() only reaches a loop that is running: wait for it (bounded) so that a
+    // stop right after start never leaves the loop behind.
+    for (int i = 0; i < 2000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!http_->is_running()) {
+        http_->stop();
+        if (thread_.joinable()) thread_.join();
+        http_.reset();
+        return fail("the HTTP loop did not start");
+    }
     log_.line("[localserver] serving " + baseUrl() + " (" + std::to_string(fixtures_.levels().size()) +
               " levels, " + std::to_string(players_->size()) + " players, cipher " +
               (options_.cipherReplies ? "on" : "off for replies") + ")");
@@ -155,7 +165,16 @@ void GameServer::record(RequestRecord r) {
 
 void GameServer::rememberKey(const std::string& session, const std::string& uid, long long xmlId) {
     std::lock_guard lock(stateMutex_);
-    auto& ids = keyIds_[session + '\n' + uid];
+    const std::string owner = session + '\n' + uid;
+    if (!keyIds_.count(owner)) {
+        keyOwners_.push_back(owner);
+        // Old sessions are dropped first; a client only ever keys with a recent id.
+        while (keyOwners_.size() > kMaxKeyOwners) {
+            keyIds_.erase(keyOwners_.front());
+            keyOwners_.pop_front();
+        }
+    }
+    auto& ids = keyIds_[owner];
     if (std::find(ids.begin(), ids.end(), xmlId) != ids.end()) return;
     ids.push_back(xmlId);
     while (ids.size() > 4) ids.pop_front();
@@ -415,19 +434,25 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         if (applyTransportFault(*fault, res)) return;
     }
 
-    ActionReply reply = route.handler(request);
-    if (!reply.plainText.empty()) {
-        res.set_content(reply.plainText, "text/plain");
-        return;
-    }
-    if (fault && fault->kind == FaultKind::WrongId) {
-        Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
-        holder[reply.idKey] = request.xmlId + 1;
-    } else if (fault && fault->kind == FaultKind::Retry) {
+    const bool retry = fault && fault->kind == FaultKind::Retry;
+    ActionReply reply;
+    if (retry) {
+        // The action is not carried out: the client sends it again under the named id.
         long long next = isKeyId(fault->retryXmlId) && fault->retryXmlId > 0 ? fault->retryXmlId
                                                                                : (request.xmlId + 1000) % INT32_MAX;
         reply.body = {{"erreur_xml_must_retry", {{"xml_id", next}}}};
         rememberKey(request.session, request.uid, next);
+    } else {
+        reply = route.handler(request);
+    }
+    if (!reply.plainText.empty()) {
+        res.set_content(reply.plainText, "text/plain");
+        return;
+    }
+    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::BrowserConflict);
+    if (fault && fault->kind == FaultKind::WrongId) {
+        Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
+        holder[reply.idKey] = request.xmlId + 1;
     } else if (fault && fault->kind == FaultKind::BrowserConflict) {
         reply.body["err_navigateur"] = 1;
     }
@@ -437,7 +462,9 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         body = Vigenere::CrypteVigenere(body, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(request.xmlId)),
                                         false);
     rememberKey(request.session, request.uid, request.xmlId);
-    if (!fault) replies_.put(path, request.uid, request.xmlId, body);
+    // A delayed reply is still the answer: a resend after the client gave up gets it
+    // again instead of the action running twice.
+    if (!retry && !spoiled) replies_.put(path, request.uid, request.xmlId, body);
     sendJson(res, body);
 }
 

@@ -37,6 +37,7 @@ struct ServerOptions {
     bool cipherReplies = true;       // cipher the replies of ciphered actions
     int hangLimitMs = 120000;        // how long a "never answer" fault holds its request at most
     bool quiet = false;
+    GameLogic::Clock clock;          // Unix seconds; the system clock when empty (tests set their own)
 };
 
 // One request as received, for the tests to look at.
@@ -120,6 +121,7 @@ private:
 
     mutable std::mutex stateMutex_;
     std::map<std::string, std::deque<long long>> keyIds_;  // session+uid -> request ids to try as keys
+    std::deque<std::string> keyOwners_;                    // keyIds_ owners, oldest first
     std::deque<RequestRecord> requests_;
     std::vector<std::string> reports_;
 };

@@ -16,6 +16,7 @@ platform::Json PlayerState::toJson() const {
     j["gems"] = gems;
     j["lives"] = lives;
     j["lives_max"] = livesMax;
+    j["next_life_at"] = nextLifeAt;
     j["piggy_bank_cents"] = piggyBankCents;
     j["level_reached"] = levelReached;
     j["visits"] = visits;
@@ -42,6 +43,7 @@ std::optional<PlayerState> PlayerState::fromJson(const platform::Json& j) {
     p.gems = intOr("gems", 0);
     p.lives = intOr("lives", 5);
     p.livesMax = intOr("lives_max", 5);
+    if (auto it = j.find("next_life_at"); it != j.end() && it->is_number_integer()) p.nextLifeAt = it->get<long long>();
     p.piggyBankCents = intOr("piggy_bank_cents", 0);
     p.levelReached = intOr("level_reached", 1);
     p.visits = intOr("visits", 0);

@@ -17,6 +17,7 @@ struct PlayerState {
     int gems = 0;
     int lives = 5;
     int livesMax = 5;
+    long long nextLifeAt = 0;  // Unix time the next life comes back, 0 when full
     int piggyBankCents = 0;   // the piggy bank, in cents of its currency
     int levelReached = 1;     // highest level open to the player
     int visits = 0;
