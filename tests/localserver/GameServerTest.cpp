@@ -14,6 +14,7 @@
 #include "net/PHP_SharedObject.h"
 #include "net/PHP_SyncGameService.h"
 #include "net/PHP_UpdateOffresPromo.h"
+#include "net/PHP_VideoM3.h"
 #include "net/ParamServeur.h"
 
 namespace localserver::testing {
@@ -229,6 +230,17 @@ TEST_F(LocalServerTest, LightSaveResumesAfterRestart) {
     EXPECT_EQ(m["partie"]["plan"], plan);
     EXPECT_EQ(m["partie"]["coup"], 4);
     EXPECT_EQ(m["partie"]["score"], 1234);
+
+    // A forced save goes through the level action with the same record.
+    plan[1][1] = "251";
+    PHP_Match3_Sauve forced;
+    forced.partie_client = saveRecord("en_cours", 2, "B_77_C", plan);
+    send(forced);
+    PHP_Match3_Init again;
+    m = send(again)["service_m3"];
+    EXPECT_EQ(m["partie"]["plan"], plan);
+    EXPECT_EQ(m["partie"]["coup"], 2);
+    EXPECT_EQ(m["partie"]["score"], 77);
 }
 
 TEST_F(LocalServerTest, WinAdvancesOnceEvenWhenResent) {
@@ -303,6 +315,7 @@ TEST_F(LocalServerTest, SmallActionsEchoTheirIdUnderTheirKey) {
     PHP_PopupNotifs notifs;
     PHP_UpdateOffresPromo offres;
     PHP_Match3_Vie vies;
+    PHP_VideoM3 video;
     struct Case {
         PHP_Base* request;
         const char* service;
@@ -312,7 +325,7 @@ TEST_F(LocalServerTest, SmallActionsEchoTheirIdUnderTheirKey) {
         {&paiements, "get_paiements_mobile", "xml"}, {&tickets, "ticket", "x"},
         {&bonus, "validerBonus", "xml"},    {&conversion, "appsflyer_pushapi", "xml_id"},
         {&notifs, "fonctions_notif", "xml_id"}, {&offres, "offres_paiements", "xml_id"},
-        {&vies, "service_m3", "xml_id"},
+        {&vies, "service_m3", "xml_id"}, {&video, "service_video", "xml_id"},
     };
     for (const auto& c : cases) {
         auto reply = send(*c.request);

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "net/Vigenere.h"
-#include "platform/Log.h"
 
 namespace localserver {
 
@@ -57,6 +56,12 @@ int scoreOf(const std::string& text) {
     return v && *v >= 0 && *v < 1'000'000'000 ? static_cast<int>(*v) : 0;
 }
 
+std::string textIn(const Json& j, const char* key) {
+    if (!j.is_object()) return {};
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 ActionReply missingSession() {
     ActionReply r;
     r.plainText = kSessionUnknown;
@@ -80,8 +85,12 @@ std::optional<long long> ActionRequest::integer(const char* key) const {
     return std::nullopt;
 }
 
-GameLogic::GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock)
-    : fixtures_(fixtures), players_(players), rng_(std::random_device{}()), clock_(clock ? std::move(clock) : unixNow) {}
+GameLogic::GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock, Log log)
+    : fixtures_(fixtures),
+      players_(players),
+      rng_(std::random_device{}()),
+      clock_(clock ? std::move(clock) : unixNow),
+      log_(log ? std::move(log) : [](const std::string&) {}) {}
 
 std::string GameLogic::newSession() {
     char buf[33];
@@ -256,8 +265,8 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     if (player.levelInProgress.is_object() && player.levelInProgressNumber == level.number) {
         const auto& saved = player.levelInProgress;
         partie["plan"] = saved["plan"];
-        partie["coup"] = saved.value("move", level.moves);
-        partie["score"] = scoreOf(saved.value("score", std::string()));
+        partie["coup"] = saved["move"];
+        partie["score"] = scoreOf(textIn(saved, "score"));
     }
     partie["info_niv"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
     partie["autorise_vie"] = player.lives > 0;
@@ -287,10 +296,13 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         if (player->lives < 1) etat = "perdu";
     } else if (cas == "sauve" || cas == "perdu") {
         std::string savedEtat = cas == "perdu" ? "perdu" : "";
+        std::optional<Json> record;
         if (savedEtat.empty()) {
-            auto record = platform::parseJson(request.text("partie_client"));
-            savedEtat = record && record->is_object() ? record->value("etat", std::string()) : std::string();
+            record = platform::parseJson(request.text("partie_client"));
+            savedEtat = record ? textIn(*record, "etat") : std::string();
         }
+        // A grouped save sent again through this action keeps the level as the light one does.
+        if (savedEtat == "en_cours" && record) storeProgress(*player, *record);
         if (savedEtat == "gagne") {
             won = true;
             player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
@@ -337,27 +349,34 @@ ActionReply GameLogic::match3Light(const ActionRequest& request) {
     ActionReply r;
     r.serviceKey = "service_m3_light";
     r.idKey = "xml_id";
-    int status = 0;
     auto record = platform::parseJson(request.text("partie_client"));
     std::lock_guard lock(mutex_);
-    const int number = player->levelInProgressNumber > 0 ? player->levelInProgressNumber
-                                                         : std::min(player->levelReached, fixtures_.lastLevel());
-    const auto& level = fixtures_.level(number);
-    std::string why;
-    if (record && record->is_object() && record->value("etat", std::string()) == "en_cours" &&
-        isValidPlan(record->value("plan", Json()), level.rows, level.columns, &why)) {
-        player->levelInProgress = Json::object();
-        for (const char* key : {"etat", "move", "score", "plan"})
-            if (record->contains(key)) player->levelInProgress[key] = (*record)[key];
-        player->levelInProgressNumber = level.number;
-        players_.put(*player);
-        status = 1;
-    } else {
-        platform::logLine(platform::LogLevel::Warning,
-                          "[localserver] light save refused: " + (why.empty() ? std::string("bad record") : why));
-    }
+    const int status = record && storeProgress(*player, *record) ? 1 : 0;
+    if (status == 1) players_.put(*player);
     r.body["service_m3_light"] = {{"xml_id", request.xmlId}, {"status", status}, {"champi_mort", 0}};
     return r;
+}
+
+bool GameLogic::storeProgress(PlayerState& player, const Json& record) const {
+    const int number = player.levelInProgressNumber > 0 ? player.levelInProgressNumber
+                                                        : std::min(player.levelReached, fixtures_.lastLevel());
+    const auto& level = fixtures_.level(number);
+    std::string why;
+    const auto move = record.is_object() ? record.find("move") : record.end();
+    if (textIn(record, "etat") != "en_cours") {
+        why = "not a level in progress";
+    } else if (move == record.end() || !move->is_number_integer()) {
+        why = "no moves count";
+    } else if (isValidPlan(record.value("plan", Json()), level.rows, level.columns, &why)) {
+        player.levelInProgress = {{"etat", "en_cours"},
+                                  {"move", *move},
+                                  {"score", textIn(record, "score")},
+                                  {"plan", record["plan"]}};
+        player.levelInProgressNumber = level.number;
+        return true;
+    }
+    log_("[localserver] level save refused: " + why);
+    return false;
 }
 
 ActionReply GameLogic::receptionVie(const ActionRequest& request) {
@@ -370,6 +389,21 @@ ActionReply GameLogic::receptionVie(const ActionRequest& request) {
     Json m = levelObject(*player, "reception_vie", 0);
     m["xml_id"] = request.xmlId;
     r.body["service_m3"] = std::move(m);
+    return r;
+}
+
+ActionReply GameLogic::videoM3(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    const int gain = std::max(0, intIn(fixtures_.login()["login"], {"gem_par_video"}, 1));
+    {
+        std::lock_guard lock(mutex_);
+        player->gems += gain;
+        players_.put(*player);
+    }
+    ActionReply r = acknowledge(request, "service_video", "xml_id");
+    r.body["service_video"]["gem_gagne"] = gain;
+    r.body["service_video"]["gem_total"] = player->gems;
     return r;
 }
 

@@ -38,13 +38,15 @@ struct ActionReply {
 class GameLogic {
 public:
     using Clock = std::function<long long()>;  // Unix seconds
-    GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock);
+    using Log = std::function<void(const std::string&)>;
+    GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock, Log log = {});
 
     ActionReply init(const ActionRequest& request);
     ActionReply login(const ActionRequest& request, bool versionTwo);
     ActionReply match3(const ActionRequest& request);
     ActionReply match3Light(const ActionRequest& request);
     ActionReply receptionVie(const ActionRequest& request);
+    ActionReply videoM3(const ActionRequest& request);
     ActionReply sharedObject(const ActionRequest& request);
     ActionReply changeLangue(const ActionRequest& request);
     ActionReply getPaiements(const ActionRequest& request);
@@ -71,6 +73,8 @@ private:
     std::optional<PlayerState> playerOf(const ActionRequest& request);
     void refillLives(PlayerState& player, long long now) const;
     void loseLife(PlayerState& player, long long now) const;
+    // Keeps a save record of the level being played so a later display resumes it.
+    bool storeProgress(PlayerState& player, const platform::Json& record) const;
     std::string newSession();
 
     const Fixtures& fixtures_;
@@ -80,6 +84,7 @@ private:
     std::map<std::string, bool> sessions_;              // every session INIT handed out
     std::mt19937_64 rng_;
     Clock clock_;
+    Log log_;
 };
 
 long long unixNow();

@@ -99,7 +99,8 @@ bool GameServer::start(std::string* error) {
                                                                         : options_.dataDir / "players.json");
     if (!players_->load(&why)) return fail(why);
     if (!learnEndpoints(&why)) return fail(why);
-    logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock);
+    logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
+                                         [this](const std::string& line) { log_.line(line); });
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -263,6 +264,7 @@ void GameServer::installRoutes() {
         {A::MATCH3, [&g](const ActionRequest& r) { return g.match3(r); }},
         {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
         {A::RECEPTION_VIE, [&g](const ActionRequest& r) { return g.receptionVie(r); }},
+        {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},
         {A::SHARED_OBJECT, [&g](const ActionRequest& r) { return g.sharedObject(r); }},
         {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
         {A::GET_PAIEMENT_MOBILE, [&g](const ActionRequest& r) { return g.getPaiements(r); }},
