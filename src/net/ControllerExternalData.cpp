@@ -3,12 +3,40 @@
 #include <algorithm>
 
 #include "net/Formulaire.h"
+#include "net/PHP_Base.h"
 #include "net/Settings.h"
 #include "net/Vigenere.h"
 #include "platform/Json.h"
+#include "platform/Log.h"
 
 std::string ControllerExternalData::VERSION_CLIENT = "3.2";
 const std::string ControllerExternalData::PLATEFORME_CLIENT{Settings::PLATEFORME};
+
+bool ControllerExternalData::SendAction(std::shared_ptr<PHP_Base> action, bool forcenow) {
+    if (!action) return false;
+    const ActionsServeur a = action->num_action;
+    platform::logLine(platform::LogLevel::Error, "[ControllerExternalData] SendAction " + std::string(NomAction(a)) +
+                                                     (_isDeco ? " deco" : ""));
+    const bool avantLogin = a == ActionsServeur::INIT || a == ActionsServeur::LOGIN || a == ActionsServeur::LOGIN_V2 ||
+                            a == ActionsServeur::GET_PAIEMENT_MOBILE || a == ActionsServeur::VALIDE_PAIEMENT_MOBILE;
+    if ((_isDeco && a != ActionsServeur::DECO) || (!LoginReady && !avantLogin)) {
+        // Its callbacks will never run: say so, a feature may be waiting on it.
+        platform::logLine(platform::LogLevel::Warning,
+                          "[ControllerExternalData] dropped " + std::string(NomAction(a)) +
+                              (_isDeco ? ": disconnected" : ": the login is not ready"));
+        return false;
+    }
+    _queue.push_back({std::move(action), forcenow});
+    OnActionQueued();
+    return true;
+}
+
+void ControllerExternalData::Clear() { _queue.clear(); }
+
+void ControllerExternalData::SetIsDeco(bool deco) {
+    _isDeco = deco;
+    if (deco) Clear();
+}
 
 bool ControllerExternalData::EstCryptee(ActionsServeur action) {
     return std::find(CryptedActions.begin(), CryptedActions.end(), action) != CryptedActions.end();

@@ -1,0 +1,25 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+
+// The level's autosave timing, as the match-3 reply sets it.
+class ActionsServeurM3 {
+public:
+    // Seconds after the last immediate autosave beyond which the next one is
+    // sent at once; kept within 1 to 30.
+    static std::int32_t FORCE_SAVE_TIME() { return force_save_time_; }
+    static void SetFORCE_SAVE_TIME(std::int32_t s) { force_save_time_ = std::clamp(s, 1, 30); }
+    // Debounce delay of the grouped autosave; kept within 1 to 30.
+    static std::int32_t GROUP_SAVE_TIME() { return group_save_time_; }
+    static void SetGROUP_SAVE_TIME(std::int32_t s) { group_save_time_ = std::clamp(s, 1, 30); }
+
+    // Back to the values of a fresh run.
+    static void ResetToDefaults() {
+        force_save_time_ = 28;
+        group_save_time_ = 20;
+    }
+
+private:
+    static inline std::int32_t force_save_time_ = 28;
+    static inline std::int32_t group_save_time_ = 20;
+};

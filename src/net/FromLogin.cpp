@@ -1,0 +1,65 @@
+#include "net/FromLogin.h"
+
+#include "app/MusicManager.h"
+#include "app/SFXManager.h"
+#include "foundation/EcrituresDifferees.h"
+#include "foundation/ExtensionsDico.h"
+#include "foundation/TypeFromServer.h"
+#include "home/ModelNotifs.h"
+#include "home/ModelPopups.h"
+#include "home/ModelProfil.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/ServiceReponse.h"
+#include "net/SharedObjects.h"
+#include "social/ModelFB.h"
+#include "social/ModelSocial.h"
+
+using platform::Json;
+using Utilities::EcrituresDifferees;
+using Utilities::ExtensionsDico;
+using Utilities::TypeFromServer;
+
+std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
+    std::int32_t code = 0;
+    const Json* s = ServiceReponse::Ouvrir(jsonobject, "login", "xml_id", true, code);
+    if (!s) return code;
+    EcrituresDifferees w;
+
+    if (const Json* v = ExtensionsDico::GetValue(s, "status"); v && v->is_string() && v->get<std::string>() == "idj_invalide")
+        w.Ajouter([] { must_reset_and_relog = true; });
+    w.Ajouter([n = ExtensionsDico::GetInt(s, "gem_par_video", 1)] { ModelPartieMatch3::GemParVideo = n; });
+    if (const Json* v = ExtensionsDico::GetValue(s, "popup_autorisation_notif"))
+        w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::must_show_popup_notif = b; });
+    if (const Json* v = ExtensionsDico::GetValue(s, "ad"))
+        w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::mode_review = b; });
+    if (const Json* etat = ExtensionsDico::GetDictionary(s, "etat")) w.Entier(etat, "jeu", ModelPrincipal::EtatJeu);
+    w.Entier(s, "etat_joueur", ModelPrincipal::EtatJoueur);
+
+    std::optional<BonusDuJour> bonus;
+    if (const Json* b = ExtensionsDico::GetDictionary(s, "bonus_du_jour"))
+        bonus = BonusDuJour{ExtensionsDico::GetInt(b, "gems", 0), ExtensionsDico::GetInt(b, "tirelire", 0),
+                            ExtensionsDico::GetInt(b, "jetons", 0)};
+    w.Ajouter([bonus] { ModelPrincipal::bonus_du_jour = bonus; });
+
+    ModelJoueur::LireLogin(*s, w);
+
+    if (const Json* shared = ExtensionsDico::GetDictionary(s, "shared")) {
+        w.Ajouter([sh = *shared] {
+            SharedObjects::FromLogin(sh);
+            SFXManager::SetVolume(SharedObjects::EtatSon() ? 1.f : 0.f);
+            MusicManager::SetVolume(SharedObjects::EtatMusic() ? 1.f : 0.f);
+        });
+    }
+    w.Entier(s, "bonus_profil", ModelProfil::bonusProfil);
+
+    ModelNotifs::LireLogin(*s, w);
+    ModelSocial::LireLogin(*s, w);
+    ModelPopups::LireLogin(*s, w);
+    ModelFB::LireLogin(*s, w);
+    ModelProfil::LireLogin(*s, w);
+
+    w.Appliquer();
+    return 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Json.h"
+
+// The LOGIN and LOGIN_V2 reply: the account, the wallet, the server-stored
+// preferences and sound switches, the state codes, the daily bonus, and the
+// home, social, Facebook and profile models.
+class FromLogin {
+public:
+    // The stored player number is not valid: the login flow forgets it and
+    // logs in again (it reads and clears the flag).
+    static inline bool must_reset_and_relog = false;
+
+    static std::int32_t PaseDatas(const platform::Json& jsonobject);
+};

@@ -1,0 +1,29 @@
+#include "social/ModelFB.h"
+
+#include "foundation/ExtensionsDico.h"
+
+using Utilities::EcrituresDifferees;
+using Utilities::ExtensionsDico;
+
+void ModelFB::LireLogin(const platform::Json& login, EcrituresDifferees& w) {
+    const platform::Json* fb = ExtensionsDico::GetDictionary(&login, "info_fb");
+    w.Entier(fb, "max_invites", max_invites);
+    w.Entier(fb, "reset_time", reset_time);
+    w.Entier(fb, "gem_offert_link_fb", gem_offert_link_fb);
+    w.Entier(fb, "fb_min_nj_invit", fb_min_nj_invit);
+}
+
+void ModelFB::FromLogin(const platform::Json& login) {
+    EcrituresDifferees w;
+    LireLogin(login, w);
+    w.Appliquer();
+}
+
+void ModelFB::Reset() {
+    max_invites = 0;
+    reset_time = 0;
+    gem_offert_link_fb = 30;
+    fb_min_nj_invit = 0;
+    cas_connection = 0;
+    inviteFilter.clear();
+}

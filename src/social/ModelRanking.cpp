@@ -1,0 +1,74 @@
+#include "social/ModelRanking.h"
+
+#include "foundation/ExtensionsDico.h"
+#include "foundation/TypeFromServer.h"
+#include "match3/model/ModelChampisM3.h"
+#include "net/ModelJoueur.h"
+
+using platform::Json;
+using Utilities::EcrituresDifferees;
+using Utilities::ExtensionsDico;
+using Utilities::TypeFromServer;
+
+void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
+    const Json* o = &s;
+    if (const Json* param = ExtensionsDico::GetDictionary(o, {"mondial", "param"})) {
+        if (const Json* v = ExtensionsDico::GetValue(param, "fin"))
+            w.Ajouter([n = TypeFromServer::GetInt(v)] { Setfin_concours(n); });
+        w.Entier(param, "cagnotte", cagnotte);
+        w.Entier(param, "cagnotte2", cagnotte2);
+        w.Entier(param, "cagnotte3", cagnotte3);
+    }
+    if (const Json* amis = ExtensionsDico::GetDictionary(o, "amis")) {
+        w.Entier(amis, "quantite", gain_amis);
+        const Json* p = ExtensionsDico::GetDictionary(amis, "param");
+        w.Entier(p, "gem_par_ami", gem_par_amis);
+        w.Entier(p, "max_ami", max_amis);
+        w.Entier(p, "next", fin_amis);
+    }
+    const std::string action = ExtensionsDico::GetString(o, "action", "");
+    if (action == "collecte_ami") {
+        if (const Json* v = ExtensionsDico::GetValue(o, "next")) w.Ajouter([n = TypeFromServer::GetInt(v)] {
+            fin_amis = n;
+            gain_amis = 0;
+        });
+        if (const Json* v = ExtensionsDico::GetValue(o, "total_gems")) {
+            const std::int32_t n = TypeFromServer::GetInt(v);
+            if (n >= 0) w.Ajouter([n] { ModelJoueur::NbGems = n; });
+        }
+    } else if (action == "collecte_solo" && ExtensionsDico::GetValue(o, "status") &&
+               TypeFromServer::GetInt(ExtensionsDico::GetValue(o, "status")) != 0) {
+        if (ExtensionsDico::GetValue(o, "delta") && ExtensionsDico::GetValue(o, "type") && ExtensionsDico::GetValue(o, "total")) {
+            const std::string type = ExtensionsDico::GetString(o, "type", "");
+            const std::int32_t total = ExtensionsDico::GetInt(o, "total", 0);
+            if (type == "gem") w.Ajouter([total] { ModelJoueur::NbGems = total; });
+            else if (type == "champi") w.Ajouter([total] { ModelChampisM3::quantite = total; });
+            else if (type == "tirelire_montant_eur") w.Ajouter([total] { ModelJoueur::Tirelire = total; });
+        }
+    }
+    if (const Json* v = ExtensionsDico::GetValue(o, "last_gagnant")) w.Ajouter([j = *v] { last_gagnant = j; });
+    if (const Json* v = ExtensionsDico::GetValue(o, "last_gagnant2")) w.Ajouter([j = *v] { last_gagnant2 = j; });
+    if (const Json* v = ExtensionsDico::GetValue(o, "last_gagnant3")) w.Ajouter([j = *v] { last_gagnant3 = j; });
+    if (const Json* cap = ExtensionsDico::GetDictionary(o, "capital")) {
+        // -1 stands for "not sent".
+        if (const std::int32_t n = ExtensionsDico::GetInt(cap, "cup", -1); n != -1) w.Ajouter([n] { coupes = n; });
+        if (const std::int32_t n = ExtensionsDico::GetInt(cap, "tirelire", -1); n != -1)
+            w.Ajouter([n] { ModelJoueur::Tirelire = n; });
+    }
+}
+
+void ModelRanking::FromRanking(const Json& service) {
+    EcrituresDifferees w;
+    LireRanking(service, w);
+    w.Appliquer();
+}
+
+void ModelRanking::Reset() {
+    cagnotte = cagnotte2 = cagnotte3 = 0;
+    coupes = coupes_gagne = 0;
+    gain_amis = gem_par_amis = max_amis = fin_amis = 0;
+    last_gagnant.reset();
+    last_gagnant2.reset();
+    last_gagnant3.reset();
+    _fin_concours = 0;
+}

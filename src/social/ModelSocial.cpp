@@ -1,0 +1,93 @@
+#include "social/ModelSocial.h"
+
+#include <algorithm>
+
+#include "foundation/ExtensionsDico.h"
+#include "foundation/TypeFromServer.h"
+#include "match3/model/ModelChampisM3.h"
+#include "net/ModelJoueur.h"
+#include "social/ModelFB.h"
+
+using platform::Json;
+using Utilities::EcrituresDifferees;
+using Utilities::ExtensionsDico;
+using Utilities::TypeFromServer;
+
+std::int32_t ModelSocial::NbJetons() { return std::clamp(_nb_jetons, 0, std::max(0, max_jetons)); }
+
+void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
+    const Json* o = &s;
+    std::string dem;
+    if (const Json* v = ExtensionsDico::GetValue(o, "demande"); v && v->is_string()) dem = v->get<std::string>();
+    w.Ajouter([dem] { demande = dem; });
+
+    if (const Json* t = ExtensionsDico::GetDictionary(o, "tirage")) {
+        std::array<std::int32_t, 3> d{ExtensionsDico::GetInt(t, "1", 0), ExtensionsDico::GetInt(t, "2", 0),
+                                      ExtensionsDico::GetInt(t, "3", 0)};
+        w.Ajouter([d] {
+            tirage = d;
+            tirage_full = d[0] == d[1] && d[1] == d[2];
+        });
+    } else {
+        w.Ajouter([] {
+            tirage.reset();
+            tirage_full = false;
+        });
+    }
+
+    if (const Json* dj = ExtensionsDico::GetDictionary(o, "data_joueur")) {
+        if (const Json* v = ExtensionsDico::GetValue(dj, "jeton")) w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
+        w.Entier(dj, "tirelire", ModelJoueur::Tirelire);
+        w.Entier(dj, "gem", ModelJoueur::NbGems);
+        w.Entier(dj, "champi", ModelChampisM3::quantite);
+        w.Entier(dj, "champi_mort", ModelChampisM3::next_mort);
+    } else if (const Json* v = ExtensionsDico::GetValue(o, "jeton")) {
+        w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
+    }
+
+    if (const Json* l = ExtensionsDico::GetList(o, "demande_invit"))
+        w.Ajouter([v = EcrituresDifferees::Textes(*l)] { demande_invite = v; });
+    if (const Json* l = ExtensionsDico::GetList(o, "recu_invit"))
+        w.Ajouter([v = EcrituresDifferees::Textes(*l)] { recu_invite = v; });
+    w.Entier(o, "etat_bouton", affichage_bouton);
+    w.Entier(o, "next_reponse", next_reponse);
+    w.Entier(o, "param_jeton_max", max_jetons);
+    w.Entier(o, "param_champi_destruction", ModelChampisM3::destruction);
+
+    if (ExtensionsDico::GetValue(o, "feed"))
+        w.Ajouter([n = ExtensionsDico::GetInt(o, -1, {"feed", "aide_ami"})] { feed_social = n; });
+    else
+        w.Ajouter([] { feed_social = -1; });
+
+    if (const Json* f = ExtensionsDico::GetValue(o, "filtre"))
+        w.Ajouter([v = EcrituresDifferees::Textes(*f)] { ModelFB::inviteFilter = v; });
+}
+
+void ModelSocial::FromServiceSocial(const Json& service) {
+    EcrituresDifferees w;
+    LireServiceSocial(service, w);
+    w.Appliquer();
+}
+
+void ModelSocial::LireLogin(const Json& login, EcrituresDifferees& w) {
+    w.Entier(ExtensionsDico::GetDictionary(&login, "boutons"), "spin", affichage_bouton);
+}
+
+void ModelSocial::FromLogin(const Json& login) {
+    EcrituresDifferees w;
+    LireLogin(login, w);
+    w.Appliquer();
+}
+
+void ModelSocial::Reset() {
+    max_jetons = 0;
+    _nb_jetons = 0;
+    affichage_bouton = 0;
+    feed_social = -1;
+    demande.clear();
+    tirage.reset();
+    tirage_full = false;
+    demande_invite.clear();
+    recu_invite.clear();
+    next_reponse = 0;
+}
