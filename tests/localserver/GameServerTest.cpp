@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "Fixtures.h"
+#include "TextFiles.h"
+#include "net/ModelTexte.h"
 #include "LocalServerFixture.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_AppsFlyerConversion.h"
@@ -49,22 +54,31 @@ TEST_F(LocalServerTest, PingAndStaticFiles) {
     EXPECT_EQ(missing->status, 404);
 }
 
-TEST_F(LocalServerTest, TextFilesHoldEveryFixtureIdInEveryLanguage) {
+TEST_F(LocalServerTest, TextFilesHoldEveryTextIdOfTheClientInEveryLanguage) {
     httplib::Client client("127.0.0.1", server_->port());
-    std::vector<std::string> ids;
+    std::map<std::string, std::string> files;
     for (const char* lang : {"fr", "en", "de", "it"}) {
         auto res = client.Get((std::string("/textes/") + lang + ".txt").c_str());
         ASSERT_TRUE(res);
-        std::vector<std::string> found;
-        for (std::size_t at = res->body.find("<|>texte\n"); at != std::string::npos;
-             at = res->body.find("<|>texte\n", at + 1)) {
-            auto eq = res->body.find('=', at);
-            found.push_back(res->body.substr(at + 9, eq - at - 9));
+        files[lang] = res->body;
+        auto ids = textIdsIn(res->body);
+        for (const auto& id : ModelTexte::Ids()) EXPECT_TRUE(ids.count(id.id)) << lang << " lacks " << id.nom;
+        for (int id : ModelTexte::LEVEL_NAMES) {
+            if (id >= 0) EXPECT_TRUE(ids.count(id)) << lang << " lacks level name " << id;
         }
-        EXPECT_GE(found.size(), 10u) << lang;
-        if (ids.empty()) ids = found;
-        EXPECT_EQ(found, ids) << lang << " lacks texts the others have";
     }
+    // The project's own wording stays ahead of the generated texts.
+    EXPECT_NE(files["fr"].find("2215=Connexion perdue"), std::string::npos);
+    EXPECT_NE(files["de"].find("2215=Verbindung verloren"), std::string::npos);
+    EXPECT_EQ(files["fr"].find("2215=Popup"), std::string::npos);
+}
+
+TEST(TextFilesTest, IdsOfAFile) {
+    EXPECT_EQ(textIdsIn("## note\n<|>texte\n12=a\n<|>texte\r\n7=b=c\n<|>texte\nx=no\n<|>texte\n9\n"),
+              (std::set<int>{7, 12}));
+    auto done = completeTextFile("<|>texte\n2215=Mine");
+    EXPECT_NE(done.find("2215=Mine\n"), std::string::npos);
+    EXPECT_EQ(textIdsIn(done).count(2216), 1u);
 }
 
 TEST_F(LocalServerTest, InitCarriesEveryAddressKeyTheClientTakes) {
