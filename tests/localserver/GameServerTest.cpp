@@ -64,7 +64,8 @@ TEST_F(LocalServerTest, TextFilesHoldEveryTextIdOfTheClientInEveryLanguage) {
         auto ids = textIdsIn(res->body);
         for (const auto& id : ModelTexte::Ids()) EXPECT_TRUE(ids.count(id.id)) << lang << " lacks " << id.nom;
         for (int id : ModelTexte::LEVEL_NAMES) {
-            if (id >= 0) EXPECT_TRUE(ids.count(id)) << lang << " lacks level name " << id;
+            if (id < 0) continue;
+            EXPECT_TRUE(ids.count(id)) << lang << " lacks level name " << id;
         }
     }
     // The project's own wording stays ahead of the generated texts.
