@@ -62,6 +62,14 @@ std::string textIn(const Json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// An empty reply whose echoed id sits under service.idKey.
+ActionReply shaped(const char* service, const char* idKey) {
+    ActionReply r;
+    r.serviceKey = service;
+    r.idKey = idKey;
+    return r;
+}
+
 ActionReply missingSession() {
     ActionReply r;
     r.plainText = kSessionUnknown;
@@ -176,9 +184,7 @@ ActionReply GameLogic::init(const ActionRequest& request) {
 }
 
 ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
-    ActionReply r;
-    r.serviceKey = "login";
-    r.idKey = "xml_id";
+    ActionReply r = shaped("login", "xml_id");
     std::string lang = request.text("device_lang");
     std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return std::tolower(c); });
     if (!isLangCode(lang)) lang = "fr";
@@ -277,9 +283,7 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
 ActionReply GameLogic::match3(const ActionRequest& request) {
     auto player = playerOf(request);
     if (!player) return missingSession();
-    ActionReply r;
-    r.serviceKey = "service_m3";
-    r.idKey = "xml_id";
+    ActionReply r = shaped("service_m3", "xml_id");
     const std::string cas = request.text("cas");
     const int init = static_cast<int>(request.integer("init").value_or(0));
     const Json& tmpl = fixtures_.match3()["service_m3"];
@@ -346,9 +350,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
 ActionReply GameLogic::match3Light(const ActionRequest& request) {
     auto player = playerOf(request);
     if (!player) return missingSession();
-    ActionReply r;
-    r.serviceKey = "service_m3_light";
-    r.idKey = "xml_id";
+    ActionReply r = shaped("service_m3_light", "xml_id");
     auto record = platform::parseJson(request.text("partie_client"));
     std::lock_guard lock(mutex_);
     const int status = record && storeProgress(*player, *record) ? 1 : 0;
@@ -382,9 +384,7 @@ bool GameLogic::storeProgress(PlayerState& player, const Json& record) const {
 ActionReply GameLogic::receptionVie(const ActionRequest& request) {
     auto player = playerOf(request);
     if (!player) return missingSession();
-    ActionReply r;
-    r.serviceKey = "service_m3";
-    r.idKey = "xml_id";
+    ActionReply r = shaped("service_m3", "xml_id");
     std::lock_guard lock(mutex_);
     Json m = levelObject(*player, "reception_vie", 0);
     m["xml_id"] = request.xmlId;
