@@ -448,12 +448,6 @@ ActionReply GameLogic::syncGameService(const ActionRequest& request) {
     return r;
 }
 
-ActionReply GameLogic::livraisonTickets(const ActionRequest& request) {
-    ActionReply r = acknowledge(request, "ticket", "x");
-    r.body["ticket"]["datas"] = {{"startActu", 0}, {"total", 0}, {"prix_total", 0}, {"data", Json::array()}};
-    return r;
-}
-
 ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
     auto player = playerOf(request);
     if (!player) return missingSession();
@@ -463,11 +457,13 @@ ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
 }
 
 ActionReply GameLogic::acknowledge(const ActionRequest& request, const std::string& serviceKey,
-                                   const std::string& idKey) {
+                                   const std::string& idKey, const Json& extra) {
     ActionReply r;
     r.serviceKey = serviceKey;
     r.idKey = idKey;
     r.body[serviceKey] = {{idKey, request.xmlId}};
+    if (extra.is_object())
+        for (auto it = extra.begin(); it != extra.end(); ++it) r.body[serviceKey][it.key()] = it.value();
     return r;
 }
 

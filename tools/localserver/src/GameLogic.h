@@ -51,10 +51,10 @@ public:
     ActionReply changeLangue(const ActionRequest& request);
     ActionReply getPaiements(const ActionRequest& request);
     ActionReply syncGameService(const ActionRequest& request);
-    ActionReply livraisonTickets(const ActionRequest& request);
     ActionReply dailyBonus(const ActionRequest& request);
-    // Replies that only acknowledge: {service: {idKey: id}}.
-    ActionReply acknowledge(const ActionRequest& request, const std::string& serviceKey, const std::string& idKey);
+    // Replies that only acknowledge: {service: {idKey: id, ...extra}}.
+    ActionReply acknowledge(const ActionRequest& request, const std::string& serviceKey, const std::string& idKey,
+                            const platform::Json& extra = nullptr);
 
     // The player a session belongs to, once it logged in.
     std::optional<long long> playerOfSession(const std::string& session) const;

@@ -254,9 +254,11 @@ void GameServer::installRoutes() {
 
     using A = ActionsServeur;
     GameLogic& g = *logic_;
-    auto ack = [&g](const char* service, const char* id) {
-        return [&g, service, id](const ActionRequest& r) { return g.acknowledge(r, service, id); };
+    // Features that later grow their own play answer with an empty state for now.
+    auto ack = [&g](const char* service, const char* id, Json extra = nullptr) {
+        return [&g, service, id, extra](const ActionRequest& r) { return g.acknowledge(r, service, id, extra); };
     };
+    const Json noTickets = {{"startActu", 0}, {"total", 0}, {"prix_total", 0}, {"data", Json::array()}};
     const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
         {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
         {A::LOGIN, [&g](const ActionRequest& r) { return g.login(r, false); }},
@@ -269,18 +271,17 @@ void GameServer::installRoutes() {
         {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
         {A::GET_PAIEMENT_MOBILE, [&g](const ActionRequest& r) { return g.getPaiements(r); }},
         {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
-        {A::LIVRAISON_TICKETS, [&g](const ActionRequest& r) { return g.livraisonTickets(r); }},
+        {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
         {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
         {A::POPUP_NOTIFS, ack("fonctions_notif", "xml_id")},
         {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
-        {A::UPDATE_INFOS_PACKS_PAYMENTS,
-         [&g](const ActionRequest& r) {
-             auto reply = g.acknowledge(r, "offres_paiements", "xml_id");
-             reply.body["offres_paiements"]["free_offer"] = 0;
-             reply.body["offres_paiements"]["welcome_offer"] = 0;
-             return reply;
-         }},
+        {A::UPDATE_INFOS_PACKS_PAYMENTS, ack("offres_paiements", "xml_id", {{"free_offer", 0}, {"welcome_offer", 0}})},
+        {A::GET_MESSAGES, ack("messages", "xml_id", {{"liste", Json::array()}, {"maj", {{"nouveau_mail", 0}}}})},
+        {A::SEND_MESSAGES, ack("messagerie", "xml_id", {{"etat", {{"autorise", "1"}}}})},
+        {A::FB_VIE, ack("service_vie", "xml_id", {{"filtre", Json::array()}, {"feed", 0}, {"nb_cadeaux", 0}})},
+        {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
+        {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
     };
     for (auto& [path, route] : routes_) {
         auto it = handlers.find(route.action);
