@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,34 @@ TEST(ServerProcessTest, RefusesBadArguments) {
         close(c.in);
         close(c.out);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What `make play` runs: the script starts the server, runs the command with the
+// address in ZF_URL_BASE, and stops the server when the command ends.
+TEST(RunScriptTest, PlayRunsTheCommandAgainstAFreshServerAndStopsIt) {
+    const std::string bin = ZF_LOCALSERVER_BIN;                                  // <build>/tools/localserver/localserver
+    const std::string build = bin.substr(0, bin.rfind("/tools/localserver/"));  // <build>
+    const std::string script = std::string(ZF_LOCALSERVER_FIXTURES) + "/../run.sh";
+    const std::string data = ::testing::TempDir() + "zf_runscript_" + std::to_string(::getpid());
+    const std::string seen = data + "/seen.txt";
+    std::string cmd = "BUILD='" + build + "' ZF_LOCALSERVER_DATA='" + data + "' ZF_LOCALSERVER_MAX_SECONDS=60 '" +
+                      script + "' play sh -c 'echo \"$ZF_URL_BASE\" > \"" + seen + "\"' > /dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    FILE* f = std::fopen(seen.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    std::fclose(f);
+    EXPECT_EQ(std::string(line).rfind("http://127.0.0.1:", 0), 0u) << line;
+    // Stopped: its pid file is gone.
+    FILE* pid = std::fopen((data + "/server.pid").c_str(), "r");
+    EXPECT_EQ(pid, nullptr);
+    if (pid) std::fclose(pid);
+    std::system(("rm -rf '" + data + "'").c_str());
 }
 
 }  // namespace
