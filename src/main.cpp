@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/SetTimeout.h"
+#include "net/Settings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     double seconds = 3.0;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string(argv[i]) == "--seconds") seconds = std::atof(argv[i + 1]);
+
+    // The server deciphers with the same alphabets: a broken pair cannot talk to it.
+    if (!Settings::VerifierAuDemarrage()) return 1;
 
     platform::Engine engine;
     SetTimeout::Install(engine);

@@ -1,6 +1,7 @@
 #include "net/Formulaire.h"
 
 #include <array>
+#include <charconv>
 
 #include "net/EncodageURL.h"
 
@@ -9,7 +10,10 @@ void Formulaire::AddField(std::string nom, std::string valeur) {
 }
 
 void Formulaire::AddField(std::string nom, std::int64_t valeur) {
-    AddField(std::move(nom), std::to_string(valeur));
+    // to_chars ignores the locale: the server always reads plain ASCII digits.
+    char tampon[24];
+    const auto fin = std::to_chars(tampon, tampon + sizeof tampon, valeur).ptr;
+    AddField(std::move(nom), std::string(tampon, fin));
 }
 
 const std::string* Formulaire::Valeur(std::string_view nom) const {

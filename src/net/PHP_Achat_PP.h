@@ -9,6 +9,7 @@ class PHP_Achat_PP : public PHP_Base {
 public:
     static constexpr std::string_view ACHAT_PP_INIT = "affiche_popup_nain";
     static constexpr std::string_view ACHAT_PP_ACHAT = "achete_popup_nain";
+
     PHP_Achat_PP() : PHP_Base(ActionsServeur::CAVERNE) {}
 
     std::string cas;

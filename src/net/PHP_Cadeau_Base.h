@@ -10,6 +10,7 @@ public:
     static constexpr std::string_view CAS_AFFICHE = "affiche_cadeau";
     static constexpr std::string_view CAS_BUY_PIECE = "buy_piece";
     static constexpr std::string_view CAS_UPGRADE_MAP = "upgrade_map";
+
     PHP_Cadeau_Base() : PHP_Base(ActionsServeur::CAVERNE) {}
 
     std::string cas;

@@ -9,6 +9,7 @@ class PHP_Caverne_Base : public PHP_Base {
 public:
     static constexpr std::string_view CAS_DEPENSER_TIRELIRE = "tirelire_spend";
     static constexpr std::string_view CAS_DEBLOQUER_CADEAU = "pp_unlock";
+
     PHP_Caverne_Base() : PHP_Base(ActionsServeur::CAVERNE) {}
 
     std::string cas;

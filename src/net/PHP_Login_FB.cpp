@@ -9,11 +9,6 @@ Formulaire PHP_Login_FB::ToForm(std::int32_t old_xml) const {
     f.AddField("langfb", langfb);
     f.AddField("token", token);
     f.AddField("fb_lien_profil", ContexteRequetes::LienProfilFacebook());
-    f.AddField("user_os", ContexteRequetes::UserOS());
-    f.AddField("fai", WebGLInfos::isp);
-    f.AddField("hauteur", WebGLInfos::maxHeight);
-    f.AddField("largeur", WebGLInfos::maxWidth);
-    f.AddField("user_browser_name", WebGLInfos::browser_name);
-    f.AddField("user_browser_version", WebGLInfos::browser_version);
+    WebGLInfos::AjouterChampsClient(f);
     return f;
 }

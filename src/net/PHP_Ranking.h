@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view ACTION_INVITE = "invite";
     static constexpr std::string_view ACTION_COLLECTE_AMI = "collecte_ami";
     static constexpr std::string_view ACTION_COLLECTE_SOLO = "collecte_individuelle";
+
     PHP_Ranking() : PHP_Base(ActionsServeur::RANKING) {}
 
     std::string action;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "net/ContexteRequetes.h"
+
 std::string WebGLInfos::session_id;
 std::string WebGLInfos::fromNotif;
 std::string WebGLInfos::forceFBID;
@@ -62,4 +64,13 @@ void WebGLInfos::FromDatas(const platform::Json* datas) {
     browser_name = texte(d, "browser_name");
     browser_version = texte(d, "browser_version");
     forceFBID.clear();
+}
+
+void WebGLInfos::AjouterChampsClient(Formulaire& f) {
+    f.AddField("user_os", ContexteRequetes::UserOS());
+    f.AddField("fai", isp);
+    f.AddField("hauteur", maxHeight);
+    f.AddField("largeur", maxWidth);
+    f.AddField("user_browser_name", browser_name);
+    f.AddField("user_browser_version", browser_version);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "net/Formulaire.h"
 #include "platform/Json.h"
 
 // Launch parameters that a hosting web page hands over. The phone build has no
@@ -25,4 +26,7 @@ public:
     // Reads the parameters of `datas`; nothing for a missing or non-object value.
     // Texts default to "" and numbers to 0 when absent or of another kind.
     static void FromDatas(const platform::Json* datas);
+
+    // The client fields of the web logins: system, provider, screen, browser.
+    static void AjouterChampsClient(Formulaire& f);
 };

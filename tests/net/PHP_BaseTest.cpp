@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "net/ControllerExternalData.h"
 #include "net/PHP_Match3_Init.h"
 #include "net/PHP_SyncGameService.h"
@@ -103,6 +105,10 @@ TEST_F(PHP_BaseTest, FormBodyIsUrlEncodedUtf8) {
     f.AddField("n", -42);
     f.AddField("vide", "");
     EXPECT_EQ(f.EncodeURL(), "a+b=x%26y%3Dz%2F%C3%A9%2B&n=-42&vide=");
+    Formulaire bornes;
+    bornes.AddField("min", std::numeric_limits<std::int64_t>::min());
+    bornes.AddField("max", std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(bornes.EncodeURL(), "min=-9223372036854775808&max=2147483647");
     EXPECT_EQ(Formulaire::DecodeURL(f.EncodeURL()), f.Champs());
     EXPECT_EQ(Formulaire::DecodeURL("?x=%zz&&y&%41=1"),
               (Champs{{"x", "%zz"}, {"y", ""}, {"A", "1"}}));

@@ -450,3 +450,28 @@ TEST_F(RequetesTest, ClientIdIsDrawnAnewAtEveryInit) {
     EXPECT_LT(v, 1999999999);
     EXPECT_NE(ModelPrincipal::game_id.front(), '0');
 }
+
+TEST_F(RequetesTest, WebLoginsReadTheLaunchParameters) {
+    const auto d = platform::Json::parse(
+        R"({"isp":"Orange","screen_width":"1280","screen_height":720,"browser_name":"Fx","browser_version":99,)"
+        R"("forceSocial":1,"forceConnectFB":"0","session_id":null})");
+    WebGLInfos::forceFBID = "x";
+    WebGLInfos::FromDatas(&d);
+    EXPECT_EQ(WebGLInfos::maxWidth, 1280);
+    EXPECT_TRUE(WebGLInfos::forceSocial);
+    EXPECT_FALSE(WebGLInfos::forceConnectFB);
+    EXPECT_EQ(WebGLInfos::forceFBID, "");
+    EXPECT_EQ(WebGLInfos::session_id, "");
+    WebGLInfos::FromDatas(nullptr);  // nothing to read, nothing changes
+    PHP_Login_Site r;
+    const Formulaire f = r.ToForm(0);
+    EXPECT_EQ(*f.Valeur("fai"), "Orange");
+    EXPECT_EQ(*f.Valeur("hauteur"), "720");
+    EXPECT_EQ(*f.Valeur("largeur"), "1280");
+    EXPECT_EQ(*f.Valeur("user_browser_name"), "Fx");
+    EXPECT_EQ(*f.Valeur("user_browser_version"), "99");
+    const auto vide = platform::Json::object();
+    WebGLInfos::FromDatas(&vide);
+    EXPECT_EQ(WebGLInfos::isp, "");
+    EXPECT_EQ(WebGLInfos::maxHeight, 0);
+}
