@@ -49,9 +49,11 @@ TEST_F(LocalServerTest, PingAndStaticFiles) {
         EXPECT_EQ(res->get_header_value("Content-Type"), c.type) << c.path;
         EXPECT_EQ(res->body.rfind(c.head, 0), 0u) << c.path;
     }
-    auto missing = client.Get("/textes/xx.txt");
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->status, 404);
+    for (const char* path : {"/textes/xx.txt", "/pages/%3Cscript%3E.html", "/pages/a%22b.html", "/nowhere"}) {
+        auto missing = client.Get(path);
+        ASSERT_TRUE(missing) << path;
+        EXPECT_EQ(missing->status, 404) << path;
+    }
 }
 
 TEST_F(LocalServerTest, TextFilesHoldEveryTextIdOfTheClientInEveryLanguage) {

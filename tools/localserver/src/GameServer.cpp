@@ -344,6 +344,11 @@ void GameServer::installRoutes() {
             } else if (path.rfind("pages/", 0) == 0 && endsWith(path, ".html")) {
                 record({path, "pages", {}, nullptr});
                 std::string name = path.substr(6, path.size() - 11);
+                // The name goes into the page: plain page names only.
+                if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+                    res.status = 404;
+                    return;
+                }
                 res.set_content("<!doctype html><html><head><meta charset=\"utf-8\"><title>Zanfora " + name +
                                     "</title></head><body><h1>" + name + "</h1><p>Local server page.</p></body></html>",
                                 "text/html; charset=utf-8");
