@@ -463,6 +463,19 @@ TEST(GameServerStart, RefusesNonLoopbackHosts) {
     }
 }
 
+TEST(GameServerStart, APortInUseFailsCleanly) {
+    ServerOptions options;
+    options.quiet = true;
+    GameServer first(options);
+    std::string error;
+    ASSERT_TRUE(first.start(&error)) << error;
+    options.port = first.port();
+    GameServer second(options);
+    EXPECT_FALSE(second.start(&error));
+    EXPECT_NE(error.find("cannot bind"), std::string::npos) << error;
+    second.stop();  // nothing to stop, and no hang
+}
+
 TEST(GameServerStart, RefusesMissingFixtures) {
     ServerOptions options;
     options.fixtures = "/nonexistent/fixtures";

@@ -1,6 +1,7 @@
 #include "GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -105,13 +106,19 @@ bool GameServer::start(std::string* error) {
               options_.quiet);
 
     http_ = std::make_unique<httplib::Server>();
+    // Without the library's SO_REUSEPORT: a second server on a taken port must
+    // fail, not share the port and half the requests.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     installRoutes();
-    if (options_.port == 0) {
-        port_ = http_->bind_to_any_port(boundHost_);
-        if (port_ <= 0) return fail("cannot bind " + boundHost_);
-    } else {
-        if (!http_->bind_to_port(boundHost_, options_.port)) return fail("cannot bind port " + std::to_string(options_.port));
-        port_ = options_.port;
+    port_ = options_.port == 0 ? http_->bind_to_any_port(boundHost_)
+                               : (http_->bind_to_port(boundHost_, options_.port) ? options_.port : -1);
+    if (port_ <= 0) {
+        http_.reset();
+        port_ = 0;
+        return fail("cannot bind " + boundHost_ + (options_.port ? " port " + std::to_string(options_.port) : ""));
     }
     stopping_ = false;
     // Already bound: connections made before the loop runs wait in the backlog.
