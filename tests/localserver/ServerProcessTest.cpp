@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ServerProcess.h"
+#include "platform/Json.h"
+
 namespace {
 
 struct Child {
@@ -88,23 +91,46 @@ TEST(ServerProcessTest, HelpDocumentsTheOptions) {
 }
 
 TEST(ServerProcessTest, StopsOnEachSignalAndOnStdinClose) {
-    enum class How { StdinClose, Term, Int };
-    for (How how : {How::StdinClose, How::Term, How::Int}) {
-        Child c = spawn({"localserver", "--quiet", "--max-seconds", "60", "--stop-on-stdin-close"});
-        ASSERT_GT(c.pid, 0);
-        int port = portOf(readLine(c.out));
-        ASSERT_GT(port, 0);
-        httplib::Client client("127.0.0.1", port);
+    for (int how : {0, SIGTERM, SIGINT}) {
+        localserver::ServerProcess server;
+        ASSERT_TRUE(server.start(ZF_LOCALSERVER_BIN));
+        EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:" + std::to_string(server.port()) + "/");
+        httplib::Client client("127.0.0.1", server.port());
         auto ping = client.Get("/coinFacebook/services/ping.php");
         ASSERT_TRUE(ping);
         EXPECT_EQ(ping->body, "OK");
-        if (how == How::StdinClose) close(c.in);
-        if (how == How::Term) kill(c.pid, SIGTERM);
-        if (how == How::Int) kill(c.pid, SIGINT);
-        EXPECT_EQ(waitExit(c.pid), 0);
-        if (how != How::StdinClose) close(c.in);
-        close(c.out);
+        if (how != 0) kill(server.pid(), how);
+        EXPECT_EQ(server.stop(), 0) << "signal " << how;  // 0 alone: stdin closed
+        EXPECT_FALSE(server.running());
     }
+}
+
+TEST(ServerProcessTest, KeepsAccountsAcrossARestartOfTheProcess) {
+    const std::string data = ::testing::TempDir() + "zf_process_" + std::to_string(::getpid());
+    for (int run = 0; run < 2; ++run) {
+        localserver::ServerProcess server;
+        ASSERT_TRUE(server.start(ZF_LOCALSERVER_BIN, {"--data-dir", data}));
+        httplib::Client client("127.0.0.1", server.port());
+        auto init = client.Post("/coinFacebook/services/tavra/init_tavra.php", "xml_id=5&uid=9&lid=0",
+                                "application/x-www-form-urlencoded");
+        ASSERT_TRUE(init);
+        auto session = platform::parseJson(init->body).value()["ij"]["session"].get<std::string>();
+        auto login = client.Post("/services/login.php", "xml_id=6&uid=9&lid=1&session=" + session + "&device_id=dev-9",
+                                 "application/x-www-form-urlencoded");
+        ASSERT_TRUE(login);
+        auto reply = platform::parseJson(login->body).value()["login"];
+        EXPECT_EQ(reply["info_joueur"]["commercial"]["jours_visites"], run + 1);
+        EXPECT_EQ(server.stop(), 0);
+    }
+    std::system(("rm -rf '" + data + "'").c_str());
+}
+
+TEST(ServerProcessTest, AFailedStartIsReported) {
+    localserver::ServerProcess server;
+    EXPECT_FALSE(server.start(ZF_LOCALSERVER_BIN, {"--fixtures", "/nonexistent"}, 5000));
+    EXPECT_FALSE(server.running());
+    localserver::ServerProcess missing;
+    EXPECT_FALSE(missing.start("/nonexistent/localserver", {}, 5000));
 }
 
 TEST(ServerProcessTest, StopsByItselfAtItsBound) {
