@@ -49,6 +49,11 @@ TEST_F(LocalServerTest, PingAndStaticFiles) {
         EXPECT_EQ(res->get_header_value("Content-Type"), c.type) << c.path;
         EXPECT_EQ(res->body.rfind(c.head, 0), 0u) << c.path;
     }
+    auto profil = client.Get("/pages/profil.html");
+    ASSERT_TRUE(profil);
+    EXPECT_NE(profil->body.find("<meta name=\"stub-close-answer\" content=\"close_profil\">"), std::string::npos);
+    EXPECT_NE(client.Get("/pages/messagerie.html")->body.find("close_messagerie"), std::string::npos);
+    EXPECT_EQ(client.Get("/pages/aide.html")->body.find("stub-close-answer"), std::string::npos);
     for (const char* path : {"/textes/xx.txt", "/pages/%3Cscript%3E.html", "/pages/a%22b.html", "/nowhere"}) {
         auto missing = client.Get(path);
         ASSERT_TRUE(missing) << path;

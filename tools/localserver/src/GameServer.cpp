@@ -356,8 +356,16 @@ void GameServer::installRoutes() {
                     res.status = 404;
                     return;
                 }
-                res.set_content("<!doctype html><html><head><meta charset=\"utf-8\"><title>Zanfora " + name +
-                                    "</title></head><body><h1>" + name + "</h1><p>Local server page.</p></body></html>",
+                // The profile and mail pages say what their close script answers,
+                // for the scripted web view of the tests.
+                std::string close;
+                if (path == fixtures_.endpointOf("a64")) close = "close_profil";
+                if (path == fixtures_.endpointOf("a65")) close = "close_messagerie";
+                res.set_content("<!doctype html><html><head><meta charset=\"utf-8\">" +
+                                    (close.empty() ? std::string()
+                                                   : "<meta name=\"stub-close-answer\" content=\"" + close + "\">") +
+                                    "<title>Zanfora " + name + "</title></head><body><h1>" + name +
+                                    "</h1><p>Local server page.</p></body></html>",
                                 "text/html; charset=utf-8");
                 return;
             }
