@@ -437,9 +437,10 @@ TEST_F(LocalServerTest, FaultSwitches) {
 }
 
 TEST_F(LocalServerTest, FaultCountsAndTargets) {
-    arm({{"target", "ping"}, {"kind", "http500"}, {"count", "2"}});
+    arm({{"target", "ping"}, {"kind", "http500"}, {"count", "2"}, {"after", "1"}});
     arm({{"target", "*"}, {"kind", "refused_version"}});
     httplib::Client client("127.0.0.1", server_->port());
+    EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 200);  // the one let through
     EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 500);
     EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 500);
     EXPECT_EQ(client.Get("/coinFacebook/services/ping.php")->status, 200);

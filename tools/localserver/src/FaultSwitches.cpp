@@ -46,6 +46,10 @@ std::optional<FaultRule> FaultSwitches::take(std::string_view target, bool isAct
     for (auto it = rules_.begin(); it != rules_.end(); ++it) {
         bool match = it->target == "*" ? isAction : it->target == target;
         if (!match) continue;
+        if (it->skip > 0) {
+            --it->skip;
+            return std::nullopt;  // this request passes; the rule waits for a later one
+        }
         FaultRule hit = *it;
         if (it->remaining > 0 && --it->remaining == 0) rules_.erase(it);
         return hit;

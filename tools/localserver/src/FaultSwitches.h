@@ -30,6 +30,7 @@ struct FaultRule {
     FaultKind kind = FaultKind::Delay;
     int delayMs = 0;
     int remaining = 1;   // how many matching requests it still applies to; -1 = all
+    int skip = 0;        // matching requests left to pass untouched before it applies
     std::string marker;  // for Marker
     long long retryXmlId = 0;
 };

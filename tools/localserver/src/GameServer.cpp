@@ -536,6 +536,7 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         rule.delayMs = static_cast<int>(std::clamp(number("ms", 0), 0LL, 600000LL));
         rule.remaining = static_cast<int>(std::clamp(number("count", 1), -1LL, 1000000LL));
         if (rule.remaining == 0) rule.remaining = 1;
+        rule.skip = static_cast<int>(std::clamp(number("after", 0), 0LL, 1000000LL));
         rule.marker = valueOf(form, "marker");
         rule.retryXmlId = number("xml_id", 0);
         faults_.add(rule);
