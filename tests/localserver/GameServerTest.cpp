@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -480,6 +481,25 @@ TEST(GameServerStart, APortInUseFailsCleanly) {
     EXPECT_FALSE(second.start(&error));
     EXPECT_NE(error.find("cannot bind"), std::string::npos) << error;
     second.stop();  // nothing to stop, and no hang
+}
+
+TEST(GameServerStart, AnUnreadablePlayerFileIsKeptAndRefused) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("zf_badplayers_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir / "players.json") << "{\"players\": [ truncated";
+    }
+    ServerOptions options;
+    options.dataDir = dir;
+    options.quiet = true;
+    GameServer server(options);
+    std::string error;
+    EXPECT_FALSE(server.start(&error));
+    EXPECT_NE(error.find("players.json"), std::string::npos) << error;
+    std::ifstream in(dir / "players.json");
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "{\"players\": [ truncated");  // never overwritten
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GameServerStart, RefusesMissingFixtures) {

@@ -267,9 +267,12 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     partie["niveau_max"] = std::min(player.levelReached, fixtures_.lastLevel());
     partie["niveau_max_contest"] = 0;
     partie["plan"] = level.plan;
-    // A level left half-played comes back as it was saved.
-    if (player.levelInProgress.is_object() && player.levelInProgressNumber == level.number) {
-        const auto& saved = player.levelInProgress;
+    // A level left half-played comes back as it was saved (when the record,
+    // perhaps edited in the player file, still fits the level).
+    const Json& saved = player.levelInProgress;
+    if (saved.is_object() && player.levelInProgressNumber == level.number &&
+        isValidPlan(saved.value("plan", Json()), level.rows, level.columns) && saved.contains("move") &&
+        saved["move"].is_number_integer()) {
         partie["plan"] = saved["plan"];
         partie["coup"] = saved["move"];
         partie["score"] = scoreOf(textIn(saved, "score"));
