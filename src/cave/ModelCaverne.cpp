@@ -5,6 +5,7 @@
 #include "foundation/TypeFromServer.h"
 #include "net/ModelJoueur.h"
 #include "platform/Log.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -16,7 +17,7 @@ bool ModelCaverne::FromServiceCave(const Json& reponse) {
     if (!s) return true;
     EcrituresDifferees w;
 
-    if (ExtensionsDico::GetValue(s, "min_tirelire")) w.Entier(s, "min_tirelire", montant_acces_caverne);
+    if (platform::jsonMember(s, "min_tirelire")) w.Entier(s, "min_tirelire", montant_acces_caverne);
     else w.Entier(ExtensionsDico::GetDictionary(s, "info_caverne"), "montant_acces_caverne", montant_acces_caverne);
     w.Entier(s, "min_pp", pp_acces_caverne);
 
@@ -28,7 +29,7 @@ bool ModelCaverne::FromServiceCave(const Json& reponse) {
     w.Entier(s, "tirelire", ModelJoueur::Tirelire);
     w.Entier(s, "bouton_spend", bouton_spend);
     w.Entier(s, "bouton_pp", bouton_pp);
-    if (const Json* v = ExtensionsDico::GetValue(s, "couronne")) w.Ajouter([n = TypeFromServer::GetInt(v)] {
+    if (const Json* v = platform::jsonMember(s, "couronne")) w.Ajouter([n = TypeFromServer::GetInt(v)] {
         couronnes = n;
         ModelJoueur::PtsFidelite = n;
     });
@@ -51,7 +52,7 @@ bool ModelCaverne::FromServiceCave(const Json& reponse) {
         w.Ajouter([jours = std::move(jours)] { offresPP_joursRestants = jours; });
     }
     w.Entier(s, "bouton_caverne", ModelJoueur::AccesCaverne);
-    if (const Json* v = ExtensionsDico::GetValue(s, "affiche_pre_popup"))
+    if (const Json* v = platform::jsonMember(s, "affiche_pre_popup"))
         w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { affiche_pre_popup = b; });
     w.Entier(s, "offre_max", offre_pp_max);
 

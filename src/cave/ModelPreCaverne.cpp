@@ -14,11 +14,7 @@ void ModelPreCaverne::LireService(const platform::Json& service, EcrituresDiffer
     if (const platform::Json* l = ExtensionsDico::GetList(d, "data")) w.Ajouter([j = *l] { data = j; });
 }
 
-void ModelPreCaverne::FromService(const platform::Json& service) {
-    EcrituresDifferees w;
-    LireService(service, w);
-    w.Appliquer();
-}
+void ModelPreCaverne::FromService(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireService); }
 
 void ModelPreCaverne::Reset() {
     startActu = total = prix_total = 0;

@@ -39,6 +39,14 @@ public:
     // True for any non-zero number (JSON booleans read as 1 and 0).
     void Drapeau(const Json* o, std::string_view key, bool& cible);
 
+    // A reader of one object, staged: what the model readers' From... run.
+    using Lecteur = void (*)(const Json&, EcrituresDifferees&);
+    static void Prendre(const Json& objet, Lecteur lire) {
+        EcrituresDifferees w;
+        lire(objet, w);
+        w.Appliquer();
+    }
+
     // A text value exactly: JSON null reads as "", any other kind throws.
     static std::string TexteStrict(const Json& v, std::string_view key);
     // The elements of a list as texts (each through the lenient text form).

@@ -25,7 +25,8 @@ const platform::Json* parentOf(const platform::Json* dico, ExtensionsDico::KeyPa
 }  // namespace
 
 const platform::Json* ExtensionsDico::GetValue(const Json* dico, std::string_view key) {
-    return platform::jsonMember(dico, key);
+    const Json* v = platform::jsonMember(dico, key);
+    return platform::jsonKind(v) == JsonKind::Null ? nullptr : v;
 }
 
 const platform::Json* ExtensionsDico::GetValue(const Json* dico, KeyPath path) {
@@ -34,7 +35,7 @@ const platform::Json* ExtensionsDico::GetValue(const Json* dico, KeyPath path) {
 }
 
 std::int32_t ExtensionsDico::GetInt(const Json* dico, std::string_view key, std::int32_t def) {
-    const Json* v = GetValue(dico, key);
+    const Json* v = platform::jsonMember(dico, key);
     return v ? TypeFromServer::GetInt(v) : def;
 }
 
@@ -44,7 +45,7 @@ std::int32_t ExtensionsDico::GetInt(const Json* dico, std::int32_t def, KeyPath 
 }
 
 float ExtensionsDico::GetFloat(const Json* dico, std::string_view key, float def) {
-    const Json* v = GetValue(dico, key);
+    const Json* v = platform::jsonMember(dico, key);
     return v ? TypeFromServer::GetFloat(v) : def;
 }
 
@@ -71,18 +72,18 @@ std::string ExtensionsDico::TextOf(const Json& value) {
 }
 
 std::string ExtensionsDico::GetString(const Json* dico, std::string_view key, const std::string& def) {
-    const Json* v = GetValue(dico, key);
+    const Json* v = platform::jsonMember(dico, key);
     return v ? TextOf(*v) : def;
 }
 
 std::string ExtensionsDico::GetString(const Json* dico, std::string_view key, const char* def) {
-    const Json* v = GetValue(dico, key);
+    const Json* v = platform::jsonMember(dico, key);
     return v ? TextOf(*v) : std::string(def ? def : "");
 }
 
 std::optional<std::string> ExtensionsDico::GetString(const Json* dico, std::string_view key,
                                                      const std::optional<std::string>& def) {
-    const Json* v = GetValue(dico, key);
+    const Json* v = platform::jsonMember(dico, key);
     if (!v) return def;
     return TextOf(*v);
 }

@@ -20,8 +20,8 @@ public:
     using Json = platform::Json;
     using KeyPath = std::span<const std::string_view>;
 
-    // The value under the key (pointing at JSON null when the key holds null);
-    // null when dico is null or not an object, or the key is missing.
+    // The value under the key; null when dico is null or not an object, the key
+    // is missing, or it holds JSON null.
     static const Json* GetValue(const Json* dico, std::string_view key);
     static const Json* GetValue(const Json* dico, KeyPath path);
     static const Json* GetValue(const Json* dico, std::initializer_list<std::string_view> path) {

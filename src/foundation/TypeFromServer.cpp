@@ -1,5 +1,6 @@
 #include "foundation/TypeFromServer.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -15,10 +16,15 @@ using platform::JsonKind;
 
 const platform::NumberFormat& serverNumbers() { return platform::Culture::invariant().numbers(); }
 
-// Nearest int, exact halves to even; nothing outside 32 bits.
+// Nearest int, exact halves to even; nothing outside 32 bits. The number is
+// first taken as a decimal of 15 significant digits, so 3.4999999999999996
+// counts as the half it stands for.
 std::int32_t roundToInt32(double v, const char* what) {
     if (!std::isfinite(v)) throw ConversionError(std::string("not a finite number: ") + what);
-    const double r = std::nearbyint(v);  // the default rounding mode: ties to even
+    const std::string decimal = platform::numtext::formatGeneral(v, 15, serverNumbers());
+    double d = v;
+    std::from_chars(decimal.data(), decimal.data() + decimal.size(), d);
+    const double r = std::nearbyint(d);  // the default rounding mode: ties to even
     if (r < static_cast<double>(std::numeric_limits<std::int32_t>::min()) ||
         r > static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         throw ConversionError(std::string("number outside 32 bits: ") + what);

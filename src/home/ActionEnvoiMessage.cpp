@@ -9,8 +9,4 @@ void ActionEnvoiMessage::LireEnvoiMessage(const platform::Json& m, Utilities::Ec
     w.Ajouter([ok = v && v->is_string() && v->get<std::string>() == "1"] { AutoriseLast = ok; });
 }
 
-void ActionEnvoiMessage::FromEnvoiMessage(const platform::Json& messagerie) {
-    Utilities::EcrituresDifferees w;
-    LireEnvoiMessage(messagerie, w);
-    w.Appliquer();
-}
+void ActionEnvoiMessage::FromEnvoiMessage(const platform::Json& messagerie) { Utilities::EcrituresDifferees::Prendre(messagerie, &LireEnvoiMessage); }

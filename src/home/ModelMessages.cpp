@@ -25,8 +25,4 @@ void ModelMessages::LireGetMessages(const Json& m, EcrituresDifferees& w) {
     w.Entier(ExtensionsDico::GetDictionary(&m, "maj"), "nouveau_mail", ModelJoueur::NewMail);
 }
 
-void ModelMessages::FromGetMessages(const Json& messages) {
-    EcrituresDifferees w;
-    LireGetMessages(messages, w);
-    w.Appliquer();
-}
+void ModelMessages::FromGetMessages(const platform::Json& messages) { Utilities::EcrituresDifferees::Prendre(messages, &LireGetMessages); }

@@ -11,8 +11,4 @@ void ModelNotifs::LireLogin(const platform::Json& login, Utilities::EcrituresDif
     w.Ajouter([lues = std::move(lues)] { notifs = lues; });
 }
 
-void ModelNotifs::FromLogin(const platform::Json& login) {
-    Utilities::EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelNotifs::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }

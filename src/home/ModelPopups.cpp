@@ -35,11 +35,7 @@ void ModelPopups::LireLogin(const Json& login, EcrituresDifferees& w) {
     });
 }
 
-void ModelPopups::FromLogin(const Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelPopups::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelPopups::Reset() {
     ListePopups.reset();

@@ -29,11 +29,7 @@ void ModelProfil::LireLogin(const Json& login, EcrituresDifferees& w) {
     }
 }
 
-void ModelProfil::FromLogin(const Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelProfil::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 namespace {
 void lireFiche(const Json* o, EcrituresDifferees& w) {
@@ -68,11 +64,7 @@ void ModelProfil::LireProfil(const Json& profil, EcrituresDifferees& w) {
     }
 }
 
-void ModelProfil::FromProfil(const Json& profil) {
-    EcrituresDifferees w;
-    LireProfil(profil, w);
-    w.Appliquer();
-}
+void ModelProfil::FromProfil(const platform::Json& profil) { Utilities::EcrituresDifferees::Prendre(profil, &LireProfil); }
 
 void ModelProfil::Reset() {
     bonusProfil = 0;

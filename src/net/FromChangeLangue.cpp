@@ -7,6 +7,7 @@
 #include "net/ModelJoueur.h"
 #include "net/ServiceReponse.h"
 #include "platform/Log.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -17,7 +18,7 @@ std::int32_t FromChangeLangue::PaseDatas(const Json& jsonobject) {
     const Json* s = ServiceReponse::Ouvrir(jsonobject, "changer_lang", "xml_id", false, code);
     if (!s) return code;
     EcrituresDifferees w;
-    if (const Json* v = ExtensionsDico::GetValue(s, "lang")) {
+    if (const Json* v = platform::jsonMember(s, "lang")) {
         std::string lang = EcrituresDifferees::TexteStrict(*v, "lang");
         // The language becomes part of file and page addresses: only the game's own.
         if (ModelJoueur::EstLangueDuJeu(lang)) w.Ajouter([lang] { ModelJoueur::Langue = lang; });

@@ -6,6 +6,7 @@
 #include "net/ModelJoueur.h"
 #include "net/ServiceReponse.h"
 #include "social/ModelSocial.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -20,7 +21,7 @@ std::int32_t FromDailyBonus::PaseDatas(const Json& jsonobject) {
     const Json* maj = ExtensionsDico::GetDictionary(s, "maj");
     w.Entier(maj, "gem", ModelJoueur::NbGems);
     w.Entier(maj, "fric", ModelJoueur::Tirelire);
-    if (const Json* v = ExtensionsDico::GetValue(maj, "jetons"))
+    if (const Json* v = platform::jsonMember(maj, "jetons"))
         w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::SetNbJetons(n); });
     w.Appliquer();
     return 0;

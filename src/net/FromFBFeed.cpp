@@ -6,6 +6,7 @@
 #include "net/ServiceReponse.h"
 #include "social/ModelFBFeed.h"
 #include "social/ModelSocial.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -18,7 +19,7 @@ std::int32_t FromFBFeed::PaseDatas(const Json& jsonobject) {
     if (!s) return code;
     EcrituresDifferees w;
     w.Entier(s, "gain_jeton", ModelFBFeed::gain_jetons);
-    if (const Json* v = ExtensionsDico::GetValue(s, "total_jeton"))
+    if (const Json* v = platform::jsonMember(s, "total_jeton"))
         w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::SetNbJetons(n); });
     w.Appliquer();
     return 0;

@@ -11,6 +11,7 @@
 #include "net/ParamServeur.h"
 #include "net/ServiceReponse.h"
 #include "platform/Log.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -22,22 +23,22 @@ std::int32_t FromInit::PaseDatas(const Json& jsonobject) {
     const Json* s = ServiceReponse::Ouvrir(jsonobject, "ij", "x", true, code);
     if (!s) return code;
     EcrituresDifferees w;
-    if (const Json* v = ExtensionsDico::GetValue(s, "ts"))
+    if (const Json* v = platform::jsonMember(s, "ts"))
         w.Ajouter([t = TypeFromServer::GetInt(v)] { ModelPrincipal::SetHeureServeur(t); });
     w.Entier(s, "uid", ModelPrincipal::UID_ADD);
-    if (const Json* v = ExtensionsDico::GetValue(s, "url_google"))
+    if (const Json* v = platform::jsonMember(s, "url_google"))
         w.Ajouter([u = ExtensionsDico::TextOf(*v)] { ModelPrincipal::url_google_store = u; });
-    if (const Json* v = ExtensionsDico::GetValue(s, "force_login_v1"))
+    if (const Json* v = platform::jsonMember(s, "force_login_v1"))
         w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::force_login_v1 = b; });
-    if (const Json* v = ExtensionsDico::GetValue(s, "force_login_v2"))
+    if (const Json* v = platform::jsonMember(s, "force_login_v2"))
         w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::force_login_v2 = b; });
-    if (const Json* v = ExtensionsDico::GetValue(s, "la"); v && v->is_string()) {
+    if (const Json* v = platform::jsonMember(s, "la"); v && v->is_string()) {
         // The language becomes part of file and page addresses: only the game's own.
         const std::string la = v->get<std::string>();
         if (ModelJoueur::EstLangueDuJeu(la)) w.Ajouter([la] { ModelJoueur::Langue = la; });
         else platform::logLine(platform::LogLevel::Warning, "[FromInit] ignored a language that is not the game's");
     }
-    if (const Json* v = ExtensionsDico::GetValue(s, "session"); v && v->is_string())
+    if (const Json* v = platform::jsonMember(s, "session"); v && v->is_string())
         w.Ajouter([t = v->get<std::string>()] { PHP_Base::static_session = t; });
 
     // The address table reads and checks itself whole; a table that does not

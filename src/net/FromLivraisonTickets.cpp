@@ -1,18 +1,8 @@
 #include "net/FromLivraisonTickets.h"
 
 #include "cave/ModelPreCaverne.h"
-#include "foundation/EcrituresDifferees.h"
 #include "net/ServiceReponse.h"
 
-using platform::Json;
-using Utilities::EcrituresDifferees;
-
-std::int32_t FromLivraisonTickets::PaseDatas(const Json& jsonobject) {
-    std::int32_t code = 0;
-    const Json* s = ServiceReponse::Ouvrir(jsonobject, "ticket", "x", false, code);
-    if (!s) return code;
-    EcrituresDifferees w;
-    ModelPreCaverne::LireService(*s, w);
-    w.Appliquer();
-    return 0;
+std::int32_t FromLivraisonTickets::PaseDatas(const platform::Json& jsonobject) {
+    return ServiceReponse::Transmettre(jsonobject, "ticket", "x", false, &ModelPreCaverne::LireService);
 }

@@ -15,6 +15,7 @@
 #include "net/SharedObjects.h"
 #include "social/ModelFB.h"
 #include "social/ModelSocial.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -27,12 +28,12 @@ std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
     if (!s) return code;
     EcrituresDifferees w;
 
-    if (const Json* v = ExtensionsDico::GetValue(s, "status"); v && v->is_string() && v->get<std::string>() == "idj_invalide")
+    if (const Json* v = platform::jsonMember(s, "status"); v && v->is_string() && v->get<std::string>() == "idj_invalide")
         w.Ajouter([] { must_reset_and_relog = true; });
     w.Ajouter([n = ExtensionsDico::GetInt(s, "gem_par_video", 1)] { ModelPartieMatch3::GemParVideo = n; });
-    if (const Json* v = ExtensionsDico::GetValue(s, "popup_autorisation_notif"))
+    if (const Json* v = platform::jsonMember(s, "popup_autorisation_notif"))
         w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::must_show_popup_notif = b; });
-    if (const Json* v = ExtensionsDico::GetValue(s, "ad"))
+    if (const Json* v = platform::jsonMember(s, "ad"))
         w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::mode_review = b; });
     if (const Json* etat = ExtensionsDico::GetDictionary(s, "etat")) w.Entier(etat, "jeu", ModelPrincipal::EtatJeu);
     w.Entier(s, "etat_joueur", ModelPrincipal::EtatJoueur);

@@ -13,6 +13,7 @@
 #include "net/ServiceReponse.h"
 #include "platform/Log.h"
 #include "social/ModelRanking.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -34,8 +35,8 @@ void lireParam(const Json* param, EcrituresDifferees& w) {
     w.Entier(ExtensionsDico::GetDictionary(param, "bonus"), "destruction", ModelPartieMatch3::bonus_temps_max);
     // Spelled so by the server.
     if (const Json* cc = ExtensionsDico::GetDictionary(param, "cagotte_concours")) {
-        const Json* fin = ExtensionsDico::GetValue(cc, "fin_concours");
-        if (!fin) fin = ExtensionsDico::GetValue(cc, "fin");
+        const Json* fin = platform::jsonMember(cc, "fin_concours");
+        if (!fin) fin = platform::jsonMember(cc, "fin");
         if (fin) w.Ajouter([n = TypeFromServer::GetInt(fin)] { ModelRanking::Setfin_concours(n); });
         w.Entier(cc, "cagnotte", ModelRanking::cagnotte);
     }
@@ -50,8 +51,8 @@ std::int32_t FromMatch3::PaseDatas(const Json& jsonobject) {
     EcrituresDifferees w;
     w.Ajouter([] { ResultServiceLight = 1; });
 
-    const Json* tmax = ExtensionsDico::GetValue(s, "temps_max");
-    const Json* tmin = ExtensionsDico::GetValue(s, "temps_min");
+    const Json* tmax = platform::jsonMember(s, "temps_max");
+    const Json* tmin = platform::jsonMember(s, "temps_min");
     if (tmax && tmin) {
         w.Ajouter([a = TypeFromServer::GetInt(tmax), b = TypeFromServer::GetInt(tmin)] {
             ActionsServeurM3::SetFORCE_SAVE_TIME(a);
@@ -90,7 +91,7 @@ std::int32_t FromMatch3::PaseDatas_Light(const Json& jsonobject) {
     const Json* s = ServiceReponse::Ouvrir(jsonobject, "service_m3_light", "xml_id", true, code);
     if (!s) return code;
     const std::int32_t status = ExtensionsDico::GetInt(s, "status", 0);
-    const Json* mort = status == 1 ? ExtensionsDico::GetValue(s, "champi_mort") : nullptr;
+    const Json* mort = status == 1 ? platform::jsonMember(s, "champi_mort") : nullptr;
     const std::int32_t nextMort = mort ? TypeFromServer::GetInt(mort) : 0;
     ResultServiceLight = status;
     if (mort) ModelChampisM3::next_mort = nextMort;

@@ -3,15 +3,16 @@
 #include "foundation/ExtensionsDico.h"
 #include "foundation/TypeFromServer.h"
 #include "net/ModelPrincipal.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::ExtensionsDico;
 
 std::int32_t FromSyncGameCenter::PaseDatas(const Json& jsonobject) {
-    const Json* st = ExtensionsDico::GetValue(&jsonobject, "status");
+    const Json* st = platform::jsonMember(&jsonobject, "status");
     if (!st || !st->is_string() || st->get<std::string>() != "OK")
         return static_cast<std::int32_t>(RetourServeur::JSON_DATA_ERROR);
-    const Json* id = ExtensionsDico::GetValue(&jsonobject, "xml_id");
+    const Json* id = platform::jsonMember(&jsonobject, "xml_id");
     if (!id) return ModelPrincipal::RETOUR_ACTION_NON_VALIDE;
     ModelPrincipal::xml_id = Utilities::TypeFromServer::GetInt(id);
     const Json* s = ExtensionsDico::GetDictionary(&jsonobject, "sync_game_center");

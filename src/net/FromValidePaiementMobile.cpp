@@ -8,6 +8,7 @@
 #include "net/ModelJoueur.h"
 #include "net/ServiceReponse.h"
 #include "shop/ModelPaiements.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -18,7 +19,7 @@ std::int32_t FromValidePaiementMobile::PaseDatas(const Json& jsonobject) {
     const Json* s = ServiceReponse::Ouvrir(jsonobject, "valide_paiement_mobile", "xml_id", false, code);
     if (!s) return code;
     EcrituresDifferees w;
-    const Json* st = ExtensionsDico::GetValue(s, "status");
+    const Json* st = platform::jsonMember(s, "status");
     const std::string status = st ? EcrituresDifferees::TexteStrict(*st, "status") : std::string("FAIL");
     w.Ajouter([status] { ModelPaiements::last_payment_status = status; });
     if (const Json* d = ExtensionsDico::GetDictionary(s, "datas")) {

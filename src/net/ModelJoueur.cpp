@@ -7,6 +7,7 @@
 #include "foundation/TypeFromServer.h"
 #include "platform/Log.h"
 #include "social/ModelSocial.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -60,39 +61,39 @@ bool drapeau(const Json& v) { return TypeFromServer::GetInt(v) != 0; }
 void ModelJoueur::LireLogin(const Json& login, EcrituresDifferees& w) {
     if (const Json* info = ExtensionsDico::GetDictionary(&login, "info_joueur")) {
         if (const Json* t = ExtensionsDico::GetDictionary(info, "tirelire")) {
-            if (const Json* v = ExtensionsDico::GetValue(t, "devise")) w.Ajouter([s = texteStrict(*v, "devise")] { Devise = s; });
-            if (const Json* v = ExtensionsDico::GetValue(t, "taux")) w.Ajouter([f = TypeFromServer::GetFloat(v)] { TauxChange = f; });
-            if (const Json* v = ExtensionsDico::GetValue(t, "montant_usd"))
+            if (const Json* v = platform::jsonMember(t, "devise")) w.Ajouter([s = texteStrict(*v, "devise")] { Devise = s; });
+            if (const Json* v = platform::jsonMember(t, "taux")) w.Ajouter([f = TypeFromServer::GetFloat(v)] { TauxChange = f; });
+            if (const Json* v = platform::jsonMember(t, "montant_usd"))
                 w.Ajouter([n = TypeFromServer::GetInt(v)] { Tirelire = n; });
         }
         if (const Json* id = ExtensionsDico::GetDictionary(info, "id")) {
-            if (const Json* v = ExtensionsDico::GetValue(id, "idj")) w.Ajouter([n = TypeFromServer::GetInt(v)] { IDJoueur = n; });
-            if (const Json* v = ExtensionsDico::GetValue(id, "lang")) {
+            if (const Json* v = platform::jsonMember(id, "idj")) w.Ajouter([n = TypeFromServer::GetInt(v)] { IDJoueur = n; });
+            if (const Json* v = platform::jsonMember(id, "lang")) {
                 std::string lang = texteStrict(*v, "lang");
                 if (EstLangueDuJeu(lang)) w.Ajouter([lang] { Langue = lang; });
                 else platform::logLine(platform::LogLevel::Warning, "[ModelJoueur] ignored a language that is not the game's");
             }
-            if (const Json* v = ExtensionsDico::GetValue(id, "isFBuser")) w.Ajouter([b = drapeau(*v)] { IsFBuser = b; });
+            if (const Json* v = platform::jsonMember(id, "isFBuser")) w.Ajouter([b = drapeau(*v)] { IsFBuser = b; });
         }
         if (const Json* c = ExtensionsDico::GetDictionary(info, "consommable")) {
-            if (const Json* v = ExtensionsDico::GetValue(c, "gem")) w.Ajouter([n = TypeFromServer::GetInt(v)] { NbGems = n; });
-            if (const Json* v = ExtensionsDico::GetValue(c, "pts_fidelite"))
+            if (const Json* v = platform::jsonMember(c, "gem")) w.Ajouter([n = TypeFromServer::GetInt(v)] { NbGems = n; });
+            if (const Json* v = platform::jsonMember(c, "pts_fidelite"))
                 w.Ajouter([n = TypeFromServer::GetInt(v)] { PtsFidelite = n; });
-            if (const Json* v = ExtensionsDico::GetValue(c, "jetons"))
+            if (const Json* v = platform::jsonMember(c, "jetons"))
                 w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::SetNbJetons(n); });
-            if (const Json* v = ExtensionsDico::GetValue(c, "max_jetons"))
+            if (const Json* v = platform::jsonMember(c, "max_jetons"))
                 w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::max_jetons = n; });
         }
         if (const Json* c = ExtensionsDico::GetDictionary(info, "commercial")) {
-            if (const Json* v = ExtensionsDico::GetValue(c, "idpx")) w.Ajouter([n = TypeFromServer::GetInt(v)] { IDPX = n; });
-            if (const Json* v = ExtensionsDico::GetValue(c, "idpsx")) w.Ajouter([s = texteStrict(*v, "idpsx")] { IDPSX = s; });
+            if (const Json* v = platform::jsonMember(c, "idpx")) w.Ajouter([n = TypeFromServer::GetInt(v)] { IDPX = n; });
+            if (const Json* v = platform::jsonMember(c, "idpsx")) w.Ajouter([s = texteStrict(*v, "idpsx")] { IDPSX = s; });
             w.Ajouter([n = ExtensionsDico::GetInt(c, "jours_visites", 0)] { JoursVisite = n; });
         }
     }
     if (const Json* b = ExtensionsDico::GetDictionary(&login, "boutons")) {
-        if (const Json* v = ExtensionsDico::GetValue(b, "bouton_caverne"))
+        if (const Json* v = platform::jsonMember(b, "bouton_caverne"))
             w.Ajouter([n = TypeFromServer::GetInt(v)] { AccesCaverne = n; });
-        if (const Json* v = ExtensionsDico::GetValue(b, "message_clignote"))
+        if (const Json* v = platform::jsonMember(b, "message_clignote"))
             w.Ajouter([n = drapeau(*v) ? 1 : 0] { NewMail = n; });
         w.Ajouter([n = ExtensionsDico::GetInt(b, "vip", 0)] { type_acces_vip = n; });
     }
@@ -100,25 +101,17 @@ void ModelJoueur::LireLogin(const Json& login, EcrituresDifferees& w) {
     w.Ajouter([] { ControllerChargement::ChangeLangue(Langue, true, false); });
 }
 
-void ModelJoueur::FromLogin(const Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelJoueur::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelJoueur::LireProfil(const Json& profil, EcrituresDifferees& w) {
     const Json* joueur = ExtensionsDico::GetDictionary(&profil, "joueur");
     const Json* maj = ExtensionsDico::GetDictionary(joueur, "maj");
     if (!maj) return;
-    if (ExtensionsDico::GetValue(maj, "tc")) w.Ajouter([f = ExtensionsDico::GetFloat(maj, "tc", 0.f)] { TauxChange = f; });
-    if (const Json* v = ExtensionsDico::GetValue(maj, "d")) w.Ajouter([s = texteStrict(*v, "d")] { Devise = s; });
-    if (ExtensionsDico::GetValue(maj, "tirelire_new"))
+    if (platform::jsonMember(maj, "tc")) w.Ajouter([f = ExtensionsDico::GetFloat(maj, "tc", 0.f)] { TauxChange = f; });
+    if (const Json* v = platform::jsonMember(maj, "d")) w.Ajouter([s = texteStrict(*v, "d")] { Devise = s; });
+    if (platform::jsonMember(maj, "tirelire_new"))
         w.Ajouter([n = ExtensionsDico::GetInt(maj, "tirelire_new", 0)] { Tirelire = n; });
-    if (ExtensionsDico::GetValue(maj, "cav")) w.Ajouter([n = ExtensionsDico::GetInt(maj, "cav", 0)] { AccesCaverne = n; });
+    if (platform::jsonMember(maj, "cav")) w.Ajouter([n = ExtensionsDico::GetInt(maj, "cav", 0)] { AccesCaverne = n; });
 }
 
-void ModelJoueur::FromProfil(const Json& profil) {
-    EcrituresDifferees w;
-    LireProfil(profil, w);
-    w.Appliquer();
-}
+void ModelJoueur::FromProfil(const platform::Json& profil) { Utilities::EcrituresDifferees::Prendre(profil, &LireProfil); }

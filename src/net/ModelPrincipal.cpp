@@ -6,7 +6,9 @@
 #include "app/AppsFlyerIntegration.h"
 #include "cave/ModelCaverne.h"
 #include "cave/ModelPreCaverne.h"
+#include "foundation/CurrencyFormatter.h"
 #include "foundation/ExtensionsDico.h"
+#include "foundation/Texte.h"
 #include "foundation/TypeFromServer.h"
 #include "home/ModelMessages.h"
 #include "home/ModelNotifs.h"
@@ -49,6 +51,7 @@
 #include "net/Vigenere.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/JsonAccess.h"
 
 using Utilities::ExtensionsDico;
 using Utilities::TypeFromServer;
@@ -87,6 +90,17 @@ void ModelPrincipal::Init() {
 
 void ModelPrincipal::SetHeureServeur(std::int32_t heure) {
     if (heure >= 1) _deltaTime = heure - GetTimeStampDevice();
+}
+
+std::string ModelPrincipal::FormatCurrency(std::int32_t value, bool fixe) { return "$" + Texte::ToSpacedString(value, fixe ? 2 : 0); }
+
+std::string ModelPrincipal::FormatCurrencyTirelire(std::int32_t value, bool fixe) {
+    return FormatCurrency(value, fixe && value < 10000);
+}
+
+std::string ModelPrincipal::FormatCurrencyUser(std::int32_t value, bool fixe) {
+    const float montant = static_cast<float>(value) * ModelJoueur::TauxChange;
+    return CurrencyFormatter::format(ModelJoueur::Devise, montant, fixe && value < 10000);
 }
 
 std::string ModelPrincipal::GetIDJ() { return GetIDJ_Crypt(ModelJoueur::IDJoueur); }
@@ -162,7 +176,7 @@ std::int32_t ModelPrincipal::UpdateModels(std::int32_t num_action, const platfor
     xml_id = -1;
     const auto action = ActionDepuisNumero(num_action);
     try {
-        if (const auto* heure = ExtensionsDico::GetValue(&jsonobject, "heure"))
+        if (const auto* heure = platform::jsonMember(&jsonobject, "heure"))
             SetHeureServeur(TypeFromServer::GetInt(heure));
     } catch (const std::exception& e) {
         // A clock that cannot be read leaves the offset; the reply itself may be fine.

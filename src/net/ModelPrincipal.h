@@ -52,6 +52,15 @@ public:
     // Sets the clock offset from a server time; 0 or below leaves it.
     static void SetHeureServeur(std::int32_t heure);
 
+    // Money in whole dollars: "$" and the amount in the device culture, with
+    // group separators and two decimals when fixe, else plain digits. The
+    // piggy-bank form drops the decimals from 10000 on.
+    static std::string FormatCurrency(std::int32_t value, bool fixe);
+    static std::string FormatCurrencyTirelire(std::int32_t value, bool fixe);
+    // The same amount in the player's currency (ModelJoueur::Devise at
+    // ModelJoueur::TauxChange), in that currency's own pattern.
+    static std::string FormatCurrencyUser(std::int32_t value, bool fixe);
+
     // Start of a session: a new client id, and nothing left of the previous
     // account (player state, daily bonus, session token, server-stored
     // preferences, the account models). Server settings and the clock offset

@@ -15,3 +15,7 @@ enum class RetourServeur : std::int32_t {
     SITE_FERME = 8,         // the site is closed
     SITE_DECO = 9,          // the site disconnected the player
 };
+
+// Codes 6 to 9 each have a dialog of their own; every other value, a code this
+// client does not know included, takes the generic server-error dialog.
+inline constexpr bool EstErreurServeurGenerique(std::int32_t code) { return code < 6 || code > 9; }

@@ -3,6 +3,7 @@
 #include "foundation/ExtensionsDico.h"
 #include "foundation/TypeFromServer.h"
 #include "net/ModelPrincipal.h"
+#include "platform/JsonAccess.h"
 
 using Utilities::ExtensionsDico;
 
@@ -14,9 +15,9 @@ const platform::Json* ServiceReponse::Ouvrir(const platform::Json& reponse, std:
         code = ModelPrincipal::RETOUR_ACTION_NON_VALIDE;
         return nullptr;
     }
-    const platform::Json* id = ExtensionsDico::GetValue(service, cleId);
+    const platform::Json* id = platform::jsonMember(service, cleId);
     bool manque = !id;
-    for (auto k : clesRequises) manque = manque || !ExtensionsDico::GetValue(service, k);
+    for (auto k : clesRequises) manque = manque || !platform::jsonMember(service, k);
     if (manque) {
         code = ModelPrincipal::RETOUR_NO_XML_ID;
         return nullptr;
@@ -28,4 +29,13 @@ const platform::Json* ServiceReponse::Ouvrir(const platform::Json& reponse, std:
     }
     code = 0;
     return service;
+}
+
+std::int32_t ServiceReponse::Transmettre(const platform::Json& reponse, std::string_view cle, std::string_view cleId,
+                                         bool refuseIdNonPositif, Utilities::EcrituresDifferees::Lecteur lire) {
+    std::int32_t code = 0;
+    const platform::Json* service = Ouvrir(reponse, cle, cleId, refuseIdNonPositif, code);
+    if (!service) return code;
+    Utilities::EcrituresDifferees::Prendre(*service, lire);
+    return 0;
 }

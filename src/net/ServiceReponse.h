@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "foundation/EcrituresDifferees.h"
 #include "platform/Json.h"
 
 // The opening every reply parser shares: find the service object of the
@@ -17,4 +18,9 @@ public:
     static const platform::Json* Ouvrir(const platform::Json& reponse, std::string_view cle, std::string_view cleId,
                                         bool refuseIdNonPositif, std::int32_t& code,
                                         std::initializer_list<std::string_view> clesRequises = {});
+
+    // Ouvrir, then the service object read whole by a model reader and applied:
+    // the parsers that hand their object to one reader.
+    static std::int32_t Transmettre(const platform::Json& reponse, std::string_view cle, std::string_view cleId,
+                                    bool refuseIdNonPositif, Utilities::EcrituresDifferees::Lecteur lire);
 };

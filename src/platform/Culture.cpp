@@ -127,7 +127,7 @@ std::string Culture::toTitleCase(std::string_view text) const {
             continue;
         }
         // A word: its first letter, then letters, digits, marks and apostrophes.
-        utf8::append(out, toUpperCodePoint(cp) == cp ? cp : toUpperCodePoint(cp));
+        utf8::append(out, toUpperCodePoint(cp));
         const std::size_t restStart = pos;
         bool hasLower = isLower(cp);
         while (pos < text.size()) {

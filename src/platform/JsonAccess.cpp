@@ -40,8 +40,10 @@ const Json* jsonMember(const Json* value, std::string_view key) {
     if (!value || !value->is_object()) return nullptr;
     const auto* obj = value->get_ptr<const Json::object_t*>();
     if (!obj) return nullptr;
-    auto it = obj->find(std::string(key));
-    return it == obj->end() ? nullptr : &it->second;
+    // Objects keep their order in a vector: a plain walk, with no key copy.
+    for (const auto& member : *obj)
+        if (member.first == key) return &member.second;
+    return nullptr;
 }
 
 const std::string* jsonText(const Json* value) {

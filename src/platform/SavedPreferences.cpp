@@ -12,6 +12,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -121,6 +122,15 @@ bool FilePreferences::write() {
         logLine(LogLevel::Error, "[SavedPreferences] cannot replace " + path_);
         return false;
     }
+#if !defined(_WIN32)
+    // The rename itself reaches the disk with its folder.
+    const auto slash = path_.find_last_of('/');
+    const std::string dossier = slash == std::string::npos ? std::string(".") : path_.substr(0, slash == 0 ? 1 : slash);
+    if (int fd = ::open(dossier.c_str(), O_RDONLY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
     return true;
 }
 

@@ -66,6 +66,15 @@ std::string encode(char32_t cp) {
     return s;
 }
 
+bool isValid(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (decode(text, pos) == kReplacement && text.substr(start, 3) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
 std::size_t sequenceLength(std::string_view text, std::size_t pos) {
     std::size_t p = pos;
     decode(text, p);

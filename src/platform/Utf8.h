@@ -21,6 +21,9 @@ constexpr bool isScalar(char32_t cp) { return cp <= 0x10FFFF && !(cp >= 0xD800 &
 void append(std::string& out, char32_t cp);
 std::string encode(char32_t cp);
 
+// True when the whole text is well-formed UTF-8.
+bool isValid(std::string_view text);
+
 // Byte length of the code point that starts at text[pos] (at least 1).
 std::size_t sequenceLength(std::string_view text, std::size_t pos);
 

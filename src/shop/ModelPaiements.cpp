@@ -1,6 +1,7 @@
 #include "shop/ModelPaiements.h"
 
 #include "foundation/ExtensionsDico.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -9,17 +10,13 @@ using Utilities::ExtensionsDico;
 void ModelPaiements::LireServeur(const Json& infos, EcrituresDifferees& w) {
     if (const Json* l = ExtensionsDico::GetList(&infos, "paiements")) w.Ajouter([j = *l] { paiements = j; });
     if (const Json* l = ExtensionsDico::GetList(&infos, "fidelite")) w.Ajouter([j = *l] { offres_fidelite = j; });
-    if (const Json* v = ExtensionsDico::GetValue(&infos, "welcome_pack")) w.Ajouter([j = *v] { welcome_pack = j; });
+    if (const Json* v = platform::jsonMember(&infos, "welcome_pack")) w.Ajouter([j = *v] { welcome_pack = j; });
     w.Drapeau(&infos, "isPromo", isPromo);
     w.Entier(&infos, "fin", fin);
     w.Entier(&infos, "pts_fidelite", pts_fidelite);
 }
 
-void ModelPaiements::FromServeur(const Json& infos) {
-    EcrituresDifferees w;
-    LireServeur(infos, w);
-    w.Appliquer();
-}
+void ModelPaiements::FromServeur(const platform::Json& infos) { Utilities::EcrituresDifferees::Prendre(infos, &LireServeur); }
 
 void ModelPaiements::Reset() {
     last_fidelite_status = 0;

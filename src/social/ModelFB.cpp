@@ -13,11 +13,7 @@ void ModelFB::LireLogin(const platform::Json& login, EcrituresDifferees& w) {
     w.Entier(fb, "fb_min_nj_invit", fb_min_nj_invit);
 }
 
-void ModelFB::FromLogin(const platform::Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelFB::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelFB::Reset() {
     max_invites = 0;

@@ -4,6 +4,7 @@
 #include "foundation/TypeFromServer.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -13,7 +14,7 @@ using Utilities::TypeFromServer;
 void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     const Json* o = &s;
     if (const Json* param = ExtensionsDico::GetDictionary(o, {"mondial", "param"})) {
-        if (const Json* v = ExtensionsDico::GetValue(param, "fin"))
+        if (const Json* v = platform::jsonMember(param, "fin"))
             w.Ajouter([n = TypeFromServer::GetInt(v)] { Setfin_concours(n); });
         w.Entier(param, "cagnotte", cagnotte);
         w.Entier(param, "cagnotte2", cagnotte2);
@@ -28,17 +29,17 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     }
     const std::string action = ExtensionsDico::GetString(o, "action", "");
     if (action == "collecte_ami") {
-        if (const Json* v = ExtensionsDico::GetValue(o, "next")) w.Ajouter([n = TypeFromServer::GetInt(v)] {
+        if (const Json* v = platform::jsonMember(o, "next")) w.Ajouter([n = TypeFromServer::GetInt(v)] {
             fin_amis = n;
             gain_amis = 0;
         });
-        if (const Json* v = ExtensionsDico::GetValue(o, "total_gems")) {
+        if (const Json* v = platform::jsonMember(o, "total_gems")) {
             const std::int32_t n = TypeFromServer::GetInt(v);
             if (n >= 0) w.Ajouter([n] { ModelJoueur::NbGems = n; });
         }
-    } else if (action == "collecte_solo" && ExtensionsDico::GetValue(o, "status") &&
-               TypeFromServer::GetInt(ExtensionsDico::GetValue(o, "status")) != 0) {
-        if (ExtensionsDico::GetValue(o, "delta") && ExtensionsDico::GetValue(o, "type") && ExtensionsDico::GetValue(o, "total")) {
+    } else if (action == "collecte_solo" && platform::jsonMember(o, "status") &&
+               TypeFromServer::GetInt(platform::jsonMember(o, "status")) != 0) {
+        if (platform::jsonMember(o, "delta") && platform::jsonMember(o, "type") && platform::jsonMember(o, "total")) {
             const std::string type = ExtensionsDico::GetString(o, "type", "");
             const std::int32_t total = ExtensionsDico::GetInt(o, "total", 0);
             if (type == "gem") w.Ajouter([total] { ModelJoueur::NbGems = total; });
@@ -46,9 +47,9 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
             else if (type == "tirelire_montant_eur") w.Ajouter([total] { ModelJoueur::Tirelire = total; });
         }
     }
-    if (const Json* v = ExtensionsDico::GetValue(o, "last_gagnant")) w.Ajouter([j = *v] { last_gagnant = j; });
-    if (const Json* v = ExtensionsDico::GetValue(o, "last_gagnant2")) w.Ajouter([j = *v] { last_gagnant2 = j; });
-    if (const Json* v = ExtensionsDico::GetValue(o, "last_gagnant3")) w.Ajouter([j = *v] { last_gagnant3 = j; });
+    if (const Json* v = platform::jsonMember(o, "last_gagnant")) w.Ajouter([j = *v] { last_gagnant = j; });
+    if (const Json* v = platform::jsonMember(o, "last_gagnant2")) w.Ajouter([j = *v] { last_gagnant2 = j; });
+    if (const Json* v = platform::jsonMember(o, "last_gagnant3")) w.Ajouter([j = *v] { last_gagnant3 = j; });
     if (const Json* cap = ExtensionsDico::GetDictionary(o, "capital")) {
         // -1 stands for "not sent".
         if (const std::int32_t n = ExtensionsDico::GetInt(cap, "cup", -1); n != -1) w.Ajouter([n] { coupes = n; });
@@ -57,11 +58,7 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     }
 }
 
-void ModelRanking::FromRanking(const Json& service) {
-    EcrituresDifferees w;
-    LireRanking(service, w);
-    w.Appliquer();
-}
+void ModelRanking::FromRanking(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireRanking); }
 
 void ModelRanking::Reset() {
     cagnotte = cagnotte2 = cagnotte3 = 0;

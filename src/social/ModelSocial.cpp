@@ -7,6 +7,7 @@
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
 #include "social/ModelFB.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
@@ -18,7 +19,7 @@ std::int32_t ModelSocial::NbJetons() { return std::clamp(_nb_jetons, 0, std::max
 void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
     const Json* o = &s;
     std::string dem;
-    if (const Json* v = ExtensionsDico::GetValue(o, "demande"); v && v->is_string()) dem = v->get<std::string>();
+    if (const Json* v = platform::jsonMember(o, "demande"); v && v->is_string()) dem = v->get<std::string>();
     w.Ajouter([dem] { demande = dem; });
 
     if (const Json* t = ExtensionsDico::GetDictionary(o, "tirage")) {
@@ -36,12 +37,12 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
     }
 
     if (const Json* dj = ExtensionsDico::GetDictionary(o, "data_joueur")) {
-        if (const Json* v = ExtensionsDico::GetValue(dj, "jeton")) w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
+        if (const Json* v = platform::jsonMember(dj, "jeton")) w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
         w.Entier(dj, "tirelire", ModelJoueur::Tirelire);
         w.Entier(dj, "gem", ModelJoueur::NbGems);
         w.Entier(dj, "champi", ModelChampisM3::quantite);
         w.Entier(dj, "champi_mort", ModelChampisM3::next_mort);
-    } else if (const Json* v = ExtensionsDico::GetValue(o, "jeton")) {
+    } else if (const Json* v = platform::jsonMember(o, "jeton")) {
         w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
     }
 
@@ -54,30 +55,22 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
     w.Entier(o, "param_jeton_max", max_jetons);
     w.Entier(o, "param_champi_destruction", ModelChampisM3::destruction);
 
-    if (ExtensionsDico::GetValue(o, "feed"))
+    if (platform::jsonMember(o, "feed"))
         w.Ajouter([n = ExtensionsDico::GetInt(o, -1, {"feed", "aide_ami"})] { feed_social = n; });
     else
         w.Ajouter([] { feed_social = -1; });
 
-    if (const Json* f = ExtensionsDico::GetValue(o, "filtre"))
+    if (const Json* f = platform::jsonMember(o, "filtre"))
         w.Ajouter([v = EcrituresDifferees::Textes(*f)] { ModelFB::inviteFilter = v; });
 }
 
-void ModelSocial::FromServiceSocial(const Json& service) {
-    EcrituresDifferees w;
-    LireServiceSocial(service, w);
-    w.Appliquer();
-}
+void ModelSocial::FromServiceSocial(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireServiceSocial); }
 
 void ModelSocial::LireLogin(const Json& login, EcrituresDifferees& w) {
     w.Entier(ExtensionsDico::GetDictionary(&login, "boutons"), "spin", affichage_bouton);
 }
 
-void ModelSocial::FromLogin(const Json& login) {
-    EcrituresDifferees w;
-    LireLogin(login, w);
-    w.Appliquer();
-}
+void ModelSocial::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelSocial::Reset() {
     max_jetons = 0;

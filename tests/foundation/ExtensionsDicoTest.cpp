@@ -31,6 +31,8 @@ TEST_F(ExtensionsDicoTest, MissingGivesTheDefaultAndNullGivesZeroOrEmpty) {
     EXPECT_EQ(ExtensionsDico::GetString(r, "n", std::nullopt), std::optional<std::string>(""));
     EXPECT_EQ(ExtensionsDico::GetInt(nullptr, "i", 3), 3);
     EXPECT_EQ(ExtensionsDico::GetValue(nullptr, "i"), nullptr);
+    EXPECT_EQ(ExtensionsDico::GetValue(r, "n"), nullptr);
+    EXPECT_EQ(ExtensionsDico::GetValue(r, {"o", "a", "b"}), &reply["o"]["a"]["b"]);
     EXPECT_EQ(ExtensionsDico::GetInt(r, "I", 3), 3);  // keys are case-sensitive
     // A reply that is not an object reads as empty.
     const Json list = Json::array({1});

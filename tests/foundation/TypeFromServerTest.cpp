@@ -31,7 +31,7 @@ TEST_P(TypeFromServerInCulture, IntConversions) {
         {"2.5", 2},          {"3.5", 3},       {"-2.9", -2},       {"1,000", 1000},      {"3000000000", INT_MAX},
         {"-1e20", INT_MIN},  {"12-", -12},     {"12.5-", -12},     {"13.5-", -14},       {Json(2.5), 2},
         {Json(3.5), 4},      {Json(-2.5), -2}, {Json(7), 7},       {Json(-2147483648LL), INT_MIN},
-        {Json(true), 1},     {Json(false), 0}, {Json(nullptr), 0}, {Json(0.49999), 0},
+        {Json(true), 1},     {Json(false), 0}, {Json(nullptr), 0}, {Json(0.49999), 0},     {Json(3.4999999999999996), 4}, {Json(-1e9), -1000000000},
     };
     for (const auto& c : cases) EXPECT_EQ(TypeFromServer::GetInt(c.value), c.expected) << c.value.dump();
     EXPECT_EQ(TypeFromServer::GetInt(static_cast<const Json*>(nullptr)), 0);

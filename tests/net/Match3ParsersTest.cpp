@@ -71,8 +71,9 @@ TEST_F(Match3ParsersTest, OptionalKeysOfTheFullReply) {
 // unusable data and no model takes any of it.
 TEST_F(Match3ParsersTest, UnreadableValueLeavesEveryModel) {
     ModelJoueur::NbGems = 9;
+    FromMatch3::ResultServiceLight = 0;
     const char* cas[] = {
-        R"({"service_m3":{"xml_id":4,"capital":{"gem":60},"acces_caverne":"oui"}})",
+        R"({"service_m3":{"xml_id":4,"capital":{"gem":60,"vie":{"max":9}},"acces_caverne":"oui"}})",
         R"({"service_m3":{"xml_id":4,"capital":{"gem":60},"objectif":{"gagne":"peut-etre"}}})",
         R"({"service_m3":{"xml_id":4,"capital":{"gem":60},"temps_max":[1],"temps_min":2}})",
     };
@@ -82,6 +83,8 @@ TEST_F(Match3ParsersTest, UnreadableValueLeavesEveryModel) {
         EXPECT_EQ(ModelJoueur::NbGems, 9);
         EXPECT_EQ(ModelJoueur::AccesCaverne, 0);
         EXPECT_EQ(ActionsServeurM3::FORCE_SAVE_TIME(), 28);
+        EXPECT_EQ(ModelViesM3::max, 0);
+        EXPECT_EQ(FromMatch3::ResultServiceLight, 0);
     }
 }
 

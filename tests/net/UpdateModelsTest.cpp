@@ -262,3 +262,8 @@ TEST_F(UpdateModelsTest, ResetLeavesNothingOfThePreviousAccount) {
     EXPECT_EQ(ModelPrincipal::UID_ADD, 7);
     EXPECT_EQ(ModelJoueur::Langue, "fr");
 }
+
+TEST_F(UpdateModelsTest, UnknownCodesTakeTheGenericServerError) {
+    for (std::int32_t code : {0, 1, 2, 3, 4, 5, -1, 10, 4711}) EXPECT_TRUE(EstErreurServeurGenerique(code)) << code;
+    for (std::int32_t code : {6, 7, 8, 9}) EXPECT_FALSE(EstErreurServeurGenerique(code)) << code;
+}

@@ -1,7 +1,10 @@
 #include "match3/model/LectureServeur.h"
 
 #include "foundation/ExtensionsDico.h"
+#include "foundation/Logger.h"
 #include "foundation/TypeFromServer.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "platform/JsonAccess.h"
 
 namespace LectureServeur {
 
@@ -9,9 +12,15 @@ using platform::Json;
 
 using Utilities::ExtensionsDico;
 
-const Json* membre(const Json* o, std::string_view key) { return ExtensionsDico::GetValue(o, key); }
+// A member holding JSON null is present (the readers then refuse it or read it as empty).
+const Json* membre(const Json* o, std::string_view key) { return platform::jsonMember(o, key); }
 const Json* objet(const Json* o, std::string_view key) { return ExtensionsDico::GetDictionary(o, key); }
 const Json* liste(const Json* o, std::string_view key) { return ExtensionsDico::GetList(o, key); }
+
+int refus(std::string_view tag, const std::exception& why) {
+    Logger::LogError(std::string(tag) + " refused", why.what());
+    return ModelPartieMatch3::LECTURE_REFUSEE;
+}
 
 int entierDe(const Json& v) { return Utilities::TypeFromServer::GetInt(v); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,22 @@ int entierDe(const platform::Json& v);
 std::optional<std::string> texte(const platform::Json* o, std::string_view key);
 // A boolean; any other kind (null included) throws.
 std::optional<bool> booleen(const platform::Json* o, std::string_view key);
+
+// Logs why a reply was refused (under tag) and gives the refusal result.
+int refus(std::string_view tag, const std::exception& why);
+
+// The staged read of a side model: Modele::Lire takes everything it needs
+// from the reply, then Modele::Appliquer writes it; a refused read changes
+// nothing. 0, or the refusal result.
+template <class Modele>
+int lireEtAppliquer(const platform::Json& reply, std::string_view tag) {
+    try {
+        Modele::Appliquer(Modele::Lire(reply));
+        return 0;
+    } catch (const std::exception& e) {
+        return refus(tag, e);
+    }
+}
 
 // The elements of a list as ints, or as texts (a non-text element throws).
 std::vector<int> entiers(const platform::Json& l);

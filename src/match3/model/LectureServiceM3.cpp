@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/Logger.h"
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ServiceM3Cas.h"
-#include "platform/Log.h"
+#include "match3/rules/UtilM3.h"
 
 using namespace LectureServeur;
 using platform::Json;
 
 namespace {
-
-void log(platform::LogLevel level, const std::string& text) {
-    platform::logLine(level, "[ModelPartieMatch3] FromObject " + text);
-}
 
 LectureServiceM3::Niveau lireNiveau(const Json& o) {
     LectureServiceM3::Niveau n;
@@ -60,7 +57,8 @@ std::vector<ItemRef> lirePlan(const Json& rows, int lignes, int colonnes) {
         }
         ++r;
     }
-    if (debordement || r > lignes) log(platform::LogLevel::Warning, "plan rows longer than the board: codes shifted");
+    if (debordement || r > lignes)
+        Logger::LogWarning("[ModelPartieMatch3] FromObject plan larger than the board: codes shifted or dropped");
     if (std::any_of(slots.begin(), slots.end(), [](const ItemRef& p) { return p == nullptr; }))
         throw LectureInvalide("partie.plan leaves cells empty");
     return slots;
@@ -165,8 +163,7 @@ LectureServiceM3 LectureServiceM3::Lire(const Json& s) {
 void LectureServiceM3::Appliquer() const {
     using M = ModelPartieMatch3;
     if (video) M::MustShowVideo = *video;
-    log(platform::LogLevel::Error,
-        std::string(video ? "-> video" : "-> no video") + ", " + std::to_string(M::MustShowVideo));
+    Logger::LogError(video ? "-> video" : "-> no video", M::MustShowVideo);
     if (liste_round) M::liste_rounds = *liste_round;
     if (cadenas) M::levels_names = *cadenas;
     M::niv_affiche = niv_affiche;
@@ -182,8 +179,7 @@ void LectureServiceM3::Appliquer() const {
             if (P.quant_couleur) {
                 const int n = std::clamp(*P.quant_couleur, M::COULEURS_MIN, M::COULEURS_MAX);
                 if (n != *P.quant_couleur)
-                    log(platform::LogLevel::Warning,
-                        "sky.quant_couleur " + std::to_string(*P.quant_couleur) + " clamped to " + std::to_string(n));
+                    Logger::LogWarning("[ModelPartieMatch3] FromObject sky.quant_couleur clamped", *P.quant_couleur, n);
                 M::nbCouleurSky = n;
             }
             if (P.pourcif_champi) M::pourcChampi = *P.pourcif_champi;
@@ -195,6 +191,8 @@ void LectureServiceM3::Appliquer() const {
                 if (P.achat) M::achat = *P.achat;
                 if (P.niveau_max) M::niveau_max = *P.niveau_max;
                 if (P.niveau_max_contest) M::niveau_max_contest = *P.niveau_max_contest;
+                UtilM3::lignes = M::lignes;
+                UtilM3::colonnes = M::colonnes;
                 if (P.plan) {
                     M::plan = *P.plan;
                     M::ValideAction(M::plan);

@@ -1,13 +1,11 @@
 #include "match3/model/ModelChampisM3.h"
 
-#include <exception>
 #include <string>
 
 #include "app/GameController.h"
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ModelPrincipal.h"
-#include "platform/Log.h"
 
 using namespace LectureServeur;
 
@@ -43,13 +41,7 @@ void ModelChampisM3::Appliquer(const Lecture& l) {
 }
 
 int ModelChampisM3::FromObject(const platform::Json& service_m3) {
-    try {
-        Appliquer(Lire(service_m3));
-        return 0;
-    } catch (const std::exception& e) {
-        platform::logLine(platform::LogLevel::Error, std::string("[ModelChampisM3] FromObject refused: ") + e.what());
-        return ModelPartieMatch3::LECTURE_REFUSEE;
-    }
+    return lireEtAppliquer<ModelChampisM3>(service_m3, "[ModelChampisM3] FromObject");
 }
 
 void ModelChampisM3::ResetToDefaults() {

@@ -1,12 +1,10 @@
 #include "match3/model/ModelObjectifM3.h"
 
-#include <exception>
 #include <string>
 
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ModelJoueur.h"
-#include "platform/Log.h"
 
 using namespace LectureServeur;
 
@@ -33,13 +31,7 @@ void ModelObjectifM3::Appliquer(const Lecture& l) {
 }
 
 int ModelObjectifM3::FromObject(const platform::Json& service_m3) {
-    try {
-        Appliquer(Lire(service_m3));
-        return 0;
-    } catch (const std::exception& e) {
-        platform::logLine(platform::LogLevel::Error, std::string("[ModelObjectifM3] FromObject refused: ") + e.what());
-        return ModelPartieMatch3::LECTURE_REFUSEE;
-    }
+    return lireEtAppliquer<ModelObjectifM3>(service_m3, "[ModelObjectifM3] FromObject");
 }
 
 void ModelObjectifM3::ResetToDefaults() {

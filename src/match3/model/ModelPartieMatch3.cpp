@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "foundation/Logger.h"
+#include "match3/model/LectureServeur.h"
 #include "match3/model/LectureServiceM3.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelViesM3.h"
@@ -12,7 +14,6 @@
 #include "match3/runtime/ControllerM3.h"
 #include "net/ModelPrincipal.h"
 #include "net/Vigenere.h"
-#include "platform/Log.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void ModelPartieMatch3::SetScore(int v) {
     ensureRandom();
     const int a = _random->range(0, 9999999);
     const int b = _random->range(0, 9999999);
-    masqueScoreString.set(hexMajuscule(a) + "_" + std::to_string(v) + "_" + hexMajuscule(b));
+    masqueScoreString.emplace(hexMajuscule(a) + "_" + std::to_string(v) + "_" + hexMajuscule(b));
 }
 
 int ModelPartieMatch3::CouleurPourTirage(int r, double u) {
@@ -70,8 +71,7 @@ std::string ModelPartieMatch3::preuveClaire(int moves) {
         if (d < levels_names.size()) {
             out += levels_names[d];
         } else {
-            platform::logLine(platform::LogLevel::Warning,
-                              "[ModelPartieMatch3] ValideAction: no cadenas text for digit " + std::to_string(d));
+            Logger::LogWarning("[ModelPartieMatch3] ValideAction no cadenas text for digit", d);
         }
     }
     return out;
@@ -82,9 +82,7 @@ bool ModelPartieMatch3::ValideAction(const std::vector<ItemRef>& p) {
     const bool complet = lignes > 0 && colonnes > 0 && static_cast<long long>(p.size()) == attendu &&
                          std::all_of(p.begin(), p.end(), [](const ItemRef& r) { return r != nullptr; });
     if (!complet) {
-        platform::logLine(platform::LogLevel::Error,
-                          "[ModelPartieMatch3] ValideAction: plan of " + std::to_string(p.size()) +
-                              " cells does not fill " + std::to_string(lignes) + "x" + std::to_string(colonnes));
+        Logger::LogError("[ModelPartieMatch3] ValideAction plan does not fill the board", p.size(), lignes, colonnes);
         return false;
     }
     PlanASauver copie{lignes, colonnes, {}};
@@ -94,7 +92,7 @@ bool ModelPartieMatch3::ValideAction(const std::vector<ItemRef>& p) {
 
     const int m = Move();
     cdsi_o = preuveClaire(m);
-    cdsi = cdsi_o->empty() ? std::string() : Vigenere::CrypteVigenere(*cdsi_o, ModelPrincipal::game_id, false);
+    cdsi = Vigenere::CrypteVigenere(*cdsi_o, ModelPrincipal::game_id, false);
     SetMovesToSave(m);
     return true;
 }
@@ -121,11 +119,11 @@ std::string ModelPartieMatch3::ToServiceSave(const std::string& etat, int moves)
     rec.etat = etat;
     rec.move = MovesToSave();
     rec.final_move = moves;
-    rec.score = ScoreString();
+    if (HasScoreString()) rec.score = ScoreString();
     rec.plan = PlanServeur();
     rec.cdsi = cdsi;
     rec.cdsi_o = cdsi_o;
-    return ToSauvePartieClient::EcrireJson(rec.toDico(ModelPrincipal::game_id));
+    return ToSauvePartieClient::EcrireJson(rec.toDico());
 }
 
 bool ModelPartieMatch3::Apply_infos_old() {
@@ -184,7 +182,7 @@ void ModelPartieMatch3::ResetToDefaults() {
     lignes = 0;
     colonnes = 0;
     masqueScore.set(0);
-    masqueScoreString.set("");
+    masqueScoreString.reset();
     masqueMove.set(0);
     niveau = 0;
     round = 0;
@@ -226,8 +224,7 @@ int ModelPartieMatch3::FromObject(const platform::Json& service_m3) {
     try {
         lecture = LectureServiceM3::Lire(service_m3);
     } catch (const std::exception& e) {
-        platform::logLine(platform::LogLevel::Error, std::string("[ModelPartieMatch3] FromObject refused: ") + e.what());
-        return LECTURE_REFUSEE;
+        return LectureServeur::refus("[ModelPartieMatch3] FromObject", e);
     }
     ensureRandom();
     lecture.Appliquer();

@@ -9,6 +9,7 @@
 #include "match3/model/InfosOld.h"
 #include "match3/model/ModelItemM3.h"
 #include "match3/model/NivAffiche.h"
+#include "net/RetourServeur.h"
 #include "platform/Json.h"
 #include "platform/MaskedValue.h"
 #include "platform/Random.h"
@@ -26,9 +27,8 @@ struct PlanASauver {
 // score back, and the save record is built from it.
 class ModelPartieMatch3 {
 public:
-    // Refusal result of FromObject: the reply does not hold a usable level
-    // (same value as the protocol's "action not valid" result).
-    static constexpr int LECTURE_REFUSEE = 2;
+    // Refusal result of FromObject: the reply does not hold a usable level.
+    static constexpr int LECTURE_REFUSEE = static_cast<int>(RetourServeur::ACTION_NON_VALIDE);
 
     // Settings: the board sizes a reply may carry.
     static inline int TAILLE_PLATEAU_MIN = 2;
@@ -94,7 +94,9 @@ public:
     static void SetMove(int v) { masqueMove.set(v); }
     static int Score() { return masqueScore.get(); }
     static void SetScore(int v);
-    static std::string ScoreString() { return masqueScoreString.get(); }
+    // "" until the score is first written (the save then writes null).
+    static std::string ScoreString() { return masqueScoreString ? masqueScoreString->get() : std::string(); }
+    static bool HasScoreString() { return masqueScoreString.has_value(); }
     static void SetMovesToSave(int v) { masqueMovesToSave.set(v); }
     static int MovesToSave() { return masqueMovesToSave.get(); }
 
@@ -153,7 +155,7 @@ private:
     static std::string preuveClaire(int moves);
 
     static inline platform::MaskedInt masqueScore;
-    static inline platform::MaskedText masqueScoreString;
+    static inline std::optional<platform::MaskedText> masqueScoreString;
     static inline platform::MaskedInt masqueMove;
     static inline platform::MaskedInt masqueMovesToSave;
 };

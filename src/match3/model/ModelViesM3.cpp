@@ -1,11 +1,9 @@
 #include "match3/model/ModelViesM3.h"
 
-#include <exception>
 #include <string>
 
 #include "match3/model/LectureServeur.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "platform/Log.h"
 
 using namespace LectureServeur;
 
@@ -31,13 +29,7 @@ void ModelViesM3::Appliquer(const Lecture& l) {
 }
 
 int ModelViesM3::FromObject(const platform::Json& service_m3) {
-    try {
-        Appliquer(Lire(service_m3));
-        return 0;
-    } catch (const std::exception& e) {
-        platform::logLine(platform::LogLevel::Error, std::string("[ModelViesM3] FromObject refused: ") + e.what());
-        return ModelPartieMatch3::LECTURE_REFUSEE;
-    }
+    return lireEtAppliquer<ModelViesM3>(service_m3, "[ModelViesM3] FromObject");
 }
 
 void ModelViesM3::ResetToDefaults() {

@@ -1,17 +1,19 @@
 #include "match3/model/ToSauvePartieClient.h"
 
+#include "net/ModelPrincipal.h"
+
 namespace {
 platform::Json texteOuNull(const std::optional<std::string>& t) {
     return t ? platform::Json(*t) : platform::Json(nullptr);
 }
 }  // namespace
 
-platform::Json ToSauvePartieClient::toDico(const std::string& gid) const {
+platform::Json ToSauvePartieClient::toDico() const {
     platform::Json d = platform::Json::object();
     d["etat"] = etat;
     d["move"] = move;
     d["final_move"] = final_move;
-    d["score"] = score;
+    d["score"] = texteOuNull(score);
     if (plan) {
         platform::Json rows = platform::Json::array();
         for (const auto& row : *plan) {
@@ -25,7 +27,7 @@ platform::Json ToSauvePartieClient::toDico(const std::string& gid) const {
     }
     d["cdsi"] = texteOuNull(cdsi);
     d["cdsi_o"] = texteOuNull(cdsi_o);
-    d["gid"] = gid;
+    d["gid"] = ModelPrincipal::game_id;
     return d;
 }
 

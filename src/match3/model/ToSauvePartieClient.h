@@ -10,7 +10,7 @@ struct ToSauvePartieClient {
     std::string etat;
     int move = 0;
     int final_move = 0;
-    std::string score;
+    std::optional<std::string> score;  // absent before the first score write
     // lignes lists of colonnes cell codes, top line first; absent while no
     // plan to save is held (written as null).
     std::optional<std::vector<std::vector<std::string>>> plan;
@@ -19,7 +19,7 @@ struct ToSauvePartieClient {
 
     // The fields under their keys in the record's order, gid (the run's game
     // id) added last.
-    platform::Json toDico(const std::string& gid) const;
+    platform::Json toDico() const;
 
     // The record text: compact, keys in order, every character outside the
     // printable ASCII range escaped as \u and four lower-case hex digits

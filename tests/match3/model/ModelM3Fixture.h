@@ -9,6 +9,7 @@
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
+#include "match3/rules/UtilM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -30,6 +31,8 @@ protected:
         ModelJoueur::Tirelire = 0;
         ControllerM3::NouveauNiveau = 0;
         ControllerM3::_mustShowLooseInit = false;
+        UtilM3::lignes = 0;
+        UtilM3::colonnes = 0;
         savedGameId_ = ModelPrincipal::game_id;
         ModelPrincipal::game_id = "123456789";
     }

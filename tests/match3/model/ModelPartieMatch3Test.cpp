@@ -7,6 +7,7 @@
 
 #include "match3/model/EtatPartie.h"
 #include "match3/model/ModelM3Fixture.h"
+#include "match3/rules/Grid.h"
 #include "net/Vigenere.h"
 
 using M = ModelPartieMatch3;
@@ -161,7 +162,7 @@ TEST_F(ModelPartieMatch3Test, ClearProofSkipsDigitsWithNoTextAndLogs) {
     M::SetMove(21);
     ASSERT_TRUE(M::ValideAction(p));
     EXPECT_EQ(*M::cdsi_o, "b");
-    EXPECT_TRUE(log().contains("digit 2"));
+    EXPECT_TRUE(log().contains("no cadenas text for digit, 2"));
 
     M::levels_names.clear();
     M::SetMove(-4);
@@ -192,16 +193,14 @@ TEST_F(ModelPartieMatch3Test, PlanToSaveIsACopyTakenAtValidation) {
     EXPECT_EQ(M::MovesToSave(), 4);
 }
 
-TEST_F(ModelPartieMatch3Test, GridFormSharesRowMajorOrder) {
-    struct FakeGrid {
-        std::vector<ItemRef> cells;
-        int rows() const { return 2; }
-        int cols() const { return 2; }
-        ItemRef at(int i, int j) const { return cells[static_cast<std::size_t>(i * 2 + j)]; }
-    };
-    FakeGrid g{plateau(2, 2, {"121", "131", "241", "551"})};
+TEST_F(ModelPartieMatch3Test, GridFormFlattensLineByLine) {
+    auto codes = plateau(2, 3, {"121", "131", "141", "241", "551", "612"});
+    Grid<ItemRef> g(2, 3);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) g.at(i, j) = codes[static_cast<std::size_t>(i * 3 + j)];
     ASSERT_TRUE(M::ValideAction(g));
-    EXPECT_EQ(*M::PlanServeur(), (std::vector<std::vector<std::string>>{{"121", "131"}, {"241", "551"}}));
+    EXPECT_EQ(*M::PlanServeur(), (std::vector<std::vector<std::string>>{{"121", "131", "141"}, {"241", "551", "600"}}));
+    EXPECT_FALSE(M::ValideAction(Grid<ItemRef>(3, 2)));  // empty cells
 }
 
 TEST_F(ModelPartieMatch3Test, ValidationRefusesAPlanThatDoesNotFillTheBoard) {
@@ -265,10 +264,13 @@ TEST_F(ModelPartieMatch3Test, SaveRecordIsExactJsonInKeyOrder) {
 }
 
 TEST_F(ModelPartieMatch3Test, SaveWithoutAPlanWritesNulls) {
+    EXPECT_EQ(M::ToServiceSave(EtatPartie::Perdu, -1),
+              "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":null,\"plan\":null,\"cdsi\":null,"
+              "\"cdsi_o\":null,\"gid\":\"123456789\"}");
     M::SetScore(0);
-    const std::string s = M::ToServiceSave(EtatPartie::Perdu, -1);
-    EXPECT_EQ(s, "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":\"" + M::ScoreString() +
-                     "\",\"plan\":null,\"cdsi\":null,\"cdsi_o\":null,\"gid\":\"123456789\"}");
+    EXPECT_EQ(M::ToServiceSave(EtatPartie::Perdu, -1),
+              "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":\"" + M::ScoreString() +
+                  "\",\"plan\":null,\"cdsi\":null,\"cdsi_o\":null,\"gid\":\"123456789\"}");
 }
 
 TEST_F(ModelPartieMatch3Test, ClearForgetsOnlyThePlanToSave) {

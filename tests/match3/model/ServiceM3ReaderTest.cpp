@@ -5,6 +5,7 @@
 
 #include "match3/model/EtatPartie.h"
 #include "match3/model/ModelM3Fixture.h"
+#include "match3/rules/UtilM3.h"
 
 using M = ModelPartieMatch3;
 using platform::Json;
@@ -36,6 +37,8 @@ TEST_F(ServiceM3Reader, BoardLoadFillsTheLevelAndTakesAPlanToSave) {
     load();
     EXPECT_EQ(M::lignes, 2);
     EXPECT_EQ(M::colonnes, 3);
+    EXPECT_EQ(UtilM3::lignes, 2);
+    EXPECT_EQ(UtilM3::colonnes, 3);
     EXPECT_EQ(planRows(), (std::vector<std::string>{"121 131 141", "251 600 521"}));
     EXPECT_EQ(M::Score(), 150);
     EXPECT_EQ(M::Move(), 20);
@@ -217,7 +220,7 @@ TEST_F(ServiceM3Reader, LongRowsRunIntoTheNextRowAndTheLastRowDropsItsExtra) {
                        "plan":[["121","131","141","999"],["251","261","221","222"],["333"]]}})"),
               0);
     EXPECT_EQ(planRows(), (std::vector<std::string>{"121 131 141", "251 261 221"}));
-    EXPECT_TRUE(log().contains("longer than the board"));
+    EXPECT_TRUE(log().contains("larger than the board"));
 
     // The tenth code of a nine-wide row fills the next row's first cell when
     // that row is one short.
@@ -274,7 +277,7 @@ TEST_F(ServiceM3Reader, ColourCountIsHeldToTheCodeColours) {
 TEST_F(ServiceM3Reader, VideoIsLoggedWithItsValue) {
     ASSERT_EQ(read(R"({"video":1})"), 0);
     EXPECT_EQ(M::MustShowVideo, 1);
-    EXPECT_TRUE(log().contains("-> video, 1"));
+    EXPECT_TRUE(log().contains("__Zanfora__ -> video, 1"));
     ASSERT_EQ(read(R"({})"), 0);
     EXPECT_EQ(M::MustShowVideo, 1);
     EXPECT_TRUE(log().contains("-> no video, 1"));

@@ -1,0 +1,8 @@
+#include "match3/rules/BoardGrid.h"
+
+#include "match3/rules/CaseMatch3.h"
+
+BoardGrid::BoardGrid(int lignes, int colonnes, std::uint64_t generation)
+    : MyArray(lignes, colonnes), MyArrayofCases(lignes, colonnes), generation_(generation) {}
+
+BoardGrid::~BoardGrid() = default;

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "match3/model/ModelItemM3.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/PieceView.h"
+#include "platform/Callback.h"
+
+// The board state shared by the board rules and the board runtime of the level
+// screen: the built board, the busy countdown and its companion delays, and the
+// flags that drive the cascade loop. Process-wide, like the level it serves.
+//
+// The timing and flags belong to the screen: building a new board keeps them
+// (a countdown still running goes on); ResetAtScreenStart sets them back.
+class BoardState {
+public:
+    static constexpr float TaillePiece = 100;
+    static constexpr float TailleItem = 120;
+    static constexpr int Pink = ModelItemM3::Pink;
+    static constexpr int Green = ModelItemM3::Green;
+    static constexpr int Empty = ModelItemM3::Empty;
+    static constexpr int Normal = ModelItemM3::Normal;
+    static constexpr int SuperHori = ModelItemM3::SuperHori;
+    static constexpr int SuperVerti = ModelItemM3::SuperVerti;
+    static constexpr int Mega = ModelItemM3::Mega;
+    // Board sides accepted from a level plan.
+    static constexpr int MinSide = 2;
+    static constexpr int MaxSide = 20;
+
+    // The current board, or none while no board has been built.
+    static BoardGrid* Cases() { return grid_.get(); }
+    // Raised at every build, so a step scheduled for an older board can tell.
+    static std::uint64_t Generation() { return generation_; }
+
+    using ViewFactory = std::function<std::shared_ptr<PieceView>(int i, int j, const ModelItemM3& record)>;
+    // Builds a board of lignes x colonnes cells on the plan's records (row-major,
+    // shared, not copied) with a view per cell from the factory. A size outside
+    // MinSide..MaxSide, a plan of another length or a missing record refuses
+    // the build: it logs, keeps the current board and returns none.
+    static BoardGrid* BuildBoard(int lignes, int colonnes, const std::vector<ItemRef>& plan, const ViewFactory& views);
+    static void DropBoard();
+
+    // Busy countdown: the board scans and falls only while it is below 0.
+    static inline float Actualdelaibeforenextaction = 0;
+    // Its default, taken by ReinitDelai(0).
+    static inline float delaibeforenextaction = 0.3f;
+    // Gravity waits while this fall block is not below 0.
+    static inline float DelaiBloquantChute = 0;
+    static inline float DelaiProposition = 0;
+    static inline float DelaiEntreSecurite = 0.5f;
+
+    static inline bool bCanAct = true;
+    static inline bool HavetotestExplosion = false;
+    static inline bool HavetotestChute = false;
+    static inline bool CanUpdate = false;
+    static inline bool AtLeastOneAction = false;
+    static inline bool PlayingTuto = false;
+    static inline bool HaveToActualiseShuffle = false;
+    static inline bool PieceChuting = false;
+    static inline bool PieceChutingDiago = false;
+    static inline int ti = 0;
+    static inline int tj = 0;
+
+    // Raises the busy countdown to DelaiIWant, never lowers it; 0 stands for
+    // the default and so only counts while the countdown is below 0.
+    static void ReinitDelai(float DelaiIWant);
+
+    // The destruction step that carries out a match pass's marks; the runtime
+    // installs it.
+    static inline platform::Delegate<bool> DestructionAlignementsHook{};
+    static void DestructionAlignements(bool PlaySoundExplosion) { DestructionAlignementsHook(PlaySoundExplosion); }
+
+    // Timing and flags as the level screen starts them; the board is dropped.
+    static void ResetAtScreenStart(float defaultDelay = 0.3f);
+
+private:
+    static inline std::unique_ptr<BoardGrid> grid_{};
+    static inline std::uint64_t generation_ = 0;
+};

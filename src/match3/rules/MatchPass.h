@@ -1,0 +1,11 @@
+#pragma once
+
+// The match pass the cascade loop runs once the board has settled: the nine
+// scans in their order, the cleanup of the pass-only marks, and, when a match
+// was found, the busy countdown and the destruction step.
+class MatchPass {
+public:
+    static void TestQuiEstLePlusGrosCombo();
+    // The nine scans alone, in order.
+    static void RunScans();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+// The on-screen side of one piece: its image (sprite, alpha, colour), its place
+// on the board, its hint glow and the small effects played on it. The rules
+// only call this; the match-3 screen gives real objects, tests record calls.
+class PieceView {
+public:
+    virtual ~PieceView() = default;
+
+    // False once the piece object is gone; the rules then leave the image alone.
+    virtual bool Exists() const = 0;
+
+    // Image alpha on the 0..255 scale (0 invisible, 255 opaque).
+    virtual void SetAlpha(float alpha) = 0;
+    virtual float Alpha() const = 0;
+    // Image colour white with alpha 0: an emptied cell.
+    virtual void SetWhiteTransparent() = 0;
+    // Index into the board's piece sprite table.
+    virtual void SetSprite(int index) = 0;
+
+    virtual void SetAnchoredPosition(float x, float y) = 0;
+    virtual float AnchoredX() const = 0;
+    virtual float AnchoredY() const = 0;
+
+    virtual void ShowGlow(bool shown) = 0;
+
+    // A named effect or tween on the piece (scale pop, particles, ...), with
+    // its duration in seconds; the screen maps names to its own objects.
+    virtual void PlayEffect(const char* name, float seconds) = 0;
+};

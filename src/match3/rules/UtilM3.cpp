@@ -1,0 +1,265 @@
+#include "match3/rules/UtilM3.h"
+
+#include <climits>
+#include <string>
+
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/runtime/BestProposition.h"
+#include "platform/Log.h"
+
+namespace {
+
+// Per-cell facts the pattern search reads many times, computed once per call.
+// Two cells are compatible exactly when their keys are equal: a dead piece, a
+// block and a colour bomb get a key of their own, every other piece its colour.
+struct CellFacts {
+    std::vector<int> key;
+    // key of a movable piece, kNotMovable otherwise: "may move and matches x"
+    // is then one comparison.
+    std::vector<int> moverKey;
+    std::vector<char> movable;
+    std::vector<char> special;
+    std::vector<Proposition> found;
+    static constexpr int kNotMovable = INT_MIN;
+
+    void fill(const UtilM3::Plan& plan, int n) {
+        key.resize(n);
+        moverKey.resize(n);
+        movable.resize(n);
+        special.resize(n);
+        // At most 8 vertical and 16 horizontal candidates a cell.
+        found.resize(static_cast<std::size_t>(n) * 24);
+        for (int id = 0; id < n; ++id) {
+            const ModelItemM3& r = *plan[id];  // the caller checked the plan is whole
+            const bool bomb = r.IsMega() && r.item_color != ModelItemM3::Champi;
+            key[id] = (r.isDead || r.IsBlock() || bomb) ? -1 - id : r.item_color;
+            movable[id] = r.Movable();
+            moverKey[id] = movable[id] ? key[id] : kNotMovable;
+            special[id] = r.IsSuper() || r.IsMega();
+        }
+    }
+};
+
+CellFacts& scratch() {
+    static CellFacts f;  // the frame loop is the only caller: reuse the buffers
+    return f;
+}
+
+}  // namespace
+
+platform::Rng& UtilM3::Rand() {
+    static platform::Rng rng(platform::Random::clockSeed());
+    return rng;
+}
+
+int UtilM3::getCO(int id) {
+    const int c = ModelPartieMatch3::colonnes;
+    return c > 0 ? id % c : 0;
+}
+
+int UtilM3::getLI(int id) {
+    const int c = ModelPartieMatch3::colonnes;
+    return c > 0 ? id / c : 0;
+}
+
+std::vector<int> UtilM3::getIndexAutour(int pos) {
+    std::vector<int> out;
+    if (colonnes <= 0) return out;
+    const int li = pos / colonnes, co = pos % colonnes;
+    if (li < lignes - 1) out.push_back(pos + colonnes);
+    if (li > 0) out.push_back(pos - colonnes);
+    if (co < colonnes - 1) out.push_back(pos + 1);
+    if (co > 0) out.push_back(pos - 1);
+    return out;
+}
+
+UtilM3::Plan UtilM3::plan2D_to_plan1D(const Grid<ItemRef>& plan) {
+    Plan flat(static_cast<std::size_t>(plan.rows()) * static_cast<std::size_t>(plan.cols()));
+    for (int li = 0; li < plan.rows(); ++li)
+        for (int co = 0; co < plan.cols(); ++co) flat[co + li * plan.cols()] = plan.at(li, co);
+    return flat;
+}
+
+int UtilM3::getNumCombo(int id1, int id2, const Plan& plan) {
+    const int n = static_cast<int>(plan.size());
+    if (id1 < 0 || id2 < 0 || id1 >= n || id2 >= n || !plan[id1] || !plan[id2]) return -1;
+    const ModelItemM3& a = *plan[id1];
+    const ModelItemM3& b = *plan[id2];
+    auto lineGift = [](const ModelItemM3& x) { return x.IsSuper() && x.IsCadeau(); };
+    auto lineChampi = [](const ModelItemM3& x) { return x.IsSuper() && x.IsChampi(); };
+    auto bomb = [](const ModelItemM3& x) { return x.IsMega() && x.IsCadeau(); };
+    auto megaChampi = [](const ModelItemM3& x) { return x.IsMega() && x.IsChampi(); };
+    auto pair = [&](auto p, auto q) { return (p(a) && q(b)) || (q(a) && p(b)); };
+
+    if (pair([](const ModelItemM3& x) { return x.IsMega(); }, [](const ModelItemM3& x) { return x.IsNormal(); }))
+        return 0;
+    if (lineGift(a) && lineGift(b)) return 1;
+    if (pair(lineChampi, lineGift)) return 2;
+    if (lineChampi(a) && lineChampi(b)) return 3;
+    if (pair(lineGift, bomb)) return 4;
+    if (pair(lineChampi, bomb) || pair(lineGift, megaChampi)) return 5;
+    if (pair(lineChampi, megaChampi)) return 6;
+    if (bomb(a) && bomb(b)) return 7;
+    if (pair(bomb, megaChampi)) return 8;
+    if (megaChampi(a) && megaChampi(b)) return 9;
+    return -1;
+}
+
+void UtilM3::addCombo(int id1, int id2, std::vector<Proposition>& list, const Plan& plan) {
+    const int code = getNumCombo(id1, id2, plan);
+    if (code >= 0) list.push_back({id1, id2, code});
+}
+
+bool UtilM3::fullPlan(const Plan& plan) {
+    if (lignes <= 0 || colonnes <= 0) return false;
+    const std::size_t n = static_cast<std::size_t>(lignes) * static_cast<std::size_t>(colonnes);
+    if (plan.size() < n) {
+        platform::logLine(platform::LogLevel::Warning, "__Zanfora__ [UtilM3] plan of " + std::to_string(plan.size()) +
+                                                           " cells for a board of " + std::to_string(n));
+        return false;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (!plan[i]) {
+            platform::logLine(platform::LogLevel::Warning, "__Zanfora__ [UtilM3] plan with a missing cell");
+            return false;
+        }
+    return true;
+}
+
+void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out) {
+    out.clear();
+    if (!fullPlan(plan)) return;
+    const int L = lignes, C = colonnes, n = L * C;
+    CellFacts& f = scratch();
+    f.fill(plan, n);
+    const int* key = f.key.data();
+    const int* moverKey = f.moverKey.data();
+    const char* mov = f.movable.data();
+    Proposition* found = f.found.data();
+    std::size_t count = 0;
+    auto at = [C](int li, int co) { return co + li * C; };
+    // [slot, mover] when the mover matches x and both may move. Written without
+    // a branch: random boards make the test unpredictable.
+    auto cand = [&](int x, int sli, int sco, int mli, int mco) __attribute__((always_inline)) {
+        const int s = at(sli, sco), m = at(mli, mco);
+        found[count] = {s, m, -1};
+        count += static_cast<std::size_t>((moverKey[m] == key[x]) & (mov[s] != 0));
+    };
+
+    // 1. Pairs of specials, from each end.
+    for (int id1 = 0; id1 < n; ++id1) {
+        if (!mov[id1] || !f.special[id1]) continue;
+        const int li = id1 / C, co = id1 % C;
+        auto tryPair = [&](int id2) {
+            if (mov[id2] && f.special[id2]) addCombo(id1, id2, out, plan);
+        };
+        if (li > 0) tryPair(id1 - C);
+        if (li < L - 1) tryPair(id1 + C);
+        if (co > 0) tryPair(id1 - 1);
+        if (co < C - 1) tryPair(id1 + 1);
+    }
+
+    // 2. Vertical lines: x is the lower piece of the pair (l - 1, l).
+    for (int col = 0; col < C; ++col) {
+        for (int l = 1; l < L; ++l) {
+            const int x = at(l, col);
+            if (key[x] == key[at(l - 1, col)]) {
+                if (l < L - 2) cand(x, l + 1, col, l + 2, col);
+                if (l < L - 1) {
+                    if (col < C - 1) cand(x, l + 1, col, l + 1, col + 1);
+                    if (col > 0) cand(x, l + 1, col, l + 1, col - 1);
+                }
+                if (l >= 3) cand(x, l - 2, col, l - 3, col);
+                if (l >= 2) {
+                    if (col < C - 1) cand(x, l - 2, col, l - 2, col + 1);
+                    if (col > 0) cand(x, l - 2, col, l - 2, col - 1);
+                }
+            }
+            if (l >= 2 && key[x] == key[at(l - 2, col)]) {
+                if (col > 0) cand(x, l - 1, col, l - 1, col - 1);
+                if (col < C - 1) cand(x, l - 1, col, l - 1, col + 1);
+            }
+        }
+    }
+    out.insert(out.end(), found, found + count);
+    count = 0;
+
+    // 3. Horizontal lines and squares: x is the right piece of the pair (c - 1, c).
+    for (int r = 0; r < L; ++r) {
+        for (int c = 1; c < C; ++c) {
+            const int x = at(r, c);
+            if (key[x] == key[at(r, c - 1)]) {
+                if (c < C - 2) cand(x, r, c + 1, r, c + 2);
+                if (c < C - 1) {
+                    if (r < L - 1) cand(x, r, c + 1, r + 1, c + 1);
+                    if (r > 0) cand(x, r, c + 1, r - 1, c + 1);
+                }
+                if (c >= 3) cand(x, r, c - 2, r, c - 3);
+                if (c >= 2) {
+                    if (r > 0) cand(x, r, c - 2, r - 1, c - 2);
+                    if (r < L - 1) cand(x, r, c - 2, r + 1, c - 2);
+                }
+                if (r < L - 1) {
+                    if (key[x] == key[at(r + 1, c - 1)]) {
+                        if (c < C - 1) cand(x, r + 1, c, r + 1, c + 1);
+                        if (r < L - 2) cand(x, r + 1, c, r + 2, c);
+                    }
+                    if (key[x] == key[at(r + 1, c)]) {
+                        if (c >= 2) cand(x, r + 1, c - 1, r + 1, c - 2);
+                        if (r < L - 2) cand(x, r + 1, c - 1, r + 2, c - 1);
+                    }
+                }
+                if (r > 0) {
+                    if (key[x] == key[at(r - 1, c - 1)]) {
+                        if (c < C - 1) cand(x, r - 1, c, r - 1, c + 1);
+                        if (r > 1) cand(x, r - 1, c, r - 2, c);
+                    }
+                    if (key[x] == key[at(r - 1, c)]) {
+                        if (c >= 2) cand(x, r - 1, c - 1, r - 1, c - 2);
+                        if (r > 1) cand(x, r - 1, c - 1, r - 2, c - 1);
+                    }
+                }
+            }
+            if (c >= 2 && key[x] == key[at(r, c - 2)]) {
+                if (r > 0) cand(x, r, c - 1, r - 1, c - 1);
+                if (r < L - 1) cand(x, r, c - 1, r + 1, c - 1);
+            }
+        }
+    }
+    out.insert(out.end(), found, found + count);
+}
+
+std::optional<Proposition> UtilM3::getPropositon(const Plan& plan) {
+    std::vector<Proposition> list;
+    ListPropositions(plan, list);
+    return BestProposition::getBest(list, plan);
+}
+
+std::optional<Proposition> UtilM3::getPropositon(const Grid<ItemRef>& plan) {
+    return getPropositon(plan2D_to_plan1D(plan));
+}
+
+std::optional<Proposition> UtilM3::getPropositon() { return getPropositon(ModelPartieMatch3::plan); }
+
+bool UtilM3::HasAnyMove(const Plan& plan) {
+    std::vector<Proposition> list;
+    ListPropositions(plan, list);
+    if (!list.empty()) return true;
+    if (!fullPlan(plan)) return false;
+    // A Mega swapped with a Normal piece always fires; an emptied cell (colour 0)
+    // is not a piece.
+    const int L = lignes, C = colonnes;
+    auto normalPiece = [&](int id) {
+        const ModelItemM3& r = *plan[id];
+        return r.Movable() && r.IsNormal();
+    };
+    for (int id = 0; id < L * C; ++id) {
+        const ModelItemM3& r = *plan[id];
+        if (!r.Movable() || !r.IsMega()) continue;
+        const int li = id / C, co = id % C;
+        if ((li > 0 && normalPiece(id - C)) || (li < L - 1 && normalPiece(id + C)) ||
+            (co > 0 && normalPiece(id - 1)) || (co < C - 1 && normalPiece(id + 1)))
+            return true;
+    }
+    return false;
+}

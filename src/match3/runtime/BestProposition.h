@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "match3/model/ModelItemM3.h"
+#include "match3/rules/Proposition.h"
+#include "match3/runtime/PropositionStats.h"
+
+// Picks the swap the hint shows among the board's possible swaps.
+class BestProposition {
+public:
+    // The highest-ranked swap; of two equal ones the lower on the board, of two
+    // on the same line the earlier. None for an empty list.
+    static std::optional<Proposition> getBest(const std::vector<Proposition>& propositions,
+                                              const std::vector<ItemRef>& plan);
+    static PropositionStats getStatsProposition(const Proposition& proposition, const std::vector<ItemRef>& plan);
+    // The compatible pieces around cell id: in lines through it and in squares with it.
+    static PropositionInfos getCasesProches(int id, const std::vector<ItemRef>& pieces);
+    static void AddToList(std::vector<int>& list, int value);
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// The jelly gauge of the level screen: how many cells the level asks to colour.
+// The jelly layer writes the total when it counts the board.
+class JaugeJellies {
+public:
+    static inline float TotalCases = 0;
+};
