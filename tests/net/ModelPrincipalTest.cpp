@@ -57,13 +57,13 @@ TEST_F(ModelPrincipalTest, LanguageSwitchAsksForTheTextsAndTellsTheServer) {
     ControllerChargement::ChangeLangue("de", false, true);
     EXPECT_EQ(ModelJoueur::Langue, "de");
     EXPECT_EQ(textesDemandes, (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
-    ASSERT_EQ(ControllerExternalData::_queue.size(), 1u);
-    auto* req = dynamic_cast<PHP_ChangeLangue*>(ControllerExternalData::_queue[0].action.get());
+    ASSERT_EQ(remis.size(), 1u);
+    auto* req = dynamic_cast<PHP_ChangeLangue*>(remis[0].action.get());
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->langue, "de");
     // A language from outside the game never reaches an address.
     ControllerChargement::ChangeLangue("../x", true, true);
     EXPECT_EQ(ModelJoueur::Langue, "de");
     EXPECT_EQ(textesDemandes.size(), 1u);
-    EXPECT_EQ(ControllerExternalData::_queue.size(), 1u);
+    EXPECT_EQ(remis.size(), 1u);
 }

@@ -19,6 +19,7 @@
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ParamServeur.h"
+#include "net/PingUtility.h"
 #include "platform/Json.h"
 #include "platform/SavedPreferences.h"
 #include "support/EngineFixture.h"
@@ -51,10 +52,13 @@ protected:
         FromSyncGameCenter::Reset();
         SFXManager::SetVolume(1);
         MusicManager::SetVolume(1);
-        ControllerExternalData::_queue.clear();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
         ControllerExternalData::SetIsDeco(false);
         ControllerExternalData::LoginReady = true;
-        ControllerExternalData::OnActionQueued = {};
+        // Every request handed to the exchange, in order, whether it left at once or waits.
+        ControllerExternalData::OnActionQueued = platform::Callback::lambda(
+            [this] { remis.push_back(ControllerExternalData::_queue.back()); });
         AppsFlyerIntegration::OnEvent =
             platform::Delegate<const std::string&>::lambda([this](const std::string& e) { events.push_back(e); });
         ControllerChargement::OnChargerTextes = platform::Delegate<const std::string&, bool>::lambda(
@@ -63,7 +67,8 @@ protected:
     ~ReplyFixture() override {
         AppsFlyerIntegration::OnEvent = {};
         ControllerChargement::OnChargerTextes = {};
-        ControllerExternalData::_queue.clear();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
         ControllerExternalData::LoginReady = false;
         ModelPrincipal::Init();
         ModelPartieMatch3::ResetToDefaults();
@@ -80,6 +85,7 @@ protected:
     }
 
     platform::MemoryPreferences prefs;
+    std::vector<ControllerExternalData::Envoi> remis;
     std::vector<std::string> events;
     std::vector<std::string> textesDemandes;
 };

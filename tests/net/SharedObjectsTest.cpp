@@ -11,10 +11,10 @@ namespace {
 
 class SharedObjectsTest : public ReplyFixture {
 protected:
-    // The dictionaries sent so far, decoded from the requests queued.
+    // The dictionaries sent so far, decoded from the requests handed to the exchange.
     std::vector<platform::Json> envoyes() const {
         std::vector<platform::Json> out;
-        for (const auto& e : ControllerExternalData::_queue) {
+        for (const auto& e : remis) {
             auto* r = dynamic_cast<PHP_SharedObject*>(e.action.get());
             EXPECT_NE(r, nullptr);
             EXPECT_FALSE(e.forcenow);
@@ -30,7 +30,10 @@ protected:
 // Changes close together make one request, a second after the last one.
 TEST_F(SharedObjectsTest, GroupedFlushSendsOneRequestForManyChanges) {
     int transport = 0;
-    ControllerExternalData::OnActionQueued = platform::Callback::lambda([&] { ++transport; });
+    ControllerExternalData::OnActionQueued = platform::Callback::lambda([&] {
+        ++transport;
+        remis.push_back(ControllerExternalData::_queue.back());
+    });
     SharedObjects::SetOpenKDO(3);
     secondes(0.5);
     SharedObjects::SetOpenFB(7);

@@ -257,7 +257,7 @@ TEST_F(UpdateModelsTest, ResetLeavesNothingOfThePreviousAccount) {
     EXPECT_EQ(ModelJoueur::type_acces_vip, 0);
     // The pending send of the old dictionary is gone with it.
     frames(120);
-    EXPECT_TRUE(ControllerExternalData::_queue.empty());
+    EXPECT_TRUE(remis.empty());
     // Server settings and the language are not the account's.
     EXPECT_EQ(ModelPrincipal::UID_ADD, 7);
     EXPECT_EQ(ModelJoueur::Langue, "fr");
