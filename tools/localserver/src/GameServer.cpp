@@ -257,6 +257,8 @@ bool GameServer::learnEndpoints(std::string* error) {
 
 void GameServer::installRoutes() {
     http_->set_keep_alive_max_count(100);
+    // An idle kept-alive connection holds a worker, and stop() waits for it.
+    http_->set_keep_alive_timeout(1);
     http_->set_payload_max_length(1 << 20);
 
     using A = ActionsServeur;
