@@ -17,6 +17,7 @@ long long unixNow() {
 
 namespace {
 constexpr const char* kSessionUnknown = "ERREUR SITE DECO";
+constexpr std::size_t kMaxSessions = 4096;
 
 bool isLangCode(const std::string& s) {
     return s.size() == 2 && s[0] >= 'a' && s[0] <= 'z' && s[1] >= 'a' && s[1] <= 'z';
@@ -107,11 +108,6 @@ std::string GameLogic::newSession() {
     return buf;
 }
 
-bool GameLogic::knowsSession(const std::string& session) const {
-    std::lock_guard lock(mutex_);
-    return sessions_.count(session) > 0;
-}
-
 std::optional<long long> GameLogic::playerOfSession(const std::string& session) const {
     std::lock_guard lock(mutex_);
     auto it = sessionPlayers_.find(session);
@@ -177,9 +173,7 @@ ActionReply GameLogic::init(const ActionRequest& request) {
     ij["x"] = request.xmlId;
     ij["ts"] = clock_();
     std::lock_guard lock(mutex_);
-    auto session = newSession();
-    sessions_[session] = true;
-    ij["session"] = session;
+    ij["session"] = newSession();
     return r;
 }
 
@@ -214,7 +208,14 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     players_.put(*player);
     {
         std::lock_guard lock(mutex_);
-        sessionPlayers_[request.session] = player->idj;
+        if (sessionPlayers_.insert_or_assign(request.session, player->idj).second) {
+            sessionOrder_.push_back(request.session);
+            // Sessions of long-gone runs are forgotten first; a client keeps only its latest.
+            while (sessionOrder_.size() > kMaxSessions) {
+                sessionPlayers_.erase(sessionOrder_.front());
+                sessionOrder_.pop_front();
+            }
+        }
     }
 
     r.body["heure"] = clock_();

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -58,7 +59,6 @@ public:
 
     // The player a session belongs to, once it logged in.
     std::optional<long long> playerOfSession(const std::string& session) const;
-    bool knowsSession(const std::string& session) const;
 
     // The player number the client shows and sends back, from the account number.
     long long visibleNumber(long long idj) const { return idj + fixtures_.uidAdd(); }
@@ -81,7 +81,7 @@ private:
     PlayerStore& players_;
     mutable std::mutex mutex_;
     std::map<std::string, long long> sessionPlayers_;  // session -> idj, after login
-    std::map<std::string, bool> sessions_;              // every session INIT handed out
+    std::deque<std::string> sessionOrder_;             // sessionPlayers_ keys, oldest first
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;
