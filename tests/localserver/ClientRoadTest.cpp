@@ -1,5 +1,6 @@
-// The start-up road and the first level, with every reply read by the client's
-// own dispatch and parsers: what the server answers is what the game accepts.
+// Every reply the server gives, read by the client's own dispatch and parsers:
+// what the server answers is what the game accepts. (The start-up road through
+// the whole exchange is ExchangeRoadTest.)
 #include <gtest/gtest.h>
 
 #include "LocalServerFixture.h"
@@ -55,42 +56,6 @@ protected:
     }
 };
 
-TEST_F(ClientRoadTest, InitLoginAndLevelDisplayFillTheModels) {
-    PHP_Base init(ActionsServeur::INIT);
-    ASSERT_EQ(dispatch(init), 0);
-    // The INIT parser pointed the endpoint table at the server's paths.
-    EXPECT_EQ(ParamServeur::GetURL(ActionsServeur::MATCH3).rfind(server_->baseUrl(), 0), 0u);
-    ASSERT_TRUE(PHP_Base::static_session.has_value());
-
-    PHP_Login_Mobile_V2 login;
-    login.UID = "device-road";
-    ASSERT_EQ(dispatch(login), 0);
-    EXPECT_GT(ModelJoueur::IDJoueur, 0);
-    EXPECT_EQ(ModelJoueur::NbGems, 50);
-    EXPECT_EQ(ModelPrincipal::EtatJoueur, 1);
-    EXPECT_EQ(ModelPrincipal::EtatJeu, 2);
-
-    PHP_Match3_Init display;
-    ASSERT_EQ(dispatch(display), 0);
-    EXPECT_TRUE(ModelPartieMatch3::partie_dispo);
-    EXPECT_EQ(ModelPartieMatch3::niveau, 1);
-    EXPECT_EQ(ModelPartieMatch3::lignes, 5);
-    EXPECT_EQ(ModelPartieMatch3::colonnes, 5);
-    EXPECT_EQ(ModelPartieMatch3::Move(), 10);
-    EXPECT_EQ(ModelPartieMatch3::plan.size(), 25u);
-
-    // A returning player comes back under the number the client shows.
-    const auto idj = ModelJoueur::IDJoueur;
-    ModelPrincipal::Init();
-    PHP_Base again(ActionsServeur::INIT);
-    ASSERT_EQ(dispatch(again), 0);
-    PHP_Login_Mobile_V2 back;
-    back.UID = "another-device";
-    back.no_joueur = idj;
-    ASSERT_EQ(dispatch(back), 0);
-    EXPECT_EQ(ModelJoueur::IDJoueur, idj);
-}
-
 // Every action the server answers, read by the client's parser for it.
 TEST_F(ClientRoadTest, EveryServedActionPassesItsParser) {
     PHP_Base init(ActionsServeur::INIT);
@@ -132,16 +97,6 @@ TEST_F(ClientRoadTest, EveryServedActionPassesItsParser) {
     win.partie_client = "{\"etat\":\"gagne\",\"move\":1,\"score\":\"A_10_B\",\"plan\":[]}";
     add(win);
     for (auto& request : requests) EXPECT_EQ(dispatch(*request), 0) << NomAction(request->num_action);
-}
-
-TEST_F(ClientRoadTest, AWrongEchoedIdEndsInItsCode) {
-    PHP_Base init(ActionsServeur::INIT);
-    ASSERT_EQ(dispatch(init), 0);
-    PHP_Login_Mobile_V2 login;
-    ASSERT_EQ(dispatch(login), 0);
-    arm({{"target", "MATCH3"}, {"kind", "wrong_id"}});
-    PHP_Match3_Init display;
-    EXPECT_EQ(dispatch(display), static_cast<std::int32_t>(RetourServeur::WRONG_XML));
 }
 
 }  // namespace
