@@ -7,8 +7,9 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: play test deps build build-asan bench fuzz clean
 
+# The local game server runs on a free loopback port while the game plays.
 play: deps build
-	./$(BUILD)/zanfora $(PLAY_ARGS)
+	BUILD=$(BUILD) tools/localserver/run.sh play ./$(BUILD)/zanfora $(PLAY_ARGS)
 
 test: deps build build-asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
