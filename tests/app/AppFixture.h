@@ -7,15 +7,14 @@
 #include "platform/PersistentData.h"
 #include "platform/RecordingHttpClient.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
 
 // A fresh engine, a scratch data folder and a recording HTTP client for the
 // downloads; frame() polls the client as the frame loop does.
 class AppFixture : public testing_support::EngineFixture {
 protected:
     AppFixture() {
-        dossier_ = std::filesystem::temp_directory_path() /
-                   ("zf-app-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
-                    std::to_string(++compteur()));
+        dossier_ = testing_support::ScratchDir("zf-app");
         std::filesystem::remove_all(dossier_);
         std::filesystem::create_directories(dossier_);
         platform::PersistentData::setFolder(dossier_.string());
@@ -64,9 +63,5 @@ protected:
     std::shared_ptr<platform::RecordingHttpClient> http_;
 
 private:
-    static int& compteur() {
-        static int n = 0;
-        return n;
-    }
     std::filesystem::path dossier_;
 };

@@ -28,6 +28,7 @@
 #include "platform/RecordingHttpClient.h"
 #include "platform/SavedPreferences.h"
 #include "support/EngineFixture.h"
+#include "support/ScratchDir.h"
 
 namespace nettest {
 
@@ -43,8 +44,7 @@ protected:
         ControllerChargement::ResetForTesting();
         // Text files are asked through the download cache: a scratch folder and
         // a recording client that never answers.
-        dossier_ = std::filesystem::temp_directory_path() /
-                   ("zf-net-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        dossier_ = testing_support::ScratchDir("zf-net");
         std::filesystem::remove_all(dossier_);
         platform::PersistentData::setFolder(dossier_.string());
         WWWLoader::SetHttpClient(http_);

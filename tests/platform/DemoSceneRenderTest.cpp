@@ -13,6 +13,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "support/OffscreenPlayerFixture.h"
+#include "support/ScratchDir.h"
 
 using namespace platform;
 
@@ -94,7 +95,8 @@ TEST_F(DemoSceneRender, ResizeRelaysTheSceneOutAndScreenshotIsWritten) {
     EXPECT_EQ(frame.width(), 540);
     EXPECT_EQ(frame.at(3, 3), (Rgba8{DemoScene::kBackground[0], DemoScene::kBackground[1], DemoScene::kBackground[2], 255}));
 
-    std::string path = (std::filesystem::temp_directory_path() / "zf-demo-shot" / "shot.png").string();
+    const auto shotDir = testing_support::ScratchDir("zf-demo-shot");
+    std::string path = (shotDir / "shot.png").string();
     std::filesystem::remove(path);
     player->requestScreenshot(path);
     run(1);

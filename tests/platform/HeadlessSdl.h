@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include "support/ScratchDir.h"
 
 namespace testing_support {
 
@@ -10,7 +11,7 @@ inline void useHeadlessSdl() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
-    static const std::string audioFile = (std::filesystem::temp_directory_path() / "zf-test-audio.raw").string();
+    static const std::string audioFile = (ScratchDir("zf-test-audio").string() + ".raw");
     setenv("SDL_DISKAUDIOFILE", audioFile.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 
@@ -15,8 +16,8 @@ namespace {
 class SavedPreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zf_prefs_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = testing_support::ScratchDir(std::string("zf_prefs_") +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "prefs.json").string();
