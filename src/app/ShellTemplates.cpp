@@ -22,6 +22,7 @@
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
+#include "ui/SceneBuilding.h"
 
 namespace {
 
@@ -39,31 +40,12 @@ using platform::ui::RectTransform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
 
-Color rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
-
-GameObject* rect(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto& rt = RectTransform::of(*o);
-    rt.setSizeDelta(size);
-    rt.setAnchoredPosition(pos);
-    return o;
-}
-
-GameObject* stretched(GameObject* parent, const std::string& name) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto& rt = RectTransform::of(*o);
-    rt.setAnchors({0, 0}, {1, 1});
-    rt.setSizeDelta({0, 0});
-    rt.setAnchoredPosition({0, 0});
-    return o;
-}
+using SceneBuilding::rect;
+using SceneBuilding::rgb;
+using SceneBuilding::stretched;
 
 Image* image(GameObject* o, const std::string& sprite, Color color = Color::white()) {
-    auto* img = o->addComponent<Image>();
-    img->setSprite(ArtSprites::get(sprite));
-    img->setColor(color);
-    if (img->sprite() && !img->sprite()->border().empty()) img->setType(Image::Type::Sliced);
-    return img;
+    return SceneBuilding::addImage(o, sprite, color);
 }
 
 RichTextLabel* label(GameObject* o, const std::string& text, float size, Color color,

@@ -28,6 +28,7 @@
 #include "ui/Infobulle.h"
 #include "ui/MontreTimer.h"
 #include "ui/MyCanvasScaler.h"
+#include "ui/SceneBuilding.h"
 #include "ui/SwapSprite.h"
 #include "ui/SwipeDetector.h"
 #include "ui/TexteClignote.h"
@@ -50,31 +51,13 @@ using platform::ui::RectTransform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
 
-Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
-
-GameObject* rect(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, bool active = true) {
-    GameObject* o = GameObject::Create(name, parent);
-    if (!active) o->SetActive(false);
-    auto& rt = RectTransform::of(*o);
-    rt.setSizeDelta(size);
-    rt.setAnchoredPosition(pos);
-    return o;
-}
-
-void stretch(GameObject* o) {
-    auto& rt = RectTransform::of(*o);
-    rt.setAnchors({0, 0}, {1, 1});
-    rt.setSizeDelta({0, 0});
-    rt.setAnchoredPosition({0, 0});
-}
+using SceneBuilding::rect;
+using SceneBuilding::rgb;
+using SceneBuilding::stretch;
 
 Image* image(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size, Vec2 pos,
              Color color = Color::white()) {
-    auto* img = rect(parent, name, size, pos)->addComponent<Image>();
-    img->setSprite(ArtSprites::get(sprite));
-    img->setColor(color);
-    if (img->sprite() && !img->sprite()->border().empty()) img->setType(Image::Type::Sliced);
-    return img;
+    return SceneBuilding::addImage(rect(parent, name, size, pos), sprite, color);
 }
 
 // Texts of the unit words the countdown writes, for this stand-alone screen.

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Vector.h"
+
+// Small helpers for scenes built by code: rect objects, stretched children and
+// images of the generated art.
+namespace SceneBuilding {
+
+inline platform::ui::Color rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+// A child with a rect of the given size at an anchored position.
+platform::GameObject* rect(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 size,
+                           platform::ui::Vec2 pos, bool active = true);
+// Anchors o's rect to its parent's whole rect.
+void stretch(platform::GameObject* o);
+platform::GameObject* stretched(platform::GameObject* parent, const std::string& name);
+// An image of the named art on o, sliced when the sprite has borders.
+platform::ui::Image* addImage(platform::GameObject* o, const std::string& sprite,
+                              platform::ui::Color color = platform::ui::Color::white());
+
+}  // namespace SceneBuilding
