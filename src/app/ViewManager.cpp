@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/DataPopUp_Dialog.h"
+#include "app/GameController.h"
 #include "app/PopUpsManager.h"
 
 namespace {
@@ -62,3 +63,16 @@ void ViewManager::AffichePopupOuiNon(std::optional<std::string> titre, std::stri
 }
 
 void ViewManager::AfficheStartupPopups() { OnAfficheStartupPopups(); }
+
+void ViewManager::AfficherFirstView() {
+    if (!GameController::CanChangeView()) return;
+    const Scenes v = FirstView;
+    FirstViewActu = v;
+    FirstView = Scenes::Home;
+    GameController::IsFirstView = true;
+    // After a login the start-up loading goes on counting its steps up to the
+    // home screen: no loading preparation here.
+    GameController::AfficherVue(Scenes::Home);
+}
+
+void ViewManager::Reset() {}

@@ -3,13 +3,26 @@
 #include <string>
 
 #include "app/SFXManager.h"
+#include "app/Scenes.h"
 #include "platform/Callback.h"
 
-// The navigation and standard-dialog facade. For now the three standard
-// dialogs and the start-up pop-ups hook of the first screen.
+// The navigation and standard-dialog facade: the first screen after a login,
+// the standard dialogs and the start-up pop-ups hook of the first screen.
 class ViewManager {
 public:
     using Son = SFXManager::SonsSFX;
+
+    // The screen to show first (a clicked notification may choose it), the
+    // choice the last first-screen step took, and the home screen's sub-view.
+    static inline Scenes FirstView = Scenes::Home;
+    static inline Scenes FirstViewActu = Scenes::Home;
+    static inline std::string FirstSubView;
+
+    // The first screen after a login: the chosen one when the player may see
+    // it, else the home screen. Nothing while a screen change is refused.
+    static void AfficherFirstView();
+    // Back to the start of a start-up (every Init).
+    static void Reset();
 
     // A dialog without buttons, with a close button, that closes on an overlay tap.
     static void AffichePopupSTD_NO_BTN(std::optional<std::string> titre, std::string texte, bool forceAffichage = false,
