@@ -6,12 +6,7 @@
 
 void ImageLoader::AddToLoad(const std::string& url, OnComplete onComplete, platform::Delegate<float> onProgress,
                             bool saveToDisk, bool forceReload, bool autoStart, bool forPreload) {
-    ImageToLoad it;
-    it.url = url;
-    it.forceLoading = forceReload;
-    it.forPreload = forPreload;
-    it.saveToDisk = saveToDisk;
-    it.onProgress = std::move(onProgress);
+    ImageToLoad it = newItem(url, std::move(onProgress), saveToDisk, forceReload, forPreload);
     it.onCompleteImage = std::move(onComplete);
     add(std::move(it), autoStart, true);
 }

@@ -138,7 +138,7 @@ void LocaleParser::LoadLocaleSTR(std::string datas) { lancerLecture(std::move(da
 void LocaleParser::LoadLocale(const std::string& url, bool force) {
     if (!force && url == _url) return;
     _url_loading = url.find("http") != std::string::npos ? url : ParamServeur::URL_BASE + url;
-    if (!txtLoader) txtLoader = std::make_unique<RawLoader>();
+    if (!txtLoader) txtLoader = new RawLoader();
     const auto fin = RawLoader::OnComplete::bindStatic<&LocaleParser::TxtLoadComplete>();
     txtLoader->Remove(fin);
     txtLoader->AddToLoad(_url_loading, fin, {}, true, false, true);
@@ -183,7 +183,8 @@ void LocaleParser::_callLocaleChanged() {
 }
 
 void LocaleParser::ResetForTesting() {
-    txtLoader.reset();
+    delete txtLoader;
+    txtLoader = nullptr;
     _url_loading.clear();
     callbacks.clear();
     _textes.reset();

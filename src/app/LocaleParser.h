@@ -68,7 +68,9 @@ private:
     static void _callLocaleChanged();
     static void lancerLecture(std::string raw);
 
-    static inline std::unique_ptr<RawLoader> txtLoader;
+    // Never freed: process-wide, and its download must not outlive the HTTP
+    // client during the program's exit.
+    static inline RawLoader* txtLoader = nullptr;
     static inline std::string _url_loading;
     static inline std::vector<platform::Callback> callbacks;
     static inline std::shared_ptr<std::map<int, std::string>> _textes;
