@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -14,6 +15,7 @@
 #include "foundation/Logger.h"
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
+#include "net/ExternalURLs.h"
 #include "net/ParamServeur.h"
 #include "net/Settings.h"
 #include "net/ShellEchange.h"
@@ -58,6 +60,11 @@ std::optional<std::string> jetonFacebook() { return FacebookController::AccessTo
 std::string lienProfil() { return FacebookController::Fb_UserLink; }
 int hauteur() { return platform::Device::info().screenHeight; }
 int largeur() { return platform::Device::info().screenWidth; }
+void pageEncadree(const std::string& url, int w, int h) { ComportementsPlateforme::AfficheIFrame(url, w, h); }
+void navigateur(const std::string& url) { platform::Device::openUrl(url); }
+// What the page hooks were before the boot installed its own.
+void (*cadreAvant)(const std::string&, int, int) = nullptr;
+void (*navigateurAvant)(const std::string&) = nullptr;
 
 bool estLoopback(const std::string& url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/") ||
@@ -73,6 +80,10 @@ void AppBoot::InstallShellHooks() {
     ShellEchange::InstancierPopUp =
         platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
     ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
+    if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;
+    if (ExternalURLs::OuvrirNavigateur != &navigateur) navigateurAvant = ExternalURLs::OuvrirNavigateur;
+    ExternalURLs::AfficheIFrame = &pageEncadree;
+    ExternalURLs::OuvrirNavigateur = &navigateur;
     ContexteRequetes::DeviceLang = &langueDuJeu;
     ContexteRequetes::JetonFacebook = &jetonFacebook;
     ContexteRequetes::LienProfilFacebook = &lienProfil;
@@ -132,6 +143,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
 }
 
 void AppBoot::Shutdown() {
+    if (cadreAvant) ExternalURLs::AfficheIFrame = cadreAvant;
+    if (navigateurAvant) ExternalURLs::OuvrirNavigateur = navigateurAvant;
     ShellEchange::Reinitialiser();
     ContexteRequetes::Reinitialiser();
     Logger::SetHttpClient(nullptr);
