@@ -1,5 +1,18 @@
 #include "app/AppBoot.h"
 
+#include "app/AppsFlyerIntegration.h"
+#include "app/InitAndroid.h"
+#include "app/SFXManager.h"
+#include "app/ViewManager.h"
+#include "home/ComportementNotifsMobile.h"
+#include "net/FromLogin.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PingUtility.h"
+#include "platform/DeviceServices.h"
+#include "shop/Boutique.h"
+
 #include <filesystem>
 
 #include "app/ComportementsPlateforme.h"
@@ -153,4 +166,34 @@ void AppBoot::Shutdown() {
     platform::setSavedPreferences(nullptr);
     fichierPrefs().reset();
     GameController::LaunchOnStart = false;
+}
+
+void AppBoot::ResetForTesting() {
+    GameController::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    PopUpsManager::ResetForTesting();
+    SFXManager::ResetForTesting();
+    ComportementsPlateforme::ResetForTesting();
+    InitMobile_V2::ResetForTesting();
+    InitAndroid::ResetForTesting();
+    ComportementNotifsMobile::ResetForTesting();
+    FacebookController::ResetForTesting();
+    Boutique::ResetForTesting();
+    AppsFlyerIntegration::ResetForTesting();
+    ControllerExternalData::ResetForTesting();
+    ControllerExternalData::SetIsDeco(false);
+    ControllerExternalData::LoginReady = false;
+    ControllerExternalData::ModeInit = true;
+    PingUtility::ResetForTesting();
+    LocaleParser::ResetForTesting();
+    ControllerChargement::ResetForTesting();
+    FromLogin::must_reset_and_relog = false;
+    ViewManager::FirstView = ViewManager::FirstViewActu = Scenes::Home;
+    PHP_Base::static_session.reset();
+    ParamServeur::RestaurerValeursIntegrees();
+    ModelPrincipal::Init();
+    ModelJoueur::Init();
+    platform::DeviceServices::Reset();
+    platform::DeviceEventLog::Clear();
+    platform::Device::info().systemLanguage = platform::SystemLanguage::French;
 }

@@ -50,37 +50,6 @@
 namespace localserver::testing {
 namespace {
 
-// Every process-wide state of the client back to a fresh process.
-void processNeuf() {
-    GameController::ResetForTesting();
-    ScreenLoader::ResetForTesting();
-    PopUpsManager::ResetForTesting();
-    SFXManager::ResetForTesting();
-    ComportementsPlateforme::ResetForTesting();
-    InitMobile_V2::ResetForTesting();
-    InitAndroid::ResetForTesting();
-    ComportementNotifsMobile::ResetForTesting();
-    FacebookController::ResetForTesting();
-    Boutique::ResetForTesting();
-    AppsFlyerIntegration::ResetForTesting();
-    ControllerExternalData::ResetForTesting();
-    ControllerExternalData::SetIsDeco(false);
-    ControllerExternalData::LoginReady = false;
-    ControllerExternalData::ModeInit = true;
-    PingUtility::ResetForTesting();
-    LocaleParser::ResetForTesting();
-    ControllerChargement::ResetForTesting();
-    FromLogin::must_reset_and_relog = false;
-    ViewManager::FirstView = ViewManager::FirstViewActu = Scenes::Home;
-    PHP_Base::static_session.reset();
-    ParamServeur::RestaurerValeursIntegrees();
-    ModelPrincipal::Init();
-    ModelJoueur::Init();
-    platform::DeviceServices::Reset();
-    platform::DeviceEventLog::Clear();
-    platform::Device::info().systemLanguage = platform::SystemLanguage::French;
-}
-
 class StartupRoadTest : public ::testing::Test {
 protected:
     StartupRoadTest() {
@@ -104,7 +73,7 @@ protected:
     }
     ~StartupRoadTest() override {
         arreter();
-        processNeuf();
+        AppBoot::ResetForTesting();
         Settings::SetAutoriserHttpLoopback(false);
         platform::PersistentData::resetFolder();
         server_->stop();
@@ -115,7 +84,7 @@ protected:
     // A launch of the game binary's boot on the same device folder.
     void lancer(const std::string& profil = {}) {
         arreter();
-        processNeuf();
+        AppBoot::ResetForTesting();
         SetTimeout::ResetForTesting();
         engine_ = std::make_unique<platform::Engine>();
         SetTimeout::Install(*engine_);
