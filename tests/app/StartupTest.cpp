@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppBoot.h"
 #include "app/AppsFlyerIntegration.h"
 #include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
@@ -53,25 +54,9 @@ using platform::DeviceProfile;
 class StartupTest : public testing_support::EngineFixture {
 protected:
     StartupTest() {
+        AppBoot::ResetForTesting();
         platform::setSavedPreferences(&prefs);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        ComportementsPlateforme::ResetForTesting();
-        InitMobile_V2::ResetForTesting();
-        InitAndroid::ResetForTesting();
-        ComportementNotifsMobile::ResetForTesting();
-        FacebookController::ResetForTesting();
-        Boutique::ResetForTesting();
-        AppsFlyerIntegration::ResetForTesting();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
         ControllerExternalData::SetHttpClient(http);
-        ControllerExternalData::LoginReady = false;
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
-        FromLogin::must_reset_and_relog = false;
         DeviceEventLog::Clear();
         profil(DeviceProfile{});
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");
