@@ -24,7 +24,9 @@ TexturePtr ImageLoader::Decoder(const WWWDownload& download) {
     std::string erreur;
     auto image = platform::decodeImage(download.bytes(), &erreur);
     if (!image) {
+        // A versioned copy never ages: an unreadable one must not stay cached.
         Logger::LogWarning("[ImageLoader] not a picture", download.url, erreur);
+        WWWLoadElement::SupprimerCopie(download.url);
         return nullptr;
     }
     return platform::ui::Texture::fromPixels(

@@ -9,7 +9,6 @@
 #include "app/RawLoader.h"
 #include "platform/Callback.h"
 #include "platform/Component.h"
-#include "platform/Task.h"
 
 // The localised text table: numeric id to text in the player's language, read
 // from a text file of the game's format (a downloaded one, or a built-in one).
@@ -64,7 +63,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    static platform::Task ParseLocaleCoroutine(std::string rawData);
+    struct Lecture;
+    // Reads one frame's worth, then schedules the rest for the next frame.
+    static void ParseLocaleStep(const std::shared_ptr<Lecture>& lecture);
     static void _callLocaleChanged();
     static void lancerLecture(std::string raw);
 
