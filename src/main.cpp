@@ -1,6 +1,8 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene demo|uikit        the scene to play: the platform demo, or the interface kit's show-case
+//   --scene demo|uikit|loading|switch|dialog
+//                             the scene to play: the platform demo, the interface kit's show-case,
+//                             or the shell's loading screen, screen change and dialog
 //   --screenshot PATH         write the frame shown after --after seconds as a PNG, then stop
 //   --after SECONDS           when to take it (default 1)
 //   --seconds SECONDS         stop after that much game time
@@ -22,13 +24,14 @@
 #include "platform/Log.h"
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
+#include "app/ShellDemo.h"
 #include "ui/UiKitScene.h"
 
 namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene demo|uikit] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
+              << "usage: zanfora [--scene demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
               << "               [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n";
     return 64;
 }
@@ -81,7 +84,8 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "demo" && scene != "uikit") return usage("unknown scene " + scene + " (known: demo, uikit)");
+    if (scene != "demo" && scene != "uikit" && scene != "loading" && scene != "switch" && scene != "dialog")
+        return usage("unknown scene " + scene + " (known: demo, uikit, loading, switch, dialog)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
@@ -106,7 +110,7 @@ int main(int argc, char** argv) {
     }
     if (scene == "uikit")
         UiKitScene::build(engine);
-    else
+    else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
     int code = player.run();
     if (!player.lastScreenshot().empty()) std::cout << "Screenshot written to " << player.lastScreenshot() << std::endl;

@@ -1,13 +1,112 @@
 #pragma once
+#include "app/Scenes.h"
+#include "net/RetourServeur.h"
 #include "platform/Callback.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Task.h"
 
-// The root controller. For now only the view refresh: the current screen, the
-// open pop-up, the loading screen and the shop each register the refresh of
-// their texts, and UpdateView runs them all.
-class GameController {
+namespace Views {
+class AbsView;
+}
+class PopUpsManager;
+
+// The root controller, kept across scene loads: the view refresh, the error
+// reset and the screen switching (the current screen's exit, the loading
+// screen, the asynchronous scene load, the new screen's preparation and start;
+// one change at a time). Its state is process-wide.
+class GameController : public platform::Component {
 public:
+    using Scenes = ::Scenes;
+    static constexpr int PORTRAIT = 0;
+    static constexpr int LANDSCAPE = 1;
+
+    static inline GameController* Instance = nullptr;
+    static inline platform::Ref<PopUpsManager> _popupManager;
+
+    // --- view refresh
+    // The current screen, the pop-up manager, the loading screen's texts and
+    // every registered refresher.
     static void UpdateView();
     // Registered once per (target, method); a refresher dies with its target.
     static void AddViewRefresher(const platform::Callback& refresh);
     static void RemoveViewRefresher(const platform::Callback& refresh);
+
+    // --- errors
+    // Resets the game after a failure it cannot recover from: logged, then
+    // handed to the error handling the shell installs (its dialog and restart).
+    static void ResetGameFromError(RetourServeur cas);
+    static inline platform::Delegate<RetourServeur> OnResetGameFromError;
+
+    // --- start-up state read by the screens, the loader and the pop-ups
+    static inline bool _started = false;
+    static inline bool InitCanceled = true;
+    static inline bool _txtLoaded = false;
+    static inline bool PopupAutorise = true;
+    static inline bool _appReady = false;
+    static bool TxtReady() { return _txtLoaded; }
+    // Resets the shell for a (new) start-up: pop-ups closed, change flags and
+    // ticket deliveries off, the loading screen prepared for the start-up.
+    static void Init();
+
+    // --- screen switching
+    static inline Scenes _vueActuelleId = Scenes::None;
+    static Views::AbsView* _vueActuelle() { return vueActuelle_.get(); }
+    static inline bool IsFirstView = false;
+    static inline bool changingView = false;
+    static inline bool isViewHiding = false;
+    static inline bool isViewHided = false;
+    static inline bool isViewloading = false;
+
+    static bool CanChangeView();
+    static void PreparerFermetureDeVue();
+    static void AfficherVue(Scenes id);
+    static void OnViewAwake();
+    static void AfficheHomeSiPasDeVue();
+    static void LoaderAffiche();
+    static void LoaderHide();
+    // The screen of an id, from its class's Instance (null when there is none).
+    static Views::AbsView* VueDe(Scenes id);
+    // Passes a per-screen background to the device; nothing on this platform.
+    static void ChangeBackground(Scenes scene, int num);
+
+    // --- ticket deliveries (the screens of the cave, the gifts and the level)
+    static inline bool _mustLivreTickets = false;
+    static inline float _ticketsTime = 0;
+    static void StartLivraisonTickets();
+    static void StopLivraisonTickets();
+
+    // --- orientation and resolution
+    static int Orientation() { return _orientation; }
+    static void SetOrientation(int value);
+    static void ChangeOrientation(int value);
+    static void CheckRatio();
+    static void MyResolutionChangeCode();
+    static void CallResolutionChanged();
+    static void ForceRefreshResolution() { CallResolutionChanged(); }
+    static inline bool mustCallResolutionChanged = false;
+
+    // Tests only: every static back to its launch value.
+    static void ResetForTesting();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    static void finSortieDeVue();
+    static void sortieMasquee();
+    static void demarrerChargementScene();
+    static platform::Task chargementScene(Scenes id);
+    static void demarrerPreparation();
+    static platform::Task preparation();
+    static void ViewReady();
+    // Two keys: the late call and the one after the next frame are both kept.
+    static void relancerResolutionChanged();
+    static void relancerResolutionChangedApresFrame();
+
+    static inline platform::Ref<Views::AbsView> vueActuelle_;
+    static inline int _orientation = PORTRAIT;
 };

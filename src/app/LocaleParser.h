@@ -1,24 +1,76 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// The localised text table: numeric id to text, from the text file of the
-// player's language.
-class LocaleParser {
+#include "app/RawLoader.h"
+#include "platform/Callback.h"
+#include "platform/Component.h"
+#include "platform/Task.h"
+
+// The localised text table: numeric id to text in the player's language, read
+// from a text file of the game's format (a downloaded one, or a built-in one).
+//
+// Format: records open with "<|>texte" and read "id=text"; "##" opens a comment.
+// A segment runs from a marker to the next "<|>texte" or "##"; the scan then
+// resumes 8 characters after the start of the marker that ended it (so the 6
+// characters after a "##" are skipped). Line ends inside a text become "<br>",
+// the text is then turned from HTML into rich-text markup, and a later record
+// of the same id wins. Reading is spread over frames, 200 segments a frame.
+//
+// State is process-wide; the behaviour on the loading scene is only the owner
+// of the reading task.
+class LocaleParser : public platform::Component {
 public:
-    // Replaces the table (the text-file reader calls it once a file is read).
-    static void SetTable(std::map<int, std::string> table) { table_ = std::move(table); }
-    static void Clear() { table_.reset(); }
-    static bool IsLoaded() { return table_.has_value(); }
-    // The text of id; nothing when the table lacks it or none is loaded.
-    static std::optional<std::string> GetText(int id) {
-        if (!table_) return std::nullopt;
-        auto it = table_->find(id);
-        if (it == table_->end()) return std::nullopt;
-        return it->second;
-    }
+    static constexpr std::string_view _startKey = "<|>texte";
+    static constexpr std::string_view _commentKey = "##";
+    static constexpr int SEGMENTS_PAR_FRAME = 200;
+
+    static inline LocaleParser* Instance = nullptr;
+
+    // Downloads a text file through the cache and reads it. Nothing when force is
+    // false and url is the file last loaded. A relative URL goes behind the
+    // server's base URL. Older text downloads are withdrawn: only the newest is read.
+    static void LoadLocale(const std::string& url, bool force);
+    // The download's end: no text resets the game as a lost connection.
+    static void TxtLoadComplete(const std::optional<std::string>& texte);
+    // Reads the given text at once, without download (the built-in files).
+    static void LoadLocaleSTR(std::string datas);
+    static void SetLocale(std::map<int, std::string> textes, std::string url);
+
+    // "" before any read; nothing for a negative id; "NOT DEFINED <id>" for an id
+    // the table lacks.
+    static std::optional<std::string> GetText(int index);
+    static bool IsLoaded() { return _textes != nullptr; }
+
+    static void AddListener(const platform::Callback& callback);
+    static void RemoveListener(const platform::Callback& callback);
+    static void RemoveListeners();
+
+    // Reads a whole text at once into a table (tests, tools).
+    static std::map<int, std::string> Parse(std::string_view rawData);
+
+    static const std::string& Url() { return _url; }
+    static const std::string& UrlLoading() { return _url_loading; }
+
+    // Tests only: no table, no listeners, no queue.
+    static void ResetForTesting();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    static inline std::optional<std::map<int, std::string>> table_;
+    static platform::Task ParseLocaleCoroutine(std::string rawData);
+    static void _callLocaleChanged();
+    static void lancerLecture(std::string raw);
+
+    static inline std::unique_ptr<RawLoader> txtLoader;
+    static inline std::string _url_loading;
+    static inline std::vector<platform::Callback> callbacks;
+    static inline std::shared_ptr<std::map<int, std::string>> _textes;
+    static inline std::string _url;
 };

@@ -1,12 +1,81 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <vector>
 
-// The interface-sound player. Its master volume: 1 when the sound switch is
-// on, 0 when it is off.
-class SFXManager {
+#include "app/AudioClip.h"
+#include "app/AudioSource.h"
+#include "platform/Component.h"
+
+// The short sounds of the interface, by sound id, on one effects source at a
+// global volume that follows the sound switch. The clip and volume tables and
+// the global volume are process-wide and outlive the manager's object.
+class SFXManager : public platform::Component {
 public:
-    static float Volume() { return volume_; }
-    static void SetVolume(float v) { volume_ = v; }
+    enum class SonsSFX : int {
+        None = -1,
+        AchatReactivationOK = 0,
+        BoutonAchat,
+        BoutonClose,
+        BoutonError,
+        BoutonSTD,
+        BoutonAide,
+        BoutonFleche,
+        PopupPromo,
+        PopupPlusDeCoups,
+        PopupPlusDeGems,
+        PopupPlusDeVie,
+        PopupDemandeVie,
+        PopupFeed,
+        PopupSTD,
+        PopupEtesVousLa,
+        Quenbalou,
+        SonNain_0,
+        SonNain_1,
+        SonNain_2,
+        SonNain_3,
+        SonNain_4,
+        SonNain_5,
+        AchatOK,
+        Complimente,
+        VieGagnee,
+        JellyApparait,
+        UpgradePiece,
+        TirelireUpdate,
+        PopupGainFeed,
+        Complimente2,
+        Complimente3,
+    };
+    static constexpr int NB_SONS = 31;
+
+    explicit SFXManager(std::array<std::shared_ptr<AudioClip>, 31> clips_ = {}) : clips(std::move(clips_)) {}
+
+    // Scene content: the effects source and one clip per sound id.
+    AudioSource source;
+    std::array<std::shared_ptr<AudioClip>, NB_SONS> clips;
+
+    static inline SFXManager* instance = nullptr;
+
+    // Plays the sound once at its table volume; several may overlap. Nothing
+    // without a manager, for None and for an id outside the table.
+    static void PlayFX(SonsSFX id);
+    static float Volume() { return _volume; }
+    // The global volume becomes value x 0.4; the match-3 sounds follow.
+    static void SetVolume(float value);
+
+    // Stand-in clips for a build without sound assets: a short tone per id.
+    static std::array<std::shared_ptr<AudioClip>, NB_SONS> ClipsGeneres();
+
+    // Tests only: tables and volume as at launch.
+    static void ResetForTesting();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    static inline float volume_ = 1;
+    static inline std::vector<std::shared_ptr<AudioClip>> sounds;
+    static inline std::vector<float> volumes;
+    static inline float _volume = 0.4f;
+    static inline bool tablesFaites_ = false;
 };

@@ -82,3 +82,17 @@ std::size_t sequenceLength(std::string_view text, std::size_t pos) {
 }
 
 }  // namespace platform::utf8
+
+namespace platform {
+
+char32_t decodeUtf8(std::string_view s, std::size_t& i) { return utf8::decode(s, i); }
+
+std::vector<char32_t> utf8ToCodePoints(std::string_view s) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < s.size();) out.push_back(utf8::decode(s, i));
+    return out;
+}
+
+void appendUtf8(std::string& out, char32_t cp) { utf8::append(out, cp); }
+
+}  // namespace platform

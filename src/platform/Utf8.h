@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -28,4 +29,11 @@ bool isValid(std::string_view text);
 std::size_t sequenceLength(std::string_view text, std::size_t pos);
 
 }  // namespace utf8
+
+// Decodes one code point at s[i] and moves i past it; malformed bytes give
+// U+FFFD and advance by one byte, so a bad server text never stalls a loop.
+char32_t decodeUtf8(std::string_view s, std::size_t& i);
+std::vector<char32_t> utf8ToCodePoints(std::string_view s);
+void appendUtf8(std::string& out, char32_t cp);
+
 }  // namespace platform

@@ -2,7 +2,9 @@
 #include "platform/Callback.h"
 
 // The level screen's sound player. The board rules ask for sounds by id; the
-// screen installs the player (no player: silence).
+// screen installs the player (no player: silence). Its master volume is kept
+// even while no player exists: the interface sounds' volume setter passes its
+// value on.
 class Match3SFX {
 public:
     static constexpr int CreationMegaNormal = 6;
@@ -14,4 +16,11 @@ public:
 
     static inline platform::Delegate<int> PlayFXHook{};
     static void PlayFX(int id) { PlayFXHook(id); }
+
+    static float Volume() { return _volume; }
+    // The master volume becomes value x 0.4.
+    static void SetVolume(float value) { _volume = value * 0.4f; }
+
+private:
+    static inline float _volume = 0.4f;
 };

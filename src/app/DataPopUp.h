@@ -1,0 +1,28 @@
+#pragma once
+#include "app/KindOfPopup.h"
+#include "app/SFXManager.h"
+#include "platform/Callback.h"
+
+// The request of one pop-up: its kind, how it enters the one-at-a-time queue,
+// how it may be closed, the sound it opens with and what runs once it has
+// gone. Each kind's record type derives from it and adds what its pop-up shows.
+// A request belongs to the manager once handed over.
+struct DataPopUp {
+    virtual ~DataPopUp() = default;
+
+    // With forceAffichage: the waiting requests are dropped.
+    bool clearQueue = false;
+    // Drawn above everything (sort order 999), and accepted while pop-ups are not allowed.
+    bool forceOnTop = false;
+    // Shown at once: whatever is shown closes without its callbacks.
+    bool forceAffichage = false;
+    // With forceAffichage: the request shown now comes back afterwards.
+    bool showSame = false;
+    bool showClose = false;
+    // A tap on the dimming overlay closes the pop-up.
+    bool closeWithOverlay = false;
+    // Runs once the pop-up has hidden (not after a forced close).
+    platform::Callback onClose;
+    SFXManager::SonsSFX son = SFXManager::SonsSFX::PopupSTD;
+    KindOfPopup ID = KindOfPopup::AchatReussit;
+};

@@ -1,0 +1,52 @@
+#include "app/SFXManager.h"
+
+#include <string>
+
+#include "match3/view/Match3SFX.h"
+#include "platform/WavFormat.h"
+
+void SFXManager::Awake() {
+    if (!tablesFaites_) {
+        // Built once, from the first manager's clips.
+        sounds.assign(clips.begin(), clips.end());
+        volumes.assign(sounds.size(), 1.0f);
+        tablesFaites_ = true;
+    }
+    instance = this;
+    source.volume = _volume;
+}
+
+void SFXManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SFXManager::PlayFX(SonsSFX id) {
+    const int i = static_cast<int>(id);
+    if (!instance || i < 0 || i >= static_cast<int>(sounds.size())) return;
+    const auto& clip = sounds[static_cast<std::size_t>(i)];
+    if (!clip || !clip->playable()) return;
+    platform::audio().playSound(clip->id(), instance->source.volume * volumes[static_cast<std::size_t>(i)]);
+}
+
+void SFXManager::SetVolume(float value) {
+    _volume = value * 0.4f;
+    if (instance) instance->source.volume = _volume;
+    Match3SFX::SetVolume(_volume);
+}
+
+std::array<std::shared_ptr<AudioClip>, SFXManager::NB_SONS> SFXManager::ClipsGeneres() {
+    std::array<std::shared_ptr<AudioClip>, NB_SONS> out;
+    for (int i = 0; i < NB_SONS; ++i) {
+        const auto wav = platform::makeToneWav(440.0 + 20.0 * i, 0.12);
+        out[static_cast<std::size_t>(i)] = AudioClip::FromBytes(wav, "sfx" + std::to_string(i));
+    }
+    return out;
+}
+
+void SFXManager::ResetForTesting() {
+    sounds.clear();
+    volumes.clear();
+    _volume = 0.4f;
+    tablesFaites_ = false;
+    instance = nullptr;
+}

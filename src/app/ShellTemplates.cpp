@@ -1,0 +1,271 @@
+#include "app/ShellTemplates.h"
+
+#include <memory>
+
+#include "app/GameController.h"
+#include "app/PopUpDialogue.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/Vues.h"
+#include "platform/ArtSprites.h"
+#include "platform/Engine.h"
+#include "platform/PlaceholderArt.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Sprite.h"
+#include "ui/BoutonBase.h"
+#include "ui/BoutonColors.h"
+#include "ui/BoutonIcones.h"
+
+namespace {
+
+using platform::ArtCatalog;
+using platform::ArtSprites;
+using platform::GameObject;
+using platform::TextAlign;
+using platform::TextVerticalAlign;
+using platform::ui::Canvas;
+using platform::ui::CanvasGroup;
+using platform::ui::CanvasScaler;
+using platform::ui::Color;
+using platform::ui::Image;
+using platform::ui::RectTransform;
+using platform::ui::RichTextLabel;
+using platform::ui::Vec2;
+
+Color rgb(int r, int g, int b, float a = 1) { return {r / 255.0f, g / 255.0f, b / 255.0f, a}; }
+
+GameObject* rect(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto& rt = RectTransform::of(*o);
+    rt.setSizeDelta(size);
+    rt.setAnchoredPosition(pos);
+    return o;
+}
+
+GameObject* stretched(GameObject* parent, const std::string& name) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto& rt = RectTransform::of(*o);
+    rt.setAnchors({0, 0}, {1, 1});
+    rt.setSizeDelta({0, 0});
+    rt.setAnchoredPosition({0, 0});
+    return o;
+}
+
+Image* image(GameObject* o, const std::string& sprite, Color color = Color::white()) {
+    auto* img = o->addComponent<Image>();
+    img->setSprite(ArtSprites::get(sprite));
+    img->setColor(color);
+    if (img->sprite() && !img->sprite()->border().empty()) img->setType(Image::Type::Sliced);
+    return img;
+}
+
+RichTextLabel* label(GameObject* o, const std::string& text, float size, Color color,
+                     const std::string& material = "BubCyrilic_OutlineShadow") {
+    auto* l = o->addComponent<RichTextLabel>();
+    l->setText(text);
+    l->setFontSize(size);
+    l->setColor(color);
+    l->setAlignment(TextAlign::Center);
+    l->setVerticalAlignment(TextVerticalAlign::Middle);
+    l->setMaterial(material);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+Canvas* canvas(GameObject* o, int order) {
+    auto* c = o->addComponent<Canvas>();
+    c->setSortingOrder(order);
+    o->addComponent<CanvasScaler>()->setMatchWidthOrHeight(1);
+    return c;
+}
+
+// A skinned button as the dialog's slots carry it.
+GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+    GameObject* o = rect(parent, name, size, pos);
+    o->SetActive(false);
+    auto* shadow = image(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
+    shadow->setRaycastTarget(false);
+    auto* skin = image(stretched(o, "Image"), "ui/white");
+    auto* icon = rect(o, "Icon", {60, 60}, {})->addComponent<Image>();
+    icon->setRaycastTarget(false);
+    icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
+    GameObject* textObj = stretched(o, "Text");
+    label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons");
+    GameObject* zone = rect(o, "ClickZone", size, {});
+    auto* button = o->addComponent<platform::ui::Button>();
+    button->setTargetGraphic(skin);
+    auto* b = o->addComponent<BoutonBase>();
+    b->image = &skin->gameObject();
+    b->icon = &icon->gameObject();
+    b->text = textObj;
+    b->click_zone = zone;
+    b->shadowImg = shadow;
+    b->shadow = &shadow->rectTransform();
+    return o;
+}
+
+void skins(GameObject* parent) {
+    GameObject* holder = rect(parent, "Skins", {1, 1}, {});
+    holder->SetActive(false);
+    auto* colors = holder->addComponent<BoutonColors>();
+    for (int c = 0; c < BoutonColors::kColorCount; ++c) {
+        colors->textures_up.push_back(ArtSprites::get(ArtCatalog::buttonSprite(c, 0, "up")));
+        colors->textures_over.push_back(ArtSprites::get(ArtCatalog::buttonSprite(c, 0, "over")));
+        colors->textures_down.push_back(ArtSprites::get(ArtCatalog::buttonSprite(c, 0, "down")));
+        colors->textures_disabled.push_back(ArtSprites::get(ArtCatalog::buttonSprite(c, 0, "disabled")));
+    }
+    colors->buttons_sizes = {1.0f, 0.8f, 0.6f};
+    auto* icons = holder->addComponent<BoutonIcones>();
+    for (int i = 0; i < BoutonIcones::kIconCount; ++i)
+        icons->textures_icones.push_back(ArtSprites::get(ArtCatalog::iconSprite(i)));
+    holder->SetActive(true);
+}
+
+// The dialog: a panel with a title ribbon, the text bubble, the second text,
+// a close button in the corner and a row of slots (left to right, or the
+// other way round on the inverted template).
+void dialogue(GameObject& root, bool inverse) {
+    auto& rt = RectTransform::of(root);
+    rt.setSizeDelta({620, 520});
+    root.addComponent<CanvasGroup>();
+    image(stretched(&root, "Fond"), "panel/popup");
+    GameObject* groupe = rect(&root, "GroupeTitre", {520, 90}, {0, 240});
+    image(groupe, "panel/header");
+    auto* titre = label(stretched(groupe, "Titre"), "", 40, Color::white());
+    GameObject* bulle = rect(&root, "Bulle", {540, 250}, {0, 40});
+    image(bulle, "ui/white", rgb(255, 244, 222));
+    auto* layout = bulle->addComponent<platform::ui::LayoutElement>();
+    auto* texte = label(stretched(bulle, "Texte"), "", 30, rgb(70, 40, 20), "");
+    auto* texte2 = label(rect(&root, "Texte2", {540, 60}, {0, -100}), "", 24, rgb(90, 60, 30), "");
+    GameObject* close = bouton(&root, "BoutonClose", {72, 72}, {290, 240});
+    auto* closeBtn = close->getComponent<BoutonBase>();
+    closeBtn->color = BoutonColors::CLOSE;
+    closeBtn->taille = BoutonColors::SMALL;
+    closeBtn->icone = BoutonIcones::NONE;
+    closeBtn->no_text = false;
+    closeBtn->SetText("X");
+    auto* p = root.addComponent<PopUps::PopUpDialogue>();
+    p->titre = titre;
+    p->texte = texte;
+    p->texte2 = texte2;
+    p->groupeTitre = groupe;
+    p->boutonClose = close;
+    p->layoutBulle = layout;
+    const float xs[3] = {-190, 0, 190};
+    for (int i = 0; i < 3; ++i) {
+        const float x = inverse ? -xs[i] : xs[i];
+        p->boutons.push_back(bouton(&root, "Bouton" + std::to_string(i), {170, 84}, {x, -190}));
+    }
+}
+
+void canvasPopUps(GameObject& root) {
+    canvas(&root, 20);
+    root.addComponent<CanvasGroup>();
+}
+
+// A placeholder screen: the generated background, its name and a frame.
+template <class T>
+void ecran(platform::Engine& engine, Scenes id, Color teinte) {
+    engine.scenes().registerScene(std::string(ScenesName(id)), [id, teinte] {
+        GameObject* root = GameObject::Create(std::string(ScenesName(id)));
+        canvas(root, 0);
+        image(stretched(root, "Fond"), "ui/white", teinte);
+        image(rect(root, "Cadre", {640, 300}, {0, 120}), "panel/popup");
+        label(rect(root, "Nom", {600, 120}, {0, 150}), std::string(ScenesName(id)), 56, Color::white());
+        label(rect(root, "Id", {600, 60}, {0, 60}), "ecran " + std::to_string(static_cast<int>(id)), 30,
+              rgb(255, 230, 120));
+        root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
+    });
+}
+
+}  // namespace
+
+void ShellTemplates::Register(platform::Engine& engine) {
+    auto& t = engine.templates();
+    t.registerTemplate(CANVAS_POPUPS, canvasPopUps);
+    t.registerTemplate(DIALOGUE, [](GameObject& r) { dialogue(r, false); });
+    t.registerTemplate(DIALOGUE_INVERT, [](GameObject& r) { dialogue(r, true); });
+    ecran<HomeView>(engine, Scenes::Home, rgb(58, 120, 190));
+    ecran<Match3View>(engine, Scenes::Match3, rgb(120, 70, 160));
+    ecran<CadeauxView>(engine, Scenes::Cadeaux, rgb(170, 110, 40));
+    ecran<CadeauxLockView>(engine, Scenes::CadeauxLock, rgb(110, 90, 70));
+    ecran<CadeauView>(engine, Scenes::Cadeau, rgb(190, 80, 110));
+    ecran<SocialView>(engine, Scenes::Social, rgb(60, 150, 120));
+    ecran<PreCadeauxView>(engine, Scenes::PreCaverne, rgb(150, 130, 60));
+    ecran<AchatPPView>(engine, Scenes::AchatPP, rgb(80, 140, 70));
+    ecran<Caverne_VainqueursView>(engine, Scenes::Caverne_Vainqueurs, rgb(170, 60, 60));
+}
+
+GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
+    GameObject* root = engine.createObject("GameController");
+    root->SetActive(false);
+    skins(root);
+    auto* manager = root->addComponent<PopUpsManager>();
+    manager->CanvasPopUps = CANVAS_POPUPS;
+    manager->PopUpsPortrait.assign(35, "");
+    manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue)] = DIALOGUE;
+    manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue_Invert)] = DIALOGUE_INVERT;
+    root->addComponent<GameController>();
+
+    // The loading screen and its layers, drawn over everything.
+    GameObject* l = GameObject::Create("ScreenLoader", root);
+    l->SetActive(false);
+    auto* loader = l->addComponent<ScreenLoader>();
+    auto layer = [&](const std::string& name, int order, Color c) {
+        GameObject* o = GameObject::Create(name, l);
+        auto* cv = canvas(o, order);
+        image(stretched(o, "Fond"), "ui/white", c);
+        return cv;
+    };
+    GameObject* lo = GameObject::Create("Loader", l);
+    loader->_loader = canvas(lo, 900);
+    lo->addComponent<CanvasGroup>();
+    loader->FondLoading = ArtSprites::get("ui/white");
+    loader->FondHome = ArtSprites::get("cell/plain");
+    loader->FondLoaderImage = image(stretched(lo, "Fond"), "ui/white");
+    GameObject* groupe = stretched(lo, "Contenu");
+    loader->_loaderGroup = groupe;
+    loader->LoaderAlpha = groupe->addComponent<CanvasGroup>();
+    GameObject* titre = rect(groupe, "Titre", {600, 160}, {0, -25});
+    auto& trt = RectTransform::of(*titre);
+    trt.setAnchors({0.5f, 1}, {0.5f, 1});
+    trt.setPivot({0.5f, 1});
+    titre->addComponent<CanvasGroup>();
+    image(titre, "panel/header");
+    label(stretched(titre, "Nom"), "Zanfora", 72, Color::white());
+    loader->TitreZn = &trt;
+    image(rect(groupe, "Barre", {520, 44}, {0, -300}), "gauge/back");
+    auto* fill = image(rect(groupe, "Remplissage", {500, 32}, {0, -300}), "gauge/fill");
+    fill->setType(Image::Type::Filled);
+    fill->setFillMethod(Image::FillMethod::Horizontal);
+    loader->_progressBar = fill;
+    image(rect(groupe, "Cadre", {520, 44}, {0, -300}), "gauge/frame");
+    loader->_loadingText = label(rect(groupe, "Pourcentage", {200, 50}, {0, -360}), "7%", 36, Color::white());
+    loader->TexteJoue = label(rect(groupe, "TexteJoue", {640, 160}, {0, -130}), "", 34, rgb(120, 60, 20));
+    loader->LoadingWord = label(rect(groupe, "Loading", {400, 60}, {0, -240}), "", 40, Color::white());
+    GameObject* musique = rect(groupe, "MusiquesAgreables", {600, 180}, {0, 60});
+    image(musique, "panel/tooltip");
+    loader->MusiquesAgreables = musique;
+    loader->MusiquesAgreables_titre = label(rect(musique, "Titre", {560, 50}, {0, 50}), "", 32, rgb(255, 220, 120));
+    loader->MusiquesAgreables_texte1 = label(rect(musique, "Texte1", {560, 40}, {0, 0}), "", 24, Color::white(), "");
+    loader->MusiquesAgreables_texte2 = label(rect(musique, "Texte2", {560, 40}, {0, -40}), "", 24, Color::white(), "");
+    auto* dessus = image(stretched(lo, "FondParDessus"), "ui/white", rgb(0, 0, 0, 0));
+    dessus->setRaycastTarget(false);
+    loader->FondParDessus = dessus;
+    loader->_overlay = layer("Overlay", 950, rgb(0, 0, 0, 0.01f));
+    loader->_overlayLoading = layer("OverlayLoading", 960, rgb(0, 0, 0, 0.6f));
+    loader->_overlayConnection = layer("OverlayConnection", 970, rgb(20, 20, 30, 0.8f));
+    label(rect(&loader->_overlayConnection->gameObject(), "Texte", {600, 100}, {}), "...", 60, Color::white());
+    loader->_iFrame = layer("IFrame", 940, rgb(255, 255, 255, 1));
+    loader->_iFrameRect = &RectTransform::of(loader->_iFrame->gameObject());
+    l->SetActive(true);
+    root->SetActive(true);
+    return root;
+}

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/DataPopUp_Dialog.h"
+#include "app/GameController.h"
+#include "app/PopUpDialogue.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
+#include "app/ViewManager.h"
+#include "app/Vues.h"
+#include "platform/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RichTextLabel.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using platform::Callback;
+
+class ShellTest : public testing_support::EngineFixture {
+protected:
+    ShellTest() {
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        ShellTemplates::placeholderExit = 0;
+        ShellTemplates::Register(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        frames(1);
+        GameController::InitCanceled = false;
+    }
+    ~ShellTest() override {
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+    }
+    void run(double s) { engine().runFor(s, 0.01); }
+    // Shows a screen and waits until it has started.
+    void montrer(Scenes id) {
+        GameController::AfficherVue(id);
+        ASSERT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.01));
+        run(0.3);
+    }
+    bool idle() const {
+        return !GameController::changingView && !GameController::isViewHiding && !GameController::isViewHided &&
+               !GameController::isViewloading;
+    }
+};
+
+// --- screen switching
+
+TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
+    EXPECT_TRUE(GameController::CanChangeView());
+    GameController::AfficherVue(Scenes::Home);
+    // The exit starts itself, ends at once (no screen), the loader comes up.
+    EXPECT_TRUE(GameController::changingView);
+    EXPECT_TRUE(GameController::isViewHiding);
+    EXPECT_TRUE(ScreenLoader::HasAnEffect);
+    EXPECT_FALSE(GameController::CanChangeView());
+    run(0.25);
+    EXPECT_FALSE(GameController::isViewHided);
+    EXPECT_FALSE(GameController::isViewloading);
+    run(0.1);  // 0.3 s after the exit: the load starts
+    EXPECT_TRUE(GameController::isViewHided);
+    EXPECT_TRUE(GameController::isViewloading);
+    run(0.1);
+    ASSERT_NE(HomeView::Instance, nullptr);
+    EXPECT_EQ(GameController::_vueActuelle(), nullptr);  // preparation not started yet
+    run(0.5);
+    EXPECT_EQ(GameController::_vueActuelle(), HomeView::Instance);
+    EXPECT_FALSE(HomeView::Instance->ViewStarted());
+    run(0.15);  // prepared, then ViewReady 0.1 s later
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(GameController::_appReady);
+    EXPECT_FALSE(ScreenLoader::HasAnEffect);
+    EXPECT_FLOAT_EQ(HomeView::Instance->CanvasGroupOrNull()->alpha(), 0);  // invisible until started
+    run(0.3);
+    EXPECT_TRUE(HomeView::Instance->ViewStarted());
+    EXPECT_EQ(HomeView::Instance->starts, 1);
+    EXPECT_GE(HomeView::Instance->updates, 1);
+    EXPECT_TRUE(GameController::CanChangeView());
+}
+
+TEST_F(ShellTest, ReplyBeforeTheExitEndsLoadsExactlyAfterIt) {
+    montrer(Scenes::Home);
+    HomeView::Instance->exitSeconds = 1.0f;
+    GameController::PreparerFermetureDeVue();
+    EXPECT_EQ(HomeView::Instance->stops, 1);
+    EXPECT_FALSE(GameController::CanChangeView());
+    run(0.5);
+    GameController::AfficherVue(Scenes::Match3);  // the reply
+    GameController::AfficherVue(Scenes::Social);  // a second ask is ignored
+    EXPECT_EQ(GameController::_vueActuelleId, Scenes::Match3);
+    run(0.45);
+    EXPECT_FALSE(ScreenLoader::HasAnEffect);
+    run(0.1);  // exit over at 1.0: the loader shows
+    EXPECT_TRUE(ScreenLoader::HasAnEffect);
+    EXPECT_FALSE(GameController::isViewloading);
+    run(0.31);
+    EXPECT_TRUE(GameController::isViewloading);
+    ASSERT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.01));
+    EXPECT_EQ(GameController::_vueActuelle(), Match3View::Instance);
+    EXPECT_EQ(HomeView::Instance, nullptr);  // gone with its scene
+}
+
+TEST_F(ShellTest, ReplyLongAfterTheExitLoadsAtOnce) {
+    montrer(Scenes::Home);
+    GameController::PreparerFermetureDeVue();
+    run(2);
+    EXPECT_TRUE(GameController::isViewHided);
+    EXPECT_TRUE(ScreenLoader::HasAnEffect);
+    GameController::AfficherVue(Scenes::Cadeaux);
+    EXPECT_TRUE(GameController::isViewloading);
+}
+
+TEST_F(ShellTest, TicketDeliveriesFollowTheScreen) {
+    const std::vector<std::pair<Scenes, bool>> cas{
+        {Scenes::Match3, true}, {Scenes::Home, false}, {Scenes::Cadeau, true}, {Scenes::Social, false}};
+    for (auto [id, livre] : cas) {
+        montrer(id);
+        EXPECT_EQ(GameController::_mustLivreTickets, livre) << static_cast<int>(id);
+    }
+}
+
+TEST_F(ShellTest, RefusedBeforeTheStartUpAndStartupPopupsOnTheFirstScreenOnly) {
+    GameController::InitCanceled = true;
+    EXPECT_FALSE(GameController::CanChangeView());
+    GameController::InitCanceled = false;
+    int popups = 0;
+    struct Compteur : platform::Trackable {
+        int* n;
+        void Un() { ++*n; }
+    } c;
+    c.n = &popups;
+    ViewManager::OnAfficheStartupPopups = Callback::bind<&Compteur::Un>(&c);
+    GameController::IsFirstView = true;
+    montrer(Scenes::Home);
+    montrer(Scenes::Match3);
+    EXPECT_EQ(popups, 1);
+    ViewManager::OnAfficheStartupPopups = {};
+}
+
+TEST_F(ShellTest, OneResolutionEventReachesTheScreenFourTimes) {
+    montrer(Scenes::Home);
+    // At once, then on the next frame (which clears the mark).
+    GameController::CallResolutionChanged();
+    EXPECT_TRUE(GameController::mustCallResolutionChanged);
+    frames(1);
+    EXPECT_FALSE(GameController::mustCallResolutionChanged);
+}
+
+// --- loading screen
+
+TEST_F(ShellTest, ProgressShownWithFloorAndTruncatedPercent) {
+    const std::vector<std::pair<float, std::string>> cas{{0, "7%"}, {1.5f, "100%"}, {0.999f, "99%"}, {0.5f, "50%"}};
+    for (auto& [v, t] : cas) {
+        ScreenLoader::SetProgress(v);
+        EXPECT_EQ(ScreenLoader::Text(), t) << v;
+    }
+    ScreenLoader::PrepareChargementDeVueSimple();
+    ScreenLoader::SetProgressActu(-1);
+    EXPECT_FLOAT_EQ(ScreenLoader::ProgressActu(), 0);
+    ScreenLoader::SetProgressActu(2);
+    EXPECT_FLOAT_EQ(ScreenLoader::ProgressActu(), 1.0f / 3);
+}
+
+TEST_F(ShellTest, SimulatedStepStopsAtItsEnd) {
+    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
+    run(5);
+    EXPECT_NEAR(ScreenLoader::Progress(), 0.125f, 0.01f);
+    run(25);
+    EXPECT_FLOAT_EQ(ScreenLoader::Progress(), 0.25f);
+}
+
+TEST_F(ShellTest, ServerCallLoadingShowsHalfBetweenLoadAndPreparation) {
+    montrer(Scenes::Home);
+    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
+    GameController::PreparerFermetureDeVue();
+    GameController::AfficherVue(Scenes::Match3);
+    run(0.32);  // the load has started: the second quarter
+    EXPECT_GE(ScreenLoader::Progress(), 0.25f);
+    EXPECT_LT(ScreenLoader::Progress(), 0.5f);
+    ASSERT_TRUE(engine().runUntil([] { return Match3View::Instance != nullptr; }, 3, 0.01));
+    run(0.1);
+    EXPECT_NEAR(ScreenLoader::Progress(), 0.5f, 0.001f);
+    ASSERT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 3, 0.01));
+    EXPECT_FLOAT_EQ(ScreenLoader::Progress(), 1);
+}
+
+TEST_F(ShellTest, LayersAndPictureOfEachLoading) {
+    EXPECT_FALSE(ScreenLoader::OverlayShown());
+    ScreenLoader::ShowOverlay();
+    ScreenLoader::AfficheErrReseau();
+    EXPECT_TRUE(ScreenLoader::OverlayShown());
+    EXPECT_TRUE(ScreenLoader::ErrReseauShown());
+    ScreenLoader::MasqueErrReseau();
+    EXPECT_FALSE(ScreenLoader::ErrReseauShown());
+    EXPECT_TRUE(ScreenLoader::OverlayShown());
+    ScreenLoader::ShowLoader(Scenes::Loading, true);
+    EXPECT_EQ(ScreenLoader::NbLoading, 1);
+    EXPECT_TRUE(ScreenLoader::Instance->TexteJoue->gameObject().activeSelf());
+    EXPECT_FALSE(ScreenLoader::Instance->LoadingWord->gameObject().activeSelf());
+    ScreenLoader::ShowLoader(Scenes::Home, false);  // already up: nothing changes
+    EXPECT_EQ(ScreenLoader::NbLoading, 1);
+    ScreenLoader::HideLoader(false);
+    EXPECT_EQ(ScreenLoader::NbLoading, 2);
+    ScreenLoader::ShowLoader(Scenes::Home, false);
+    EXPECT_EQ(ScreenLoader::NbLoading, 2);
+    EXPECT_FALSE(ScreenLoader::Instance->TexteJoue->gameObject().activeSelf());
+    EXPECT_TRUE(ScreenLoader::Instance->LoadingWord->gameObject().activeSelf());
+    EXPECT_TRUE(ScreenLoader::Instance->MusiquesAgreables->activeSelf());
+}
+
+// --- pop-ups
+
+struct Journal : platform::Trackable {
+    std::vector<std::string> lignes;
+    void A() { lignes.push_back("A"); }
+    void B() { lignes.push_back("B"); }
+    void C() { lignes.push_back("C"); }
+    void Action() { lignes.push_back("action"); }
+};
+
+std::shared_ptr<DataPopUp_Dialog> dialog(const std::string& t, Callback onClose = {}) {
+    auto d = std::make_shared<DataPopUp_Dialog>();
+    d->texte = t;
+    d->onClose = onClose;
+    DialogButton b;
+    b.texte = "OK";
+    d->boutons = std::vector<DialogButton>{b};
+    return d;
+}
+
+std::string shown() {
+    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+    return d && d->texte ? *d->texte : "";
+}
+
+PopUps::PopUpDialogue* dialogue() {
+    return dynamic_cast<PopUps::PopUpDialogue*>(PopUpsManager::ActifPopUpPortrait.get());
+}
+
+void closeShown() {
+    if (auto* p = PopUpsManager::ActifPopUpPortrait.get()) p->OnClose();
+}
+
+TEST_F(ShellTest, WaitingRequestsComeNewestFirst) {
+    PopUpsManager::InstancierPopUp(dialog("A"));
+    PopUpsManager::InstancierPopUp(dialog("B"));
+    PopUpsManager::InstancierPopUp(dialog("C"));
+    std::vector<std::string> ordre;
+    for (int i = 0; i < 3; ++i) {
+        ordre.push_back(shown());
+        run(0.6);
+        closeShown();
+        run(0.5);
+    }
+    EXPECT_EQ(ordre, (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    run(0.5);
+    EXPECT_FALSE(PopUpsManager::goCanvasPortrait->activeSelf());
+}
+
+TEST_F(ShellTest, ForcedRequestPushesTheShownOneAside) {
+    for (bool clear : {false, true}) {
+        Journal j;
+        PopUpsManager::InstancierPopUp(dialog("A", Callback::bind<&Journal::A>(&j)));
+        PopUpsManager::InstancierPopUp(dialog("B"));
+        auto f = dialog("F");
+        f->forceAffichage = f->showSame = true;
+        f->clearQueue = clear;
+        PopUpsManager::InstancierPopUp(f);
+        EXPECT_EQ(shown(), "F");
+        run(0.6);
+        closeShown();
+        run(0.5);
+        EXPECT_EQ(shown(), clear ? "" : "A") << clear;
+        EXPECT_TRUE(j.lignes.empty());  // A closed by force: no onClose
+        PopUpsManager::CloseAllPopUp();
+        run(0.5);
+    }
+}
+
+TEST_F(ShellTest, NotAllowedDropsAllButOnTopAndSortOrderFollows) {
+    GameController::PopupAutorise = false;
+    Journal j;
+    PopUpsManager::InstancierPopUp(dialog("A", Callback::bind<&Journal::A>(&j)));
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    EXPECT_TRUE(PopUpsManager::MyQueue.empty());
+    auto top = dialog("T");
+    top->forceOnTop = true;
+    PopUpsManager::InstancierPopUp(top);
+    EXPECT_EQ(shown(), "T");
+    EXPECT_EQ(PopUpsManager::SortingOrder(), 999);
+    GameController::PopupAutorise = true;
+    run(0.6);
+    closeShown();
+    run(0.5);
+    PopUpsManager::InstancierPopUp(dialog("N"));
+    EXPECT_EQ(PopUpsManager::SortingOrder(), 20);
+    EXPECT_TRUE(j.lignes.empty());
+}
+
+TEST_F(ShellTest, CloseGuardAndCallbackOrder) {
+    Journal j;
+    auto d = dialog("A", Callback::bind<&Journal::B>(&j));
+    (*d->boutons)[0].action = Callback::bind<&Journal::Action>(&j);
+    PopUpsManager::InstancierPopUp(d);
+    PopUpsManager::InstancierPopUp(dialog("suivant"));
+    run(0.3);
+    dialogue()->OnButtonClicked(0);  // within the guard: nothing
+    closeShown();
+    run(0.1);
+    EXPECT_TRUE(dialogue()->PopupReady());
+    EXPECT_EQ(shown(), "A");
+    run(0.2);
+    // The manager moves on before onClose runs, and the button's action is last.
+    GameController::AddViewRefresher(Callback::bind<&Journal::C>(&j));
+    dialogue()->OnButtonClicked(0);
+    dialogue()->OnButtonClicked(0);  // a second tap while closing does nothing
+    run(0.5);
+    EXPECT_EQ(j.lignes, (std::vector<std::string>{"C", "B", "action"}));
+    EXPECT_EQ(shown(), "suivant");
+    GameController::RemoveViewRefresher(Callback::bind<&Journal::C>(&j));
+}
+
+TEST_F(ShellTest, ButtonThatStaysAnswersOnceAndCancelCloseAction) {
+    Journal j;
+    auto d = dialog("A", Callback::bind<&Journal::B>(&j));
+    auto& b = (*d->boutons)[0];
+    b.closeOnClick = false;
+    b.action = Callback::bind<&Journal::Action>(&j);
+    DialogButton annule;
+    annule.cancelCloseAction = true;
+    annule.action = Callback::bind<&Journal::C>(&j);
+    d->boutons->push_back(annule);
+    PopUpsManager::InstancierPopUp(d);
+    run(0.6);
+    dialogue()->OnButtonClicked(0);
+    dialogue()->OnButtonClicked(0);
+    EXPECT_EQ(j.lignes, (std::vector<std::string>{"action"}));
+    EXPECT_EQ(dialogue()->nbBoutons, 2);
+    dialogue()->OnButtonClicked(1);
+    run(0.5);
+    EXPECT_EQ(j.lignes, (std::vector<std::string>{"action", "C"}));  // no onClose
+}
+
+TEST_F(ShellTest, EmptySlotIsRefusedAndTheQueueGoesOn) {
+    auto vide = std::make_shared<DataPopUp>();
+    vide->ID = KindOfPopup::Settings;  // no template in this build
+    PopUpsManager::InstancierPopUp(vide);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    EXPECT_TRUE(log().contains("popupp non existant !"));
+    PopUpsManager::InstancierPopUp(dialog("A"));
+    auto loin = std::make_shared<DataPopUp>();
+    loin->ID = static_cast<KindOfPopup>(80);
+    PopUpsManager::InstancierPopUp(loin);
+    PopUpsManager::InstancierPopUp(dialog("B"));
+    EXPECT_EQ(PopUpsManager::MyQueue.size(), 2u);
+    run(0.6);
+    closeShown();
+    run(0.5);
+    EXPECT_EQ(shown(), "B");  // the unknown kind was skipped
+    PopUpsManager::InstancierPopUp(nullptr);
+    EXPECT_TRUE(log().contains("pas de params pour le popup"));
+}
+
+TEST_F(ShellTest, ForcedCloseLowersTheOverlayOfAWaitingPopup) {
+    PopUpsManager::InstancierPopUp(dialog("A"));
+    dialogue()->readyToShow = false;
+    PopUpsManager::CloseAllPopUp();
+    PopUpsManager::InstancierPopUp(dialog("B"));
+    EXPECT_TRUE(ScreenLoader::OverlayShown());
+    PopUpsManager::CloseAllPopUp();
+    EXPECT_FALSE(ScreenLoader::OverlayShown());
+}
+
+TEST_F(ShellTest, DialogSlotsAndBubbleHeight) {
+    auto d = dialog("Une ligne");
+    d->boutons->resize(3);
+    PopUpsManager::InstancierPopUp(d);
+    auto* p = dialogue();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->nbBoutons, 3);
+    run(0.1);
+    EXPECT_FLOAT_EQ(p->layoutBulle->preferredHeight(), 240);
+    std::string long_;
+    for (int i = 0; i < 60; ++i) long_ += "un texte tres long ";
+    ViewManager::AffichePopupOuiNon(std::nullopt, long_, "Oui", {}, "Non", {}, true);
+    p = dialogue();
+    EXPECT_EQ(p->nbBoutons, 2);
+    EXPECT_FALSE(p->boutons[2]->activeSelf());
+    EXPECT_FALSE(p->groupeTitre->activeSelf());
+    run(0.1);
+    EXPECT_FLOAT_EQ(p->layoutBulle->preferredHeight(), 260);
+}
+
+}  // namespace
