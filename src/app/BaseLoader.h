@@ -37,8 +37,8 @@ public:
         : allLoaded(std::move(allLoaded_)), allProgress(std::move(allProgress_)) {}
     BaseLoader(const BaseLoader&) = delete;
     BaseLoader& operator=(const BaseLoader&) = delete;
+    // A pending delayed start dies with the queue (its callback is bound to it).
     ~BaseLoader() override {
-        SetTimeout::Remove(platform::Callback::bind<&BaseLoader::Start>(this));
         if (loaderActu) loaderActu->Dispose();
     }
 
@@ -101,6 +101,17 @@ protected:
     virtual void _handleLoaded(const WWWDownload* download) = 0;
     // Drops the completion callback of the item being downloaded.
     virtual void dropCompletion(Item& item) = 0;
+
+    static Item newItem(const std::string& url, platform::Delegate<float> onProgress, bool saveToDisk,
+                        bool forceReload, bool forPreload) {
+        Item it;
+        it.url = url;
+        it.forceLoading = forceReload;
+        it.forPreload = forPreload;
+        it.saveToDisk = saveToDisk;
+        it.onProgress = std::move(onProgress);
+        return it;
+    }
 
     void add(Item item, bool autoStart, bool delayedStart) {
         if (disposed_) return;

@@ -6,12 +6,7 @@
 
 void ImageLoader::AddToLoad(const std::string& url, OnComplete onComplete, platform::Delegate<float> onProgress,
                             bool saveToDisk, bool forceReload, bool autoStart, bool forPreload) {
-    ImageToLoad it;
-    it.url = url;
-    it.forceLoading = forceReload;
-    it.forPreload = forPreload;
-    it.saveToDisk = saveToDisk;
-    it.onProgress = std::move(onProgress);
+    ImageToLoad it = newItem(url, std::move(onProgress), saveToDisk, forceReload, forPreload);
     it.onCompleteImage = std::move(onComplete);
     add(std::move(it), autoStart, true);
 }
@@ -29,7 +24,9 @@ TexturePtr ImageLoader::Decoder(const WWWDownload& download) {
     std::string erreur;
     auto image = platform::decodeImage(download.bytes(), &erreur);
     if (!image) {
+        // A versioned copy never ages: an unreadable one must not stay cached.
         Logger::LogWarning("[ImageLoader] not a picture", download.url, erreur);
+        WWWLoadElement::SupprimerCopie(download.url);
         return nullptr;
     }
     return platform::ui::Texture::fromPixels(

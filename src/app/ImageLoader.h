@@ -30,7 +30,8 @@ public:
     // a failure.
     static void LoadImageLevel(const std::string& url, OnComplete onComplete, platform::Delegate<float> onProgress);
 
-    // Body bytes to a texture; null when they are not a picture.
+    // Body bytes to a texture; null when they are not a picture (and the cached
+    // copy is dropped).
     static TexturePtr Decoder(const WWWDownload& download);
 
 protected:

@@ -5,6 +5,7 @@
 
 #include "app/GameController.h"
 #include "foundation/HTML2TMP.h"
+#include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
 #include "net/ModelTexte.h"
 #include "net/ParamServeur.h"
@@ -110,27 +111,43 @@ std::map<int, std::string> LocaleParser::Parse(std::string_view rawData) {
     return table;
 }
 
-platform::Task LocaleParser::ParseLocaleCoroutine(std::string rawData) {
-    _textes = std::make_shared<std::map<int, std::string>>();
-    Scanner scan(rawData);
-    int n = 0;
-    while (auto seg = scan.next()) {
-        // Each read writes into the table in force at the moment.
-        if (_textes) lireSegment(*seg, *_textes);
-        if (++n % SEGMENTS_PAR_FRAME == 0) co_await platform::NextFrame{};
+// One read in progress: its scan and how many segments it has read.
+struct LocaleParser::Lecture {
+    explicit Lecture(std::string_view raw) : scan(raw) {}
+    Scanner scan;
+    int segments = 0;
+    // Reads up to one frame's worth; true once no further marker is found.
+    bool etape(std::map<int, std::string>* table) {
+        for (int i = 0; i < LocaleParser::SEGMENTS_PAR_FRAME; ++i) {
+            auto seg = scan.next();
+            if (!seg) return true;
+            ++segments;
+            if (table) lireSegment(*seg, *table);
+        }
+        return false;
+    }
+};
+
+void LocaleParser::ParseLocaleStep(const std::shared_ptr<Lecture>& lecture) {
+    // Each read writes into the table in force at the moment.
+    if (!lecture->etape(_textes.get())) {
+        // The rest on the next frame, as long as the parser's object lives.
+        SetTimeout::Add(platform::Callback::lambda(Instance, [lecture] { ParseLocaleStep(lecture); }), 0.f);
+        return;
     }
     _callLocaleChanged();
 }
 
 void LocaleParser::lancerLecture(std::string raw) {
-    auto* engine = platform::Engine::currentOrNull();
-    if (!engine) {
+    if (!platform::Engine::currentOrNull()) {
         // No frame loop: read all at once.
         _textes = std::make_shared<std::map<int, std::string>>(Parse(raw));
         _callLocaleChanged();
         return;
     }
-    engine->startTask(Instance, ParseLocaleCoroutine(std::move(raw)));
+    // The table is replaced at once, before any record is read.
+    _textes = std::make_shared<std::map<int, std::string>>();
+    ParseLocaleStep(std::make_shared<Lecture>(raw));
 }
 
 void LocaleParser::LoadLocaleSTR(std::string datas) { lancerLecture(std::move(datas)); }
@@ -138,7 +155,7 @@ void LocaleParser::LoadLocaleSTR(std::string datas) { lancerLecture(std::move(da
 void LocaleParser::LoadLocale(const std::string& url, bool force) {
     if (!force && url == _url) return;
     _url_loading = url.find("http") != std::string::npos ? url : ParamServeur::URL_BASE + url;
-    if (!txtLoader) txtLoader = std::make_unique<RawLoader>();
+    if (!txtLoader) txtLoader = new RawLoader();
     const auto fin = RawLoader::OnComplete::bindStatic<&LocaleParser::TxtLoadComplete>();
     txtLoader->Remove(fin);
     txtLoader->AddToLoad(_url_loading, fin, {}, true, false, true);
@@ -183,7 +200,8 @@ void LocaleParser::_callLocaleChanged() {
 }
 
 void LocaleParser::ResetForTesting() {
-    txtLoader.reset();
+    delete txtLoader;
+    txtLoader = nullptr;
     _url_loading.clear();
     callbacks.clear();
     _textes.reset();

@@ -9,7 +9,6 @@
 #include "app/RawLoader.h"
 #include "platform/Callback.h"
 #include "platform/Component.h"
-#include "platform/Task.h"
 
 // The localised text table: numeric id to text in the player's language, read
 // from a text file of the game's format (a downloaded one, or a built-in one).
@@ -64,11 +63,15 @@ protected:
     void OnDestroy() override;
 
 private:
-    static platform::Task ParseLocaleCoroutine(std::string rawData);
+    struct Lecture;
+    // Reads one frame's worth, then schedules the rest for the next frame.
+    static void ParseLocaleStep(const std::shared_ptr<Lecture>& lecture);
     static void _callLocaleChanged();
     static void lancerLecture(std::string raw);
 
-    static inline std::unique_ptr<RawLoader> txtLoader;
+    // Never freed: process-wide, and its download must not outlive the HTTP
+    // client during the program's exit.
+    static inline RawLoader* txtLoader = nullptr;
     static inline std::string _url_loading;
     static inline std::vector<platform::Callback> callbacks;
     static inline std::shared_ptr<std::map<int, std::string>> _textes;

@@ -2,12 +2,7 @@
 
 void MusicLoader::ajouter(const std::string& url, OnComplete onComplete, platform::Delegate<float> onProgress,
                           bool saveToDisk, bool forceReload, bool autoStart, bool forPreload) {
-    MusicToLoad it;
-    it.url = url;
-    it.forceLoading = forceReload;
-    it.forPreload = forPreload;
-    it.saveToDisk = saveToDisk;
-    it.onProgress = std::move(onProgress);
+    MusicToLoad it = newItem(url, std::move(onProgress), saveToDisk, forceReload, forPreload);
     it.onMusicLoaded = std::move(onComplete);
     add(std::move(it), autoStart, true);
 }

@@ -14,7 +14,6 @@ int MusicManager::MusiqueNiveau(int niveau) {
 void MusicManager::Awake() {
     instance = this;
     manager = std::make_unique<MusicManager_Mobile>(&source_0, &source_1);
-    manager->SetVolume(volume_ * 0.4f);
     ParamServeur::OnLongueursMusiques = platform::Delegate<const std::vector<float>&>::bindStatic<&MusicManager::SetLongueurs>();
 }
 

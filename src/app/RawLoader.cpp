@@ -2,11 +2,7 @@
 
 void RawLoader::AddToLoad(const std::string& url, OnComplete onComplete, platform::Delegate<float> onProgress,
                           bool saveToDisk, bool forceReload, bool autoStart) {
-    RawToLoad it;
-    it.url = url;
-    it.forceLoading = forceReload;
-    it.saveToDisk = saveToDisk;
-    it.onProgress = std::move(onProgress);
+    RawToLoad it = newItem(url, std::move(onProgress), saveToDisk, forceReload, false);
     it.onCompleteRaw = std::move(onComplete);
     add(std::move(it), autoStart, false);
 }

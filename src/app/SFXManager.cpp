@@ -5,12 +5,18 @@
 #include "match3/view/Match3SFX.h"
 #include "platform/WavFormat.h"
 
+SFXManager::Tables& SFXManager::tables() {
+    static Tables* t = new Tables;
+    return *t;
+}
+
 void SFXManager::Awake() {
-    if (!tablesFaites_) {
+    auto& t = tables();
+    if (!t.faites) {
         // Built once, from the first manager's clips.
-        sounds.assign(clips.begin(), clips.end());
-        volumes.assign(sounds.size(), 1.0f);
-        tablesFaites_ = true;
+        t.sounds.assign(clips.begin(), clips.end());
+        t.volumes.assign(t.sounds.size(), 1.0f);
+        t.faites = true;
     }
     instance = this;
     source.volume = _volume;
@@ -22,10 +28,11 @@ void SFXManager::OnDestroy() {
 
 void SFXManager::PlayFX(SonsSFX id) {
     const int i = static_cast<int>(id);
-    if (!instance || i < 0 || i >= static_cast<int>(sounds.size())) return;
-    const auto& clip = sounds[static_cast<std::size_t>(i)];
+    const auto& t = tables();
+    if (!instance || i < 0 || i >= static_cast<int>(t.sounds.size())) return;
+    const auto& clip = t.sounds[static_cast<std::size_t>(i)];
     if (!clip || !clip->playable()) return;
-    platform::audio().playSound(clip->id(), instance->source.volume * volumes[static_cast<std::size_t>(i)]);
+    platform::audio().playSound(clip->id(), instance->source.volume * t.volumes[static_cast<std::size_t>(i)]);
 }
 
 void SFXManager::SetVolume(float value) {
@@ -44,9 +51,7 @@ std::array<std::shared_ptr<AudioClip>, SFXManager::NB_SONS> SFXManager::ClipsGen
 }
 
 void SFXManager::ResetForTesting() {
-    sounds.clear();
-    volumes.clear();
+    tables() = Tables{};
     _volume = 0.4f;
-    tablesFaites_ = false;
     instance = nullptr;
 }

@@ -74,8 +74,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline std::vector<std::shared_ptr<AudioClip>> sounds;
-    static inline std::vector<float> volumes;
+    struct Tables {
+        bool faites = false;
+        std::vector<std::shared_ptr<AudioClip>> sounds;
+        std::vector<float> volumes;
+    };
+    // Never freed: the clips must not be released after the audio output during
+    // the program's exit.
+    static Tables& tables();
     static inline float _volume = 0.4f;
-    static inline bool tablesFaites_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "app/WWWLoader.h"
 #include "foundation/Logger.h"
+#include "foundation/SetTimeout.h"
 #include "platform/Engine.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +65,7 @@ std::optional<std::string> lireFichier(const std::string& chemin) {
 
 WWWLoad::WWWLoad(std::unique_ptr<WWWLoadElement> f) : fileToLoad(std::move(f)) {}
 
-WWWLoad::~WWWLoad() { arreterTentative(); }
+WWWLoad::~WWWLoad() { arreterTentative(true); }
 
 std::shared_ptr<WWWLoad> WWWLoad::Lancer(std::unique_ptr<WWWLoadElement> f) {
     auto load = std::make_shared<WWWLoad>(std::move(f));
@@ -74,15 +75,15 @@ std::shared_ptr<WWWLoad> WWWLoad::Lancer(std::unique_ptr<WWWLoadElement> f) {
     return load;
 }
 
-void WWWLoad::arreterTentative() {
+void WWWLoad::arreterTentative(bool pendantDestruction) {
     if (requete_) {
         if (auto* c = WWWLoader::Client()) c->abort(requete_);
         requete_ = 0;
     }
-    if (tache_) {
-        if (auto* e = platform::Engine::currentOrNull()) e->stopTask(tache_);
-        tache_ = {};
-    }
+    // A pending read is bound to this load and dies with it anyway.
+    if (lectureEnAttente_ && !pendantDestruction)
+        SetTimeout::Remove(platform::Callback::bind<&WWWLoad::lireCopie>(this));
+    lectureEnAttente_ = false;
 }
 
 void WWWLoad::liberer() {
@@ -134,8 +135,10 @@ void WWWLoad::_doLoad() {
         return;
     }
     if (utiliser) {
-        if (auto* engine = platform::Engine::currentOrNull()) {
-            tache_ = engine->startTask(this, lireCopie(e.filePath));
+        if (platform::Engine::currentOrNull()) {
+            // Read on the next frame, as a transfer would answer.
+            lectureEnAttente_ = true;
+            SetTimeout::Add(platform::Callback::bind<&WWWLoad::lireCopie>(this), 0.f);
         } else {
             onCopieLue(lireFichier(e.filePath));
         }
@@ -152,11 +155,10 @@ void WWWLoad::_doLoad() {
     requete_ = client->send(std::move(req), platform::HttpCompletion::bind<&WWWLoad::onHttp>(this));
 }
 
-platform::Task WWWLoad::lireCopie(std::string chemin) {
-    // Read on the next frame, as a transfer would answer.
-    co_await platform::NextFrame{};
-    tache_ = {};
-    onCopieLue(lireFichier(chemin));
+void WWWLoad::lireCopie() {
+    lectureEnAttente_ = false;
+    if (!fileToLoad) return;
+    onCopieLue(lireFichier(fileToLoad->filePath));
 }
 
 void WWWLoad::onCopieLue(const std::optional<std::string>& corps) {

@@ -5,7 +5,6 @@
 
 #include "app/WWWLoadElement.h"
 #include "platform/HttpClient.h"
-#include "platform/Task.h"
 #include "platform/Trackable.h"
 
 // One running download through the disk cache: a valid cached copy is read from
@@ -36,14 +35,14 @@ public:
 private:
     void _doLoad();
     void onHttp(const platform::HttpResponse& reponse);
-    platform::Task lireCopie(std::string chemin);
+    void lireCopie();
     void onCopieLue(const std::optional<std::string>& corps);
     void reussite(std::string corps, bool depuisCache);
     void _onError(bool reseau, const std::string& erreur);
-    void arreterTentative();
+    void arreterTentative(bool pendantDestruction = false);
     void liberer();
 
     std::shared_ptr<WWWLoad> self_;
     platform::HttpRequestId requete_ = 0;
-    platform::TaskHandle tache_;
+    bool lectureEnAttente_ = false;
 };

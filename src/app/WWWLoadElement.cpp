@@ -150,6 +150,13 @@ bool WWWLoadElement::IsAvailableInCache(std::string_view url) {
     return fs::is_directory(e.fileFolder, ec) && CopieValide(e.filePath, e.version);
 }
 
+void WWWLoadElement::SupprimerCopie(std::string_view url) {
+    const auto e = Calculer(url);
+    if (!e.cacheable) return;
+    std::error_code ec;
+    fs::remove_all(e.fileFolder, ec);
+}
+
 void WWWLoadElement::Dispose() {
     url.clear();
     onComplete = {};

@@ -57,6 +57,8 @@ public:
     static bool IsAvailableInCache(std::string_view url);
     static bool CopieValide(const std::string& filePath, std::string_view version);
     static std::string ToValidFileName(std::string_view name);
+    // Deletes the URL's cache folder (a copy found unusable after its download).
+    static void SupprimerCopie(std::string_view url);
     // The folder every cached file lives under, inside the persistent data folder
     // (the saved preferences stay outside it).
     static std::string CacheRoot();

@@ -145,6 +145,16 @@ TEST_F(DownloadQueuesTest, FallbacksOfFailedDownloads) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), 3);
 
+    // Bytes that are no picture: the 1 x 1 fallback, and no copy kept.
+    t.reset();
+    q.AddToLoad("http://h/i/c_E2.png", ImageLoader::OnComplete::lambda([&](const TexturePtr& x) { t = x; }), {}, true,
+                false, false);
+    q.Start();
+    repondre("not a png");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 1);
+    EXPECT_FALSE(WWWLoadElement::IsAvailableInCache("http://h/i/c_E2.png"));
+
     MusicLoader m;
     int appels = 0;
     m.AddToLoad("http://h/m/a.mp3", MusicLoader::OnComplete::lambda([&](const std::shared_ptr<AudioClip>& c) {

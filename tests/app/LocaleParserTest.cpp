@@ -70,6 +70,8 @@ protected:
         ModelJoueur::Langue = "fr";
         ControllerExternalData::Clear();
         ControllerExternalData::LoginReady = true;
+        ControllerExternalData::OnActionQueued = platform::Callback::lambda(
+            [this] { envoyees.push_back(ControllerExternalData::_queue.back().action->num_action); });
         GameController::OnResetGameFromError = platform::Delegate<RetourServeur>::lambda([this](RetourServeur r) {
             resets.push_back(r);
         });
@@ -80,6 +82,7 @@ protected:
         (void)c;
     }
     ~TextesTest() override {
+        ControllerExternalData::OnActionQueued = {};
         ControllerExternalData::Clear();
         ControllerExternalData::LoginReady = false;
         GameController::OnResetGameFromError = {};
@@ -88,6 +91,7 @@ protected:
         Texte::SetTextLookup(nullptr);
     }
     std::vector<RetourServeur> resets;
+    std::vector<ActionsServeur> envoyees;
 };
 
 TEST_F(TextesTest, LookupBeforeAndAfterAReadSpreadOverFrames) {
@@ -127,7 +131,7 @@ TEST_F(TextesTest, OfflineTextsThenTheServerFile) {
     ControllerChargement::ChangeLangue("en", true, false);
     ASSERT_EQ(nbRequetes(), 1u);
     EXPECT_EQ(http_->last()->request.url, "http://srv/textes/en.txt");
-    EXPECT_TRUE(ControllerExternalData::_queue.empty()) << "no request without maj";
+    EXPECT_TRUE(envoyees.empty()) << "no request without maj";
     EXPECT_EQ(ModelJoueur::Langue, "en");
     repondre("<|>texte\n304=Loading from server");
     frame();
@@ -147,7 +151,7 @@ TEST_F(TextesTest, OfflineTextsThenTheServerFile) {
 TEST_F(TextesTest, SameLanguageWithoutForceDoesNothing) {
     ControllerChargement::ChangeLangue("fr", false, true);
     EXPECT_EQ(nbRequetes(), 0u);
-    EXPECT_TRUE(ControllerExternalData::_queue.empty());
+    EXPECT_TRUE(envoyees.empty());
     EXPECT_EQ(lignes("ChangeLangue"), 0u);
 
     // A language that is not the game's never names a file.
@@ -162,10 +166,9 @@ TEST_F(TextesTest, LanguageChangeDuringADownloadReadsOnlyTheNewest) {
     ControllerChargement::ChangeLangue("de", false, true);
     ASSERT_EQ(nbRequetes(), 1u);
     const auto premier = http_->last()->id;
-    ASSERT_EQ(ControllerExternalData::_queue.size(), 1u) << "maj tells the server at once";
-    EXPECT_EQ(ControllerExternalData::_queue.front().action->num_action, ActionsServeur::CHANGE_LANGE);
+    EXPECT_EQ(envoyees, std::vector<ActionsServeur>{ActionsServeur::CHANGE_LANGE}) << "maj tells the server at once";
     ControllerChargement::ChangeLangue("it", false, false);
-    EXPECT_EQ(ControllerExternalData::_queue.size(), 1u);
+    EXPECT_EQ(envoyees.size(), 1u);
     // The first download goes on, unheard; the second waits behind it.
     platform::HttpResponse r;
     r.outcome = platform::HttpOutcome::Completed;

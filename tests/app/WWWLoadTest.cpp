@@ -283,6 +283,25 @@ TEST_F(WWWLoadTest, AfterDisposeNoCallback) {
     EXPECT_EQ(f3.appels, 0);
 }
 
+TEST_F(WWWLoadTest, UnreadableCopyIsFetchedAgainWithoutCounting) {
+    Fin fin;
+    charger("http://h/a/b_E1.txt", fin);
+    repondre("v1");
+    Fin deux;
+    charger("http://h/a/b_E1.txt", deux);
+    // The copy goes away before it is read.
+    fs::remove(cache() + "/a/b/1.txt");
+    frame();
+    EXPECT_EQ(deux.appels, 0);
+    ASSERT_EQ(nbRequetes(), 2u);
+    EXPECT_EQ(lignes("Loading file Error"), 1u);
+    for (int i = 0; i < 3; ++i) echouer();
+    EXPECT_EQ(deux.appels, 0) << "the failed read was not an attempt";
+    repondre("again");
+    EXPECT_EQ(deux.corps, "again");
+    EXPECT_EQ(lire(cache() + "/a/b/1.txt"), "again");
+}
+
 TEST_F(WWWLoadTest, FailedWriteCountsAsAFailedAttempt) {
     // A plain file where the folder must be: the write cannot succeed.
     ecrire(cache() + "/w", "blocker");

@@ -53,10 +53,10 @@ TEST_F(ModelPrincipalTest, InitDrawsANewClientId) {
 
 TEST_F(ModelPrincipalTest, LanguageSwitchAsksForTheTextsAndTellsTheServer) {
     ControllerChargement::ChangeLangue("fr", false, true);
-    EXPECT_TRUE(textesDemandes.empty()) << "already the player's language";
+    EXPECT_TRUE(textesDemandes().empty()) << "already the player's language";
     ControllerChargement::ChangeLangue("de", false, true);
     EXPECT_EQ(ModelJoueur::Langue, "de");
-    EXPECT_EQ(textesDemandes, (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
+    EXPECT_EQ(textesDemandes(), (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
     ASSERT_EQ(remis.size(), 1u);
     auto* req = dynamic_cast<PHP_ChangeLangue*>(remis[0].action.get());
     ASSERT_NE(req, nullptr);
@@ -64,6 +64,6 @@ TEST_F(ModelPrincipalTest, LanguageSwitchAsksForTheTextsAndTellsTheServer) {
     // A language from outside the game never reaches an address.
     ControllerChargement::ChangeLangue("../x", true, true);
     EXPECT_EQ(ModelJoueur::Langue, "de");
-    EXPECT_EQ(textesDemandes.size(), 1u);
+    EXPECT_EQ(textesDemandes().size(), 1u);
     EXPECT_EQ(remis.size(), 1u);
 }

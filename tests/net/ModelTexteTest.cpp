@@ -10,9 +10,9 @@
 namespace {
 class ModelTexteTest : public ::testing::Test {
 protected:
-    void SetUp() override { LocaleParser::Clear(); }
+    void SetUp() override { LocaleParser::ResetForTesting(); }
     void TearDown() override {
-        LocaleParser::Clear();
+        LocaleParser::ResetForTesting();
         ModelPrincipal::mode_review = false;
     }
 };
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ModelTexteTest, LookupOutcomes) {
     EXPECT_EQ(ModelTexte::GetTexte(ModelTexte::POPUP_ERREUR_SERVEUR_TEXTE), "") << "no table loaded yet";
-    LocaleParser::SetTable({{63, "Erreur du serveur"}});
+    LocaleParser::SetLocale({{63, "Erreur du serveur"}}, "");
     EXPECT_EQ(ModelTexte::GetTexte(63), "Erreur du serveur");
     EXPECT_EQ(ModelTexte::GetTexte(1541), "NOT DEFINED 1541");
     EXPECT_EQ(ModelTexte::GetTexte(ModelTexte::LEVEL_NAMES[0]), std::nullopt) << "-1 is no text, not an empty one";

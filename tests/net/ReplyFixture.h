@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/AppsFlyerIntegration.h"
@@ -8,6 +10,7 @@
 #include "app/LocaleParser.h"
 #include "app/MusicManager.h"
 #include "app/SFXManager.h"
+#include "app/WWWLoader.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -21,6 +24,8 @@
 #include "net/ParamServeur.h"
 #include "net/PingUtility.h"
 #include "platform/Json.h"
+#include "platform/PersistentData.h"
+#include "platform/RecordingHttpClient.h"
 #include "platform/SavedPreferences.h"
 #include "support/EngineFixture.h"
 
@@ -34,7 +39,15 @@ protected:
     ReplyFixture() {
         platform::setSavedPreferences(&prefs);
         ParamServeur::RestaurerValeursIntegrees();
-        LocaleParser::Clear();
+        LocaleParser::ResetForTesting();
+        ControllerChargement::ResetForTesting();
+        // Text files are asked through the download cache: a scratch folder and
+        // a recording client that never answers.
+        dossier_ = std::filesystem::temp_directory_path() /
+                   ("zf-net-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(dossier_);
+        platform::PersistentData::setFolder(dossier_.string());
+        WWWLoader::SetHttpClient(http_);
         ModelPrincipal::_deltaTime = 0;
         ModelPrincipal::UID_ADD = 0;
         ModelPrincipal::url_google_store.reset();
@@ -61,14 +74,17 @@ protected:
             [this] { remis.push_back(ControllerExternalData::_queue.back()); });
         AppsFlyerIntegration::OnEvent =
             platform::Delegate<const std::string&>::lambda([this](const std::string& e) { events.push_back(e); });
-        ControllerChargement::OnChargerTextes = platform::Delegate<const std::string&, bool>::lambda(
-            [this](const std::string& url, bool) { textesDemandes.push_back(url); });
     }
     ~ReplyFixture() override {
         AppsFlyerIntegration::OnEvent = {};
-        ControllerChargement::OnChargerTextes = {};
         ControllerExternalData::ResetForTesting();
         PingUtility::ResetForTesting();
+        LocaleParser::ResetForTesting();
+        ControllerChargement::ResetForTesting();
+        WWWLoader::SetHttpClient(nullptr);
+        platform::PersistentData::resetFolder();
+        std::error_code ec;
+        std::filesystem::remove_all(dossier_, ec);
         ControllerExternalData::LoginReady = false;
         ModelPrincipal::Init();
         ModelPartieMatch3::ResetToDefaults();
@@ -87,7 +103,18 @@ protected:
     platform::MemoryPreferences prefs;
     std::vector<ControllerExternalData::Envoi> remis;
     std::vector<std::string> events;
-    std::vector<std::string> textesDemandes;
+    // The text files asked for, without the server's base URL.
+    std::vector<std::string> textesDemandes() const {
+        std::vector<std::string> v;
+        for (const auto& r : http_->requests()) {
+            std::string url = r.request.url;
+            if (url.starts_with(ParamServeur::URL_BASE)) url.erase(0, ParamServeur::URL_BASE.size());
+            v.push_back(url);
+        }
+        return v;
+    }
+    std::shared_ptr<platform::RecordingHttpClient> http_ = std::make_shared<platform::RecordingHttpClient>();
+    std::filesystem::path dossier_;
 };
 
 }  // namespace nettest

@@ -155,7 +155,7 @@ TEST_F(StartupParsersTest, LoginReplyFillsAccountAndModels) {
     EXPECT_EQ(ModelProfil::nom, "Doe");
     EXPECT_EQ(ModelProfil::annee, 1990);
     // The texts of the player's language are asked for, forced.
-    EXPECT_EQ(textesDemandes, (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
+    EXPECT_EQ(textesDemandes(), (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
     EXPECT_FALSE(FromLogin::must_reset_and_relog);
 }
 
@@ -169,8 +169,9 @@ TEST_F(StartupParsersTest, LoginReplyAbsentKeys) {
     EXPECT_FALSE(ModelPrincipal::bonus_du_jour.has_value()) << "no bonus in the reply removes the old one";
     EXPECT_EQ(ModelPartieMatch3::GemParVideo, 1);
     EXPECT_EQ(ModelJoueur::JoursVisite, 9) << "no commercial object keeps the visit days";
-    EXPECT_FLOAT_EQ(SFXManager::Volume(), 0.5f) << "no shared object leaves the volumes";
-    EXPECT_EQ(textesDemandes.size(), 1u) << "the texts are reloaded even without info_joueur";
+    // The effects volume reads as the switch value times 0.4.
+    EXPECT_FLOAT_EQ(SFXManager::Volume(), 0.5f * 0.4f) << "no shared object leaves the volumes";
+    EXPECT_EQ(textesDemandes().size(), 1u) << "the texts are reloaded even without info_joueur";
 
     EXPECT_EQ(Dispatch(ActionsServeur::LOGIN, R"({"login":{"xml_id":4,"bonus_du_jour":{},
         "info_joueur":{"commercial":{}},"shared":{}}})"),
@@ -179,7 +180,7 @@ TEST_F(StartupParsersTest, LoginReplyAbsentKeys) {
     EXPECT_EQ(ModelJoueur::JoursVisite, 0);
     // The switches were never stamped (0 is more than 9 days ago): the login
     // with preferences turns both back on.
-    EXPECT_FLOAT_EQ(SFXManager::Volume(), 1.f);
+    EXPECT_FLOAT_EQ(SFXManager::Volume(), 0.4f);
     EXPECT_TRUE(SharedObjects::EtatSon());
 }
 

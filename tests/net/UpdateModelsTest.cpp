@@ -224,7 +224,7 @@ TEST_F(UpdateModelsTest, UnconvertibleValueGivesDecodeFailureWithoutPartialWrite
     EXPECT_EQ(ModelJoueur::Devise, "USD");
     EXPECT_EQ(ModelJoueur::NbGems, 3);
     EXPECT_EQ(ModelPrincipal::EtatJoueur, -1);
-    EXPECT_TRUE(textesDemandes.empty());
+    EXPECT_TRUE(textesDemandes().empty());
     EXPECT_TRUE(log().contains("unreadable reply"));
 
     // An id that is no number: the same failure, the id unset.
