@@ -46,6 +46,13 @@ protected:
         ShellTemplates::Register(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
+        // The pop-ups of later features show on the dialog's template meanwhile,
+        // so their requests can be seen on screen.
+        if (auto* m = PopUpsManager::Instance)
+            for (KindOfPopup k : {KindOfPopup::Settings, KindOfPopup::Messagerie, KindOfPopup::PromoOffers,
+                                  KindOfPopup::ConnectFB, KindOfPopup::MigrationCaverne})
+                if (static_cast<std::size_t>(k) < m->PopUpsPortrait.size())
+                    m->PopUpsPortrait[static_cast<std::size_t>(k)] = ShellTemplates::DIALOGUE;
         GameController::InitCanceled = false;
     }
     ~NavigationFixture() override {
