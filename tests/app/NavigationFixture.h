@@ -90,6 +90,12 @@ protected:
         auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
         return d && d->texte ? *d->texte : "";
     }
+    // Log lines holding part.
+    std::size_t lignes(std::string_view part) {
+        std::size_t n = 0;
+        for (const auto& e : log().entries) n += e.line.find(part) != std::string::npos;
+        return n;
+    }
     static KindOfPopup kindAffiche() {
         return PopUpsManager::ActualPopUp_Data ? PopUpsManager::ActualPopUp_Data->ID : KindOfPopup::Vide;
     }
