@@ -37,7 +37,10 @@ void ScenarioRunner::advance(double seconds) {
     double passe = 0;
     while (passe + 1e-9 < seconds) {
         const double d = std::min(dt_, seconds - passe);
-        engine_.step(d);
+        if (stepper)
+            stepper(d);
+        else
+            engine_.step(d);
         passe += d;
     }
 }

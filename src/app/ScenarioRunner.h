@@ -29,6 +29,8 @@ public:
 
     // Writes the frame shown now; the player installs it (none: the step is reported).
     std::function<bool(const std::string& path)> screenshot;
+    // One frame of dt seconds; the engine's own step unless the player draws them.
+    std::function<void(double dt)> stepper;
 
     // Runs every step; answers the problems met, in order (empty when none).
     std::vector<std::string> Run(const platform::Json& script);
