@@ -1,8 +1,13 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene demo|uikit|loading|switch|dialog
-//                             the scene to play: the platform demo, the interface kit's show-case,
-//                             or the shell's loading screen, screen change and dialog
+//   --scene game|demo|uikit|loading|switch|dialog
+//                             the scene to play: the game (from launch against its server), the
+//                             platform demo, the interface kit's show-case, or the shell's loading
+//                             screen, screen change and dialog
+//   --server URL              the game's server (default: $ZF_URL_BASE, else the built-in site);
+//                             plain http for a loopback address only
+//   --data-dir DIR            where the game keeps its preferences and download cache
+//   --device-profile FILE     what the device service stand-ins answer (JSON)
 //   --screenshot PATH         write the frame shown after --after seconds as a PNG, then stop
 //   --after SECONDS           when to take it (default 1)
 //   --seconds SECONDS         stop after that much game time
@@ -29,6 +34,7 @@
 #include "platform/Log.h"
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
+#include "app/AppBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
@@ -39,8 +45,9 @@ namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
-              << "               [--size WIDTHxHEIGHT] [--offscreen] [--no-sound] [--scenario FILE]\n";
+              << "usage: zanfora [--scene game|demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
+              << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n"
+              << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
 }
 
@@ -59,6 +66,8 @@ int main(int argc, char** argv) {
     std::string scene = "demo";
     bool afterGiven = false;
     std::string scenario;
+    AppBoot::Options boot;
+    if (const char* env = std::getenv("ZF_URL_BASE"); env && *env) boot.serverUrl = env;
     options.screenshotAfter = 1.0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -85,6 +94,18 @@ int main(int argc, char** argv) {
                 return usage("--size needs WIDTHxHEIGHT");
             options.render.width = w;
             options.render.height = h;
+        } else if (a == "--server") {
+            const char* v = value();
+            if (!v || !*v) return usage("--server needs a URL");
+            boot.serverUrl = v;
+        } else if (a == "--data-dir") {
+            const char* v = value();
+            if (!v || !*v) return usage("--data-dir needs a folder");
+            boot.dataDir = v;
+        } else if (a == "--device-profile") {
+            const char* v = value();
+            if (!v || !*v) return usage("--device-profile needs a file");
+            boot.deviceProfile = v;
         } else if (a == "--offscreen") {
             options.render.forceOffscreen = true;
         } else if (a == "--scenario") {
@@ -97,8 +118,9 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "demo" && scene != "uikit" && scene != "loading" && scene != "switch" && scene != "dialog")
-        return usage("unknown scene " + scene + " (known: demo, uikit, loading, switch, dialog)");
+    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "loading" && scene != "switch" &&
+        scene != "dialog")
+        return usage("unknown scene " + scene + " (known: game, demo, uikit, loading, switch, dialog)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
@@ -128,13 +150,19 @@ int main(int argc, char** argv) {
         std::cerr << "zanfora: " << error << "\n";
         return 1;
     }
-    if (scene == "uikit")
+    // One transport for the exchange, the downloads and the error reports.
+    auto http = std::make_shared<platform::CurlHttpClient>();
+    if (scene == "game") {
+        if (!AppBoot::Build(engine, boot, http, &error)) {
+            std::cerr << "zanfora: " << error << "\n";
+            return 64;
+        }
+    } else if (scene == "uikit")
         UiKitScene::build(engine);
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
-    // Web pages: the desktop view fetches them and shows their text.
-    auto http = std::make_shared<platform::CurlHttpClient>();
-    platform::installHttpPolling(engine, http);
+    // Web pages: the desktop view fetches them through the same transport.
+    if (scene != "game") platform::installHttpPolling(engine, http);
     platform::WebView::SetFactory([http] { return std::make_unique<platform::HttpWebView>(http); });
     if (!scenario.empty()) {
         ScenarioRunner runner(engine);

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/ComportementsIFramesMobile.h"
+#include "app/ComportementsPlateforme.h"
 #include "app/GameController.h"
 #include "app/SFXManager.h"
 #include "app/ShellServices.h"
@@ -71,7 +71,7 @@ void Boutons_Actions::PlayControllerM3() {
         s.Play();
 }
 
-void Boutons_Actions::CloseIframe() { ComportementsIFramesMobile::CloseIFrame(false); }
+void Boutons_Actions::CloseIframe() { ComportementsPlateforme::CloseIFrame(false); }
 
 platform::Callback Boutons_Actions::Action(std::string_view nom) {
     using C = platform::Callback;

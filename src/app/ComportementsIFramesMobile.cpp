@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ComportementsPlateforme.h"
 #include "app/GameController.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
@@ -22,6 +23,26 @@ using platform::WebViewInsets;
 
 namespace {
 constexpr const char* PARAMETRES = "isTavraMobile=1&hideClose=1";
+
+// The facade's view of the pages.
+class PagesWeb final : public IPagesWeb {
+public:
+    void AfficheIFrame(const std::string& url, int width, int height) override {
+        ComportementsIFramesMobile::AfficheIFrame(url, width, height);
+    }
+    void CloseIFrame(bool clear) override { ComportementsIFramesMobile::CloseIFrame(clear); }
+    void AfficheProfil() override { ComportementsIFramesMobile::AfficheProfil(); }
+    void AfficheEcrireMessage(Callback onClose) override {
+        ComportementsIFramesMobile::AfficheEcrireMessage(std::move(onClose));
+    }
+};
+}  // namespace
+
+bool ComportementsIFramesMobile::HasIframe() { return ComportementsPlateforme::HasIframe; }
+
+void ComportementsIFramesMobile::Installer() {
+    static PagesWeb pages;
+    ComportementsPlateforme::SetPagesWeb(&pages);
 }
 
 std::string ComportementsIFramesMobile::AvecParametres(const std::string& url) {
@@ -76,7 +97,7 @@ void ComportementsIFramesMobile::ouvrir(const std::string& url, FrameType type) 
     }
     pageOuverte_ = adresse;
     _webView->Show();
-    hasIframe_ = true;
+    ComportementsPlateforme::HasIframe = true;
     GameController::StopInactivityCheck();
     GameController::IFrameOpened();
     typeActu = type;
@@ -216,8 +237,8 @@ void ComportementsIFramesMobile::DoCloseIFrame() {
         ferme_ = std::move(_webView);
     }
     ScreenLoader::HideIframe();
-    const bool etaitOuverte = hasIframe_;
-    hasIframe_ = false;
+    const bool etaitOuverte = ComportementsPlateforme::HasIframe;
+    ComportementsPlateforme::HasIframe = false;
     if (etaitOuverte) {
         GameController::StartInactivityCheck();
         GameController::IFrameClosed();
@@ -242,5 +263,5 @@ void ComportementsIFramesMobile::ResetForTesting() {
     firstFrame = true;
     pageLoaded = false;
     pageOuverte_.clear();
-    hasIframe_ = false;
+    ComportementsPlateforme::HasIframe = false;
 }

@@ -22,8 +22,11 @@ public:
     static inline bool firstFrame = true;
     static inline bool pageLoaded = false;
 
-    // From the opening of a page to its closing.
-    static bool HasIframe() { return hasIframe_; }
+    // From the opening of a page to its closing (the platform facade's mark).
+    static bool HasIframe();
+    // Hands the page operations to the platform facade, through which the
+    // game reaches them.
+    static void Installer();
 
     // Any framed page (the size is not used here: the page fills the frame).
     static void AfficheIFrame(const std::string& url, int width = 0, int height = 0);
@@ -65,5 +68,4 @@ private:
     // stack when the page's answer closes the frame.
     static inline std::unique_ptr<platform::WebView> ferme_;
     static inline std::string pageOuverte_;
-    static inline bool hasIframe_ = false;
 };

@@ -24,13 +24,10 @@ ShellServices defauts() {
     s.ReAfficherBoutique = [] { absent("ReAfficherBoutique"); };
     s.BoutiqueClosed = [] {};
     s.ShowPasAssezGems = [](platform::Callback, bool) { absent("ShowPasAssezGems"); };
-    s.AchatEnCours = [] { return false; };
-    s.FacebookConnecte = [] { return false; };
     s.CallFacebookLogin = [](platform::Delegate<bool> fini) {
         absent("CallFacebookLogin");
         fini(false);
     };
-    s.FacebookOccupe = [] { return false; };
     s.AfficherRanking = [] { absent("AfficherRanking"); };
     s.AnimeGainGems = [](const std::string&) {};
     // The profile page's changes ("maj") as the profile reply brings them.

@@ -30,12 +30,9 @@ struct ShellServices {
     std::function<void()> ReAfficherBoutique;
     std::function<void()> BoutiqueClosed;
     std::function<void(platform::Callback, bool)> ShowPasAssezGems;
-    std::function<bool()> AchatEnCours;
 
-    // --- social (FacebookController, ComportementRanking)
-    std::function<bool()> FacebookConnecte;
+    // --- social (FacebookController.CallFacebookLogin, ComportementRanking)
     std::function<void(platform::Delegate<bool>)> CallFacebookLogin;
-    std::function<bool()> FacebookOccupe;  // a connection or an action under way
     std::function<void()> AfficherRanking;
 
     // --- home (AnimeGainBonus.StartAnimeGain with the gem icon; ModelProfil.FromProfilHTMLValide)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ComportementsIFramesMobile.h"
+#include "app/ComportementsPlateforme.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
@@ -38,6 +39,7 @@
 #include "platform/Json.h"
 #include "platform/SavedPreferences.h"
 #include "social/DataPopup_ConnectFacebook.h"
+#include "social/FacebookController.h"
 #include "social/ModelSocial.h"
 #include "ui/UiKitServices.h"
 
@@ -297,13 +299,12 @@ void ViewManager::AfficheVIP() {
     AffichePopupSTD_NO_BTN(std::nullopt, texte(ModelTexte::VIP_ONLY_ON_VIP), false, {}, false, Son::PopupSTD);
 }
 
-void ViewManager::AfficherProfil() { ComportementsIFramesMobile::AfficheProfil(); }
+void ViewManager::AfficherProfil() { ComportementsPlateforme::AfficheProfil(); }
 
 void ViewManager::_afficherMessagesSansArgument() { AfficherMessages(true); }
 
 void ViewManager::EcritureMessage() {
-    ComportementsIFramesMobile::AfficheEcrireMessage(
-        Callback::bindStatic<&ViewManager::_afficherMessagesSansArgument>());
+    ComportementsPlateforme::AfficheEcrireMessage(Callback::bindStatic<&ViewManager::_afficherMessagesSansArgument>());
 }
 
 void ViewManager::AfficherMessages(bool forceReload) {
@@ -354,7 +355,7 @@ void ViewManager::AfficheAideCaverne() { AfficheLink(std::string(LinkAideCav)); 
 
 // --- Facebook gate
 
-bool ViewManager::IsFacebookDisponible() { return ModelJoueur::IsFBuser && ShellServices::Get().FacebookConnecte(); }
+bool ViewManager::IsFacebookDisponible() { return ModelJoueur::IsFBuser && FacebookController::IsConnected; }
 
 void ViewManager::UseFacebook(platform::Delegate<bool> after) {
     SharedObjects::SetOpenFB(ModelJoueur::JoursVisite);
@@ -461,9 +462,7 @@ void ViewManager::RateMyApp() {
     SetTimeout::Add(Callback::bindStatic<&ViewManager::_ouvrirAppRating>(), 1.f);
 }
 
-void ViewManager::_ouvrirAppRating() {
-    if (ModelPrincipal::url_google_store) ExternalURLs::OpenURLInBrowser(*ModelPrincipal::url_google_store);
-}
+void ViewManager::_ouvrirAppRating() { ComportementsPlateforme::OpenAppRating(); }
 
 // --- links and commands
 
@@ -572,7 +571,7 @@ void ViewManager::AfficheLink(const std::string& linkId) {
     std::string id = linkId;
     RemplacerTout(id, "event:", "");
     if (id == LinkMobileRating) {
-        if (ModelPrincipal::url_google_store) ouvrirNavigateur(*ModelPrincipal::url_google_store);
+        ComportementsPlateforme::AfficheMobileRating();
         return;
     }
     for (const auto& l : liensCadres()) {
@@ -611,13 +610,13 @@ void ViewManager::_aideM3Differe() { AfficheLink(std::string(LinkAideM3)); }
 void ViewManager::HandleDeepLink(const std::optional<std::string>& action, const std::map<std::string, std::string>&) {
     if (!action) return;
     if (*action == "goAideCaverne") {
-        ComportementsIFramesMobile::CloseIFrame(false);
+        ComportementsPlateforme::CloseIFrame(false);
         SetTimeout::Add(Callback::bindStatic<&ViewManager::_aideCaverneDiffere>(), 0.5f);
     } else if (*action == "goAideM3") {
-        ComportementsIFramesMobile::CloseIFrame(false);
+        ComportementsPlateforme::CloseIFrame(false);
         SetTimeout::Add(Callback::bindStatic<&ViewManager::_aideM3Differe>(), 0.5f);
     } else if (*action == "goMessagerie") {
-        ComportementsIFramesMobile::CloseIFrame(false);
+        ComportementsPlateforme::CloseIFrame(false);
         AfficherMessages(true);
     }
 }
@@ -635,12 +634,13 @@ void ViewManager::HandleDeepLinkNotifFB(const std::optional<std::string>& type) 
 
 namespace {
 void cadre(const std::string& url, int largeur, int hauteur) {
-    ComportementsIFramesMobile::AfficheIFrame(url, largeur, hauteur);
+    ComportementsPlateforme::AfficheIFrame(url, largeur, hauteur);
 }
 void navigateur(const std::string& url) { platform::Device::openUrl(url); }
 }  // namespace
 
 void ViewManager::InstallerServices() {
+    ComportementsIFramesMobile::Installer();
     ExternalURLs::AfficheIFrame = &cadre;
     ExternalURLs::OuvrirNavigateur = &navigateur;
     UiKitServices::Get().AfficheLink = [](const std::string& id) { AfficheLink(id); };

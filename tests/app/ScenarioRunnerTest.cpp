@@ -15,7 +15,6 @@ TEST_F(ScenarioRunnerTest, TicketsOnTheLevelScreenAndAShortBackgroundResumes) {
     montrer(Scenes::Match3);
     remis.clear();
     GameController::StartInactivityCheck();
-    ScreenLoader::NbLoading = 7;
     ScenarioRunner r(engine());
     std::vector<std::string> images;
     r.screenshot = [&](const std::string& p) {
@@ -30,7 +29,7 @@ TEST_F(ScenarioRunnerTest, TicketsOnTheLevelScreenAndAShortBackgroundResumes) {
     ])");
     EXPECT_TRUE(problemes.empty());
     EXPECT_EQ(nb(ActionsServeur::LIVRAISON_TICKETS), 1u);
-    EXPECT_EQ(ScreenLoader::NbLoading, 7) << "resumed";
+    EXPECT_EQ(nb(ActionsServeur::INIT), 0u) << "resumed, no new start-up";
     EXPECT_EQ(images, (std::vector<std::string>{"apres.png"}));
 }
 

@@ -17,6 +17,7 @@
 #include "net/PHP_PreCaverne.h"
 #include "platform/Engine.h"
 #include "social/DataPopup_ConnectFacebook.h"
+#include "social/FacebookController.h"
 
 namespace {
 
@@ -201,28 +202,33 @@ TEST_F(ViewManagerTest, FirstScreenFallsBackToHome) {
     struct Cas {
         Scenes choix;
         int acces;
+        ActionsServeur requete;  // INIT: none, home at once
         Scenes vue;
-        ActionsServeur requete;
     };
-    for (const auto& c : {Cas{Scenes::Cadeaux, 0, Scenes::Home, ActionsServeur::INIT},
-                          Cas{Scenes::Social, 2, Scenes::Home, ActionsServeur::INIT},
-                          Cas{Scenes::Match3, 2, Scenes::None, ActionsServeur::MATCH3},
-                          Cas{Scenes::Cadeaux, 2, Scenes::None, ActionsServeur::CAVERNE}}) {
-        GameController::Init();
-        GameController::_vueActuelleId = Scenes::None;
+    for (const auto& c : {Cas{Scenes::Cadeaux, 0, ActionsServeur::INIT, Scenes::Home},
+                          Cas{Scenes::Social, 2, ActionsServeur::INIT, Scenes::Home},
+                          Cas{Scenes::Match3, 2, ActionsServeur::MATCH3, Scenes::Match3},
+                          Cas{Scenes::Cadeaux, 2, ActionsServeur::CAVERNE, Scenes::CadeauxLock}}) {
         ViewManager::ResetForTesting();
         remis.clear();
         ModelJoueur::AccesCaverne = c.acces;
+        ModelCaverne::etat_caverne = "locked";
+        const Scenes avant = GameController::_vueActuelleId;
         ViewManager::FirstView = c.choix;
         ViewManager::AfficherFirstView();
         EXPECT_EQ(ViewManager::FirstView, Scenes::Home);
         EXPECT_EQ(ViewManager::FirstViewActu, c.choix);
         EXPECT_TRUE(GameController::IsFirstView);
+        if (c.requete == ActionsServeur::INIT) {
+            EXPECT_TRUE(remis.empty());
+        } else {
+            EXPECT_EQ(GameController::_vueActuelleId, avant) << "the screen waits for the reply";
+            ASSERT_EQ(nb(c.requete), 1u);
+            repondre();
+        }
         EXPECT_EQ(GameController::_vueActuelleId, c.vue) << static_cast<int>(c.choix);
-        if (c.requete != ActionsServeur::INIT) EXPECT_EQ(nb(c.requete), 1u);
-        else EXPECT_TRUE(remis.empty());
-        idle();
-        run(1);
+        ASSERT_TRUE(idle());
+        run(0.5);
     }
 }
 
@@ -397,7 +403,7 @@ TEST_F(ViewManagerTest, FacebookGateCancelAnswersOnce) {
     EXPECT_EQ(reponses, (std::vector<bool>{false}));
     // A connected Facebook user passes at once.
     ModelJoueur::IsFBuser = true;
-    ShellServices::Get().FacebookConnecte = [] { return true; };
+    FacebookController::IsConnected = true;
     ViewManager::UseFacebook(platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); }));
     EXPECT_EQ(reponses, (std::vector<bool>{false, true}));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MusicManager.h"
+#include "shop/Boutique.h"
 #include "net/SharedObjects.h"
 #include "platform/ui/Input.h"
 #include "app/NavigationFixture.h"
@@ -114,16 +115,19 @@ TEST_F(WatchdogsTest, ReturnFromTheBackgroundResumesOrRestarts) {
     };
     const Cas cas[] = {
         {10, false, false, true}, {30, false, false, false}, {300, true, false, true},
-        {660, true, false, false}, {1, false, true, false},
+        {660, true, false, false}, {700, false, false, false}, {1, false, true, false},
     };
     for (const auto& c : cas) {
-        ShellServices::Get().AchatEnCours = [a = c.achat] { return a; };
-        GameController::Init();
+        // A restart runs the start-up again, whose INIT request shows it.
+        GameController::_initEnCours = false;
+        GameController::_isDeco = false;
+        ControllerExternalData::SetIsDeco(false);
+        remis.clear();
+        Boutique::AchatEnCours = c.achat;
         GameController::StartInactivityCheck();
         if (c.deco) GameController::DoDeco();
-        ScreenLoader::NbLoading = 7;
         absent(c.secondes);
-        EXPECT_EQ(ScreenLoader::NbLoading == 7, c.reprend) << c.secondes << " " << c.achat << " " << c.deco;
+        EXPECT_EQ(nb(ActionsServeur::INIT), c.reprend ? 0u : 1u) << c.secondes << " " << c.achat << " " << c.deco;
         EXPECT_FALSE(GameController::isPaused());
         EXPECT_LT(GameController::InactiveTime(), 1.f);
     }

@@ -164,13 +164,12 @@ TEST_F(WebPagesTest, SidewaysPageMovesTheBarAndAsksForAResize) {
 
 TEST_F(WebPagesTest, LongPageRestartsTheGameWhenItCloses) {
     GameController::StartInactivityCheck();
-    ScreenLoader::NbLoading = 7;
     ComportementsIFramesMobile::AfficheIFrame("https://site.test/a");
     vue()->FinishLoad(true);
     run(601, 0.5);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr) << "no warning while a page is open";
     ComportementsIFramesMobile::CloseIFrame(false);
-    EXPECT_EQ(ScreenLoader::NbLoading, 1) << "restarted";
+    EXPECT_EQ(nb(ActionsServeur::INIT), 1u) << "restarted";
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameServer.h"
+#include "net/PHP_Base.h"
+
+namespace localserver::testing {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// A server on a free loopback port with a fresh data folder, and a client side
+// that speaks to it as the game does: forms from the request classes, addresses
+// from the endpoint table the INIT reply fills, ciphered replies deciphered.
+class LocalServerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void startServer();
+    void restartServer();
+
+    // Posts a request as the exchange does (new id, client id, running number,
+    // ciphered with the last accepted id). An empty result means a transport error.
+    httplib::Result sendRaw(PHP_Base& request, int timeoutMs = 3000);
+    // The reply as the client reads it: deciphered when needed, then JSON; the
+    // accepted id becomes the next key.
+    platform::Json send(PHP_Base& request);
+    // The body a ciphered action's reply reads as.
+    std::string readable(const PHP_Base& request, const std::string& body) const;
+
+    // A raw form post to a path under the base address.
+    httplib::Result post(const std::string& path, const Fields& fields, int timeoutMs = 3000);
+    void arm(const Fields& fields);
+
+    // INIT, then LOGIN (or LOGIN_V2 with a player number when given).
+    platform::Json init();
+    platform::Json login(bool versionTwo, int noJoueur = -1, const std::string& device = "device-1");
+
+    // The path an action posts to, from the client's table (after INIT).
+    std::string pathOf(ActionsServeur action) const;
+
+    std::filesystem::path dataDir_;
+    GameLogic::Clock clock_;  // the server's clock; the system's unless a test sets it and restarts
+    std::unique_ptr<GameServer> server_;
+    std::string uid_ = "424242";
+    std::int32_t nextXml_ = 100;
+    std::int32_t lid_ = 0;
+    std::int32_t oldXml_ = 0;
+};
+
+}  // namespace localserver::testing

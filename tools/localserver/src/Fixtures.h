@@ -1,0 +1,53 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/Json.h"
+
+namespace localserver {
+
+// One level plan as the fixtures write it: its size, moves and cell codes.
+struct LevelFixture {
+    int number = 0;
+    int rows = 0;
+    int columns = 0;
+    int moves = 0;
+    int colours = 4;
+    int roundMax = 1;
+    int mushroomPercent = 0;
+    platform::Json plan;  // list of rows of cell codes
+};
+
+// The reply templates and levels read from the fixture folder at start.
+class Fixtures {
+public:
+    // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json
+    // and texts/<lang>.txt. False, with the reason, when a required file is missing or
+    // malformed.
+    bool load(const std::filesystem::path& folder, std::string* error);
+
+    const platform::Json& init() const { return init_; }
+    const platform::Json& login() const { return login_; }
+    const platform::Json& match3() const { return match3_; }
+    const platform::Json& welcomePopup() const { return welcomePopup_; }
+    const std::map<int, LevelFixture>& levels() const { return levels_; }
+    // The level of that number, or the last one when the player went past them all.
+    const LevelFixture& level(int number) const;
+    int lastLevel() const { return levels_.empty() ? 0 : levels_.rbegin()->first; }
+    std::optional<std::string> texts(const std::string& lang) const;
+    // The endpoint path (no leading "/") of a key of the address object, or "".
+    std::string endpointOf(const std::string& key) const;
+    long long uidAdd() const;
+
+private:
+    platform::Json init_, login_, match3_, welcomePopup_;
+    std::map<int, LevelFixture> levels_;
+    std::map<std::string, std::string> texts_;
+};
+
+// Validates a cell-code plan: rows x columns texts of three decimal digits each.
+bool isValidPlan(const platform::Json& plan, int rows, int columns, std::string* why = nullptr);
+
+}  // namespace localserver

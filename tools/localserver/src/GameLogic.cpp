@@ -1,0 +1,474 @@
+#include "GameLogic.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "net/Vigenere.h"
+
+namespace localserver {
+
+using platform::Json;
+
+long long unixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+namespace {
+constexpr const char* kSessionUnknown = "ERREUR SITE DECO";
+constexpr std::size_t kMaxSessions = 4096;
+
+bool isLangCode(const std::string& s) {
+    return s.size() == 2 && s[0] >= 'a' && s[0] <= 'z' && s[1] >= 'a' && s[1] <= 'z';
+}
+
+std::optional<long long> parseDecimal(const std::string& s) {
+    if (s.empty() || s.size() > 18) return std::nullopt;
+    long long v = 0;
+    std::size_t i = 0;
+    bool negative = s[0] == '-';
+    if (negative) ++i;
+    if (i == s.size()) return std::nullopt;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return std::nullopt;
+        v = v * 10 + (s[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+int intIn(const Json& j, std::initializer_list<const char*> path, int fallback) {
+    const Json* at = &j;
+    for (const char* key : path) {
+        if (!at->is_object()) return fallback;
+        auto it = at->find(key);
+        if (it == at->end()) return fallback;
+        at = &*it;
+    }
+    return at->is_number_integer() ? at->get<int>() : fallback;
+}
+
+// The score of a save record: "<hex>_<score>_<hex>".
+int scoreOf(const std::string& text) {
+    auto first = text.find('_');
+    auto last = text.rfind('_');
+    if (first == std::string::npos || last == first) return 0;
+    auto v = parseDecimal(text.substr(first + 1, last - first - 1));
+    return v && *v >= 0 && *v < 1'000'000'000 ? static_cast<int>(*v) : 0;
+}
+
+std::string textIn(const Json& j, const char* key) {
+    if (!j.is_object()) return {};
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// An empty reply whose echoed id sits under service.idKey.
+ActionReply shaped(const char* service, const char* idKey) {
+    ActionReply r;
+    r.serviceKey = service;
+    r.idKey = idKey;
+    return r;
+}
+
+ActionReply missingSession() {
+    ActionReply r;
+    r.plainText = kSessionUnknown;
+    return r;
+}
+}  // namespace
+
+std::string ActionRequest::text(const char* key) const {
+    auto it = fields.find(key);
+    if (it == fields.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_null()) return {};
+    return it->dump();
+}
+
+std::optional<long long> ActionRequest::integer(const char* key) const {
+    auto it = fields.find(key);
+    if (it == fields.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<long long>();
+    if (it->is_string()) return parseDecimal(it->get<std::string>());
+    return std::nullopt;
+}
+
+GameLogic::GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock, Log log)
+    : fixtures_(fixtures),
+      players_(players),
+      rng_(std::random_device{}()),
+      clock_(clock ? std::move(clock) : unixNow),
+      log_(log ? std::move(log) : [](const std::string&) {}) {}
+
+std::string GameLogic::newSession() {
+    char buf[33];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(rng_()),
+                  static_cast<unsigned long long>(rng_()));
+    return buf;
+}
+
+std::optional<long long> GameLogic::playerOfSession(const std::string& session) const {
+    std::lock_guard lock(mutex_);
+    auto it = sessionPlayers_.find(session);
+    if (it == sessionPlayers_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
+    auto idj = playerOfSession(request.session);
+    if (!idj) return std::nullopt;
+    auto player = players_.find(*idj);
+    if (!player) return std::nullopt;
+    const int before = player->lives;
+    refillLives(*player, clock_());
+    if (player->lives != before) players_.put(*player);
+    return player;
+}
+
+void GameLogic::refillLives(PlayerState& player, long long now) const {
+    const long long wait = std::max(60, intIn(fixtures_.match3()["service_m3"], {"param", "vie", "attente"}, 1800));
+    if (player.lives >= player.livesMax) {
+        player.nextLifeAt = 0;
+        return;
+    }
+    if (player.nextLifeAt <= 0) player.nextLifeAt = now + wait;
+    while (player.lives < player.livesMax && now >= player.nextLifeAt) {
+        ++player.lives;
+        player.nextLifeAt += wait;
+    }
+    if (player.lives >= player.livesMax) player.nextLifeAt = 0;
+}
+
+void GameLogic::loseLife(PlayerState& player, long long now) const {
+    player.lives = std::max(0, player.lives - 1);
+    refillLives(player, now);
+}
+
+std::optional<long long> GameLogic::decodePlayerNumber(const std::string& text) const {
+    if (text.size() < 5 || text[3] != '-') return std::nullopt;
+    // The check letters are the grouped digits ciphered with themselves: a number
+    // typed or altered by hand does not log anyone in.
+    const std::string grouped = text.substr(4);
+    std::string check = Vigenere::CrypteVigenere(grouped, grouped, true).substr(0, 3);
+    for (char& c : check)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (check != text.substr(0, 3)) return std::nullopt;
+    std::string digits;
+    for (char c : grouped)
+        if (c != '-') digits.push_back(c);
+    auto visible = parseDecimal(digits);
+    if (!visible || *visible < 0) return std::nullopt;
+    long long idj = *visible - fixtures_.uidAdd();
+    if (idj < 1) return std::nullopt;
+    return idj;
+}
+
+ActionReply GameLogic::init(const ActionRequest& request) {
+    ActionReply r;
+    r.body = fixtures_.init();
+    r.serviceKey = "ij";
+    r.idKey = "x";
+    auto& ij = r.body["ij"];
+    ij["x"] = request.xmlId;
+    ij["ts"] = clock_();
+    std::lock_guard lock(mutex_);
+    ij["session"] = newSession();
+    return r;
+}
+
+ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
+    ActionReply r = shaped("login", "xml_id");
+    std::string lang = request.text("device_lang");
+    std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!isLangCode(lang)) lang = "fr";
+    const std::string device = request.text("device_id");
+
+    std::optional<PlayerState> player;
+    bool isNew = false;
+    if (versionTwo) {
+        auto coded = request.text("no_joueur_a_decoder");
+        if (!coded.empty()) {
+            auto idj = decodePlayerNumber(coded);
+            if (idj) player = players_.find(*idj);
+            if (!player) {
+                // An unknown number: the client forgets it and logs in afresh.
+                r.body["login"] = {{"xml_id", request.xmlId}, {"status", "idj_invalide"}};
+                return r;
+            }
+        }
+    } else {
+        player = players_.findByDevice(device);
+    }
+    if (!player) {
+        player = players_.create(device, lang);
+        isNew = true;
+    }
+    player->visits += 1;
+    players_.put(*player);
+    {
+        std::lock_guard lock(mutex_);
+        if (sessionPlayers_.insert_or_assign(request.session, player->idj).second) {
+            sessionOrder_.push_back(request.session);
+            // Sessions of long-gone runs are forgotten first; a client keeps only its latest.
+            while (sessionOrder_.size() > kMaxSessions) {
+                sessionPlayers_.erase(sessionOrder_.front());
+                sessionOrder_.pop_front();
+            }
+        }
+    }
+
+    r.body["heure"] = clock_();
+    r.body["login"] = fixtures_.login()["login"];
+    auto& login = r.body["login"];
+    login["xml_id"] = request.xmlId;
+    auto& info = login["info_joueur"];
+    info["id"]["idj"] = player->idj;
+    info["id"]["lang"] = player->lang;
+    info["consommable"]["gem"] = player->gems;
+    info["tirelire"]["montant_usd"] = player->piggyBankCents;
+    info["commercial"]["jours_visites"] = player->visits;
+    login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
+    if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
+    return r;
+}
+
+Json GameLogic::capital(const PlayerState& player) const {
+    Json c = fixtures_.match3()["service_m3"].value("capital", Json::object());
+    c["gem"] = player.gems;
+    c["vie"] = {{"quant", player.lives}, {"next", player.nextLifeAt}, {"max", player.livesMax}};
+    return c;
+}
+
+Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, int init) {
+    Json m = fixtures_.match3()["service_m3"];
+    const int number = player.levelInProgress.is_object() && player.levelInProgressNumber > 0
+                           ? player.levelInProgressNumber
+                           : std::min(player.levelReached, fixtures_.lastLevel());
+    const auto& level = fixtures_.level(number);
+    m["init"] = init;
+    m["cas"] = cas;
+    m["capital"] = capital(player);
+    Json rounds = Json::array();
+    for (int i = 1; i <= level.roundMax; ++i) rounds.push_back(i);
+    m["liste_round"] = rounds;
+    Json names = Json::array();
+    for (const auto& [n, l] : fixtures_.levels()) names.push_back(std::to_string(n));
+    m["cadenas"] = names;
+    m["niv_affiche"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
+
+    Json partie;
+    partie["etat"] = "en_cours";
+    partie["sky"] = {{"quant_couleur", level.colours}, {"pourcif_champi", level.mushroomPercent}};
+    partie["ligne"] = level.rows;
+    partie["colonne"] = level.columns;
+    partie["score"] = 0;
+    partie["coup"] = level.moves;
+    partie["achat"] = 0;
+    partie["niveau_max"] = std::min(player.levelReached, fixtures_.lastLevel());
+    partie["niveau_max_contest"] = 0;
+    partie["plan"] = level.plan;
+    // A level left half-played comes back as it was saved (when the record,
+    // perhaps edited in the player file, still fits the level).
+    const Json& saved = player.levelInProgress;
+    if (saved.is_object() && player.levelInProgressNumber == level.number &&
+        isValidPlan(saved.value("plan", Json()), level.rows, level.columns) && saved.contains("move") &&
+        saved["move"].is_number_integer()) {
+        partie["plan"] = saved["plan"];
+        partie["coup"] = saved["move"];
+        partie["score"] = scoreOf(textIn(saved, "score"));
+    }
+    partie["info_niv"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
+    partie["autorise_vie"] = player.lives > 0;
+    m["partie"] = std::move(partie);
+    return m;
+}
+
+ActionReply GameLogic::match3(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = shaped("service_m3", "xml_id");
+    const std::string cas = request.text("cas");
+    const int init = static_cast<int>(request.integer("init").value_or(0));
+    const Json& tmpl = fixtures_.match3()["service_m3"];
+    std::lock_guard lock(mutex_);
+
+    const int playing = player->levelInProgress.is_object() && player->levelInProgressNumber > 0
+                            ? player->levelInProgressNumber
+                            : std::min(player->levelReached, fixtures_.lastLevel());
+    std::string etat = "en_cours";
+    bool won = false;
+    if (cas == "creer") {
+        player->levelInProgress = nullptr;
+        player->levelInProgressNumber = 0;
+        if (player->lives < 1) etat = "perdu";
+    } else if (cas == "sauve" || cas == "perdu") {
+        std::string savedEtat = cas == "perdu" ? "perdu" : "";
+        std::optional<Json> record;
+        if (savedEtat.empty()) {
+            record = platform::parseJson(request.text("partie_client"));
+            savedEtat = record ? textIn(*record, "etat") : std::string();
+        }
+        // A grouped save sent again through this action keeps the level as the light one does.
+        if (savedEtat == "en_cours" && record) storeProgress(*player, *record);
+        if (savedEtat == "gagne") {
+            won = true;
+            player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
+            player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
+            player->levelReached = std::max(player->levelReached, playing + 1);
+        } else if (savedEtat == "perdu") {
+            loseLife(*player, clock_());
+        }
+        if (savedEtat == "gagne" || savedEtat == "perdu") {
+            etat = savedEtat;
+            player->levelInProgress = nullptr;
+            player->levelInProgressNumber = 0;
+        }
+    } else if (cas == "achat_vie") {
+        int cost = intIn(tmpl, {"param", "vie", "cout"}, 0);
+        if (player->gems >= cost && player->lives < player->livesMax) {
+            player->gems -= cost;
+            player->lives = player->livesMax;
+            player->nextLifeAt = 0;
+        }
+    } else if (cas == "achat_coups") {
+        int cost = intIn(tmpl, {"achat_coup", "prix"}, 0);
+        if (player->gems >= cost) player->gems -= cost;
+    }
+    players_.put(*player);
+
+    Json m = levelObject(*player, cas, init);
+    m["xml_id"] = request.xmlId;
+    if (etat != "en_cours") {
+        m["partie"]["etat"] = etat;
+        m["partie"].erase("plan");
+    }
+    if (won) m["objectif"]["gagne"] = true;
+    if (cas == "achat_coups") m["partie"]["coup"] = intIn(tmpl, {"achat_coup", "coup"}, 0);
+    if (cas == "gain_objectif") m["partie"]["score"] = request.integer("score").value_or(0);
+    r.body["heure"] = clock_();
+    r.body["service_m3"] = std::move(m);
+    return r;
+}
+
+ActionReply GameLogic::match3Light(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = shaped("service_m3_light", "xml_id");
+    auto record = platform::parseJson(request.text("partie_client"));
+    std::lock_guard lock(mutex_);
+    const int status = record && storeProgress(*player, *record) ? 1 : 0;
+    if (status == 1) players_.put(*player);
+    r.body["service_m3_light"] = {{"xml_id", request.xmlId}, {"status", status}, {"champi_mort", 0}};
+    return r;
+}
+
+bool GameLogic::storeProgress(PlayerState& player, const Json& record) const {
+    const int number = player.levelInProgressNumber > 0 ? player.levelInProgressNumber
+                                                        : std::min(player.levelReached, fixtures_.lastLevel());
+    const auto& level = fixtures_.level(number);
+    std::string why;
+    const auto move = record.is_object() ? record.find("move") : record.end();
+    if (textIn(record, "etat") != "en_cours") {
+        why = "not a level in progress";
+    } else if (move == record.end() || !move->is_number_integer()) {
+        why = "no moves count";
+    } else if (isValidPlan(record.value("plan", Json()), level.rows, level.columns, &why)) {
+        player.levelInProgress = {{"etat", "en_cours"},
+                                  {"move", *move},
+                                  {"score", textIn(record, "score")},
+                                  {"plan", record["plan"]}};
+        player.levelInProgressNumber = level.number;
+        return true;
+    }
+    log_("[localserver] level save refused: " + why);
+    return false;
+}
+
+ActionReply GameLogic::receptionVie(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = shaped("service_m3", "xml_id");
+    std::lock_guard lock(mutex_);
+    Json m = levelObject(*player, "reception_vie", 0);
+    m["xml_id"] = request.xmlId;
+    r.body["service_m3"] = std::move(m);
+    return r;
+}
+
+ActionReply GameLogic::videoM3(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    const int gain = std::max(0, intIn(fixtures_.login()["login"], {"gem_par_video"}, 1));
+    {
+        std::lock_guard lock(mutex_);
+        player->gems += gain;
+        players_.put(*player);
+    }
+    ActionReply r = acknowledge(request, "service_video", "xml_id");
+    r.body["service_video"]["gem_gagne"] = gain;
+    r.body["service_video"]["gem_total"] = player->gems;
+    return r;
+}
+
+ActionReply GameLogic::sharedObject(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    auto data = platform::parseJson(request.text("data"));
+    if (data && data->is_object()) {
+        std::lock_guard lock(mutex_);
+        player->sharedData = *data;
+        players_.put(*player);
+    }
+    return acknowledge(request, "shared_objects", "x");
+}
+
+ActionReply GameLogic::changeLangue(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    std::string lang = request.text("lang");
+    if (isLangCode(lang)) {
+        std::lock_guard lock(mutex_);
+        player->lang = lang;
+        players_.put(*player);
+    }
+    ActionReply r = acknowledge(request, "changer_lang", "xml_id");
+    r.body["changer_lang"]["lang"] = player->lang;
+    return r;
+}
+
+ActionReply GameLogic::getPaiements(const ActionRequest& request) {
+    ActionReply r = acknowledge(request, "get_paiements_mobile", "xml");
+    r.body["get_paiements_mobile"]["infos_paiements"] = {{"paiements", Json::array()}, {"fidelite", Json::array()},
+                                                         {"welcome_pack", 0},         {"isPromo", 0},
+                                                         {"fin", 0},                  {"pts_fidelite", 0}};
+    return r;
+}
+
+ActionReply GameLogic::syncGameService(const ActionRequest& request) {
+    ActionReply r;
+    r.idKey = "xml_id";
+    r.body = {{"status", "OK"}, {"xml_id", request.xmlId}, {"sync_game_center", {{"action", 0}}}};
+    return r;
+}
+
+ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = acknowledge(request, "validerBonus", "xml");
+    r.body["validerBonus"]["maj"] = {{"gem", player->gems}, {"fric", 0}, {"jetons", 0}};
+    return r;
+}
+
+ActionReply GameLogic::acknowledge(const ActionRequest& request, const std::string& serviceKey,
+                                   const std::string& idKey, const Json& extra) {
+    ActionReply r;
+    r.serviceKey = serviceKey;
+    r.idKey = idKey;
+    r.body[serviceKey] = {{idKey, request.xmlId}};
+    if (extra.is_object())
+        for (auto it = extra.begin(); it != extra.end(); ++it) r.body[serviceKey][it.key()] = it.value();
+    return r;
+}
+
+}  // namespace localserver

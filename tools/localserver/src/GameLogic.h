@@ -1,0 +1,92 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "Fixtures.h"
+#include "PlayerStore.h"
+#include "platform/Json.h"
+
+namespace localserver {
+
+// One request as the server read it: the clear form fields and, for a ciphered
+// form, the deciphered payload merged over them.
+struct ActionRequest {
+    platform::Json fields = platform::Json::object();
+    long long xmlId = 0;
+    std::string uid;
+    std::string session;
+
+    std::string text(const char* key) const;
+    std::optional<long long> integer(const char* key) const;
+};
+
+// A reply before it goes on the wire. serviceKey/idKey say where the echoed
+// request id sits, so a fault can spoil it; an empty serviceKey means the top level.
+struct ActionReply {
+    platform::Json body = platform::Json::object();
+    std::string serviceKey;
+    std::string idKey;
+    std::string plainText;  // when set, sent as it is instead of the body (an error marker)
+};
+
+// The game side of the server: player accounts, levels and the replies of each
+// action. Thread-safe: every action runs under one lock.
+class GameLogic {
+public:
+    using Clock = std::function<long long()>;  // Unix seconds
+    using Log = std::function<void(const std::string&)>;
+    GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock, Log log = {});
+
+    ActionReply init(const ActionRequest& request);
+    ActionReply login(const ActionRequest& request, bool versionTwo);
+    ActionReply match3(const ActionRequest& request);
+    ActionReply match3Light(const ActionRequest& request);
+    ActionReply receptionVie(const ActionRequest& request);
+    ActionReply videoM3(const ActionRequest& request);
+    ActionReply sharedObject(const ActionRequest& request);
+    ActionReply changeLangue(const ActionRequest& request);
+    ActionReply getPaiements(const ActionRequest& request);
+    ActionReply syncGameService(const ActionRequest& request);
+    ActionReply dailyBonus(const ActionRequest& request);
+    // Replies that only acknowledge: {service: {idKey: id, ...extra}}.
+    ActionReply acknowledge(const ActionRequest& request, const std::string& serviceKey, const std::string& idKey,
+                            const platform::Json& extra = nullptr);
+
+    // The player a session belongs to, once it logged in.
+    std::optional<long long> playerOfSession(const std::string& session) const;
+
+    // The player number the client shows and sends back, from the account number.
+    long long visibleNumber(long long idj) const { return idj + fixtures_.uidAdd(); }
+    // Reads "no_joueur_a_decoder": three check characters, "-", digits grouped by "-";
+    // nothing when the check characters do not match the digits.
+    std::optional<long long> decodePlayerNumber(const std::string& text) const;
+
+private:
+    platform::Json levelObject(const PlayerState& player, const std::string& cas, int init);
+    platform::Json capital(const PlayerState& player) const;
+    // The session's player, with the lives that came back since last time.
+    std::optional<PlayerState> playerOf(const ActionRequest& request);
+    void refillLives(PlayerState& player, long long now) const;
+    void loseLife(PlayerState& player, long long now) const;
+    // Keeps a save record of the level being played so a later display resumes it.
+    bool storeProgress(PlayerState& player, const platform::Json& record) const;
+    std::string newSession();
+
+    const Fixtures& fixtures_;
+    PlayerStore& players_;
+    mutable std::mutex mutex_;
+    std::map<std::string, long long> sessionPlayers_;  // session -> idj, after login
+    std::deque<std::string> sessionOrder_;             // sessionPlayers_ keys, oldest first
+    std::mt19937_64 rng_;
+    Clock clock_;
+    Log log_;
+};
+
+long long unixNow();
+
+}  // namespace localserver

@@ -1,0 +1,567 @@
+#include "GameServer.h"
+
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "GeneratedMedia.h"
+#include "net/ControllerExternalData.h"
+#include "net/ParamServeur.h"
+#include "net/Settings.h"
+#include "net/Vigenere.h"
+
+namespace localserver {
+
+using platform::Json;
+
+namespace {
+constexpr const char* kControlPrefix = "__control/";
+constexpr std::size_t kMaxRecords = 2000;
+constexpr std::size_t kMaxReports = 2000;
+constexpr std::size_t kMaxReportText = 4000;
+constexpr std::size_t kMaxKeyOwners = 64;
+
+bool isLoopbackPeer(const std::string& addr) {
+    return addr.rfind("127.", 0) == 0 || addr == "::1" || addr == "::ffff:127.0.0.1";
+}
+
+std::string stripSlash(const std::string& path) { return path.empty() || path[0] != '/' ? path : path.substr(1); }
+
+void sendJson(httplib::Response& res, const std::string& body) {
+    res.status = 200;
+    res.set_content(body, "application/json; charset=utf-8");
+}
+
+// The number of a track file name such as "track_07.wav", or -1.
+int trackOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() != 12 || name.rfind("track_", 0) != 0 || name.substr(8) != ".wav") return -1;
+    if (name[6] < '0' || name[6] > '9' || name[7] < '0' || name[7] > '9') return -1;
+    return (name[6] - '0') * 10 + (name[7] - '0');
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+Formulaire readForm(const std::string& body) {
+    Formulaire form;
+    for (auto& champ : Formulaire::DecodeURL(body)) form.AddField(std::move(champ.nom), std::move(champ.valeur));
+    return form;
+}
+
+std::string valueOf(const Formulaire& form, std::string_view name) {
+    const std::string* v = form.Valeur(name);
+    return v ? *v : std::string();
+}
+
+// The fields as "name=value&...", secrets blanked, for the log.
+std::string redacted(const Formulaire& form) {
+    std::string out;
+    for (const auto& champ : form.Champs()) {
+        if (!out.empty()) out.push_back('&');
+        out += champ.nom + "=" + (Formulaire::EstSecret(champ.nom) ? std::string("<hidden>") : champ.valeur);
+    }
+    return out;
+}
+
+// Request ids the client draws fit the cipher key; ids out of that range never key a payload.
+bool isKeyId(long long id) { return id >= 0 && id <= INT32_MAX; }
+}  // namespace
+
+GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {}
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::isLoopbackHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "::1" || host == "localhost";
+}
+
+std::string GameServer::baseUrl() const {
+    if (boundHost_ == "::1") return "http://[::1]:" + std::to_string(port_) + "/";
+    return "http://" + boundHost_ + ":" + std::to_string(port_) + "/";
+}
+
+bool GameServer::start(std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (http_) return fail("already started");
+    if (!isLoopbackHost(options_.host)) return fail("refusing to serve on " + options_.host + ": loopback only");
+    boundHost_ = options_.host == "localhost" ? "127.0.0.1" : options_.host;
+    std::string why;
+    if (!fixtures_.load(options_.fixtures, &why)) return fail(why);
+
+    players_ = std::make_unique<PlayerStore>(options_.dataDir.empty() ? std::filesystem::path()
+                                                                        : options_.dataDir / "players.json");
+    if (!players_->load(&why)) return fail(why);
+    if (!learnEndpoints(&why)) return fail(why);
+    logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
+                                         [this](const std::string& line) { log_.line(line); });
+    log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
+              options_.quiet);
+
+    http_ = std::make_unique<httplib::Server>();
+    // Without the library's SO_REUSEPORT: a second server on a taken port must
+    // fail, not share the port and half the requests.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    installRoutes();
+    port_ = options_.port == 0 ? http_->bind_to_any_port(boundHost_)
+                               : (http_->bind_to_port(boundHost_, options_.port) ? options_.port : -1);
+    if (port_ <= 0) {
+        http_.reset();
+        port_ = 0;
+        return fail("cannot bind " + boundHost_ + (options_.port ? " port " + std::to_string(options_.port) : ""));
+    }
+    stopping_ = false;
+    // Already bound: connections made before the loop runs wait in the backlog.
+    thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // stop() only reaches a loop that is running: wait for it (bounded) so that a
+    // stop right after start never leaves the loop behind.
+    for (int i = 0; i < 2000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!http_->is_running()) {
+        http_->stop();
+        if (thread_.joinable()) thread_.join();
+        http_.reset();
+        return fail("the HTTP loop did not start");
+    }
+    log_.line("[localserver] serving " + baseUrl() + " (" + std::to_string(fixtures_.levels().size()) +
+              " levels, " + std::to_string(players_->size()) + " players, cipher " +
+              (options_.cipherReplies ? "on" : "off for replies") + ")");
+    return true;
+}
+
+void GameServer::stop() {
+    if (!http_) return;
+    {
+        std::lock_guard lock(holdMutex_);
+        stopping_ = true;
+    }
+    holdCv_.notify_all();
+    http_->stop();
+    if (thread_.joinable()) thread_.join();
+    http_.reset();
+}
+
+bool GameServer::holdFor(int ms) {
+    std::unique_lock lock(holdMutex_);
+    return !holdCv_.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)), [this] { return stopping_.load(); });
+}
+
+std::vector<RequestRecord> GameServer::requests() const {
+    std::lock_guard lock(stateMutex_);
+    return {requests_.begin(), requests_.end()};
+}
+
+std::vector<std::string> GameServer::reports() const {
+    std::lock_guard lock(stateMutex_);
+    return reports_;
+}
+
+void GameServer::record(RequestRecord r) {
+    std::lock_guard lock(stateMutex_);
+    requests_.push_back(std::move(r));
+    if (requests_.size() > kMaxRecords) requests_.pop_front();
+}
+
+void GameServer::rememberKey(const std::string& session, const std::string& uid, long long xmlId) {
+    std::lock_guard lock(stateMutex_);
+    const std::string owner = session + '\n' + uid;
+    if (!keyIds_.count(owner)) {
+        keyOwners_.push_back(owner);
+        // Old sessions are dropped first; a client only ever keys with a recent id.
+        while (keyOwners_.size() > kMaxKeyOwners) {
+            keyIds_.erase(keyOwners_.front());
+            keyOwners_.pop_front();
+        }
+    }
+    auto& ids = keyIds_[owner];
+    if (std::find(ids.begin(), ids.end(), xmlId) != ids.end()) return;
+    ids.push_back(xmlId);
+    while (ids.size() > 4) ids.pop_front();
+}
+
+std::optional<Json> GameServer::readCipheredPayload(const Formulaire& form) {
+    const std::string* crDatas = form.Valeur("cr_datas");
+    if (!crDatas) return std::nullopt;
+    const std::string uid = valueOf(form, "uid");
+    const std::string session = valueOf(form, "session");
+    // The key is the id of a reply the client accepted or a retry asked for; the
+    // server cannot know which, so it tries what it answered lately, then 0.
+    std::vector<long long> candidates;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (const auto& [owner, ids] : keyIds_) {
+            if (owner == session + '\n' + uid) candidates.insert(candidates.end(), ids.rbegin(), ids.rend());
+        }
+        for (const auto& [owner, ids] : keyIds_) {
+            if (owner != session + '\n' + uid) candidates.insert(candidates.end(), ids.rbegin(), ids.rend());
+        }
+    }
+    candidates.push_back(0);
+    for (long long id : candidates) {
+        if (!isKeyId(id)) continue;
+        auto payload = platform::parseJson(
+            Vigenere::DecrypteVigenere(*crDatas, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(id)), false));
+        if (!payload || !payload->is_object()) continue;
+        auto clearMatches = [&](const char* key, const std::string& clear) {
+            auto it = payload->find(key);
+            if (it == payload->end()) return false;
+            if (it->is_null()) return clear.empty();
+            if (it->is_string()) return it->get<std::string>() == clear;
+            return it->dump() == clear;
+        };
+        if (clearMatches("uid", uid) && (clearMatches("session", session) || !form.Contient("session")))
+            return payload;
+    }
+    return std::nullopt;
+}
+
+bool GameServer::learnEndpoints(std::string* error) {
+    // The client's own table says where each action posts: fill it from the
+    // fixture's address object, read the paths back, then put the built-in values back.
+    const std::string root = "http://localserver.invalid/";
+    ParamServeur::SetURLBase(root);
+    const bool filled = ParamServeur::Init(fixtures_.init()["ij"]["v"]);
+    routes_.clear();
+    reportPaths_.clear();
+    if (filled) {
+        for (int n = 0; n < NB_ACTIONS_SERVEUR; ++n) {
+            const auto action = static_cast<ActionsServeur>(n);
+            std::string url = ParamServeur::GetURL(action);
+            if (url.rfind(root, 0) != 0) continue;  // DECO, or an absolute address elsewhere
+            std::string path = url.substr(root.size());
+            if (action == ActionsServeur::ERROR_LOGGER || action == ActionsServeur::ERROR_LOGGER_2)
+                reportPaths_[path] = std::string(NomAction(action));
+            else
+                routes_[path] = Route{action, std::string(NomAction(action)), ControllerExternalData::EstCryptee(action), {}};
+        }
+    }
+    ParamServeur::RestaurerValeursIntegrees();
+    if (!filled) {
+        if (error) *error = "init.json: the client refuses its address object";
+        return false;
+    }
+    routes_[std::string(Settings::CHEMIN_INIT)] =
+        Route{ActionsServeur::INIT, "INIT", ControllerExternalData::EstCryptee(ActionsServeur::INIT), {}};
+    reportPaths_[std::string(Settings::CHEMIN_LOG_ERREURS)] = std::string(NomAction(ActionsServeur::ERROR_LOGGER));
+    return true;
+}
+
+void GameServer::installRoutes() {
+    http_->set_keep_alive_max_count(100);
+    // An idle kept-alive connection holds a worker, and stop() waits for it.
+    http_->set_keep_alive_timeout(1);
+    http_->set_payload_max_length(1 << 20);
+
+    using A = ActionsServeur;
+    GameLogic& g = *logic_;
+    // Features that later grow their own play answer with an empty state for now.
+    auto ack = [&g](const char* service, const char* id, Json extra = nullptr) {
+        return [&g, service, id, extra](const ActionRequest& r) { return g.acknowledge(r, service, id, extra); };
+    };
+    const Json noTickets = {{"startActu", 0}, {"total", 0}, {"prix_total", 0}, {"data", Json::array()}};
+    const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
+        {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
+        {A::LOGIN, [&g](const ActionRequest& r) { return g.login(r, false); }},
+        {A::LOGIN_V2, [&g](const ActionRequest& r) { return g.login(r, true); }},
+        {A::MATCH3, [&g](const ActionRequest& r) { return g.match3(r); }},
+        {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
+        {A::RECEPTION_VIE, [&g](const ActionRequest& r) { return g.receptionVie(r); }},
+        {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},
+        {A::SHARED_OBJECT, [&g](const ActionRequest& r) { return g.sharedObject(r); }},
+        {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
+        {A::GET_PAIEMENT_MOBILE, [&g](const ActionRequest& r) { return g.getPaiements(r); }},
+        {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
+        {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
+        {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
+        {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
+        {A::POPUP_NOTIFS, ack("fonctions_notif", "xml_id")},
+        {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
+        {A::UPDATE_INFOS_PACKS_PAYMENTS, ack("offres_paiements", "xml_id", {{"free_offer", 0}, {"welcome_offer", 0}})},
+        {A::GET_MESSAGES, ack("messages", "xml_id", {{"liste", Json::array()}, {"maj", {{"nouveau_mail", 0}}}})},
+        {A::SEND_MESSAGES, ack("messagerie", "xml_id", {{"etat", {{"autorise", "1"}}}})},
+        {A::FB_VIE, ack("service_vie", "xml_id", {{"filtre", Json::array()}, {"feed", 0}, {"nb_cadeaux", 0}})},
+        {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
+        {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
+    };
+    for (auto& [path, route] : routes_) {
+        auto it = handlers.find(route.action);
+        if (it != handlers.end()) route.handler = it->second;
+    }
+
+    http_->set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        // Bound to loopback already; a request from anywhere else is refused all the same.
+        if (!isLoopbackPeer(req.remote_addr)) {
+            res.status = 403;
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string path = stripSlash(req.path);
+        if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, res);
+        if (path == Settings::CHEMIN_PING) {
+            record({path, "ping", {}, nullptr});
+            if (auto rule = faults_.take("ping", false)) {
+                if (applyTransportFault(*rule, res)) return;
+            }
+            res.set_content("OK", "text/plain");
+            return;
+        }
+        if (req.method == "POST") {
+            if (auto it = routes_.find(path); it != routes_.end()) return handleAction(path, it->second, req, res);
+            if (auto it = reportPaths_.find(path); it != reportPaths_.end())
+                return handleReport(path, it->second, req, res);
+        }
+        if (req.method == "GET") {
+            const auto& v = fixtures_.init()["ij"]["v"];
+            const std::string textRoot = v.value("f1", std::string());
+            if (!textRoot.empty() && path.rfind(textRoot, 0) == 0 && endsWith(path, ".txt")) {
+                record({path, "texts", {}, nullptr});
+                if (auto rule = faults_.take("texts", false); rule && applyTransportFault(*rule, res)) return;
+                std::string lang = path.substr(textRoot.size(), path.size() - textRoot.size() - 4);
+                if (auto text = fixtures_.texts(lang)) {
+                    res.set_content(*text, "text/plain; charset=utf-8");
+                    return;
+                }
+            } else if (path.rfind("images/", 0) == 0 && endsWith(path, ".png")) {
+                record({path, "images", {}, nullptr});
+                if (auto rule = faults_.take("images", false); rule && applyTransportFault(*rule, res)) return;
+                res.set_content(makePng(240, 240, static_cast<std::uint32_t>(std::hash<std::string>{}(path))),
+                                "image/png");
+                return;
+            } else if (path.rfind("musiques/", 0) == 0 && trackOf(path) >= 0) {
+                record({path, "music", {}, nullptr});
+                if (auto rule = faults_.take("music", false); rule && applyTransportFault(*rule, res)) return;
+                int track = trackOf(path);
+                double seconds = 3.0;
+                const auto& lengths = v.value("f14", Json::array());
+                if (lengths.is_array() && track < static_cast<int>(lengths.size()) && lengths[track].is_number() &&
+                    lengths[track].get<double>() > 0.1)
+                    seconds = lengths[track].get<double>();
+                res.set_content(makeWav(track, seconds), "audio/wav");
+                return;
+            } else if (path.rfind("pages/", 0) == 0 && endsWith(path, ".html")) {
+                record({path, "pages", {}, nullptr});
+                std::string name = path.substr(6, path.size() - 11);
+                // The name goes into the page: plain page names only.
+                if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+                    res.status = 404;
+                    return;
+                }
+                // The profile and mail pages say what their close script answers,
+                // for the scripted web view of the tests.
+                std::string close;
+                if (path == fixtures_.endpointOf("a64")) close = "close_profil";
+                if (path == fixtures_.endpointOf("a65")) close = "close_messagerie";
+                res.set_content("<!doctype html><html><head><meta charset=\"utf-8\">" +
+                                    (close.empty() ? std::string()
+                                                   : "<meta name=\"stub-close-answer\" content=\"" + close + "\">") +
+                                    "<title>Zanfora " + name + "</title></head><body><h1>" + name +
+                                    "</h1><p>Local server page.</p></body></html>",
+                                "text/html; charset=utf-8");
+                return;
+            }
+        }
+        record({path, "", {}, nullptr});
+        log_.line("[localserver] no route for " + req.method + " /" + path);
+        res.status = 404;
+        res.set_content("not served here", "text/plain");
+    };
+    http_->Get(".*", dispatch);
+    http_->Post(".*", dispatch);
+}
+
+bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& res) {
+    switch (rule.kind) {
+        case FaultKind::Delay:
+            holdFor(rule.delayMs);
+            return false;
+        case FaultKind::Hang:
+            holdFor(rule.delayMs > 0 ? rule.delayMs : options_.hangLimitMs);
+            res.status = 503;  // seen only if the client is still waiting when the hold ends
+            return true;
+        case FaultKind::Close:
+            // Headers promise a body that never comes: the client sees the connection drop.
+            res.set_content_provider(
+                64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return true;
+        case FaultKind::Http500:
+            res.status = 500;
+            res.set_content("", "text/plain");
+            return true;
+        case FaultKind::Garbage:
+            sendJson(res, "<html><body>garbage \x01\x02 {not json</body></html>");
+            return true;
+        case FaultKind::Marker:
+            res.set_content(rule.marker.empty() ? std::string("ERREUR SITE FERME") : rule.marker, "text/plain");
+            return true;
+        case FaultKind::RefusedVersion:
+            res.set_content("INVALID VERSION", "text/plain");
+            return true;
+        case FaultKind::WrongId:
+        case FaultKind::Retry:
+        case FaultKind::BrowserConflict:
+            return false;  // these shape the reply itself
+    }
+    return false;
+}
+
+void GameServer::handleAction(const std::string& path, const Route& route, const httplib::Request& req,
+                              httplib::Response& res) {
+    Formulaire form = readForm(req.body);
+    ActionRequest request;
+    for (const auto& champ : form.Champs())
+        if (!request.fields.contains(champ.nom)) request.fields[champ.nom] = champ.valeur;
+    Json payload;
+    if (form.Contient("cr_datas")) {
+        auto read = readCipheredPayload(form);
+        if (!read) {
+            record({path, route.name, form, nullptr});
+            log_.line("[localserver] " + route.name + ": cr_datas deciphers with no known key");
+            res.set_content("WRONG DATAS XML", "text/plain");
+            return;
+        }
+        payload = *read;
+        for (auto it = read->begin(); it != read->end(); ++it) request.fields[it.key()] = it.value();
+    }
+    request.xmlId = request.integer("xml_id").value_or(0);
+    request.uid = request.text("uid");
+    request.session = request.text("session");
+    record({path, route.name, form, payload});
+    log_.line("[localserver] " + route.name + " " + redacted(form));
+    if (!route.handler) {
+        log_.line("[localserver] " + route.name + ": not served yet");
+        res.status = 501;
+        res.set_content("not served yet", "text/plain");
+        return;
+    }
+
+    if (auto cached = replies_.find(path, request.uid, request.xmlId)) {
+        log_.line("[localserver] " + route.name + ": resend of " + std::to_string(request.xmlId) +
+                  ", same reply");
+        sendJson(res, *cached);
+        return;
+    }
+
+    std::optional<FaultRule> fault = faults_.take(route.name, true);
+    if (fault) {
+        log_.line("[localserver] " + route.name + ": fault " + faultKindName(fault->kind));
+        if (applyTransportFault(*fault, res)) return;
+    }
+
+    const bool retry = fault && fault->kind == FaultKind::Retry;
+    ActionReply reply;
+    if (retry) {
+        // The action is not carried out: the client sends it again under the named id.
+        long long next = isKeyId(fault->retryXmlId) && fault->retryXmlId > 0 ? fault->retryXmlId
+                                                                               : (request.xmlId + 1000) % INT32_MAX;
+        reply.body = {{"erreur_xml_must_retry", {{"xml_id", next}}}};
+        rememberKey(request.session, request.uid, next);
+    } else {
+        reply = route.handler(request);
+    }
+    if (!reply.plainText.empty()) {
+        res.set_content(reply.plainText, "text/plain");
+        return;
+    }
+    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::BrowserConflict);
+    if (fault && fault->kind == FaultKind::WrongId) {
+        Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
+        holder[reply.idKey] = request.xmlId + 1;
+    } else if (fault && fault->kind == FaultKind::BrowserConflict) {
+        reply.body["err_navigateur"] = 1;
+    }
+
+    std::string body = platform::toCompactJson(reply.body);
+    if (route.ciphered && options_.cipherReplies && isKeyId(request.xmlId))
+        body = Vigenere::CrypteVigenere(body, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(request.xmlId)),
+                                        false);
+    rememberKey(request.session, request.uid, request.xmlId);
+    // A delayed reply is still the answer: a resend after the client gave up gets it
+    // again instead of the action running twice.
+    if (!retry && !spoiled) replies_.put(path, request.uid, request.xmlId, body);
+    sendJson(res, body);
+}
+
+void GameServer::handleReport(const std::string& path, const std::string& action, const httplib::Request& req,
+                              httplib::Response& res) {
+    Formulaire form = readForm(req.body);
+    record({path, action, form, nullptr});
+    std::string text = redacted(form);
+    if (text.size() > kMaxReportText) text = text.substr(0, kMaxReportText) + "...";
+    log_.line("[localserver] report " + action + ": " + text);
+    {
+        std::lock_guard lock(stateMutex_);
+        if (reports_.size() < kMaxReports) reports_.push_back(text);
+    }
+    res.set_content("OK", "text/plain");
+}
+
+void GameServer::handleControl(const httplib::Request& req, httplib::Response& res) {
+    // Test switches: loopback only (checked before routing), and never from a web page.
+    if (req.has_header("Origin")) {
+        res.status = 403;
+        return;
+    }
+    const std::string what = stripSlash(req.path).substr(std::string(kControlPrefix).size());
+    Formulaire form = readForm(req.body);
+    if (req.method == "POST" && what == "fault") {
+        auto kind = faultKindFromName(valueOf(form, "kind"));
+        std::string target = valueOf(form, "target");
+        if (!kind || target.empty()) {
+            res.status = 400;
+            res.set_content("need target and a known kind", "text/plain");
+            return;
+        }
+        FaultRule rule;
+        rule.target = target;
+        rule.kind = *kind;
+        auto number = [&](const char* key, long long fallback) {
+            const std::string* text = form.Valeur(key);
+            if (!text || text->empty()) return fallback;
+            try {
+                return std::stoll(*text);
+            } catch (...) {
+                return fallback;
+            }
+        };
+        rule.delayMs = static_cast<int>(std::clamp(number("ms", 0), 0LL, 600000LL));
+        rule.remaining = static_cast<int>(std::clamp(number("count", 1), -1LL, 1000000LL));
+        if (rule.remaining == 0) rule.remaining = 1;
+        rule.skip = static_cast<int>(std::clamp(number("after", 0), 0LL, 1000000LL));
+        rule.marker = valueOf(form, "marker");
+        rule.retryXmlId = number("xml_id", 0);
+        faults_.add(rule);
+        log_.line("[localserver] fault armed: " + target + " " + faultKindName(*kind));
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "clear") {
+        faults_.clear();
+        replies_.clear();
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "GET" && what == "requests") {
+        Json list = Json::array();
+        for (const auto& r : requests()) {
+            Json fields = Json::object();
+            for (const auto& champ : r.form.Champs())
+                fields[champ.nom] = Formulaire::EstSecret(champ.nom) ? "<hidden>" : champ.valeur;
+            list.push_back({{"path", r.path}, {"action", r.action}, {"fields", fields}, {"payload", r.payload}});
+        }
+        sendJson(res, platform::toCompactJson(list));
+    } else if (req.method == "GET" && what == "reports") {
+        sendJson(res, platform::toCompactJson(Json(reports())));
+    } else {
+        res.status = 404;
+    }
+}
+
+}  // namespace localserver

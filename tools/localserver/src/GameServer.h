@@ -1,0 +1,129 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "FaultSwitches.h"
+#include "Fixtures.h"
+#include "GameLogic.h"
+#include "PlayerStore.h"
+#include "ReplyCache.h"
+#include "ServerLog.h"
+#include "net/ActionsServeur.h"
+#include "net/Formulaire.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace localserver {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";  // loopback only: 127.0.0.1, ::1 or localhost
+    int port = 0;                    // 0: a free port chosen by the system
+    std::filesystem::path fixtures = ZF_LOCALSERVER_FIXTURES;
+    std::filesystem::path dataDir;   // player file and log; empty keeps all in memory
+    bool cipherReplies = true;       // cipher the replies of ciphered actions
+    int hangLimitMs = 120000;        // how long a "never answer" fault holds its request at most
+    bool quiet = false;
+    GameLogic::Clock clock;          // Unix seconds; the system clock when empty (tests set their own)
+};
+
+// One request as received, for the tests to look at.
+struct RequestRecord {
+    std::string path;
+    std::string action;  // the action name, "ping", "texts", ... or "" when unrouted
+    Formulaire form;
+    platform::Json payload;  // the deciphered payload of a ciphered form, else null
+};
+
+// The local stand-in of the game server: an HTTP server bound to a loopback
+// address that answers the client's actions from fixtures and per-player state.
+// It serves each action where the client's endpoint table sends it, reads and
+// writes ciphered payloads with the client's cipher, and takes its built-in
+// paths from the client's settings.
+//
+// The endpoint table is process-wide: start() fills it from the fixtures to learn
+// the paths and then puts back the built-in values, so in a test that runs the
+// client in the same process, start the server before setting up the client.
+class GameServer {
+public:
+    explicit GameServer(ServerOptions options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Loads fixtures and players, binds and starts serving on a thread of its own.
+    bool start(std::string* error);
+    // Releases held requests, stops serving and joins. Safe to call twice.
+    void stop();
+
+    int port() const { return port_; }
+    std::string baseUrl() const;  // "http://127.0.0.1:<port>/"
+
+    FaultSwitches& faults() { return faults_; }
+    std::vector<RequestRecord> requests() const;
+    std::vector<std::string> reports() const;
+    PlayerStore& players() { return *players_; }
+
+    static bool isLoopbackHost(const std::string& host);
+
+private:
+    struct Route {
+        ActionsServeur action;
+        std::string name;
+        bool ciphered = false;
+        std::function<ActionReply(const ActionRequest&)> handler;
+    };
+
+    void installRoutes();
+    void handleAction(const std::string& path, const Route& route, const httplib::Request& req,
+                      httplib::Response& res);
+    void handleReport(const std::string& path, const std::string& action, const httplib::Request& req,
+                      httplib::Response& res);
+    void handleControl(const httplib::Request& req, httplib::Response& res);
+    // Applies a transport fault; true when the fault replaced the reply.
+    bool applyTransportFault(const FaultRule& rule, httplib::Response& res);
+    bool holdFor(int ms);  // false when the server stops meanwhile
+    std::optional<platform::Json> readCipheredPayload(const Formulaire& form);
+    bool learnEndpoints(std::string* error);
+    void rememberKey(const std::string& session, const std::string& uid, long long xmlId);
+    void record(RequestRecord r);
+
+    ServerOptions options_;
+    std::map<std::string, Route> routes_;           // path -> action
+    std::map<std::string, std::string> reportPaths_;  // path -> report action name
+    Fixtures fixtures_;
+    std::unique_ptr<PlayerStore> players_;
+    std::unique_ptr<GameLogic> logic_;
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    int port_ = 0;
+    std::string boundHost_;
+    FaultSwitches faults_;
+    ReplyCache replies_;
+    ServerLog log_;
+
+    std::mutex holdMutex_;
+    std::condition_variable holdCv_;
+    std::atomic<bool> stopping_{false};
+
+    mutable std::mutex stateMutex_;
+    std::map<std::string, std::deque<long long>> keyIds_;  // session+uid -> request ids to try as keys
+    std::deque<std::string> keyOwners_;                    // keyIds_ owners, oldest first
+    std::deque<RequestRecord> requests_;
+    std::vector<std::string> reports_;
+};
+
+}  // namespace localserver

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace localserver {
+
+// Files the server makes on the fly instead of shipping binaries: plain
+// pictures for the level images and short tones for the music tracks.
+
+// A PNG of width x height, RGB, in a gradient whose hue follows seed.
+std::string makePng(int width, int height, std::uint32_t seed);
+
+// A 16-bit mono PCM WAV of the given length: a soft chord whose pitch follows track.
+std::string makeWav(int track, double seconds, int sampleRate = 22050);
+
+}  // namespace localserver

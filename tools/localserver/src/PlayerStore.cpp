@@ -1,0 +1,141 @@
+#include "PlayerStore.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace localserver {
+
+platform::Json PlayerState::toJson() const {
+    platform::Json j;
+    j["idj"] = idj;
+    j["device_id"] = deviceId;
+    j["lang"] = lang;
+    j["gems"] = gems;
+    j["lives"] = lives;
+    j["lives_max"] = livesMax;
+    j["next_life_at"] = nextLifeAt;
+    j["piggy_bank_cents"] = piggyBankCents;
+    j["level_reached"] = levelReached;
+    j["visits"] = visits;
+    j["shared"] = sharedData;
+    j["level_in_progress"] = levelInProgress;
+    j["level_in_progress_number"] = levelInProgressNumber;
+    return j;
+}
+
+std::optional<PlayerState> PlayerState::fromJson(const platform::Json& j) {
+    if (!j.is_object() || !j.contains("idj") || !j["idj"].is_number_integer()) return std::nullopt;
+    PlayerState p;
+    auto intOr = [&](const char* key, int fallback) {
+        auto it = j.find(key);
+        return it != j.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    };
+    auto textOr = [&](const char* key, std::string fallback) {
+        auto it = j.find(key);
+        return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+    };
+    p.idj = j["idj"].get<long long>();
+    p.deviceId = textOr("device_id", "");
+    p.lang = textOr("lang", "fr");
+    p.gems = intOr("gems", 0);
+    p.lives = intOr("lives", 5);
+    p.livesMax = intOr("lives_max", 5);
+    if (auto it = j.find("next_life_at"); it != j.end() && it->is_number_integer()) p.nextLifeAt = it->get<long long>();
+    p.piggyBankCents = intOr("piggy_bank_cents", 0);
+    p.levelReached = intOr("level_reached", 1);
+    p.visits = intOr("visits", 0);
+    if (auto it = j.find("shared"); it != j.end() && it->is_object()) p.sharedData = *it;
+    if (auto it = j.find("level_in_progress"); it != j.end() && it->is_object()) p.levelInProgress = *it;
+    p.levelInProgressNumber = intOr("level_in_progress_number", 0);
+    return p;
+}
+
+PlayerStore::PlayerStore(std::filesystem::path file, int startGems)
+    : file_(std::move(file)), startGems_(startGems) {}
+
+bool PlayerStore::load(std::string* error) {
+    std::lock_guard lock(mutex_);
+    players_.clear();
+    if (file_.empty() || !std::filesystem::exists(file_)) return true;
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string why;
+    auto doc = platform::parseJson(text.str(), &why);
+    if (!doc || !doc->is_object() || !(*doc)["players"].is_array()) {
+        if (error) *error = "unreadable player file " + file_.string() + (why.empty() ? "" : ": " + why);
+        return false;
+    }
+    for (const auto& entry : (*doc)["players"]) {
+        if (auto p = PlayerState::fromJson(entry)) {
+            if (p->idj >= nextIdj_) nextIdj_ = p->idj + 1;
+            players_[p->idj] = std::move(*p);
+        }
+    }
+    return true;
+}
+
+PlayerState PlayerStore::create(const std::string& deviceId, const std::string& lang) {
+    std::lock_guard lock(mutex_);
+    PlayerState p;
+    p.idj = nextIdj_++;
+    p.deviceId = deviceId;
+    if (lang.size() == 2) p.lang = lang;
+    p.gems = startGems_;
+    players_[p.idj] = p;
+    saveLocked();
+    return p;
+}
+
+std::optional<PlayerState> PlayerStore::find(long long idj) const {
+    std::lock_guard lock(mutex_);
+    auto it = players_.find(idj);
+    if (it == players_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<PlayerState> PlayerStore::findByDevice(const std::string& deviceId) const {
+    if (deviceId.empty()) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, p] : players_)
+        if (p.deviceId == deviceId) return p;
+    return std::nullopt;
+}
+
+void PlayerStore::put(const PlayerState& player) {
+    std::lock_guard lock(mutex_);
+    players_[player.idj] = player;
+    saveLocked();
+}
+
+std::size_t PlayerStore::size() const {
+    std::lock_guard lock(mutex_);
+    return players_.size();
+}
+
+void PlayerStore::saveLocked() const {
+    if (file_.empty()) return;
+    platform::Json doc;
+    doc["players"] = platform::Json::array();
+    for (const auto& [id, p] : players_) doc["players"].push_back(p.toJson());
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    // Written aside then renamed, so a crash mid-write never leaves half a file.
+    auto tmp = file_;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << doc.dump(1);
+        if (!out) {
+            platform::logLine(platform::LogLevel::Error, "[localserver] cannot write " + tmp.string());
+            return;
+        }
+    }
+    std::filesystem::rename(tmp, file_, ec);
+    if (ec) platform::logLine(platform::LogLevel::Error, "[localserver] cannot replace " + file_.string());
+}
+
+}  // namespace localserver
