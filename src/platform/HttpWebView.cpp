@@ -49,7 +49,7 @@ void HttpWebView::EvaluateJavaScript(const std::string& script) {
     else if (script == "getTitle();")
         answer = "title:::" + title_;
     else if (script == "closeme();")
-        answer = MetaContent(body_, "close-answer");
+        answer = MetaContent(body_, "stub-close-answer");
     OnEvalJavaScriptFinished(answer);
 }
 

@@ -12,7 +12,7 @@ namespace platform {
 // the HTTP client (success follows the HTTP result), keeps its text and title,
 // and answers the page scripts the game calls: "getTitle();" gives
 // "title:::" and the title, "closeme();" the content of the page's
-// <meta name="close-answer"> (the page's closing handshake); every other
+// <meta name="stub-close-answer"> (the page's closing handshake); every other
 // script answers "". Messages come from the scenario runner or from tests.
 class HttpWebView : public RecordingWebView, public Trackable {
 public:

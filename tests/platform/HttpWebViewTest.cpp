@@ -13,13 +13,13 @@ using platform::HttpWebView;
 
 TEST(HttpWebViewTest, PageScansWithoutRegex) {
     const std::string page =
-        R"(<html><head><TITLE>Profil</TITLE><meta charset="utf-8"><meta name="close-answer" content="close_profil"></head></html>)";
+        R"(<html><head><TITLE>Profil</TITLE><meta charset="utf-8"><meta name="stub-close-answer" content="close_profil"></head></html>)";
     EXPECT_EQ(HttpWebView::TagText(page, "title"), "Profil");
-    EXPECT_EQ(HttpWebView::MetaContent(page, "close-answer"), "close_profil");
+    EXPECT_EQ(HttpWebView::MetaContent(page, "stub-close-answer"), "close_profil");
     EXPECT_EQ(HttpWebView::MetaContent(page, "absent"), "");
     for (const char* casse : {"<title>sans fin", "<title", "<meta name=\"close-answer\" content=\"x", ""}) {
         EXPECT_EQ(HttpWebView::TagText(casse, "title"), "") << casse;
-        EXPECT_EQ(HttpWebView::MetaContent(casse, "close-answer"), "") << casse;
+        EXPECT_EQ(HttpWebView::MetaContent(casse, "stub-close-answer"), "") << casse;
     }
 }
 
@@ -39,7 +39,7 @@ TEST(HttpWebViewTest, LoadFollowsTheHttpResultAndAnswersThePageScripts) {
     platform::HttpResponse r;
     r.outcome = platform::HttpOutcome::Completed;
     r.status = 200;
-    r.body = R"(<title>Messages</title><meta name="close-answer" content="close_messagerie">)";
+    r.body = R"(<title>Messages</title><meta name="stub-close-answer" content="close_messagerie">)";
     http->reply(http->last()->id, r);
     http->poll();
     v.EvaluateJavaScript("getTitle();");
