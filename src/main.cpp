@@ -14,11 +14,16 @@
 //   --size WIDTHxHEIGHT       the window or offscreen size (default 768x1024)
 //   --offscreen               never open a window
 //   --no-sound                play silently
+//   --scenario FILE           play the timed script of FILE (see ScenarioRunner) offscreen, then stop;
+//                             its problems go to the error output and make the exit code 1
 // With no display and no --screenshot, it writes screenshots/zanfora.png beside
 // the binary after 2 seconds and says where.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <iostream>
 #include <string>
 
@@ -30,8 +35,10 @@
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
 #include "app/AppBoot.h"
+#include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/HttpWebView.h"
 #include "ui/UiKitScene.h"
 
 namespace {
@@ -40,7 +47,7 @@ int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
               << "usage: zanfora [--scene game|demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
               << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n"
-              << "               [--server URL] [--data-dir DIR] [--device-profile FILE]\n";
+              << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
 }
 
@@ -58,6 +65,7 @@ int main(int argc, char** argv) {
     platform::PlayerOptions options;
     std::string scene = "demo";
     bool afterGiven = false;
+    std::string scenario;
     AppBoot::Options boot;
     if (const char* env = std::getenv("ZF_URL_BASE"); env && *env) boot.serverUrl = env;
     options.screenshotAfter = 1.0;
@@ -100,6 +108,10 @@ int main(int argc, char** argv) {
             boot.deviceProfile = v;
         } else if (a == "--offscreen") {
             options.render.forceOffscreen = true;
+        } else if (a == "--scenario") {
+            const char* v = value();
+            if (!v || !*v) return usage("--scenario needs a file");
+            scenario = v;
         } else if (a == "--no-sound") {
             options.sound = false;
         } else {
@@ -113,8 +125,15 @@ int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
     options.screenshotFolder = (exeDir / "screenshots").string();
+    std::string script;
+    if (!scenario.empty()) {
+        std::ifstream in(scenario, std::ios::binary);
+        if (!in) return usage("cannot read " + scenario);
+        script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        options.render.forceOffscreen = true;
+    }
     bool headless = options.render.forceOffscreen || !platform::displayAvailable();
-    if (headless && options.screenshotPath.empty() && options.runSeconds <= 0) {
+    if (scenario.empty() && headless && options.screenshotPath.empty() && options.runSeconds <= 0) {
         // Nobody can see an offscreen run: leave a picture of it instead.
         options.screenshotPath = (exeDir / "screenshots" / "zanfora.png").string();
         if (!afterGiven) options.screenshotAfter = 2.0;
@@ -142,6 +161,21 @@ int main(int argc, char** argv) {
         UiKitScene::build(engine);
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
+    // Web pages: the desktop view fetches them through the same transport.
+    if (scene != "game") platform::installHttpPolling(engine, http);
+    platform::WebView::SetFactory([http] { return std::make_unique<platform::HttpWebView>(http); });
+    if (!scenario.empty()) {
+        ScenarioRunner runner(engine);
+        runner.stepper = [&player](double dt) { player.frame(dt); };
+        runner.screenshot = [&player](const std::string& path) {
+            player.requestScreenshot(path);
+            player.frame(1.0 / 60.0);
+            return !player.screenshotFailed();
+        };
+        const auto problems = runner.RunText(script);
+        for (const auto& p : problems) std::cerr << "zanfora: scenario " << p << "\n";
+        return problems.empty() ? 0 : 1;
+    }
     int code = player.run();
     if (!player.lastScreenshot().empty()) std::cout << "Screenshot written to " << player.lastScreenshot() << std::endl;
     return code;

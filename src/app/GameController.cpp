@@ -1,15 +1,21 @@
 #include "app/GameController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AbsView.h"
 #include "app/AppsFlyerIntegration.h"
+#include "app/ComportementsIFramesMobile.h"
 #include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/InitMobile_V2.h"
+#include "app/IronSourceIntegration.h"
+#include "app/ShellServices.h"
 #include "app/MusicManager.h"
 #include "app/SFXManager.h"
 #include "app/TextesHorsLigne.h"
@@ -30,6 +36,7 @@
 #include "net/PingUtility.h"
 #include "net/SharedObjects.h"
 #include "platform/DeviceInfo.h"
+#include "platform/ui/Input.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SavedPreferences.h"
@@ -77,6 +84,7 @@ void GameController::Awake() {
     }
     Instance = this;
     gameObject().engine().dontDestroyOnLoad(&gameObject());
+    ViewManager::InstallerServices();
 }
 
 void GameController::Start() {
@@ -87,6 +95,8 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
+    if (Instance != this) return;
+    VeilleFrame();
     if (mustCallResolutionChanged && vueActuelle_) {
         mustCallResolutionChanged = false;
         vueActuelle_->ResolutionChanged();
@@ -246,6 +256,174 @@ void GameController::StartLivraisonTickets() {
 
 void GameController::StopLivraisonTickets() { _mustLivreTickets = false; }
 
+// --- main-loop watchdogs
+
+namespace {
+std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
+}  // namespace
+
+void GameController::VeilleFrame() {
+    const double now = platform::Engine::current().time().realtimeSinceStartup;
+    if (lastRealTime < 0) lastRealTime = now;
+    checkInactivity(static_cast<float>(now - lastRealTime));
+    livraisonTickets(static_cast<float>(platform::Engine::current().time().deltaTime));
+    lastRealTime = now;
+}
+
+void GameController::checkInactivity(float delta) {
+    if (!_mustCheckInactivity || _isDeco) return;
+    SetInactiveTime(_inactiveTime + delta);
+    if (_alerteDeco || _isDeco) return;
+    const auto souris = platform::ui::Input::mousePosition();
+    if (platform::ui::Input::anyKeyDownThisFrame()) {
+        SetInactiveTime(0);
+    } else {
+        const float dx = souris.x - _lastMouseX, dy = souris.y - _lastMouseY;
+        if (std::sqrt(dx * dx + dy * dy) > 0.1f) SetInactiveTime(0);
+    }
+    _lastMouseX = souris.x;
+    _lastMouseY = souris.y;
+}
+
+void GameController::SetInactiveTime(float v) {
+    _inactiveTime = v;
+    if (_isDeco || _inactiveTimeFromTestFocusIn) return;
+    if (v >= TIME_BEFORE_DECO) {
+        _alerteDeco = false;
+        if (auto* vue = vueActuelle_.get()) vue->PauseView();
+        ViewManager::AffichePopupSTD(std::nullopt, texte(ModelTexte::POPUP_INACTIVITY_DECO),
+                                     texte(ModelTexte::POPUP_DECO_BOUTON),
+                                     Callback::bindStatic<&GameController::ResetGame>(), true, {}, false,
+                                     SFXManager::SonsSFX::PopupSTD);
+        DoDeco();
+        MusicManager::StopMusic();
+        // Dropped by the exchange, being disconnected: the server learns nothing more.
+        ControllerExternalData::SendAction(std::make_shared<PHP_Base>(ActionsServeur::DECO), false);
+    } else if (!_alerteDeco && v >= TIME_BEFORE_WARNING) {
+        _alerteDeco = true;
+        if (auto* vue = vueActuelle_.get()) vue->PauseView();
+        _livraisonTicketsPaused = true;
+        ViewManager::AffichePopupSTD(std::nullopt, texte(ModelTexte::POPUP_INACTIVITY_WARNING),
+                                     texte(ModelTexte::POPUP_INACTIVITY_WARNING_OK),
+                                     Callback::bindStatic<&GameController::fermerAlerteInactivite>(), true, {}, true,
+                                     SFXManager::SonsSFX::PopupEtesVousLa);
+    }
+}
+
+void GameController::fermerAlerteInactivite() {
+    _livraisonTicketsPaused = false;
+    _alerteDeco = false;
+    _inactiveTime = 0;
+    if (auto* vue = vueActuelle_.get()) vue->ResumeView();
+}
+
+void GameController::StartInactivityCheck() {
+    SetInactiveTime(0);
+    _mustCheckInactivity = true;
+}
+
+void GameController::StopInactivityCheck() { _mustCheckInactivity = false; }
+
+void GameController::ExtendInactivityCheck() { SetInactiveTime(-TIME_BEFORE_DECO); }
+
+void GameController::livraisonTickets(float delta) {
+    if (!_mustLivreTickets || _livraisonTicketsPaused) return;
+    _ticketsTime += delta;
+    if (_ticketsTime >= DELAI_INTERVAL_LIVRAISON) {
+        _ticketsTime = 0;
+        LivrerTickets();
+    }
+}
+
+void GameController::LivrerTickets() {
+    ControllerExternalData::SendAction(std::make_shared<PHP_Base>(ActionsServeur::LIVRAISON_TICKETS), false);
+}
+
+void GameController::OnApplicationFocus(bool focused) {
+    if (Instance == this) SetIsPaused(!focused);
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (Instance == this) SetIsPaused(paused);
+}
+
+void GameController::SetIsPaused(bool p) {
+    if (p == _isPaused) return;
+    _isPaused = p;
+    MusicManager::SetVolume(!SharedObjects::EtatMusic() ? 0.f : (p ? 0.1f : 1.f));
+    const double now = platform::Engine::current().time().realtimeSinceStartup;
+    if (p) {
+        timeFocusOut = now;
+        if (Boutique::AchatEnCours || FacebookController::ConnexionEnCours || FacebookController::ActionEnCours ||
+            ComportementsPlateforme::HasIframe ||
+            IronSourceIntegration::IronSourcePreventReset()) {
+            _inactiveTime = -TIME_BEFORE_DECO;
+        } else {
+            _inactiveTime = 0;
+            MusicManager::PauseMusic();
+        }
+        return;
+    }
+    // Back: the whole time away counts, without dialogs, before the verdict.
+    _inactiveTimeFromTestFocusIn = true;
+    VeilleFrame();
+    const double absence = now - timeFocusOut;
+    if (!_isDeco && absence <= TIME_BEFORE_DECO_WITHOUT_INACTIVITY_CHECK && _inactiveTime < TIME_BEFORE_DECO_UNFOCUS) {
+        if (_appReady && !InitCanceled) ScreenLoader::HideLoader(true);
+        MusicManager::ResumeMusic();
+        _inactiveTime = 0;
+        _inactiveTimeFromTestFocusIn = false;
+    } else {
+        timeFocusOut = now;
+        _isDeco = true;
+        ResetGame();
+        _inactiveTime = 0;
+        _inactiveTimeFromTestFocusIn = false;
+    }
+}
+
+void GameController::IFrameOpened() {
+    SetIsPaused(true);
+    ScreenLoader::ShowOverlayLoading();
+}
+
+void GameController::IFrameClosed() {
+    SetIsPaused(false);
+    ScreenLoader::HideOverlayLoading();
+}
+
+bool GameController::AppIsReady() {
+    if (_isPaused) {
+        VeilleFrame();
+        if (_inactiveTime >= 20) return false;
+    }
+    if (_inactiveTime >= 20) return false;
+    return _appReady;
+}
+
+int GameController::QualitePour(int memoireMB, int memoireGraphiqueMB, int cote) {
+    const int cap = (memoireMB < 900 || memoireGraphiqueMB < 400) ? 1 : 5;
+    int niveau = 5;
+    if (cote < 240)
+        niveau = 0;
+    else if (cote < 350)
+        niveau = 1;
+    else if (cote < 700)
+        niveau = 2;
+    else if (cote < 1000)
+        niveau = 3;
+    else if (cote < 1500)
+        niveau = 4;
+    return std::min(cap, niveau);
+}
+
+void GameController::AutoQuality() {
+    const auto& d = platform::Device::info();
+    const int cote = _orientation == PORTRAIT ? d.screenWidth : d.screenHeight;
+    const int q = QualitePour(d.systemMemoryMB, d.graphicsMemoryMB, cote);
+    if (q != platform::Device::qualityLevel()) platform::Device::setQualityLevel(q);
+}
+
 // --- orientation and resolution
 
 void GameController::SetOrientation(int value) {
@@ -310,13 +488,18 @@ void GameController::ResetForTesting() {
     _ticketsTime = 0;
     mustCallResolutionChanged = false;
     _orientation = PORTRAIT;
+    lastRealTime = -1;
+    _mustCheckInactivity = false;
+    _inactiveTime = 0;
+    _lastMouseX = _lastMouseY = 0;
+    _alerteDeco = _isDeco = _inactiveTimeFromTestFocusIn = _livraisonTicketsPaused = _isPaused = false;
+    timeFocusOut = 0;
     refreshers().clear();
 }
 
 // --- start-up
 
 namespace {
-std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
 // A one-button dialog of the root controller: no close button, its button
 // closes it and then runs the action.
@@ -412,6 +595,7 @@ void GameController::Init() {
     _initOk = false;
     _isDeco = false;
     _alerteDeco = false;
+    _livraisonTicketsPaused = false;
     changingView = isViewHiding = isViewHided = isViewloading = false;
     _mustCheckInactivity = false;
     _mustLivreTickets = false;

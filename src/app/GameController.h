@@ -109,12 +109,6 @@ public:
     // Quits the application.
     static void Deco();
     static void ResetBackground();
-    static void StartInactivityCheck() { _mustCheckInactivity = true; }
-    static void StopInactivityCheck() { _mustCheckInactivity = false; }
-    static inline bool _mustCheckInactivity = false;
-    static inline bool _isDeco = false;
-    static inline bool _alerteDeco = false;
-    static inline float _inactiveTime = 0;
 
     // --- screen switching
     static inline Scenes _vueActuelleId = Scenes::None;
@@ -143,6 +137,45 @@ public:
     static void StartLivraisonTickets();
     static void StopLivraisonTickets();
 
+    // --- main-loop watchdogs: inactivity, pause and focus, readiness, quality
+    static constexpr float TIME_BEFORE_WARNING = 180;
+    static constexpr float TIME_BEFORE_DECO = 600;
+    static constexpr float TIME_BEFORE_DECO_WITHOUT_INACTIVITY_CHECK = 600;
+    static constexpr float TIME_BEFORE_DECO_UNFOCUS = 25;
+    static constexpr float DELAI_INTERVAL_LIVRAISON = 84;
+    static inline double lastRealTime = -1;
+    static inline bool _mustCheckInactivity = false;
+    // Seconds without input; negative during a grace period.
+    static inline float _inactiveTime = 0;
+    static inline float _lastMouseX = 0, _lastMouseY = 0;
+    static inline bool _alerteDeco = false;
+    static inline bool _isDeco = false;
+    // The focus-return test runs: changes of the count show no dialog.
+    static inline bool _inactiveTimeFromTestFocusIn = false;
+    static inline bool _livraisonTicketsPaused = false;
+    static inline double timeFocusOut = 0;
+
+    static float InactiveTime() { return _inactiveTime; }
+    // Stores the count and runs the warning and disconnection thresholds.
+    static void SetInactiveTime(float v);
+    static void StartInactivityCheck();
+    static void StopInactivityCheck();
+    // Ten more minutes before the warning (a store purchase under way).
+    static void ExtendInactivityCheck();
+    static void LivrerTickets();
+    // The application paused, out of focus or covered by a web page.
+    static bool isPaused() { return _isPaused; }
+    static void SetIsPaused(bool p);
+    static void IFrameOpened();
+    static void IFrameClosed();
+    // Whether a link from outside can be acted on now.
+    static bool AppIsReady();
+    static void AutoQuality();
+    // The level for a device: memory caps it, the screen's short side sets it.
+    static int QualitePour(int memoireMB, int memoireGraphiqueMB, int cote);
+    // The per-frame step of the watchdogs.
+    static void VeilleFrame();
+
     // --- orientation and resolution
     static int Orientation() { return _orientation; }
     static void SetOrientation(int value);
@@ -161,8 +194,14 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    static void checkInactivity(float delta);
+    static void livraisonTickets(float delta);
+    static void fermerAlerteInactivite();
+    static inline bool _isPaused = false;
     static void StartSplashAnim();
     static void finSplash();
     static void textesHorsLigneLus();
