@@ -1,4 +1,6 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,7 +16,7 @@ class AppFixture : public testing_support::EngineFixture {
 protected:
     AppFixture() {
         dossier_ = std::filesystem::temp_directory_path() /
-                   ("zf-app-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
+                   ("zf-app-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "-" +
                     std::to_string(++compteur()));
         std::filesystem::remove_all(dossier_);
         std::filesystem::create_directories(dossier_);

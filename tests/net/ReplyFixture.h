@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +45,7 @@ protected:
         // Text files are asked through the download cache: a scratch folder and
         // a recording client that never answers.
         dossier_ = std::filesystem::temp_directory_path() /
-                   ("zf-net-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+                   ("zf-net-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::remove_all(dossier_);
         platform::PersistentData::setFolder(dossier_.string());
         WWWLoader::SetHttpClient(http_);
