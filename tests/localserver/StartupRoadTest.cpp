@@ -248,5 +248,18 @@ TEST_F(StartupRoadTest, TextsThatDoNotComeEndInTheNoInternetDialogAndItsButtonSt
     EXPECT_EQ(recus("INIT"), 2);
 }
 
+TEST_F(StartupRoadTest, AnUnreachableServerShowsTheNoInternetDialogWhoseButtonTriesAgain) {
+    ASSERT_TRUE(started_);
+    arm("ping", FaultKind::Close, "", -1);
+    lancer();
+    ASSERT_TRUE(jusqua([] { return dialogueDeTexte(ModelTexte::POPUP_INTERNET_NEEDED_TEXTE); }, 60, 0.05));
+    EXPECT_EQ(recus("INIT"), 0);
+    EXPECT_FALSE(ControllerExternalData::IsDeco()) << "the exchange waits for the player";
+    server_->faults().clear();
+    cliquer();
+    ASSERT_TRUE(jusqua(&surHome, 30));
+    EXPECT_EQ(recus("INIT"), 1);
+}
+
 }  // namespace
 }  // namespace localserver::testing
