@@ -1,7 +1,21 @@
 #include "app/AppBoot.h"
 
+#include "app/AppsFlyerIntegration.h"
+#include "app/InitAndroid.h"
+#include "app/SFXManager.h"
+#include "app/ViewManager.h"
+#include "home/ComportementNotifsMobile.h"
+#include "net/FromLogin.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PingUtility.h"
+#include "platform/DeviceServices.h"
+#include "shop/Boutique.h"
+
 #include <filesystem>
 
+#include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -14,6 +28,7 @@
 #include "foundation/Logger.h"
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
+#include "net/ExternalURLs.h"
 #include "net/ParamServeur.h"
 #include "net/Settings.h"
 #include "net/ShellEchange.h"
@@ -58,6 +73,11 @@ std::optional<std::string> jetonFacebook() { return FacebookController::AccessTo
 std::string lienProfil() { return FacebookController::Fb_UserLink; }
 int hauteur() { return platform::Device::info().screenHeight; }
 int largeur() { return platform::Device::info().screenWidth; }
+void pageEncadree(const std::string& url, int w, int h) { ComportementsPlateforme::AfficheIFrame(url, w, h); }
+void navigateur(const std::string& url) { platform::Device::openUrl(url); }
+// What the page hooks were before the boot installed its own.
+void (*cadreAvant)(const std::string&, int, int) = nullptr;
+void (*navigateurAvant)(const std::string&) = nullptr;
 
 bool estLoopback(const std::string& url) {
     return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/") ||
@@ -73,6 +93,10 @@ void AppBoot::InstallShellHooks() {
     ShellEchange::InstancierPopUp =
         platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
     ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
+    if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;
+    if (ExternalURLs::OuvrirNavigateur != &navigateur) navigateurAvant = ExternalURLs::OuvrirNavigateur;
+    ExternalURLs::AfficheIFrame = &pageEncadree;
+    ExternalURLs::OuvrirNavigateur = &navigateur;
     ContexteRequetes::DeviceLang = &langueDuJeu;
     ContexteRequetes::JetonFacebook = &jetonFacebook;
     ContexteRequetes::LienProfilFacebook = &lienProfil;
@@ -132,6 +156,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
 }
 
 void AppBoot::Shutdown() {
+    if (cadreAvant) ExternalURLs::AfficheIFrame = cadreAvant;
+    if (navigateurAvant) ExternalURLs::OuvrirNavigateur = navigateurAvant;
     ShellEchange::Reinitialiser();
     ContexteRequetes::Reinitialiser();
     Logger::SetHttpClient(nullptr);
@@ -140,4 +166,34 @@ void AppBoot::Shutdown() {
     platform::setSavedPreferences(nullptr);
     fichierPrefs().reset();
     GameController::LaunchOnStart = false;
+}
+
+void AppBoot::ResetForTesting() {
+    GameController::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    PopUpsManager::ResetForTesting();
+    SFXManager::ResetForTesting();
+    ComportementsPlateforme::ResetForTesting();
+    InitMobile_V2::ResetForTesting();
+    InitAndroid::ResetForTesting();
+    ComportementNotifsMobile::ResetForTesting();
+    FacebookController::ResetForTesting();
+    Boutique::ResetForTesting();
+    AppsFlyerIntegration::ResetForTesting();
+    ControllerExternalData::ResetForTesting();
+    ControllerExternalData::SetIsDeco(false);
+    ControllerExternalData::LoginReady = false;
+    ControllerExternalData::ModeInit = true;
+    PingUtility::ResetForTesting();
+    LocaleParser::ResetForTesting();
+    ControllerChargement::ResetForTesting();
+    FromLogin::must_reset_and_relog = false;
+    ViewManager::FirstView = ViewManager::FirstViewActu = Scenes::Home;
+    PHP_Base::static_session.reset();
+    ParamServeur::RestaurerValeursIntegrees();
+    ModelPrincipal::Init();
+    ModelJoueur::Init();
+    platform::DeviceServices::Reset();
+    platform::DeviceEventLog::Clear();
+    platform::Device::info().systemLanguage = platform::SystemLanguage::French;
 }

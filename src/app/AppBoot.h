@@ -31,4 +31,6 @@ public:
     static void InstallShellHooks();
     // Tests only: every hook and the saved preferences' file let go.
     static void Shutdown();
+    // Tests only: every process-wide state of the client as in a fresh process.
+    static void ResetForTesting();
 };

@@ -116,12 +116,7 @@ void InitAndroid::envoyerLogin() {
     GameController::OnBeforeActionLogin();
     _loginOK = true;
     auto req = std::make_shared<PHP_Login_Mobile>();
-    req->UID = deviceId();
-    req->FB_ID = FacebookController::FB_ID;
-    req->FB_LANG = FacebookController::Fb_lang;
-    req->NOTIF_TOKEN = ComportementNotifsMobile::notifRegID;
-    req->IDFA = IDFA;
-    req->DeepLinkFB = DeepLinkLogin;
+    champsLogin(*req);
     req->callback_empty = Callback::bind<&InitAndroid::OnBeforeLoginComplete>(this);
     ControllerExternalData::SendAction(req, false);
 }

@@ -294,6 +294,10 @@ std::string InitMobileCommun::deviceId() {
     return id;
 }
 
+std::string InitMobileCommun::facebookId() { return FacebookController::FB_ID; }
+std::string InitMobileCommun::facebookLangue() { return FacebookController::Fb_lang; }
+std::string InitMobileCommun::jetonPush() { return ComportementNotifsMobile::notifRegID; }
+
 void InitMobileCommun::cancelCommun() {
     _facebookOK = false;
     _initOK = false;

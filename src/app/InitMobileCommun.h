@@ -72,6 +72,20 @@ protected:
     virtual void apresPremierEcran() = 0;
     // The device id ("PLAYER_UID", made once).
     static std::string deviceId();
+    // The fields both login requests carry: device, Facebook, push token,
+    // advertising id and deep link.
+    template <class Login>
+    void champsLogin(Login& req) {
+        req.UID = deviceId();
+        req.FB_ID = facebookId();
+        req.FB_LANG = facebookLangue();
+        req.NOTIF_TOKEN = jetonPush();
+        req.IDFA = IDFA;
+        req.DeepLinkFB = DeepLinkLogin;
+    }
+    static std::string facebookId();
+    static std::string facebookLangue();
+    static std::string jetonPush();
     void cancelCommun();
     void preinitCommun();
 

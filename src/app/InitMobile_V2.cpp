@@ -60,18 +60,12 @@ void InitMobile_V2::DoLogin() {
 void InitMobile_V2::envoyerLogin() {
     GameController::OnBeforeActionLogin();
     _loginOK = true;
-    const std::string uid = deviceId();
     no_joueur_login_ = ComportementsPlateforme::GetNoJoueur(prefs().GetString("FBUID", ""));
     if (no_joueur_login_ < 0 && !prefs().GetString("FBUID", "").empty())
         no_joueur_login_ = ComportementsPlateforme::GetNoJoueur("");
     auto req = std::make_shared<PHP_Login_Mobile_V2>();
     req->no_joueur = no_joueur_login_;
-    req->UID = uid;
-    req->FB_ID = FacebookController::FB_ID;
-    req->FB_LANG = FacebookController::Fb_lang;
-    req->NOTIF_TOKEN = ComportementNotifsMobile::notifRegID;
-    req->IDFA = IDFA;
-    req->DeepLinkFB = DeepLinkLogin;
+    champsLogin(*req);
     req->callback_empty = Callback::bind<&InitMobile_V2::OnBeforeLoginComplete>(this);
     ControllerExternalData::SendAction(req, false);
 }

@@ -15,9 +15,11 @@ public:
     int updates = 0;
     int starts = 0;
     int stops = 0;
+    int resolutions = 0;
 
     void UpdateView() override { ++updates; }
     void StartView() override { ++starts; }
+    void ResolutionChanged() override { ++resolutions; }
     float StopView() override {
         ++stops;
         return exitSeconds;

@@ -226,6 +226,8 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     };
     GameObject* lo = GameObject::Create("Loader", l);
     loader->_loader = canvas(lo, 900);
+    // Matches the width: a taller screen gives a taller loader, which moves the title.
+    lo->getComponent<CanvasScaler>()->setMatchWidthOrHeight(0);
     lo->addComponent<CanvasGroup>();
     loader->FondLoading = ArtSprites::get("ui/white");
     loader->FondHome = ArtSprites::get("cell/plain");

@@ -16,11 +16,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "ui/BoutonBase.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using platform::Callback;
+using platform::GameObject;
 
 class ShellTest : public testing_support::EngineFixture {
 protected:
@@ -148,14 +154,95 @@ TEST_F(ShellTest, RefusedBeforeTheStartUpAndStartupPopupsOnTheFirstScreenOnly) {
 
 TEST_F(ShellTest, OneResolutionEventReachesTheScreenFourTimes) {
     montrer(Scenes::Home);
-    // At once, then on the next frame (which clears the mark).
+    run(0.2);
+    auto* home = HomeView::Instance;
+    home->resolutions = 0;
     GameController::CallResolutionChanged();
-    EXPECT_TRUE(GameController::mustCallResolutionChanged);
+    EXPECT_EQ(home->resolutions, 1);  // at once
     frames(1);
+    // On the next frame, and 0.001 s later (the timers of that same frame).
+    EXPECT_EQ(home->resolutions, 3);
+    run(0.1);
+    EXPECT_EQ(home->resolutions, 4);  // 0.05 s after the first
     EXPECT_FALSE(GameController::mustCallResolutionChanged);
 }
 
+TEST_F(ShellTest, ScreenBaseOrientationScalerAndDefaultPreparation) {
+    GameObject* o = GameObject::Create("Ecran");
+    o->addComponent<platform::ui::Canvas>();
+    auto* scaler = o->addComponent<platform::ui::CanvasScaler>();
+    scaler->setMatchWidthOrHeight(0.3f);
+    GameObject* portrait = GameObject::Create("Portrait", o);
+    GameObject* paysage = GameObject::Create("Paysage", o);
+    struct Ecran : Views::AbsView {
+        int updates = 0;
+        void UpdateView() override { ++updates; }
+    };
+    auto* v = o->addComponent<Ecran>();
+    v->ui_portrait = portrait;
+    v->ui_paysage = paysage;
+    frames(1);
+    EXPECT_FLOAT_EQ(v->BaseWoH(), 0.3f);
+    EXPECT_FLOAT_EQ(v->CanvasGroupOrNull()->alpha(), 0);
+    v->SetOrientation(Views::AbsView::LANDSCAPE);
+    EXPECT_FALSE(portrait->activeSelf());
+    EXPECT_TRUE(paysage->activeSelf());
+    EXPECT_EQ(scaler->referenceResolution().x, 1024);
+    v->SetOrientation(Views::AbsView::PORTRAIT);
+    EXPECT_TRUE(portrait->activeSelf());
+    EXPECT_FALSE(paysage->activeSelf());
+    EXPECT_EQ(scaler->referenceResolution().x, 768);
+    EXPECT_EQ(v->updates, 2);
+    // The default preparation: 0.98 on the first frame, done on the second.
+    engine().startTask(v, v->PrepareView());
+    EXPECT_FLOAT_EQ(v->Progress, 0.98f);
+    EXPECT_FALSE(v->IsDone);
+    frames(1);
+    EXPECT_TRUE(v->IsDone);
+    v->IsDone = false;
+    engine().startTask(v, v->PrepareView());  // a later pass is done at once
+    EXPECT_TRUE(v->IsDone);
+    v->DoStartView();
+    run(0.3);
+    EXPECT_FLOAT_EQ(v->CanvasGroupOrNull()->alpha(), 1);
+}
+
 // --- loading screen
+
+TEST_F(ShellTest, FocusLostAndRegained) {
+    ScreenLoader::ShowLoaderFast(false, false);
+    engine().sendApplicationFocus(false);
+    EXPECT_TRUE(ScreenLoader::OverlayLoadingShown());
+    EXPECT_TRUE(ScreenLoader::IsOutFocused);
+    engine().sendApplicationFocus(true);
+    EXPECT_FALSE(ScreenLoader::OverlayLoadingShown());
+    EXPECT_TRUE(ScreenLoader::HasAnEffect);
+    EXPECT_FALSE(ScreenLoader::IsOutFocused);
+    ScreenLoader::HideLoader(false);
+    montrer(Scenes::Home);
+    engine().sendApplicationFocus(false);
+    EXPECT_FALSE(ScreenLoader::IsOutFocused);
+    engine().sendApplicationFocus(true);
+    EXPECT_FALSE(ScreenLoader::HasAnEffect);
+}
+
+TEST_F(ShellTest, TitlePlacementByLoaderHeight) {
+    auto& loader = platform::ui::RectTransform::of(ScreenLoader::Instance->_loader->gameObject());
+    const std::vector<std::tuple<bool, float, float>> cas{
+        {true, 1100, -105}, {false, 1100, -150}, {true, 900, -25}, {false, 900, -105}};
+    for (auto [demarrage, h, y] : cas) {
+        ScreenLoader::HasAnEffect = false;
+        ScreenLoader::NbLoading = demarrage ? 0 : 1;
+        platform::ui::UiSystem::of(engine()).setScreenSize(768, static_cast<int>(h));
+        ScreenLoader::ShowLoader(Scenes::Home, demarrage);
+        if (!demarrage) ScreenLoader::NbLoading = 2;
+        run(0.15);
+        EXPECT_FLOAT_EQ(loader.rect().height, h);
+        EXPECT_FLOAT_EQ(ScreenLoader::Instance->TitreZn->anchoredPosition().y, y) << h << " " << demarrage;
+        ScreenLoader::HideLoader(false);
+        run(0.3);
+    }
+}
 
 TEST_F(ShellTest, ProgressShownWithFloorAndTruncatedPercent) {
     const std::vector<std::pair<float, std::string>> cas{{0, "7%"}, {1.5f, "100%"}, {0.999f, "99%"}, {0.5f, "50%"}};
@@ -379,6 +466,64 @@ TEST_F(ShellTest, ForcedCloseLowersTheOverlayOfAWaitingPopup) {
     EXPECT_TRUE(ScreenLoader::OverlayShown());
     PopUpsManager::CloseAllPopUp();
     EXPECT_FALSE(ScreenLoader::OverlayShown());
+}
+
+TEST_F(ShellTest, ScrollableTextTurnsPagesBeforeTheButton) {
+    Journal j;
+    auto d = dialog("");
+    std::string t;
+    for (int i = 0; i < 400; ++i) t += "mot" + std::to_string(i) + " ";
+    d->texte = t;
+    d->scrollableTxt = true;
+    (*d->boutons)[0].action = Callback::bind<&Journal::Action>(&j);
+    PopUpsManager::InstancierPopUp(d);
+    auto* p = dialogue();
+    run(0.6);
+    const int pages = p->texte->pageCount();
+    ASSERT_GE(pages, 2);
+    for (int i = 1; i < pages; ++i) {
+        p->OnButtonClicked(0);
+        EXPECT_EQ(p->texte->pageToDisplay(), i + 1);
+    }
+    EXPECT_TRUE(j.lignes.empty());
+    p->OnButtonClicked(0);
+    run(0.5);
+    EXPECT_EQ(j.lignes, (std::vector<std::string>{"action"}));
+}
+
+TEST_F(ShellTest, WaitingShowPlaysItsSoundOnTheSecondShow) {
+    PopUpsManager::InstancierPopUp(dialog("A"));
+    auto* p = dialogue();
+    PopUpsManager::CloseAllPopUp();
+    p->readyToShow = false;
+    PopUpsManager::InstancierPopUp(dialog("B"));
+    EXPECT_TRUE(ScreenLoader::OverlayShown());
+    EXPECT_FALSE(p->bPoping);
+    p->readyToShow = true;
+    p->Show();
+    EXPECT_FALSE(ScreenLoader::OverlayShown());
+    EXPECT_TRUE(p->bPoping);
+    run(0.3);
+    EXPECT_TRUE(p->PopupReady());
+    p->Hide();
+    p->Hide();  // hides once
+    run(0.5);
+    EXPECT_TRUE(p->bDisapeared);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+}
+
+TEST_F(ShellTest, CloseButtonFollowsTheRequest) {
+    auto avec = dialog("A");
+    avec->showClose = true;
+    PopUpsManager::InstancierPopUp(avec);
+    auto* p = dialogue();
+    EXPECT_TRUE(p->boutonClose->activeSelf());
+    run(0.6);
+    p->boutonClose->getComponent<BoutonBase>();
+    closeShown();
+    run(0.5);
+    PopUpsManager::InstancierPopUp(dialog("B"));
+    EXPECT_FALSE(p->boutonClose->activeSelf());
 }
 
 TEST_F(ShellTest, DialogSlotsAndBubbleHeight) {
