@@ -96,7 +96,9 @@ void GameController::Start() {
 
 void GameController::Update() {
     if (Instance != this) return;
-    VeilleFrame();
+    // A phone gives no frames in the background: the time away is counted in
+    // one step on return. A web page over the game is not the background.
+    if (!_isPaused || ComportementsPlateforme::HasIframe) VeilleFrame();
     if (mustCallResolutionChanged && vueActuelle_) {
         mustCallResolutionChanged = false;
         vueActuelle_->ResolutionChanged();

@@ -113,6 +113,15 @@ void envoyer(std::shared_ptr<Requete> r, Callback fini) {
     ControllerExternalData::SendAction(std::move(r), false);
 }
 
+// The road of a screen behind a request: the loading screen prepared, the
+// current screen's exit started, then the request.
+template <class Requete>
+void quitterPuisEnvoyer(std::shared_ptr<Requete> r, Callback fini) {
+    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
+    GameController::PreparerFermetureDeVue();
+    envoyer(std::move(r), std::move(fini));
+}
+
 platform::SavedPreferences& prefs() { return platform::savedPreferences(); }
 }  // namespace
 
@@ -124,9 +133,7 @@ void ViewManager::AfficherHome() {
 
 void ViewManager::AfficherMatch3() {
     if (!GameController::CanChangeView()) return;
-    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
-    GameController::PreparerFermetureDeVue();
-    envoyer(std::make_shared<PHP_Match3_Init>(), Callback::bindStatic<&ViewManager::_doAfficheMatch3>());
+    quitterPuisEnvoyer(std::make_shared<PHP_Match3_Init>(), Callback::bindStatic<&ViewManager::_doAfficheMatch3>());
 }
 
 void ViewManager::_doAfficheMatch3() {
@@ -141,9 +148,7 @@ void ViewManager::AfficherSocial() {
 
 void ViewManager::_AfficheSocialFbChecked(bool ok) {
     if (!ok) return;
-    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
-    GameController::PreparerFermetureDeVue();
-    envoyer(std::make_shared<PHP_Social_Init>(), Callback::bindStatic<&ViewManager::_doAfficheSocial>());
+    quitterPuisEnvoyer(std::make_shared<PHP_Social_Init>(), Callback::bindStatic<&ViewManager::_doAfficheSocial>());
 }
 
 void ViewManager::_doAfficheSocial() {
@@ -239,23 +244,19 @@ void ViewManager::_showPopupCaverneLockedEmail(bool perime) {
 
 void ViewManager::AfficheEchangePP() {
     if (!GameController::CanChangeView()) return;
-    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
-    GameController::PreparerFermetureDeVue();
     auto r = std::make_shared<PHP_Achat_PP>();
     r->cas = std::string(PHP_Achat_PP::ACHAT_PP_INIT);
-    envoyer(r, Callback::bindStatic<&ViewManager::_DoAfficheEchangePP>());
+    quitterPuisEnvoyer(r, Callback::bindStatic<&ViewManager::_DoAfficheEchangePP>());
 }
 
 void ViewManager::_DoAfficheEchangePP() { GameController::AfficherVue(Scenes::AchatPP); }
 
 void ViewManager::AffichePagePreCaverne2() {
     if (!GameController::CanChangeView()) return;
-    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
-    GameController::PreparerFermetureDeVue();
     auto r = std::make_shared<PHP_PreCaverne>();
     r->start = 0;
     r->gagnants = 0;
-    envoyer(r, Callback::bindStatic<&ViewManager::DoAffichePreCaverne2>());
+    quitterPuisEnvoyer(r, Callback::bindStatic<&ViewManager::DoAffichePreCaverne2>());
 }
 
 void ViewManager::DoAffichePreCaverne2() { GameController::AfficherVue(Scenes::PreCaverne); }
@@ -263,12 +264,10 @@ void ViewManager::DoAffichePreCaverne2() { GameController::AfficherVue(Scenes::P
 void ViewManager::AffichePagePreCaverne(Scenes sceneAfter) {
     if (!GameController::CanChangeView()) return;
     sceneRetourPreCaverne = sceneAfter;
-    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
-    GameController::PreparerFermetureDeVue();
     auto r = std::make_shared<PHP_PreCaverne>();
     r->start = -1;
     r->gagnants = 1;
-    envoyer(r, Callback::bindStatic<&ViewManager::DoAffichePreCaverne>());
+    quitterPuisEnvoyer(r, Callback::bindStatic<&ViewManager::DoAffichePreCaverne>());
 }
 
 void ViewManager::DoAffichePreCaverne() { GameController::AfficherVue(Scenes::Caverne_Vainqueurs); }

@@ -118,9 +118,11 @@ public:
                                    platform::Callback onClose = {}, bool showSame = false, Son son = Son::PopupSTD,
                                    bool forFB = false, bool inverse = false);
 
-    // The pop-ups of the first screen after a login (server messages, offers,
-    // the rating request): the start-up flow installs what it shows.
+    // The pop-ups of the first screen after a login: the server's messages,
+    // then the timed promotion, else the rating request. Each one is an
+    // ordinary request: the first shows, the others wait.
     static void AfficheStartupPopups();
+    // Heard at each start-up pop-ups call, before they are asked for.
     static inline platform::Callback OnAfficheStartupPopups;
 
 private:

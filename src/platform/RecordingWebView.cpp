@@ -1,26 +1,6 @@
 #include "platform/RecordingWebView.h"
 
-#include <algorithm>
-
 namespace platform {
-
-namespace {
-std::vector<RecordingWebView*>& live() {
-    static std::vector<RecordingWebView*> v;
-    return v;
-}
-}  // namespace
-
-RecordingWebView::RecordingWebView() { live().push_back(this); }
-
-RecordingWebView::~RecordingWebView() {
-    auto& v = live();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
-
-const std::vector<RecordingWebView*>& RecordingWebView::Live() { return live(); }
-
-RecordingWebView* RecordingWebView::Last() { return live().empty() ? nullptr : live().back(); }
 
 void RecordingWebView::Load(const std::string& url) {
     url_ = url;

@@ -12,8 +12,6 @@ namespace platform {
 // send messages as the page would.
 class RecordingWebView : public WebView {
 public:
-    RecordingWebView();
-    ~RecordingWebView() override;
 
     void SetBackgroundColor(unsigned rgba) override { background = rgba; }
     void SetBackButtonEnabled(bool enabled) override { backButton = enabled; }
@@ -49,10 +47,6 @@ public:
     std::vector<std::string> loads;
     std::vector<std::string> scripts;
     std::vector<std::string> functions;
-
-    // The live views, newest last (tests reach the one the game made).
-    static const std::vector<RecordingWebView*>& Live();
-    static RecordingWebView* Last();
 
 protected:
     std::string url_;
