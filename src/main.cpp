@@ -1,19 +1,29 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene demo|uikit|loading|switch|dialog
-//                             the scene to play: the platform demo, the interface kit's show-case,
-//                             or the shell's loading screen, screen change and dialog
+//   --scene game|demo|uikit|loading|switch|dialog
+//                             the scene to play: the game (from launch against its server), the
+//                             platform demo, the interface kit's show-case, or the shell's loading
+//                             screen, screen change and dialog
+//   --server URL              the game's server (default: $ZF_URL_BASE, else the built-in site);
+//                             plain http for a loopback address only
+//   --data-dir DIR            where the game keeps its preferences and download cache
+//   --device-profile FILE     what the device service stand-ins answer (JSON)
 //   --screenshot PATH         write the frame shown after --after seconds as a PNG, then stop
 //   --after SECONDS           when to take it (default 1)
 //   --seconds SECONDS         stop after that much game time
 //   --size WIDTHxHEIGHT       the window or offscreen size (default 768x1024)
 //   --offscreen               never open a window
 //   --no-sound                play silently
+//   --scenario FILE           play the timed script of FILE (see ScenarioRunner) offscreen, then stop;
+//                             its problems go to the error output and make the exit code 1
 // With no display and no --screenshot, it writes screenshots/zanfora.png beside
 // the binary after 2 seconds and says where.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <iostream>
 #include <string>
 
@@ -24,15 +34,20 @@
 #include "platform/Log.h"
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
+#include "app/AppBoot.h"
+#include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/HttpWebView.h"
 #include "ui/UiKitScene.h"
 
 namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]] [--seconds SECONDS]\n"
-              << "               [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n";
+              << "usage: zanfora [--scene game|demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
+              << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n"
+              << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
 }
 
@@ -50,6 +65,9 @@ int main(int argc, char** argv) {
     platform::PlayerOptions options;
     std::string scene = "demo";
     bool afterGiven = false;
+    std::string scenario;
+    AppBoot::Options boot;
+    if (const char* env = std::getenv("ZF_URL_BASE"); env && *env) boot.serverUrl = env;
     options.screenshotAfter = 1.0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -76,22 +94,46 @@ int main(int argc, char** argv) {
                 return usage("--size needs WIDTHxHEIGHT");
             options.render.width = w;
             options.render.height = h;
+        } else if (a == "--server") {
+            const char* v = value();
+            if (!v || !*v) return usage("--server needs a URL");
+            boot.serverUrl = v;
+        } else if (a == "--data-dir") {
+            const char* v = value();
+            if (!v || !*v) return usage("--data-dir needs a folder");
+            boot.dataDir = v;
+        } else if (a == "--device-profile") {
+            const char* v = value();
+            if (!v || !*v) return usage("--device-profile needs a file");
+            boot.deviceProfile = v;
         } else if (a == "--offscreen") {
             options.render.forceOffscreen = true;
+        } else if (a == "--scenario") {
+            const char* v = value();
+            if (!v || !*v) return usage("--scenario needs a file");
+            scenario = v;
         } else if (a == "--no-sound") {
             options.sound = false;
         } else {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "demo" && scene != "uikit" && scene != "loading" && scene != "switch" && scene != "dialog")
-        return usage("unknown scene " + scene + " (known: demo, uikit, loading, switch, dialog)");
+    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "loading" && scene != "switch" &&
+        scene != "dialog")
+        return usage("unknown scene " + scene + " (known: game, demo, uikit, loading, switch, dialog)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
     options.screenshotFolder = (exeDir / "screenshots").string();
+    std::string script;
+    if (!scenario.empty()) {
+        std::ifstream in(scenario, std::ios::binary);
+        if (!in) return usage("cannot read " + scenario);
+        script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        options.render.forceOffscreen = true;
+    }
     bool headless = options.render.forceOffscreen || !platform::displayAvailable();
-    if (headless && options.screenshotPath.empty() && options.runSeconds <= 0) {
+    if (scenario.empty() && headless && options.screenshotPath.empty() && options.runSeconds <= 0) {
         // Nobody can see an offscreen run: leave a picture of it instead.
         options.screenshotPath = (exeDir / "screenshots" / "zanfora.png").string();
         if (!afterGiven) options.screenshotAfter = 2.0;
@@ -108,10 +150,32 @@ int main(int argc, char** argv) {
         std::cerr << "zanfora: " << error << "\n";
         return 1;
     }
-    if (scene == "uikit")
+    // One transport for the exchange, the downloads and the error reports.
+    auto http = std::make_shared<platform::CurlHttpClient>();
+    if (scene == "game") {
+        if (!AppBoot::Build(engine, boot, http, &error)) {
+            std::cerr << "zanfora: " << error << "\n";
+            return 64;
+        }
+    } else if (scene == "uikit")
         UiKitScene::build(engine);
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
+    // Web pages: the desktop view fetches them through the same transport.
+    if (scene != "game") platform::installHttpPolling(engine, http);
+    platform::WebView::SetFactory([http] { return std::make_unique<platform::HttpWebView>(http); });
+    if (!scenario.empty()) {
+        ScenarioRunner runner(engine);
+        runner.stepper = [&player](double dt) { player.frame(dt); };
+        runner.screenshot = [&player](const std::string& path) {
+            player.requestScreenshot(path);
+            player.frame(1.0 / 60.0);
+            return !player.screenshotFailed();
+        };
+        const auto problems = runner.RunText(script);
+        for (const auto& p : problems) std::cerr << "zanfora: scenario " << p << "\n";
+        return problems.empty() ? 0 : 1;
+    }
     int code = player.run();
     if (!player.lastScreenshot().empty()) std::cout << "Screenshot written to " << player.lastScreenshot() << std::endl;
     return code;

@@ -135,6 +135,10 @@ public:
     // are redacted, inside the payload too. Nothing in the exchange calls it.
     static std::string FormDataToString(std::string_view corps, std::int32_t old_xml);
 
+    // An error report to the report endpoint (ERROR_LOGGER_2), outside the
+    // queue; the answer is not read.
+    static void PostRapport(std::vector<platform::HttpField> champs);
+
 private:
     static void _sendNextAction(bool forcenow);
     static void CheckInternetBeforeSendAction(bool force);
@@ -149,7 +153,6 @@ private:
     static void MasqueOverlayTimeout();
     static void StopTasks();
     static void Succes(const platform::Json& reponse);
-    static void PostRapport(std::vector<platform::HttpField> champs);
     // A callback of this session only: it does nothing once Clear ran.
     static platform::Callback DeCetteSession(void (*f)());
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "app/WWWLoader.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
@@ -24,6 +25,7 @@
 #include "net/Settings.h"
 #include "net/ShellEchange.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
 #include "support/EngineFixture.h"
 
@@ -51,6 +53,12 @@ protected:
         ControllerExternalData::ResetForTesting();
         PingUtility::ResetForTesting();
         ControllerExternalData::SetHttpClient(http);
+        // The login reply reloads the language's texts: they come from the
+        // server too, through a scratch cache (a failed load would disconnect).
+        cache = std::filesystem::temp_directory_path() / ("zf-exchange-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(cache);
+        platform::PersistentData::setFolder(cache.string());
+        WWWLoader::SetHttpClient(http);
         ControllerExternalData::ModeInit = true;
         ControllerExternalData::LoginReady = false;
         PHP_Base::static_session.reset();
@@ -67,6 +75,10 @@ protected:
         ControllerExternalData::ResetForTesting();
         PingUtility::ResetForTesting();
         ControllerExternalData::SetHttpClient(nullptr);
+        WWWLoader::SetHttpClient(nullptr);
+        platform::PersistentData::resetFolder();
+        std::error_code ec;
+        std::filesystem::remove_all(cache, ec);
         ControllerExternalData::LoginReady = false;
         ControllerExternalData::ModeInit = true;
         ShellEchange::Reinitialiser();
@@ -131,6 +143,7 @@ protected:
     std::unique_ptr<GameServer> server;
     bool started = false;
     std::shared_ptr<platform::CurlHttpClient> http;
+    std::filesystem::path cache;
     std::vector<std::int32_t> resets;
     int dialogs = 0;
 };

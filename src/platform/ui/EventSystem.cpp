@@ -20,7 +20,7 @@ GameObject* EventSystem::topHit(Vec2 p) {
 
 void EventSystem::process() {
     auto& in = ui_.input();
-    in.pressedThisFrame = in.releasedThisFrame = false;
+    in.pressedThisFrame = in.releasedThisFrame = in.keyPressedThisFrame = false;
     while (!in.events.empty()) {
         const auto ev = in.events.front();
         in.events.pop_front();
@@ -31,7 +31,10 @@ void EventSystem::process() {
             case Kind::Up: pointerSeen_ = true; pointerUp(ev.position); break;
             case Kind::Scroll: scroll(ev.position); break;
             case Kind::Text:
-            case Kind::Key: key(ev.kind == Kind::Text, ev.text); break;
+            case Kind::Key:
+                if (ev.kind == Kind::Key) in.keyPressedThisFrame = true;
+                key(ev.kind == Kind::Text, ev.text);
+                break;
         }
     }
     // What lies under a still pointer changes as objects move or appear.

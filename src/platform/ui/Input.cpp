@@ -17,6 +17,7 @@ int Input::touchCount() { return state().touchCount; }
 bool Input::keyHeld(std::string_view key) { return state().keysHeld.contains(key); }
 bool Input::pointerPressedThisFrame() { return state().pressedThisFrame; }
 bool Input::pointerReleasedThisFrame() { return state().releasedThisFrame; }
+bool Input::anyKeyDownThisFrame() { return state().pressedThisFrame || state().keyPressedThisFrame; }
 
 void Input::pointerDown(Vec2 p) {
     auto& s = state();

@@ -25,6 +25,8 @@ public:
     // Whether the pointer went down or up during the last dispatched frame.
     static bool pointerPressedThisFrame();
     static bool pointerReleasedThisFrame();
+    // Whether the pointer or any key went down during the last dispatched frame.
+    static bool anyKeyDownThisFrame();
 
     // --- injection (window backend and tests)
     static void pointerDown(Vec2 screen);

@@ -24,6 +24,7 @@ struct InputState {
     std::deque<Event> events;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;
+    bool keyPressedThisFrame = false;
 };
 
 }  // namespace platform::ui

@@ -1,0 +1,199 @@
+#include "app/AppBoot.h"
+
+#include "app/AppsFlyerIntegration.h"
+#include "app/InitAndroid.h"
+#include "app/SFXManager.h"
+#include "app/ViewManager.h"
+#include "home/ComportementNotifsMobile.h"
+#include "net/FromLogin.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PingUtility.h"
+#include "platform/DeviceServices.h"
+#include "shop/Boutique.h"
+
+#include <filesystem>
+
+#include "app/ComportementsPlateforme.h"
+#include "app/ControllerChargement.h"
+#include "app/DataPopUp_Dialog.h"
+#include "app/GameController.h"
+#include "app/LocaleParser.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
+#include "app/WWWLoader.h"
+#include "app/InitMobile_V2.h"
+#include "foundation/Logger.h"
+#include "net/ContexteRequetes.h"
+#include "net/ControllerExternalData.h"
+#include "net/ExternalURLs.h"
+#include "net/ParamServeur.h"
+#include "net/Settings.h"
+#include "net/ShellEchange.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/DeviceInfo.h"
+#include "platform/DeviceProfile.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/PersistentData.h"
+#include "platform/SavedPreferences.h"
+#include "platform/StandInDeviceServices.h"
+#include "social/FacebookController.h"
+
+namespace {
+
+std::unique_ptr<platform::FilePreferences>& fichierPrefs() {
+    static std::unique_ptr<platform::FilePreferences> p;
+    return p;
+}
+
+void resetDepuisEchange(std::int32_t code) { GameController::ResetGameFromError(static_cast<RetourServeur>(code)); }
+
+void dialogueDepuisEchange(const ShellEchange::Dialogue& d) {
+    auto p = std::make_shared<DataPopUp_Dialog>();
+    p->titre = d.titre;
+    p->texte = d.texte;
+    p->forceOnTop = d.forceOnTop;
+    p->forceAffichage = d.forceAffichage;
+    p->showClose = d.showClose;
+    p->clearQueue = d.clearQueue;
+    DialogButton b;
+    b.texte = d.bouton;
+    b.action = d.action;
+    b.closeOnClick = true;
+    b.size = BoutonColors::BIG;
+    p->boutons = std::vector<DialogButton>{b};
+    PopUpsManager::InstancierPopUp(p);
+}
+
+std::string langueDuJeu() { return GameController::DeviceLang; }
+std::optional<std::string> jetonFacebook() { return FacebookController::AccessToken(); }
+std::string lienProfil() { return FacebookController::Fb_UserLink; }
+int hauteur() { return platform::Device::info().screenHeight; }
+int largeur() { return platform::Device::info().screenWidth; }
+void pageEncadree(const std::string& url, int w, int h) { ComportementsPlateforme::AfficheIFrame(url, w, h); }
+void navigateur(const std::string& url) { platform::Device::openUrl(url); }
+// What the page hooks were before the boot installed its own.
+void (*cadreAvant)(const std::string&, int, int) = nullptr;
+void (*navigateurAvant)(const std::string&) = nullptr;
+
+bool estLoopback(const std::string& url) {
+    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/") ||
+           url.starts_with("http://localhost:") || url.starts_with("http://[::1]:");
+}
+
+}  // namespace
+
+void AppBoot::InstallShellHooks() {
+    ShellEchange::ResetGameFromError = platform::Delegate<std::int32_t>::bindStatic<&resetDepuisEchange>();
+    ShellEchange::AfficheErrReseau = platform::Callback::bindStatic<&ScreenLoader::AfficheErrReseau>();
+    ShellEchange::MasqueErrReseau = platform::Callback::bindStatic<&ScreenLoader::MasqueErrReseau>();
+    ShellEchange::InstancierPopUp =
+        platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
+    ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
+    if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;
+    if (ExternalURLs::OuvrirNavigateur != &navigateur) navigateurAvant = ExternalURLs::OuvrirNavigateur;
+    ExternalURLs::AfficheIFrame = &pageEncadree;
+    ExternalURLs::OuvrirNavigateur = &navigateur;
+    ContexteRequetes::DeviceLang = &langueDuJeu;
+    ContexteRequetes::JetonFacebook = &jetonFacebook;
+    ContexteRequetes::LienProfilFacebook = &lienProfil;
+    ContexteRequetes::HauteurEcran = &hauteur;
+    ContexteRequetes::LargeurEcran = &largeur;
+}
+
+bool AppBoot::Build(platform::Engine& engine, const Options& options, const std::shared_ptr<platform::HttpClient>& http,
+                    std::string* error) {
+    auto echec = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (!options.serverUrl.empty()) {
+        std::string url = options.serverUrl;
+        if (!url.ends_with("/")) url += "/";
+        if (url.starts_with("http://")) {
+            if (!estLoopback(url)) return echec("plain http is accepted for a loopback server only: " + url);
+            Settings::SetAutoriserHttpLoopback(true);
+        } else if (!url.starts_with("https://")) {
+            return echec("the server address must start with http:// or https://: " + url);
+        }
+        ParamServeur::SetURLBase(url);
+    }
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (ec) return echec("cannot create the data folder " + options.dataDir + ": " + ec.message());
+        platform::PersistentData::setFolder(options.dataDir);
+    }
+    platform::DeviceProfile profil;
+    if (!options.deviceProfile.empty()) {
+        std::string why;
+        auto p = platform::DeviceProfile::Load(options.deviceProfile, &why);
+        if (!p) return echec("device profile: " + why);
+        profil = *p;
+    }
+    platform::StandInDeviceServices::Install(profil);
+
+    // The saved preferences beside the cache, in their own file.
+    const auto chemin = std::filesystem::path(platform::PersistentData::folder()) / "preferences.json";
+    fichierPrefs() = std::make_unique<platform::FilePreferences>(chemin.string());
+    platform::setSavedPreferences(fichierPrefs().get());
+
+    Logger::SetHttpClient(http);
+    ControllerExternalData::SetHttpClient(http);
+    WWWLoader::SetHttpClient(http);
+    platform::installHttpPolling(engine, http);
+    InstallShellHooks();
+
+    ShellTemplates::Register(engine);
+    GameController::LaunchOnStart = true;
+    platform::GameObject* root = ShellTemplates::BuildLoadingScene(engine);
+    root->addComponent<LocaleParser>();
+    root->addComponent<ControllerChargement>();
+    return true;
+}
+
+void AppBoot::Shutdown() {
+    if (cadreAvant) ExternalURLs::AfficheIFrame = cadreAvant;
+    if (navigateurAvant) ExternalURLs::OuvrirNavigateur = navigateurAvant;
+    ShellEchange::Reinitialiser();
+    ContexteRequetes::Reinitialiser();
+    Logger::SetHttpClient(nullptr);
+    ControllerExternalData::SetHttpClient(nullptr);
+    WWWLoader::SetHttpClient(nullptr);
+    platform::setSavedPreferences(nullptr);
+    fichierPrefs().reset();
+    GameController::LaunchOnStart = false;
+}
+
+void AppBoot::ResetForTesting() {
+    GameController::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    PopUpsManager::ResetForTesting();
+    SFXManager::ResetForTesting();
+    ComportementsPlateforme::ResetForTesting();
+    InitMobile_V2::ResetForTesting();
+    InitAndroid::ResetForTesting();
+    ComportementNotifsMobile::ResetForTesting();
+    FacebookController::ResetForTesting();
+    Boutique::ResetForTesting();
+    AppsFlyerIntegration::ResetForTesting();
+    ControllerExternalData::ResetForTesting();
+    ControllerExternalData::SetIsDeco(false);
+    ControllerExternalData::LoginReady = false;
+    ControllerExternalData::ModeInit = true;
+    PingUtility::ResetForTesting();
+    LocaleParser::ResetForTesting();
+    ControllerChargement::ResetForTesting();
+    FromLogin::must_reset_and_relog = false;
+    ViewManager::FirstView = ViewManager::FirstViewActu = Scenes::Home;
+    PHP_Base::static_session.reset();
+    ParamServeur::RestaurerValeursIntegrees();
+    ModelPrincipal::Init();
+    ModelJoueur::Init();
+    platform::DeviceServices::Reset();
+    platform::DeviceEventLog::Clear();
+    platform::Device::info().systemLanguage = platform::SystemLanguage::French;
+}

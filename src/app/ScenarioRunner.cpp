@@ -1,0 +1,97 @@
+#include "app/ScenarioRunner.h"
+
+#include <map>
+
+#include "app/ComportementsIFramesMobile.h"
+#include "app/ViewManager.h"
+#include "platform/Engine.h"
+#include "platform/RecordingWebView.h"
+#include "platform/ui/Input.h"
+
+namespace {
+std::string texte(const platform::Json& s, const char* cle) {
+    return s.contains(cle) && s[cle].is_string() ? s[cle].get<std::string>() : std::string();
+}
+bool secondes(const platform::Json& s, const char* cle, double& out) {
+    if (!s.contains(cle) || !s[cle].is_number()) return false;
+    out = s[cle].get<double>();
+    return out >= 0 && out <= 86400 * 30;
+}
+}  // namespace
+
+std::vector<std::string> ScenarioRunner::RunText(std::string_view json) {
+    std::string erreur;
+    const auto script = platform::parseJson(json, &erreur);
+    if (!script) return {"the script is not JSON: " + erreur};
+    return Run(*script);
+}
+
+std::vector<std::string> ScenarioRunner::Run(const platform::Json& script) {
+    std::vector<std::string> problems;
+    if (!script.is_array()) return {"the script is not a list of steps"};
+    for (std::size_t i = 0; i < script.size(); ++i) step(script[i], i, problems);
+    return problems;
+}
+
+void ScenarioRunner::advance(double seconds) {
+    double passe = 0;
+    while (passe + 1e-9 < seconds) {
+        const double d = std::min(dt_, seconds - passe);
+        if (stepper)
+            stepper(d);
+        else
+            engine_.step(d);
+        passe += d;
+    }
+}
+
+void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vector<std::string>& problems) {
+    const auto probleme = [&](const std::string& quoi) {
+        problems.push_back("step " + std::to_string(index) + ": " + quoi);
+    };
+    if (!s.is_object()) return probleme("not an object");
+    if (double dt = 0; secondes(s, "dt", dt)) {
+        if (dt > 0) dt_ = dt;
+    }
+    const std::string action = texte(s, "do");
+    double duree = 0;
+    if (action == "advance") {
+        if (!secondes(s, "seconds", duree)) return probleme("advance needs seconds");
+        advance(duree);
+    } else if (action == "tap") {
+        const std::string path = texte(s, "path");
+        auto* o = path.empty() ? nullptr : engine_.find(path);
+        if (!o) return probleme("no active object at \"" + path + "\"");
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
+        advance(dt_);
+    } else if (action == "move") {
+        if (!s.contains("x") || !s.contains("y") || !s["x"].is_number() || !s["y"].is_number())
+            return probleme("move needs x and y");
+        platform::ui::Input::pointerMove({s["x"].get<float>(), s["y"].get<float>()});
+        advance(dt_);
+    } else if (action == "focus_loss") {
+        if (!secondes(s, "seconds", duree)) return probleme("focus_loss needs seconds");
+        engine_.sendApplicationFocus(false);
+        advance(duree);
+        engine_.sendApplicationFocus(true);
+        advance(dt_);
+    } else if (action == "notification") {
+        ViewManager::HandleDeepLinkNotifFB(texte(s, "type"));
+        advance(dt_);
+    } else if (action == "page_message") {
+        auto* vue = dynamic_cast<platform::RecordingWebView*>(ComportementsIFramesMobile::WebView());
+        if (!vue) return probleme("no web page open");
+        std::map<std::string, std::string> args;
+        if (s.contains("args") && s["args"].is_object())
+            for (const auto& [k, v] : s["args"].items()) args[k] = v.is_string() ? v.get<std::string>() : v.dump();
+        const std::string from = texte(s, "from");
+        vue->SendMessageFrom(from.empty() ? vue->Url() : from, texte(s, "path"), std::move(args));
+        advance(dt_);
+    } else if (action == "screenshot") {
+        const std::string path = texte(s, "path");
+        if (path.empty()) return probleme("screenshot needs a path");
+        if (!screenshot || !screenshot(path)) return probleme("no screenshot written to " + path);
+    } else {
+        probleme("unknown step \"" + action + "\"");
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Json.h"
+
+namespace platform {
+class Engine;
+}
+
+// Plays a timed script on an engine for headless runs and tests. The script is
+// a JSON list of steps run one after the other, each on the engine's clock:
+//   {"do":"advance","seconds":84}            frames for that long
+//   {"do":"tap","path":"Canvas/Bouton"}      a tap on the centre of an active object
+//   {"do":"move","x":10,"y":20}              the pointer moves there
+//   {"do":"focus_loss","seconds":10}         the application in the background that long
+//   {"do":"notification","type":"promo"}     a clicked push notification
+//   {"do":"page_message","path":"fermer","args":{"data":"..."},"from":"https://..."}
+//                                            a message from the open web page ("from":
+//                                            the sending page, the open page by default)
+//   {"do":"screenshot","path":"out.png"}     handed to the screenshot hook
+// "dt" on a step sets the frame length from then on (default 1/60 s). A bad
+// step is reported and skipped; the script goes on.
+class ScenarioRunner {
+public:
+    explicit ScenarioRunner(platform::Engine& engine) : engine_(engine) {}
+
+    // Writes the frame shown now; the player installs it (none: the step is reported).
+    std::function<bool(const std::string& path)> screenshot;
+    // One frame of dt seconds; the engine's own step unless the player draws them.
+    std::function<void(double dt)> stepper;
+
+    // Runs every step; answers the problems met, in order (empty when none).
+    std::vector<std::string> Run(const platform::Json& script);
+    std::vector<std::string> RunText(std::string_view json);
+
+private:
+    void step(const platform::Json& s, std::size_t index, std::vector<std::string>& problems);
+    void advance(double seconds);
+
+    platform::Engine& engine_;
+    double dt_ = 1.0 / 60.0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Callback.h"
+#include "platform/Json.h"
+
+// What the application shell asks of the game's feature layers (the level
+// controller, the level HUD, the shop, Facebook, the rankings, the gain
+// animation), named after the services that answer. Each feature layer installs
+// its entries when it starts; until then the defaults stand in: queries answer
+// "nothing under way", actions log that the feature is not there and do nothing.
+struct ShellServices {
+    // --- level controller (ControllerM3, ActionsServeurM3, Shuffle)
+    std::function<void()> ReactiverObjectif;
+    std::function<void()> AchatCoupsSupplementaire;
+    std::function<void(bool)> ShowNoMoreLife;
+    std::function<bool()> CanPlayButon;
+    std::function<void()> Replier_Menu_Normal;
+    std::function<void()> Play;
+    std::function<void()> SaveNow;
+    // Shuffle.DesactiveAideContextuelle: true = the move hint is off.
+    std::function<bool()> DesactiveAideContextuelle;
+    std::function<void(bool)> SetDesactiveAideContextuelle;
+    // Match3ViewElements.GestionBoutonAide(animate).
+    std::function<void(bool)> GestionBoutonAide;
+
+    // --- shop (ComportementBoutique, PasAssezDeGems, Boutique)
+    std::function<void(platform::Callback, bool)> AfficherBoutique;
+    std::function<void()> ReAfficherBoutique;
+    std::function<void()> BoutiqueClosed;
+    std::function<void(platform::Callback, bool)> ShowPasAssezGems;
+
+    // --- social (FacebookController.CallFacebookLogin, ComportementRanking)
+    std::function<void(platform::Delegate<bool>)> CallFacebookLogin;
+    std::function<void()> AfficherRanking;
+
+    // --- home (AnimeGainBonus.StartAnimeGain with the gem icon; ModelProfil.FromProfilHTMLValide)
+    std::function<void(const std::string&)> AnimeGainGems;
+    std::function<void(const platform::Json&)> FromProfilHTMLValide;
+
+    static ShellServices& Get();
+    // Back to the defaults (tests, a full reset).
+    static void Reset();
+};

@@ -1,0 +1,130 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Callback.h"
+
+namespace platform {
+
+// The device services the login flows and the attribution reporter call, each
+// a small interface; DeviceServices holds the process-wide ones (recording
+// stand-ins until a device plugs in its own).
+
+// The device's advertising identifier, asked for asynchronously.
+struct AdvertisingIdAnswer {
+    std::string id;
+    bool trackingEnabled = false;
+    std::string error;
+};
+class AdvertisingIdService {
+public:
+    virtual ~AdvertisingIdService() = default;
+    // False when the request cannot be started (no answer will come).
+    virtual bool Request(Delegate<const AdvertisingIdAnswer&> done) = 0;
+};
+
+// The push-notification service.
+class PushService {
+public:
+    virtual ~PushService() = default;
+    // False when the service cannot start (no registration will come).
+    virtual bool Initialise() = 0;
+    virtual bool NotificationsAllowed() const = 0;
+    virtual bool NotificationsEnabled() const = 0;
+    // (provider name, registration id); may fire again later.
+    Delegate<const std::string&, const std::string&> OnRegistration;
+    // The user data of a clicked notification.
+    Delegate<const std::map<std::string, std::string>&> OnNotificationClicked;
+};
+
+// The game-services sign-in client.
+class GameServicesClient {
+public:
+    virtual ~GameServicesClient() = default;
+    virtual void Configure(bool debugLog) = 0;
+    virtual void Activate() = 0;
+    virtual bool SignedIn() const = 0;
+    virtual void SignIn(Delegate<bool> done) = 0;
+    virtual std::string LocalUserId() const = 0;
+};
+
+// The social network SDK: initialisation, login, access token, profile and the
+// deferred app link of the install.
+struct SocialProfile {
+    std::string id, first_name, name, last_name, picture, gender, locale;
+    bool error = true;
+};
+class SocialSdk {
+public:
+    virtual ~SocialSdk() = default;
+    virtual bool IsInitialized() const = 0;
+    virtual void Initialise(Callback done) = 0;
+    virtual bool IsLoggedIn() const = 0;
+    // Ends with success or not (cancel and error alike).
+    virtual void LogIn(Delegate<bool> done) = 0;
+    virtual std::string AccessToken() const = 0;
+    virtual std::string UserId() const = 0;
+    virtual std::string UserLocale() const = 0;
+    virtual void ActivateApp() = 0;
+    virtual void Profile(const std::string& id, Delegate<const SocialProfile&> done) = 0;
+    virtual void DeferredAppLink(Delegate<const std::string&> done) = 0;
+};
+
+// The attribution service's SDK.
+class AttributionSdk {
+public:
+    virtual ~AttributionSdk() = default;
+    virtual void SetDevKey(const std::string& key) = 0;
+    virtual void SetAppId(const std::string& appId) = 0;
+    virtual void Start(const std::string& key) = 0;
+    // The install conversion data, as JSON text, delivered later.
+    virtual void RequestConversionData(Delegate<const std::string&> done) = 0;
+    virtual void RecordEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
+};
+
+// The store's product catalogue.
+class StoreCatalogue {
+public:
+    virtual ~StoreCatalogue() = default;
+    virtual bool IsInitialised() const = 0;
+    // Ends with true when the store reports itself initialised, false when it fails.
+    virtual void Initialise(Delegate<bool> done) = 0;
+};
+
+// Analytics: receives the player id.
+class AnalyticsService {
+public:
+    virtual ~AnalyticsService() = default;
+    virtual void SetUserId(const std::string& id) = 0;
+};
+
+class DeviceServices {
+public:
+    static AdvertisingIdService& AdvertisingId();
+    static PushService& Push();
+    static GameServicesClient& GameServices();
+    static SocialSdk& Social();
+    static AttributionSdk& Attribution();
+    static StoreCatalogue& Store();
+    static AnalyticsService& Analytics();
+    // False off Android-like devices (the push step then needs the opt-in).
+    static bool IsAndroid();
+
+    struct Set {
+        std::shared_ptr<AdvertisingIdService> advertisingId;
+        std::shared_ptr<PushService> push;
+        std::shared_ptr<GameServicesClient> gameServices;
+        std::shared_ptr<SocialSdk> social;
+        std::shared_ptr<AttributionSdk> attribution;
+        std::shared_ptr<StoreCatalogue> store;
+        std::shared_ptr<AnalyticsService> analytics;
+        bool android = true;
+    };
+    // Replaces the services; an empty slot takes the default stand-in.
+    static void Install(Set services);
+    // Back to the default stand-ins.
+    static void Reset();
+};
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#include "platform/StandInDeviceServices.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<std::string>& journal() {
+    static std::vector<std::string> l;
+    return l;
+}
+
+// Answers due later, run from the engine's timer phase.
+struct Attente {
+    double echeance;
+    std::function<void()> appel;
+};
+std::vector<Attente>& attentes() {
+    static std::vector<Attente> l;
+    return l;
+}
+Engine*& moteurDesAttentes() {
+    static Engine* e = nullptr;
+    return e;
+}
+constexpr const char* HOOK = "device-stand-ins";
+
+void executerEchues(const FrameTime& t) {
+    auto& l = attentes();
+    std::vector<std::function<void()>> dues;
+    for (auto it = l.begin(); it != l.end();) {
+        if (it->echeance <= t.unscaledTime) {
+            dues.push_back(std::move(it->appel));
+            it = l.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& f : dues) f();
+}
+
+// Runs f after the step's delay: at once for 0, never when it gives no answer.
+void plusTard(const DeviceProfile::Step& etape, std::function<void()> f) {
+    if (etape.outcome == DeviceProfile::Outcome::NoAnswer) return;
+    if (etape.delay <= 0) {
+        f();
+        return;
+    }
+    Engine* e = Engine::currentOrNull();
+    if (!e) return;
+    if (moteurDesAttentes() != e) {
+        attentes().clear();
+        moteurDesAttentes() = e;
+    }
+    if (!e->hasPhaseHook(Phase::Timers, HOOK)) e->addPhaseHook(Phase::Timers, HOOK, &executerEchues);
+    attentes().push_back({e->time().unscaledTime + etape.delay, std::move(f)});
+}
+
+bool succes(const DeviceProfile::Step& e) { return e.outcome == DeviceProfile::Outcome::Success; }
+
+class AdvertisingIdStandIn : public AdvertisingIdService {
+public:
+    explicit AdvertisingIdStandIn(const DeviceProfile& p) : p_(p) {}
+    bool Request(Delegate<const AdvertisingIdAnswer&> done) override {
+        DeviceEventLog::Record("advertising_id.request");
+        if (p_.advertisingIdFailStart) return false;
+        plusTard(p_.advertisingId, [p = p_, done] {
+            AdvertisingIdAnswer a;
+            if (succes(p.advertisingId)) {
+                a.id = p.advertisingIdValue;
+                a.trackingEnabled = p.trackingEnabled;
+            } else {
+                a.error = "not available";
+            }
+            done(a);
+        });
+        return true;
+    }
+
+private:
+    DeviceProfile p_;
+};
+
+class PushStandIn : public PushService {
+public:
+    explicit PushStandIn(const DeviceProfile& p) : p_(p) {}
+    bool Initialise() override {
+        DeviceEventLog::Record("push.init");
+        if (p_.push.outcome == DeviceProfile::Outcome::Failure) return false;
+        std::weak_ptr<int> vivant = vie_;
+        plusTard(p_.push, [this, vivant] {
+            if (vivant.expired()) return;
+            OnRegistration(p_.pushProvider, p_.pushToken);
+        });
+        return true;
+    }
+    bool NotificationsAllowed() const override { return p_.pushAllowed; }
+    bool NotificationsEnabled() const override { return p_.pushEnabled; }
+
+private:
+    DeviceProfile p_;
+    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
+};
+
+class GameServicesStandIn : public GameServicesClient {
+public:
+    explicit GameServicesStandIn(const DeviceProfile& p) : p_(p), signedIn_(p.gameServicesSignedIn) {}
+    void Configure(bool debugLog) override {
+        DeviceEventLog::Record(std::string("game_services.configure") + (debugLog ? " debug" : ""));
+    }
+    void Activate() override { DeviceEventLog::Record("game_services.activate"); }
+    bool SignedIn() const override { return signedIn_; }
+    void SignIn(Delegate<bool> done) override {
+        DeviceEventLog::Record("game_services.sign_in");
+        std::weak_ptr<int> vivant = vie_;
+        plusTard(p_.gameServices, [this, vivant, done] {
+            if (vivant.expired()) return;
+            signedIn_ = succes(p_.gameServices);
+            done(signedIn_);
+        });
+    }
+    std::string LocalUserId() const override { return signedIn_ ? p_.gameServicesPlayerId : ""; }
+
+private:
+    DeviceProfile p_;
+    bool signedIn_;
+    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
+};
+
+class SocialStandIn : public SocialSdk {
+public:
+    explicit SocialStandIn(const DeviceProfile& p) : p_(p), loggedIn_(p.socialLoggedIn) {}
+    bool IsInitialized() const override { return initialised_; }
+    void Initialise(Callback done) override {
+        DeviceEventLog::Record("social.init");
+        std::weak_ptr<int> vivant = vie_;
+        plusTard(p_.socialInit, [this, vivant, done] {
+            if (vivant.expired()) return;
+            initialised_ = succes(p_.socialInit);
+            done();
+        });
+    }
+    bool IsLoggedIn() const override { return initialised_ && loggedIn_; }
+    void LogIn(Delegate<bool> done) override {
+        DeviceEventLog::Record("social.login");
+        std::weak_ptr<int> vivant = vie_;
+        plusTard(p_.socialLogin, [this, vivant, done] {
+            if (vivant.expired()) return;
+            if (succes(p_.socialLogin)) loggedIn_ = true;
+            done(IsLoggedIn());
+        });
+    }
+    std::string AccessToken() const override { return IsLoggedIn() ? p_.socialToken : ""; }
+    std::string UserId() const override { return IsLoggedIn() ? p_.socialUserId : ""; }
+    std::string UserLocale() const override { return IsLoggedIn() ? p_.socialLocale : ""; }
+    void ActivateApp() override { DeviceEventLog::Record("social.activate_app"); }
+    void Profile(const std::string& id, Delegate<const SocialProfile&> done) override {
+        DeviceEventLog::Record("social.profile " + id);
+        SocialProfile r;
+        if (IsLoggedIn() && !id.empty()) {
+            r.error = false;
+            r.id = id;
+            r.first_name = "Local";
+            r.last_name = id;
+            r.name = "Local " + id;
+            r.locale = p_.socialLocale;
+        }
+        done(r);
+    }
+    void DeferredAppLink(Delegate<const std::string&> done) override {
+        DeviceEventLog::Record("social.deferred_link");
+        done(p_.deferredAppLink);
+    }
+
+private:
+    DeviceProfile p_;
+    bool initialised_ = false;
+    bool loggedIn_;
+    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
+};
+
+class AttributionStandIn : public AttributionSdk {
+public:
+    explicit AttributionStandIn(const DeviceProfile& p) : p_(p) {}
+    // The key is a setting: the log says only that one was given.
+    void SetDevKey(const std::string& key) override {
+        DeviceEventLog::Record(std::string("attribution.dev_key") + (key.empty() ? " none" : " set"));
+    }
+    void SetAppId(const std::string& appId) override { DeviceEventLog::Record("attribution.app_id " + appId); }
+    void Start(const std::string&) override { DeviceEventLog::Record("attribution.start"); }
+    void RequestConversionData(Delegate<const std::string&> done) override {
+        DeviceEventLog::Record("attribution.conversion_request");
+        plusTard(p_.conversion, [p = p_, done] { done(succes(p.conversion) ? p.conversionData : std::string()); });
+    }
+    void RecordEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+        std::string l = "attribution.event " + name;
+        for (const auto& [k, v] : values) l += " " + k + "=" + v;
+        DeviceEventLog::Record(std::move(l));
+    }
+
+private:
+    DeviceProfile p_;
+};
+
+class StoreStandIn : public StoreCatalogue {
+public:
+    explicit StoreStandIn(const DeviceProfile& p) : p_(p) {}
+    bool IsInitialised() const override { return initialised_; }
+    void Initialise(Delegate<bool> done) override {
+        DeviceEventLog::Record("store.init");
+        std::weak_ptr<int> vivant = vie_;
+        plusTard(p_.store, [this, vivant, done] {
+            if (vivant.expired()) return;
+            initialised_ = succes(p_.store);
+            done(initialised_);
+        });
+    }
+
+private:
+    DeviceProfile p_;
+    bool initialised_ = false;
+    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
+};
+
+class AnalyticsStandIn : public AnalyticsService {
+public:
+    void SetUserId(const std::string& id) override { DeviceEventLog::Record("analytics.user " + id); }
+};
+
+}  // namespace
+
+void DeviceEventLog::Record(std::string line) { journal().push_back(std::move(line)); }
+const std::vector<std::string>& DeviceEventLog::Entries() { return journal(); }
+std::size_t DeviceEventLog::Count(std::string_view prefix) {
+    return static_cast<std::size_t>(std::count_if(journal().begin(), journal().end(),
+                                                  [&](const std::string& l) { return l.starts_with(prefix); }));
+}
+void DeviceEventLog::Clear() { journal().clear(); }
+
+void StandInDeviceServices::Install(const DeviceProfile& profile) {
+    DeviceServices::Set s;
+    s.advertisingId = std::make_shared<AdvertisingIdStandIn>(profile);
+    s.push = std::make_shared<PushStandIn>(profile);
+    s.gameServices = std::make_shared<GameServicesStandIn>(profile);
+    s.social = std::make_shared<SocialStandIn>(profile);
+    s.attribution = std::make_shared<AttributionStandIn>(profile);
+    s.store = std::make_shared<StoreStandIn>(profile);
+    s.analytics = std::make_shared<AnalyticsStandIn>();
+    s.android = profile.android;
+    DeviceServices::Install(std::move(s));
+}
+
+void StandInDeviceServices::DropPending() {
+    attentes().clear();
+    moteurDesAttentes() = nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/NavigationFixture.h"
+#include "app/ScenarioRunner.h"
+#include "platform/Engine.h"
+
+namespace {
+
+class ScenarioRunnerTest : public NavigationFixture {};
+
+TEST_F(ScenarioRunnerTest, TicketsOnTheLevelScreenAndAShortBackgroundResumes) {
+    montrer(Scenes::Match3);
+    remis.clear();
+    GameController::StartInactivityCheck();
+    ScenarioRunner r(engine());
+    std::vector<std::string> images;
+    r.screenshot = [&](const std::string& p) {
+        images.push_back(p);
+        return true;
+    };
+    const auto problemes = r.RunText(R"([
+        {"do":"advance","seconds":85,"dt":0.5},
+        {"do":"move","x":40,"y":40},
+        {"do":"focus_loss","seconds":10},
+        {"do":"screenshot","path":"apres.png"}
+    ])");
+    EXPECT_TRUE(problemes.empty());
+    EXPECT_EQ(nb(ActionsServeur::LIVRAISON_TICKETS), 1u);
+    EXPECT_EQ(nb(ActionsServeur::INIT), 0u) << "resumed, no new start-up";
+    EXPECT_EQ(images, (std::vector<std::string>{"apres.png"}));
+}
+
+TEST_F(ScenarioRunnerTest, NotificationsPageMessagesAndBadSteps) {
+    ScenarioRunner r(engine());
+    ComportementsIFramesMobile::AfficheIFrame("https://site.test/aide");
+    static_cast<platform::RecordingWebView*>(ComportementsIFramesMobile::WebView())->FinishLoad(true);
+    const auto problemes = r.RunText(R"([
+        {"do":"notification","type":"tirelire"},
+        {"do":"page_message","path":"goMessagerie","from":"https://evil.test/"},
+        {"do":"page_message","path":"goMessagerie"},
+        {"do":"page_message","path":"goMessagerie"},
+        {"do":"tap","path":"nulle/part"},
+        {"do":"voler"},
+        {"do":"advance"},
+        {"do":"screenshot","path":"x.png"},
+        3
+    ])");
+    EXPECT_EQ(ViewManager::FirstView, Scenes::Cadeaux);
+    EXPECT_EQ(nb(ActionsServeur::GET_MESSAGES), 1u);
+    ASSERT_EQ(problemes.size(), 6u);
+    EXPECT_EQ(problemes[0], "step 3: no web page open");
+    EXPECT_NE(problemes[1].find("nulle/part"), std::string::npos);
+    EXPECT_NE(problemes[2].find("unknown step"), std::string::npos);
+    EXPECT_EQ(r.RunText("pas du json").size(), 1u);
+    EXPECT_EQ(r.RunText("{}").size(), 1u);
+}
+
+}  // namespace
