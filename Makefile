@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 
 # The local game server runs on a free loopback port while the game plays.
 play: deps build
-	BUILD=$(BUILD) tools/localserver/run.sh play ./$(BUILD)/zanfora $(PLAY_ARGS)
+	BUILD=$(BUILD) tools/localserver/run.sh play ./$(BUILD)/zanfora $(or $(PLAY_ARGS),--scene game)
 
 test: deps build build-asan
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
