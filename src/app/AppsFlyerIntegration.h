@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "net/Settings.h"
 #include "platform/Callback.h"
 
 // The attribution reporter: starts the attribution SDK, reports the login and
@@ -9,7 +10,7 @@
 class AppsFlyerIntegration {
 public:
     // Build settings: the service's developer key and the app id given to it.
-    static inline std::string AF_DEV_KEY = "qJ7vXk2mT9pLw4sRn8hZcB";
+    static inline std::string AF_DEV_KEY = Settings::CleAttribution();
     static inline std::string ANDROID_PACKAGE_NAME = "com.zanfora.match3";
     static constexpr const char* PREF_CONVERSION = "AppsFlyerConversionSent";
 

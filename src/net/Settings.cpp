@@ -1,6 +1,7 @@
 #include "net/Settings.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <unordered_set>
 
 #include "platform/Log.h"
@@ -64,4 +65,9 @@ bool Settings::VerifierAuDemarrage() {
     auto problemes = ProblemesAlphabets(ALPHABET_COMPLET, ALPHABET_LIMITE);
     for (const auto& p : problemes) platform::logLine(platform::LogLevel::Error, "[Settings] " + p);
     return problemes.empty();
+}
+
+std::string Settings::CleAttribution() {
+    if (const char* cle = std::getenv("ZF_ATTRIBUTION_KEY"); cle && *cle) return cle;
+    return "qJ7vXk2mT9pLw4sRn8hZcB";  // a stand-in until the real key is configured
 }

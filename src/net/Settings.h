@@ -24,6 +24,10 @@ struct Settings {
     static constexpr std::size_t TAILLE_ALPHABET_COMPLET = 165;
     static constexpr std::size_t TAILLE_ALPHABET_LIMITE = 60;
 
+    // The attribution service's developer key: ZF_ATTRIBUTION_KEY when set, else
+    // the build's value. Never logged.
+    static std::string CleAttribution();
+
     // Plain http to a loopback address (the local game server). Off in the game.
     static bool AutoriserHttpLoopback();
     static void SetAutoriserHttpLoopback(bool autoriser);
