@@ -7,6 +7,19 @@
 #include "platform/ui/Utf8.h"
 
 namespace platform {
+
+namespace {
+// Text sizes come from server text (size tags): a glyph taller than this, or a
+// baked label wider or taller than kMaxTextureSide, is never drawn.
+constexpr int kMaxPixelSize = 512;
+constexpr int kMaxTextureSide = 4096;
+
+int pixelSizeOf(float size) {
+    if (!(size > 1)) return 1;  // also NaN
+    return size >= kMaxPixelSize ? kMaxPixelSize : static_cast<int>(std::lround(size));
+}
+}  // namespace
+
 namespace {
 
 struct Atom {
@@ -50,7 +63,7 @@ private:
         FontRequest f;
         f.family = st.font.empty() ? p_.font : st.font;
         float size = st.size ? st.size->resolve(p_.fontSize, p_.fontSize) : p_.fontSize;
-        f.pixelSize = std::max(1, static_cast<int>(std::lround(size * p_.scale)));
+        f.pixelSize = pixelSizeOf(size * p_.scale);
         f.bold = st.bold;
         f.italic = st.italic;
         return f;
@@ -176,7 +189,7 @@ private:
     FontLineMetrics baseMetrics() {
         FontRequest f;
         f.family = p_.font;
-        f.pixelSize = std::max(1, static_cast<int>(std::lround(p_.fontSize * p_.scale)));
+        f.pixelSize = pixelSizeOf(p_.fontSize * p_.scale);
         return shaper_.metrics(f);
     }
 
@@ -381,8 +394,10 @@ RenderedText renderRichText(const RichTextLayout& layout, const RichTextLayoutPa
     RenderedText out;
     out.originX = std::floor(pad - minX);
     out.originY = std::floor(pad - minY);
-    int w = static_cast<int>(std::ceil(maxX - minX + 2 * pad)) + 1;
-    int h = static_cast<int>(std::ceil(maxY - minY + 2 * pad)) + 1;
+    // A label's texture is clipped to a bounded size: server text can ask for any size.
+    auto side = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), 0.0f, float(kMaxTextureSide - 1))) + 1; };
+    int w = side(maxX - minX + 2 * pad);
+    int h = side(maxY - minY + 2 * pad);
     out.image = PixelImage(w, h);
     for (const LaidOutItem& it : layout.items) {
         if (!layout.onShownPage(it)) continue;

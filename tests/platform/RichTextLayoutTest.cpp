@@ -133,6 +133,24 @@ TEST(RichTextLayout, RenderPutsPixelsWhereTheTextIs) {
     EXPECT_EQ(r.image.countOpaque({ox + 60, oy, 40, 30}), 0);
 }
 
+TEST(RichTextLayout, SizesFromTheTextAreBounded) {
+    // A server text may ask for any size; the glyphs and the baked texture stay bounded.
+    FixedTextShaper s;
+    RichTextLayoutParams p;
+    p.width = 0;
+    p.fontSize = 10;
+    for (const char* markup : {"<size=750000>lien</size> x", "<size=1e30>a</size>", "<size=-5>a</size>"}) {
+        auto layout = layoutRichText(parseRichText(markup), p, s);
+        for (const auto& it : layout.items) {
+            EXPECT_GE(it.font.pixelSize, 1) << markup;
+            EXPECT_LE(it.font.pixelSize, 512) << markup;
+        }
+        RenderedText r = renderRichText(layout, p, s);
+        EXPECT_LE(r.image.width(), 4096) << markup;
+        EXPECT_LE(r.image.height(), 4096) << markup;
+    }
+}
+
 TEST(TextShaper, GlyphPresenceCountsMarkupToo) {
     FixedTextShaper s;
     EXPECT_TRUE(fontHasAllGlyphs(s, "BubCyrilic SDF", "<b>Привет</b>\n"));
