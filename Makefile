@@ -11,11 +11,12 @@ FUZZ_SECONDS ?= 60
 play: deps build
 	BUILD=$(BUILD) tools/localserver/run.sh play ./$(BUILD)/zanfora $(or $(PLAY_ARGS),--scene game)
 
+# The fuzz targets run first, so the test runner's summary closes the output.
 test: deps build build-asan
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	tools/run-fuzzers.sh $(FUZZ_SECONDS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
-	tools/run-fuzzers.sh $(FUZZ_SECONDS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 deps:
 	@tools/install-deps.sh
