@@ -2,7 +2,7 @@
 
 #include "BoardFixture.h"
 #include "match3/rules/ClickOnACase.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/MatchPass.h"
 
 using match3_testing::BoardFixture;
@@ -123,20 +123,20 @@ TEST_F(BoardStateTest, PassSetsTheCountdownAndCallsTheDestructionOnAMatch) {
 }
 
 TEST_F(BoardStateTest, LevelHooksRunWhenInstalledOnly) {
-    LevelControllerState::UpdateMyView(true);
-    LevelControllerState::JaugePartieComplete();
+    ControllerM3::UpdateMyView(true);
+    ControllerM3::JaugePartieComplete();
     bool forced = false;
     int complete = 0;
-    LevelControllerState::UpdateMyViewHook = platform::Delegate<bool>::lambda([&](bool f) { forced = f; });
-    LevelControllerState::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++complete; });
-    LevelControllerState::UpdateMyView(true);
-    LevelControllerState::JaugePartieComplete();
+    ControllerM3::UpdateMyViewHook = platform::Delegate<bool>::lambda([&](bool f) { forced = f; });
+    ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++complete; });
+    ControllerM3::UpdateMyView(true);
+    ControllerM3::JaugePartieComplete();
     EXPECT_TRUE(forced);
     EXPECT_EQ(complete, 1);
-    LevelControllerState::_isWin = true;
-    LevelControllerState::Reset();
-    EXPECT_FALSE(LevelControllerState::_isWin);
-    LevelControllerState::JaugePartieComplete();
+    ControllerM3::_isWin = true;
+    ControllerM3::reinitStatic();
+    EXPECT_FALSE(ControllerM3::_isWin);
+    ControllerM3::JaugePartieComplete();
     EXPECT_EQ(complete, 1);
 }
 
