@@ -1,9 +1,12 @@
 #include "match3/runtime/RecordingBoardViews.h"
 
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/CaseMatch3.h"
 #include "platform/GameObject.h"
 
 namespace {
 std::string num(float v) {
+    if (v == 0) v = 0;  // no "-0"
     std::string s = std::to_string(v);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
@@ -70,4 +73,35 @@ const RecordingBoardViews::Made* RecordingBoardViews::find(const PieceView* view
     for (const auto& m : made)
         if (m.piece.get() == view) return &m;
     return nullptr;
+}
+
+std::string RecordingBoardViews::Dump(BoardGrid& board) const {
+    std::string cells = "cells:\n", jelly = "jelly:\n", corners = "corners:\n";
+    for (int i = 0; i < board.lignes(); ++i) {
+        for (int j = 0; j < board.colonnes(); ++j) {
+            const char* sep = j ? " " : "";
+            CaseMatch3& c = board.at(i, j);
+            const Made* m = find(c.MyGo.get());
+            cells += sep + c.item->Code() + "=" + (m ? m->what : std::string("none"));
+            if (const Made* o = find(c.clickOnCase->Blockage.get()); o && o->parent == c.MyGo.get())
+                cells += o->what == "overlay 20" ? "+glace" : o->what == "overlay 21" ? "+prison" : "+" + o->what;
+            if (c.MyGo && c.MyGo->Alpha() <= 0) cells += "~";
+            const auto& tiles = board.MyArrayofJellies;
+            const auto* t = tiles.inside(i, j) ? dynamic_cast<RecordingJellyTileView*>(tiles.at(i, j).get()) : nullptr;
+            corners += sep;
+            if (!t) {
+                jelly += '?';
+                corners += "????";
+                continue;
+            }
+            jelly += t->alpha <= 0 ? '.' : t->pinkSet ? 'P' : 'G';
+            for (auto k : {JellyTileView::Corner::HD, JellyTileView::Corner::HG, JellyTileView::Corner::BD,
+                           JellyTileView::Corner::BG})
+                corners += t->corner(k);
+        }
+        cells += '\n';
+        jelly += '\n';
+        corners += '\n';
+    }
+    return cells + jelly + corners;
 }

@@ -8,6 +8,8 @@
 #include "match3/rules/RecordingPieceView.h"
 #include "match3/runtime/BoardViews.h"
 
+class BoardGrid;
+
 // Board views with no scene behind them: every copy made is a recording view,
 // kept with its template name and place, for tests and for boards run without
 // a screen. Effects are bare objects named after their template.
@@ -36,6 +38,14 @@ public:
 
     // The recorded copy whose view this is, or none.
     const Made* find(const PieceView* view) const;
+
+    // The board as built, in three blocks of one line per board row:
+    //   cells: "code=template" per cell ("612=block" for a block), then
+    //          "+glace" / "+prison" for an overlay on the piece and "~" for a
+    //          hidden piece (an empty cell);
+    //   jelly: per tile P pink, G green, '.' hidden, '?' no tile;
+    //   corners: per tile its four corners HD HG BD BG, each P, G or '.'.
+    std::string Dump(BoardGrid& board) const;
 
     std::set<std::string> templates;
     std::vector<Made> made;
