@@ -78,6 +78,25 @@ TEST_F(ScaleComponentsTest, AHideBeforeAnyShowDoesNothingAndOnlyTheRectangleKind
     EXPECT_EQ(removed, 1);
 }
 
+// A show and a hide do not stop each other: the call the level flow makes
+// last does not decide, the tween that ends last does.
+TEST_F(ScaleComponentsTest, AHideDuringAShowEndsShownAndAShowAfterAHideEndsShown) {
+    GameObject* board = rectObject("Canvas x2");
+    auto* s = board->addComponent<ScaleAuStartNoRect>();
+    s->HaveToWaitForACallToShow = true;
+    frames(1);
+    s->_Show(0);
+    engine().runFor(0.2);
+    s->_Hide();
+    engine().runFor(0.5);
+    EXPECT_NEAR(scaleOf(board), 1, 1e-4);
+    s->_Hide();
+    engine().runFor(0.05);
+    s->_Show(0);
+    engine().runFor(0.5);
+    EXPECT_NEAR(scaleOf(board), 1, 1e-4);
+}
+
 TEST_F(ScaleComponentsTest, AShowingObjectShowsItselfWhenItStarts) {
     GameObject* o = rectObject("panel");
     o->addComponent<ScaleAuStartNoRect>()->ValueScaleFinal = 0.8f;
