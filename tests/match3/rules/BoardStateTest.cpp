@@ -32,6 +32,14 @@ TEST_F(BoardStateTest, BusyCountdownOnlyRises) {
     }
 }
 
+TEST_F(BoardStateTest, TheMatchScanAndTheSwapSetTheCountdownEvenLower) {
+    BoardState::Actualdelaibeforenextaction = 2.5f;
+    BoardState::SetActualdelaibeforenextaction(BoardState::delaibeforenextaction * 0.5f);
+    EXPECT_FLOAT_EQ(BoardState::Actualdelaibeforenextaction, 0.15f);
+    BoardState::ReinitDelai(0.1f);  // raising only: no change
+    EXPECT_FLOAT_EQ(BoardState::Actualdelaibeforenextaction, 0.15f);
+}
+
 TEST_F(BoardStateTest, BuildSharesThePlanRecordsAndRaisesTheGeneration) {
     auto plan = plainPlan(6);
     plan[4] = ModelItemM3::MakeFromCode("100");
