@@ -66,7 +66,9 @@ bool CreationTableau::InitializeM3() {
     const float departX = PositionDepartx, departY = PositionDeparty;
     // The overlays are made with their piece and handed to its cell once the
     // cells exist.
-    Grid<std::shared_ptr<PieceView>> overlays(ModelPartieMatch3::lignes, ModelPartieMatch3::colonnes);
+    // (Sized only for a board the build will accept: it refuses any other.)
+    const auto side = [](int v) { return v >= BoardState::MinSide && v <= BoardState::MaxSide ? v : 0; };
+    Grid<std::shared_ptr<PieceView>> overlays(side(ModelPartieMatch3::lignes), side(ModelPartieMatch3::colonnes));
     auto makeCell = [&](int i, int j, const ModelItemM3& rec) -> std::shared_ptr<PieceView> {
         if (!views) return nullptr;
         views->CreateFloorTile((i + j) % 2 == 1, static_cast<float>(j) * TaillePiece + departX - 240,
