@@ -6,7 +6,7 @@
 
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/UtilM3.h"
 #include "match3/runtime/BestProposition.h"
 #include "platform/Random.h"

@@ -61,6 +61,11 @@ std::vector<ItemRef> lirePlan(const Json& rows, int lignes, int colonnes) {
         Logger::LogWarning("[ModelPartieMatch3] FromObject plan larger than the board: codes shifted or dropped");
     if (std::any_of(slots.begin(), slots.end(), [](const ItemRef& p) { return p == nullptr; }))
         throw LectureInvalide("partie.plan leaves cells empty");
+    // The board has a piece for these only; any other would reach the board
+    // with no piece to show and index past the colour-indexed effects.
+    for (const auto& p : slots)
+        if (!ModelItemM3::HasAPieceTemplate(*p))
+            throw LectureInvalide("partie.plan holds a piece the board cannot show: " + p->Code());
     return slots;
 }
 

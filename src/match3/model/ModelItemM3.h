@@ -54,6 +54,11 @@ public:
     static std::optional<ModelItemM3> FromCode(std::string_view code);
     static ItemRef MakeFromCode(std::string_view code);
     static bool IsValidCode(std::string_view code);
+    // Whether the board has a piece for the record's colour and type: colours
+    // up to Orange, types up to Mega (a colour or a type 0 is an empty cell).
+    static bool HasAPieceTemplate(const ModelItemM3& r) {
+        return r.item_color >= NoColor && r.item_color <= Orange && r.item_type >= NoType && r.item_type <= Mega;
+    }
 
     // The three-digit form of the current fields: cell type, colour, piece type.
     std::string Code() const;

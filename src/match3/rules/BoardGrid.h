@@ -4,6 +4,8 @@
 
 #include "match3/model/ModelItemM3.h"
 #include "match3/rules/Grid.h"
+#include "match3/rules/JellyTileView.h"
+#include "match3/rules/PieceView.h"
 
 class CaseMatch3;
 
@@ -32,6 +34,16 @@ public:
     // (a swap or a shuffle clones them): the cell's record is the authority.
     Grid<ItemRef> MyArray;
     Grid<std::unique_ptr<CaseMatch3>> MyArrayofCases;
+    // The piece view of every cell; none for a block cell, which holds no piece.
+    Grid<std::shared_ptr<PieceView>> MyArrayofPieces;
+
+    // The jelly layer of this board. The pending values (NothingPending, or the
+    // jelly a cell takes when it next explodes) belong to the board they were
+    // written for: a rebuild starts with none.
+    static constexpr int NothingPending = -3;
+    Grid<int> MyJelliestype;
+    Grid<int> MyArrayOfJelliesStockValues;
+    Grid<std::shared_ptr<JellyTileView>> MyArrayofJellies;
 
     template <class F>
     void forEachCell(F&& f) {

@@ -5,6 +5,8 @@
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/EnvoiDeRayon.h"
+#include "match3/rules/JellyGestion.h"
+#include "match3/runtime/ControllerM3.h"
 #include "platform/Log.h"
 
 namespace {
@@ -37,6 +39,7 @@ BoardGrid* BoardState::BuildBoard(int lignes, int colonnes, const std::vector<It
             auto input = std::make_shared<ClickOnACase>();
             input->i = i;
             input->j = j;
+            input->generation = generation_ + 1;
             std::shared_ptr<PieceView> view = views ? views(i, j, *rec) : nullptr;
             if (rec->IsBlock()) {
                 input->color = ClickOnACase::BlockColor;
@@ -54,6 +57,7 @@ BoardGrid* BoardState::BuildBoard(int lignes, int colonnes, const std::vector<It
                 }
                 if (view && rec->item_color == 0) view->SetAlpha(0);
             }
+            if (!rec->IsBlock()) grid->MyArrayofPieces.at(i, j) = view;
             grid->MyArrayofCases.at(i, j) = std::make_unique<CaseMatch3>(rec, std::move(input), std::move(view));
             grid->MyArrayofCases.at(i, j)->AttachToBoard(*grid);
         }
@@ -77,8 +81,21 @@ void BoardState::ReinitDelai(float DelaiIWant) {
     }
 }
 
+void BoardState::SetActualdelaibeforenextaction(float seconds) { Actualdelaibeforenextaction = seconds; }
+
 void BoardState::ResetAtScreenStart(float defaultDelay) {
     DropBoard();
+    ClickOnACase::ResetStatics();
+    CaseMatch3::ResetStatics();
+    JellyGestion::Reset();
+    ControllerM3::reinitStatic();
+    EnvoiDeRayon::CombienDeMegasActuelement = 0;
+    DestructionAlignementsHook = {};
+    GestionDesExplosionsforceesHook = {};
+    ResetTiming(defaultDelay);
+}
+
+void BoardState::ResetTiming(float defaultDelay) {
     Actualdelaibeforenextaction = 0;
     delaibeforenextaction = defaultDelay;
     DelaiBloquantChute = 0;
@@ -94,5 +111,4 @@ void BoardState::ResetAtScreenStart(float defaultDelay) {
     PieceChuting = false;
     PieceChutingDiago = false;
     ti = tj = 0;
-    DestructionAlignementsHook = {};
 }

@@ -15,6 +15,8 @@
 //
 // The timing and flags belong to the screen: building a new board keeps them
 // (a countdown still running goes on); ResetAtScreenStart sets them back.
+// Everything that belongs to one board (cells, views, pending jelly) lives on
+// its BoardGrid and goes with it.
 class BoardState {
 public:
     static constexpr float TaillePiece = 100;
@@ -67,6 +69,9 @@ public:
     // Raises the busy countdown to DelaiIWant, never lowers it; 0 stands for
     // the default and so only counts while the countdown is below 0.
     static void ReinitDelai(float DelaiIWant);
+    // Sets the busy countdown as it is, lower or higher: the match scan that
+    // found a match and an accepted plain swap restart it this way.
+    static void SetActualdelaibeforenextaction(float seconds);
 
     // The destruction step that carries out a match pass's marks; the runtime
     // installs it.
@@ -77,8 +82,14 @@ public:
     static inline platform::Callback GestionDesExplosionsforceesHook{};
     static void GestionDesExplosionsforcees() { GestionDesExplosionsforceesHook(); }
 
-    // Timing and flags as the level screen starts them; the board is dropped.
+    // The level screen's start: timing and flags back to their start values,
+    // the board dropped, and with it the jelly layer; the last swap and the
+    // selection, both hooks above and the level controller's flags and hooks
+    // cleared.
     static void ResetAtScreenStart(float defaultDelay = 0.3f);
+    // Only the timing and the cascade flags, as the board manager starts them
+    // (its scene value as the default delay).
+    static void ResetTiming(float defaultDelay);
 
 private:
     static inline std::unique_ptr<BoardGrid> grid_{};

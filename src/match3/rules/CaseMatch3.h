@@ -147,6 +147,10 @@ public:
     bool InstanciateurMegaDoubleMushroooms() const { return clickOnCase->InstanciateurMegaDoubleMushroooms; }
     void InstanciateurMegaDoubleMushroooms(bool v) { clickOnCase->InstanciateurMegaDoubleMushroooms = v; }
     void GlowEffect(bool v);
+    // The special combinations' operations on this cell's piece.
+    void BecomeAChampi(float delay) { clickOnCase->BecomeAchampi(delay); }
+    void DestructionBlockage() { clickOnCase->DestructionBlockage(); }
+    void ExplosionMegaDoubleMushroom(int i, int j) { clickOnCase->ExplosionMegaDoubleMushroom(i, j); }
 
     // Become-special-on-death marks; the setters keep at most one set.
     bool HastoChangeApresSamortHori() const { return ChangetoHoriDeath; }

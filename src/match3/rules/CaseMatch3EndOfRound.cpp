@@ -7,7 +7,8 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/MessageDansVitre.h"
@@ -118,7 +119,7 @@ void CaseMatch3::GetARandomPieceAndSetItAsSuperOrMega() {
         candidates.erase(candidates.begin() + pick);
     }
     SetMyList();
-    LevelControllerState::UpdateMyView(false);
+    ControllerM3::UpdateMyView(false);
 }
 
 void CaseMatch3::SetMyList() {
@@ -202,7 +203,7 @@ void CaseMatch3::GetARandomPieceAndSetItAsChampi() {
         Poop_A_champi_Distri::PoopMyChampi(c.i(), c.j());
         c.Distribu_en_Champi();
         SetTimeout::Add(step<&CaseMatch3::GetARandomPieceAndSetItAsChampi>(), 0.3f);
-        LevelControllerState::UpdateMyView(true);
+        ControllerM3::UpdateMyView(true);
         return;
     }
     if (ModelPartieMatch3::Move() < 1) MessageDansVitre::HideMsg = true;
@@ -262,7 +263,7 @@ void CaseMatch3::DetruisMesChampis() {
     BoardGrid* b = board();
     if (!b || !sameRound()) return;
     if (g_round.fallOffScheduled) return;  // the re-armed check after the fall-off started: nothing left to do
-    LevelControllerState::BloqueSonExplosion = true;
+    ControllerM3::BloqueSonExplosion = true;
     if (CheckIfNoneareExploding()) {
         b->forEachCell([](CaseMatch3& c) {
             if (!c.IsAChampi()) return;
@@ -285,7 +286,7 @@ float CaseMatch3::FallOffSeconds(int i, float jitter) {
 void CaseMatch3::AllStayingCasesFall() {
     BoardGrid* b = board();
     if (!b || !sameRound()) return;
-    LevelControllerState::BloqueSonExplosion = false;
+    ControllerM3::BloqueSonExplosion = false;
     b->forEachCell([](CaseMatch3& c) {
         if (c.IsACaseVide() || c.IsABloc()) return;
         const float r1 = platform::Random::Range(-50.0f, 50.0f);
@@ -293,5 +294,5 @@ void CaseMatch3::AllStayingCasesFall() {
         if (!c.MyGo || !c.MyGo->Exists()) return;  // nothing to move; the end-of-level step still follows
         c.MyGo->TweenTo(c.MyGo->AnchoredX() + r1, c.MyGo->AnchoredY() - 1500, FallOffSeconds(c.i(), r2));
     });
-    SetTimeout::Add(platform::Callback::bindStatic<&LevelControllerState::ApresChampisBoums>(), 0.18f);
+    Match3SceneLifetime::Add<&Match3SceneLifetime::ApresChampisBoums>(0.18f);
 }

@@ -7,7 +7,7 @@
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ void CaseMatch3::JustExplose() {
 }
 
 void CaseMatch3::Nullifier() {
-    if (HasSomethingToChangeWhenIDie() && !LevelControllerState::_isWin) {
+    if (HasSomethingToChangeWhenIDie() && !ControllerM3::_isWin) {
         CantBeDestroyedForaSecond = true;
         IsAchampiJustToAffiche = false;
         SetTimeout::Add(platform::Callback::bind<&CaseMatch3::FinProtection>(this), ProtectionSeconds);

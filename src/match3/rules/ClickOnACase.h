@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+
+#include "match3/rules/PieceView.h"
 
 // The per-piece data the board rules read and mark: the cell's coordinates, a
 // mirror of its colour and piece type, and the per-move explosion and promotion
@@ -39,6 +42,23 @@ public:
     bool isABlock = false;
     bool isafrozen = false;
     bool isaprison = false;
+    // The ice or prison overlay over the piece, until the blocker breaks.
+    std::shared_ptr<PieceView> Blockage;
+    // The board this cell's data was made for.
+    std::uint64_t generation = 0;
+
+    // Operations of the special combinations on this cell, carried out by the
+    // board runtime. Each does nothing once its board has been replaced.
+    // The mushroom blast: the piece turns into a mushroom that explodes after
+    // valueExplosion seconds.
+    void BecomeAchampi(float valueExplosion);
+    // Breaks the ice or prison over the piece; the freed piece stays unless a
+    // board-wide blast crosses the blocker.
+    void DestructionBlockage();
+    // Two mushroom Megas swapped, this one tapped and [t2, k2] the partner:
+    // both empty and every piece of the board turns into a mushroom that
+    // explodes ring by ring. Runs twice; the large effect only the first time.
+    void ExplosionMegaDoubleMushroom(int t2, int k2);
 
     // The last swap: the piece selected first [i1, j1] and the neighbour tapped
     // second [i2, j2]; 0 before the first swap; kept through its cascade.
@@ -49,7 +69,12 @@ public:
     static inline bool SlideVertical = false;
 
     // The piece selected first, by cell and board generation so that a
-    // selection never outlives its board.
+    // selection never outlives its board. Every cell keeps its piece object
+    // for the whole board and a swap only exchanges colour and type, so while
+    // a swap is checked and carried out ChosenOne names the cell selected
+    // first, [i1, j1], which by then holds the tapped piece; the swap's end
+    // deselects, so a line clearer fired later in the cascade finds no
+    // selection and takes its second cell from itself.
     struct Selection {
         bool selected = false;
         int i = 0;

@@ -4,7 +4,7 @@
 
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/view/JaugeJellies.h"
 
 namespace {
@@ -34,7 +34,13 @@ constexpr std::array<JellyGestion::KindOfJelly, 16> kShapes = [] {
 
 BoardGrid* board() { return BoardState::Cases(); }
 
-
+// What the accessors hand out while no board exists; emptied on every call.
+template <class T>
+Grid<T>& noBoard() {
+    static Grid<T> g;
+    g = Grid<T>();
+    return g;
+}
 
 // Jelly of [i, j], or no jelly off the board.
 int jellyAt(const BoardGrid& b, int i, int j) { return b.inside(i, j) ? b.at(i, j).JellyType() : JellyGestion::Empty; }
@@ -43,18 +49,32 @@ int jellyAt(const BoardGrid& b, int i, int j) { return b.inside(i, j) ? b.at(i, 
 
 JellyGestion::KindOfJelly JellyGestion::ShapeForSides(int sides) { return kShapes[sides & 15]; }
 
+Grid<std::shared_ptr<JellyTileView>>& JellyGestion::MyArrayofJellies() {
+    BoardGrid* b = board();
+    return b ? b->MyArrayofJellies : noBoard<std::shared_ptr<JellyTileView>>();
+}
+
+Grid<int>& JellyGestion::MyJelliestype() {
+    BoardGrid* b = board();
+    return b ? b->MyJelliestype : noBoard<int>();
+}
+
+Grid<int>& JellyGestion::MyArrayOfJelliesStockValues() {
+    BoardGrid* b = board();
+    return b ? b->MyArrayOfJelliesStockValues : noBoard<int>();
+}
+
 void JellyGestion::InitializeM3() {
     IsInitialized = false;
     BoardGrid* b = board();
-    const int L = b ? b->lignes() : 0, C = b ? b->colonnes() : 0;
-    MyArrayofJellies = Grid<std::shared_ptr<JellyTileView>>(L, C);
-    MyArrayOfJelliesStockValues = Grid<int>(L, C);
-    MyJelliestype = Grid<int>(L, C);
-    for (auto& v : MyJelliestype) v = NothingPending;
     if (!b) return;
+    const int L = b->lignes(), C = b->colonnes();
+    b->MyArrayofJellies = Grid<std::shared_ptr<JellyTileView>>(L, C);
+    b->MyArrayOfJelliesStockValues = Grid<int>(L, C);
+    for (auto& v : b->MyJelliestype) v = NothingPending;
     for (int i = 0; i < L; ++i)
         for (int j = 0; j < C; ++j)
-            if (!b->at(i, j).item->IsBlock()) MyArrayOfJelliesStockValues.at(i, j) = b->at(i, j).JellyType();
+            if (!b->at(i, j).item->IsBlock()) b->MyArrayOfJelliesStockValues.at(i, j) = b->at(i, j).JellyType();
     for (int i = 0; i < L; ++i) {
         for (int j = 0; j < C; ++j) {
             auto tile = EmptyJelly ? EmptyJelly(i, j, PositionDepartx + 17 + 100.0f * j, PositionDeparty - 100.0f * i - 25)
@@ -63,7 +83,7 @@ void JellyGestion::InitializeM3() {
                 tile->SetAlpha(0);
                 tile->DisableAllChildren();
             }
-            MyArrayofJellies.at(i, j) = std::move(tile);
+            b->MyArrayofJellies.at(i, j) = std::move(tile);
         }
     }
     RecupereMesNombresDeCases();
@@ -94,21 +114,25 @@ bool JellyGestion::JellyFull() {
 }
 
 void JellyGestion::UpdateMoiToutCaTuSerasBrave(bool TestWin) {
-    if (TestWin && JellyFull()) LevelControllerState::JaugePartieComplete();
+    if (TestWin && JellyFull()) ControllerM3::JaugePartieComplete();
     MetsAJourMonTableauDeJelliesStp();
     MetsAJourMesCornersStp();
 }
 
 void JellyGestion::SetPending(int i, int j, int value) {
-    if (MyJelliestype.inside(i, j)) MyJelliestype.at(i, j) = value;
+    BoardGrid* b = board();
+    if (b && b->MyJelliestype.inside(i, j)) b->MyJelliestype.at(i, j) = value;
 }
 
-int JellyGestion::Pending(int i, int j) { return MyJelliestype.inside(i, j) ? MyJelliestype.at(i, j) : NothingPending; }
+int JellyGestion::Pending(int i, int j) {
+    BoardGrid* b = board();
+    return b && b->MyJelliestype.inside(i, j) ? b->MyJelliestype.at(i, j) : NothingPending;
+}
 
 void JellyGestion::SameOnGestionAndArray(int i, int j, int value) {
     BoardGrid* b = board();
-    if (!b || !b->inside(i, j) || !MyJelliestype.inside(i, j)) return;
-    MyJelliestype.at(i, j) = value;
+    if (!b || !b->inside(i, j)) return;
+    b->MyJelliestype.at(i, j) = value;
     b->at(i, j).JellyType(value);
 }
 
@@ -120,8 +144,8 @@ void JellyGestion::if_Empty_BecomeRose(int i, int j) {
 
 bool JellyGestion::ApplyPending(int i, int j) {
     BoardGrid* b = board();
-    if (!b || !b->inside(i, j) || !MyJelliestype.inside(i, j)) return false;
-    int& pending = MyJelliestype.at(i, j);
+    if (!b || !b->inside(i, j)) return false;
+    int& pending = b->MyJelliestype.at(i, j);
     bool changed = false;
     if (pending >= Empty && pending != b->at(i, j).JellyType()) {
         b->at(i, j).JellyType(pending);
@@ -147,7 +171,7 @@ int JellyGestion::MatchingSides(int i, int j) {
 }
 
 void JellyGestion::refreshTile(int i, int j) {
-    auto& tile = MyArrayofJellies.at(i, j);
+    auto& tile = board()->MyArrayofJellies.at(i, j);
     if (!tile) return;
     const int jelly = board()->at(i, j).JellyType();
     if (jelly < 0) {
@@ -159,7 +183,7 @@ void JellyGestion::refreshTile(int i, int j) {
 }
 
 void JellyGestion::refreshCorners(int i, int j) {
-    auto& tile = MyArrayofJellies.at(i, j);
+    auto& tile = board()->MyArrayofJellies.at(i, j);
     if (!tile) return;
     const BoardGrid& b = *board();
     const int own = b.at(i, j).JellyType();
@@ -186,21 +210,22 @@ void JellyGestion::refreshCorners(int i, int j) {
 
 void JellyGestion::MetsAJourMonTableauDeJelliesStp() {
     BoardGrid* b = board();
-    if (!b || MyArrayofJellies.rows() != b->lignes() || MyArrayofJellies.cols() != b->colonnes()) return;
+    if (!b) return;
     for (int i = 0; i < b->lignes(); ++i)
         for (int j = 0; j < b->colonnes(); ++j) refreshTile(i, j);
 }
 
 void JellyGestion::MetsAJourMesCornersStp() {
     BoardGrid* b = board();
-    if (!b || MyArrayofJellies.rows() != b->lignes() || MyArrayofJellies.cols() != b->colonnes()) return;
+    if (!b) return;
     for (int i = 0; i < b->lignes(); ++i)
         for (int j = 0; j < b->colonnes(); ++j) refreshCorners(i, j);
 }
 
 void JellyGestion::Reset() {
-    MyArrayofJellies = {};
-    MyJelliestype = {};
-    MyArrayOfJelliesStockValues = {};
+    if (BoardGrid* b = board()) {
+        b->MyArrayofJellies = Grid<std::shared_ptr<JellyTileView>>(b->lignes(), b->colonnes());
+        for (auto& v : b->MyJelliestype) v = NothingPending;
+    }
     IsInitialized = false;
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "match3/rules/BoardGrid.h"
 #include "match3/rules/Grid.h"
 #include "match3/rules/JellyTileView.h"
 #include "platform/Component.h"
@@ -10,13 +11,13 @@
 // keeps the pending jelly each cell takes when it next explodes, and draws one
 // tile per cell whose shape and corner pieces outline the jelly regions.
 // The building operation runs on the component the level screen carries; the
-// state the rules touch is static, one board at a time.
+// grids live on the current board (BoardGrid), so a rebuild starts clean.
 class JellyGestion : public platform::Component {
 public:
     static constexpr int Pink = 0;
     static constexpr int Green = 1;
     static constexpr int Empty = -1;
-    static constexpr int NothingPending = -3;
+    static constexpr int NothingPending = BoardGrid::NothingPending;
     // What the counts answer while no board exists.
     static constexpr int NoBoardCount = 1500;
 
@@ -40,9 +41,11 @@ public:
     using TileFactory = std::function<std::shared_ptr<JellyTileView>(int i, int j, float x, float y)>;
     TileFactory EmptyJelly;
 
-    static inline Grid<std::shared_ptr<JellyTileView>> MyArrayofJellies{};
-    static inline Grid<int> MyJelliestype{};
-    static inline Grid<int> MyArrayOfJelliesStockValues{};
+    // The current board's tiles, pending values and shown values (empty grids
+    // while no board exists).
+    static Grid<std::shared_ptr<JellyTileView>>& MyArrayofJellies();
+    static Grid<int>& MyJelliestype();
+    static Grid<int>& MyArrayOfJelliesStockValues();
     static inline bool IsInitialized = false;
 
     // Builds the layer for the current board.

@@ -33,4 +33,7 @@ public:
     // A named effect or tween on the piece (scale pop, particles, ...), with
     // its duration in seconds; the screen maps names to its own objects.
     virtual void PlayEffect(const char* name, float seconds) = 0;
+
+    // Destroys the object (an overlay that breaks); Exists is false afterwards.
+    virtual void Destroy() = 0;
 };

@@ -46,3 +46,8 @@ void RecordingPieceView::ShowGlow(bool shown) {
 void RecordingPieceView::PlayEffect(const char* name, float seconds) {
     calls.push_back(std::string("effect ") + name + " " + num(seconds));
 }
+
+void RecordingPieceView::Destroy() {
+    exists = false;
+    calls.push_back("destroy");
+}

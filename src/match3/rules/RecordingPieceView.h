@@ -19,6 +19,7 @@ public:
     void ShowGlow(bool shown) override;
     void TweenTo(float x, float y, float seconds) override;
     void PlayEffect(const char* name, float seconds) override;
+    void Destroy() override;
 
     bool exists = true;
     float alpha = 255;

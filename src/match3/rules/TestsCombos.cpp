@@ -2,7 +2,7 @@
 
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 
 namespace {
 
@@ -42,21 +42,21 @@ bool TestsCombos::testMegaValues(int i, int j, int i2, int j2) {
 bool TestsCombos::testHyperDoubleMegaMushValues(int i, int j, int i2, int j2) {
     auto p = cells(i, j, i2, j2);
     if (!p || !megaChampi(*p.x) || !megaChampi(*p.y)) return false;
-    LevelControllerState::FeedCombo9 = true;
+    ControllerM3::FeedCombo9 = true;
     return true;
 }
 
 bool TestsCombos::testDoubleMegaPrizeValues(int i, int j, int i2, int j2) {
     auto p = cells(i, j, i2, j2);
     if (!p || !colourBomb(*p.x) || !colourBomb(*p.y)) return false;
-    LevelControllerState::FeedCombo7 = true;
+    ControllerM3::FeedCombo7 = true;
     return true;
 }
 
 bool TestsCombos::testMegaMixedValues(int i, int j, int i2, int j2) {
     auto p = cells(i, j, i2, j2);
     if (!p || !p.x->IsMega() || !p.y->IsMega() || !mixedFamily(*p.x, *p.y)) return false;
-    LevelControllerState::FeedCombo8 = true;
+    ControllerM3::FeedCombo8 = true;
     return true;
 }
 

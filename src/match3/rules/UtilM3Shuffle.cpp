@@ -4,7 +4,8 @@
 
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/rules/UtilM3.h"
 #include "platform/Log.h"
 
@@ -127,6 +128,6 @@ UtilM3::ShuffleResult UtilM3::_shuffleFail() {
     // the middle of its frame: the restart runs at the next timer step instead.
     platform::logLine(platform::LogLevel::Warning, "__Zanfora__ [UtilM3] no arrangement after " +
                                                        std::to_string(t + 1) + " series: restarting the game");
-    SetTimeout::Add(platform::Callback::bindStatic<&LevelControllerState::_RELANCELEJEU>(), 0.0f);
+    Match3SceneLifetime::Add<&Match3SceneLifetime::RelanceLeJeu>(0.0f);
     return std::nullopt;
 }

@@ -1,11 +1,64 @@
 #pragma once
+#include "platform/Callback.h"
+#include "platform/Ref.h"
 
-// The controller of the level being played. Only the state the level model
-// hands back to it after a lost level exists so far.
+class ScaleAuStartNoRect;
+
+// The controller of the level being played: the one home of its flags, read
+// and written by the board rules, the board runtime and the effects, and of
+// the steps they call back. Process-wide, as the level it serves.
+//
+// The steps that later parts of the level flow carry out (the HUD refresh, the
+// end of round, the win, the restart, the level-won frame, the menu fold) are
+// hooks the level controller installs when the level screen starts; an
+// uninstalled hook does nothing.
 class ControllerM3 {
 public:
+    // The board is won: destroyed cells never become specials any more, no
+    // move is accepted.
+    static inline bool _isWin = false;
+    // Explosion sounds are muted (the whole-board mushroom detonation, the end of round).
+    static inline bool BloqueSonExplosion = false;
+    // Gravity and refill stop while set (end of round).
+    static inline bool CantFallAnymore = false;
+    // Raised by the special combinations, turned into a share at move end.
+    static inline bool FeedCombo7 = false;
+    static inline bool FeedCombo8 = false;
+    static inline bool FeedCombo9 = false;
     // The level to return to once the player accepts a lost level.
     static inline int NouveauNiveau = 0;
     // The lost level is being shown again with the out-of-moves offer.
     static inline bool _mustShowLooseInit = false;
+
+    // The board canvas and the glass panel, shown and hidden by scaling; found
+    // when the level screen starts.
+    static inline platform::Ref<ScaleAuStartNoRect> Plateaux{};
+    static inline platform::Ref<ScaleAuStartNoRect> FondVitreScript{};
+
+    static inline platform::Delegate<bool> UpdateMyViewHook{};
+    static inline platform::Callback ApresChampisBoumsHook{};
+    static inline platform::Callback RelanceLeJeuHook{};
+    static inline platform::Callback JaugePartieCompleteHook{};
+    static inline platform::Callback DestructionBonusHook{};
+    static inline platform::Callback ReplierMenuRapideHook{};
+
+    static void UpdateMyView(bool ForceUpdate) { UpdateMyViewHook(ForceUpdate); }
+    static void ApresChampisBoums() { ApresChampisBoumsHook(); }
+    static void _RELANCELEJEU() { RelanceLeJeuHook(); }
+    static void JaugePartieComplete() { JaugePartieCompleteHook(); }
+    // Removes the level-won frame, its title and its lights.
+    static void DestructionBonus() { DestructionBonusHook(); }
+    // Folds the sliding menu at once.
+    static void Replier_Menu_Pour_Action_Rapide() { ReplierMenuRapideHook(); }
+    // Mutes or unmutes the explosion sounds.
+    static void SonBloquage(bool bloque) { BloqueSonExplosion = bloque; }
+
+    // The player may still move: the jelly goal is not reached, a move is left
+    // and the board is not won.
+    static bool CanMove();
+
+    // The flags as the level screen starts them, the hooks and screen objects
+    // dropped. NouveauNiveau and _mustShowLooseInit belong to the level model's
+    // replay of a lost level and are kept.
+    static void reinitStatic();
 };

@@ -215,6 +215,23 @@ TEST_F(ServiceM3Reader, LivesReceivedAsListNumberOrText) {
     }
 }
 
+TEST_F(ServiceM3Reader, PiecesTheBoardCannotShowRefuseTheReply) {
+    load();
+    const auto before = planRows();
+    for (const char* code : {"171", "191", "125", "119", "295"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(read(std::string(R"({"cas":"creer","partie":{"etat":"en_cours","ligne":2,"colonne":2,"plan":[["121",")") +
+                       code + R"("],["131","141"]]}})"),
+                  M::LECTURE_REFUSEE);
+        EXPECT_EQ(planRows(), before);
+    }
+    // Every colour up to 6 and type up to 4, empty cells and blocks of any digits are shown.
+    ASSERT_EQ(read(R"({"cas":"creer","partie":{"etat":"en_cours","ligne":2,"colonne":3,
+                       "plan":[["164","114","100"],["010","699","263"]]}})"),
+              0);
+    EXPECT_EQ(planRows(), (std::vector<std::string>{"164 114 100", "010 600 263"}));
+}
+
 TEST_F(ServiceM3Reader, LongRowsRunIntoTheNextRowAndTheLastRowDropsItsExtra) {
     ASSERT_EQ(read(R"({"cas":"creer","partie":{"etat":"en_cours","ligne":2,"colonne":3,
                        "plan":[["121","131","141","999"],["251","261","221","222"],["333"]]}})"),

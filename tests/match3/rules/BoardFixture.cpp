@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "match3/rules/ClickOnACase.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Match3SceneLifetime.h"
+#include "platform/GameObject.h"
 #include "match3/rules/MatchPass.h"
 
 namespace match3_testing {
@@ -14,7 +16,7 @@ void ResetBoardStatics() {
     BoardState::ResetAtScreenStart();
     ClickOnACase::ResetStatics();
     CaseMatch3::ResetStatics();
-    LevelControllerState::Reset();
+    ControllerM3::reinitStatic();
 }
 
 std::string rows(std::initializer_list<const char*> lines) {
@@ -28,6 +30,8 @@ std::string rows(std::initializer_list<const char*> lines) {
 
 BoardFixture::BoardFixture() {
     ResetBoardStatics();
+    // The level screen's owner of the steps that call into the level controller.
+    platform::GameObject::Create("Canvas")->addComponent<Match3SceneLifetime>();
     BoardState::DestructionAlignementsHook = platform::Delegate<bool>::lambda([this](bool) { ++destructionCalls; });
 }
 

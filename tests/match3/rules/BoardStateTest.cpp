@@ -2,7 +2,7 @@
 
 #include "BoardFixture.h"
 #include "match3/rules/ClickOnACase.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/MatchPass.h"
 
 using match3_testing::BoardFixture;
@@ -30,6 +30,14 @@ TEST_F(BoardStateTest, BusyCountdownOnlyRises) {
         BoardState::ReinitDelai(c.asked);
         EXPECT_FLOAT_EQ(BoardState::Actualdelaibeforenextaction, c.after) << c.before << " asked " << c.asked;
     }
+}
+
+TEST_F(BoardStateTest, TheMatchScanAndTheSwapSetTheCountdownEvenLower) {
+    BoardState::Actualdelaibeforenextaction = 2.5f;
+    BoardState::SetActualdelaibeforenextaction(BoardState::delaibeforenextaction * 0.5f);
+    EXPECT_FLOAT_EQ(BoardState::Actualdelaibeforenextaction, 0.15f);
+    BoardState::ReinitDelai(0.1f);  // raising only: no change
+    EXPECT_FLOAT_EQ(BoardState::Actualdelaibeforenextaction, 0.15f);
 }
 
 TEST_F(BoardStateTest, BuildSharesThePlanRecordsAndRaisesTheGeneration) {
@@ -123,20 +131,20 @@ TEST_F(BoardStateTest, PassSetsTheCountdownAndCallsTheDestructionOnAMatch) {
 }
 
 TEST_F(BoardStateTest, LevelHooksRunWhenInstalledOnly) {
-    LevelControllerState::UpdateMyView(true);
-    LevelControllerState::JaugePartieComplete();
+    ControllerM3::UpdateMyView(true);
+    ControllerM3::JaugePartieComplete();
     bool forced = false;
     int complete = 0;
-    LevelControllerState::UpdateMyViewHook = platform::Delegate<bool>::lambda([&](bool f) { forced = f; });
-    LevelControllerState::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++complete; });
-    LevelControllerState::UpdateMyView(true);
-    LevelControllerState::JaugePartieComplete();
+    ControllerM3::UpdateMyViewHook = platform::Delegate<bool>::lambda([&](bool f) { forced = f; });
+    ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++complete; });
+    ControllerM3::UpdateMyView(true);
+    ControllerM3::JaugePartieComplete();
     EXPECT_TRUE(forced);
     EXPECT_EQ(complete, 1);
-    LevelControllerState::_isWin = true;
-    LevelControllerState::Reset();
-    EXPECT_FALSE(LevelControllerState::_isWin);
-    LevelControllerState::JaugePartieComplete();
+    ControllerM3::_isWin = true;
+    ControllerM3::reinitStatic();
+    EXPECT_FALSE(ControllerM3::_isWin);
+    ControllerM3::JaugePartieComplete();
     EXPECT_EQ(complete, 1);
 }
 

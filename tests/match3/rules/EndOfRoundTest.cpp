@@ -5,7 +5,7 @@
 #include "BoardFixture.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/UITexts.h"
@@ -20,7 +20,7 @@ protected:
         MessageDansVitre::HideMsg = false;
         UITexts::OnlyChampis = false;
         platform::Random::InitState(11);
-        LevelControllerState::ApresChampisBoumsHook = platform::Callback::lambda([this] { ++endOfLevel; });
+        ControllerM3::ApresChampisBoumsHook = platform::Callback::lambda([this] { ++endOfLevel; });
         BoardState::GestionDesExplosionsforceesHook = platform::Callback::lambda([this] { ++forcedSteps; });
         Match3SFX::PlayFXHook = platform::Delegate<int>::lambda([this](int id) { sounds.push_back(id); });
     }
@@ -112,7 +112,7 @@ TEST_F(FallsAndEndOfRound, MovesLeftBecomeMushroomsThenTheExplosionsStart) {
     run(0.3);  // no move left: the glass hides its text and the explosions begin
     EXPECT_TRUE(MessageDansVitre::HideMsg);
     EXPECT_TRUE(UITexts::OnlyChampis);
-    EXPECT_TRUE(LevelControllerState::BloqueSonExplosion);
+    EXPECT_TRUE(ControllerM3::BloqueSonExplosion);
 }
 
 TEST_F(FallsAndEndOfRound, TheFallOffRunsOncePerRoundAndStopsWithItsBoard) {
@@ -120,13 +120,13 @@ TEST_F(FallsAndEndOfRound, TheFallOffRunsOncePerRoundAndStopsWithItsBoard) {
     CaseMatch3::ExplosionsFin();  // nothing special: the mushrooms are marked at once
     EXPECT_EQ(countCells([](const CaseMatch3& x) { return x.IsAChampi() && x.breadyforexplosionForced(); }), 2);
     run(0.5);  // the fall-off 0.5 s after; the re-armed check 0.2 s after finds it done
-    EXPECT_FALSE(LevelControllerState::BloqueSonExplosion);
+    EXPECT_FALSE(ControllerM3::BloqueSonExplosion);
     run(1.0);
     EXPECT_EQ(endOfLevel, 1);
     const auto& calls = view(0, 1).calls;
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& s) { return s.rfind("tween", 0) == 0; }),
               1);  // tweened off once, not twice
-    EXPECT_FALSE(LevelControllerState::BloqueSonExplosion);
+    EXPECT_FALSE(ControllerM3::BloqueSonExplosion);
 
     // A chain whose board was rebuilt stops.
     BuildColours({"1234", "3412", "...."});

@@ -5,7 +5,7 @@
 #include "BoardFixture.h"
 #include "foundation/SetTimeout.h"
 #include "match3/rules/ClickOnACase.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/MatchPass.h"
 #include "match3/rules/TestsPiecesAligne.h"
 #include "platform/Random.h"
@@ -148,7 +148,7 @@ TEST_F(ExplosionResults, NullifierEmptiesAPlainCellOrAnyCellOfAWonBoard) {
     EXPECT_TRUE(view(0, 0).white);
     EXPECT_FALSE(c.breadyforexplosionOrExplosionForcee() || c.IsAChampiReadyToexplode());
 
-    LevelControllerState::_isWin = true;
+    ControllerM3::_isWin = true;
     CaseMatch3& s = cell(1, 0);
     s.ChangetoMegaDeath = true;
     s.Nullifier();

@@ -4,7 +4,7 @@
 
 #include "BoardFixture.h"
 #include "match3/rules/JellyGestion.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/RecordingJellyTileView.h"
 #include "match3/view/JaugeJellies.h"
 #include "platform/GameObject.h"
@@ -43,7 +43,7 @@ protected:
         layer->InitializeM3();
     }
     RecordingJellyTileView& tile(int i, int j) {
-        return static_cast<RecordingJellyTileView&>(*JellyGestion::MyArrayofJellies.at(i, j));
+        return static_cast<RecordingJellyTileView&>(*JellyGestion::MyArrayofJellies().at(i, j));
     }
     JellyGestion* layer = nullptr;
     std::vector<std::shared_ptr<RecordingJellyTileView>> tiles;
@@ -122,11 +122,11 @@ TEST_F(JellyGestionTest, CellsWithoutJellyGetATransparentTileButStillShowInnerCo
 
 TEST_F(JellyGestionTest, BuildRecordsStockValuesPlacesTilesAndCountsCells) {
     Layer({"P.#", "GP0"});
-    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues.at(0, 0), 0);
-    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues.at(0, 1), -1);
-    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues.at(0, 2), 0);  // block
-    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues.at(1, 0), 1);
-    for (int v : JellyGestion::MyJelliestype) EXPECT_EQ(v, JellyGestion::NothingPending);
+    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues().at(0, 0), 0);
+    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues().at(0, 1), -1);
+    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues().at(0, 2), 0);  // block
+    EXPECT_EQ(JellyGestion::MyArrayOfJelliesStockValues().at(1, 0), 1);
+    for (int v : JellyGestion::MyJelliestype()) EXPECT_EQ(v, JellyGestion::NothingPending);
     EXPECT_FLOAT_EQ(tile(1, 2).x, 250 + 17 + 200);
     EXPECT_FLOAT_EQ(tile(1, 2).y, -10 - 100 - 25);
     EXPECT_TRUE(JellyGestion::IsInitialized);
@@ -139,7 +139,7 @@ TEST_F(JellyGestionTest, BuildRecordsStockValuesPlacesTilesAndCountsCells) {
 
 TEST_F(JellyGestionTest, TheWinIsReportedOnlyByARefreshThatTestsIt) {
     int reports = 0;
-    LevelControllerState::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++reports; });
+    ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++reports; });
     Layer({"PP", "P#"});
     EXPECT_TRUE(JellyGestion::JellyFull());
     EXPECT_EQ(reports, 0);  // the build's refresh does not test the win

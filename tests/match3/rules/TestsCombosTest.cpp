@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/TestsCombos.h"
 
 namespace {
@@ -62,17 +62,17 @@ TEST_F(TestsCombosTest, EachPairPassesItsTests) {
 TEST_F(TestsCombosTest, FlagsRiseOnlyWithTheirTestsAndStay) {
     Pair("124", "134");
     EXPECT_TRUE(TestsCombos::testDoubleMegaPrizeValues(0, 0, 0, 1));
-    EXPECT_TRUE(LevelControllerState::FeedCombo7);
-    EXPECT_FALSE(LevelControllerState::FeedCombo8);
+    EXPECT_TRUE(ControllerM3::FeedCombo7);
+    EXPECT_FALSE(ControllerM3::FeedCombo8);
     Pair("121", "131");
     EXPECT_FALSE(TestsCombos::testDoubleMegaPrizeValues(0, 0, 0, 1));
-    EXPECT_TRUE(LevelControllerState::FeedCombo7);  // no test clears a flag
+    EXPECT_TRUE(ControllerM3::FeedCombo7);  // no test clears a flag
     Pair("114", "124");
     TestsCombos::testMegaMixedValues(0, 0, 0, 1);
     Pair("114", "114");
     TestsCombos::testHyperDoubleMegaMushValues(0, 0, 0, 1);
-    EXPECT_TRUE(LevelControllerState::FeedCombo8);
-    EXPECT_TRUE(LevelControllerState::FeedCombo9);
+    EXPECT_TRUE(ControllerM3::FeedCombo8);
+    EXPECT_TRUE(ControllerM3::FeedCombo9);
     // Off the board nothing passes.
     EXPECT_FALSE(TestsCombos::testMegaValues(0, 0, 0, 5));
 }

@@ -7,7 +7,9 @@
 
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/rules/LevelControllerState.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Match3SceneLifetime.h"
+#include "platform/GameObject.h"
 #include "match3/rules/PlanFixture.h"
 #include "match3/rules/UtilM3.h"
 #include "match3/runtime/BestProposition.h"
@@ -87,10 +89,11 @@ class UtilM3Test : public testing_support::EngineFixture {
 protected:
     UtilM3Test() {
         ModelPartieMatch3::ResetToDefaults();
-        LevelControllerState::Reset();
+        ControllerM3::reinitStatic();
+        platform::GameObject::Create("Canvas")->addComponent<Match3SceneLifetime>();
     }
     ~UtilM3Test() override {
-        LevelControllerState::Reset();
+        ControllerM3::reinitStatic();
         ModelPartieMatch3::ResetToDefaults();
         SetBoardSize(0, 0);
     }
@@ -331,7 +334,7 @@ TEST_F(UtilM3Test, ShuffleGivesUpAndRequestsTheRestartForTheNextFrame) {
     ModelPartieMatch3::nbCouleurSky = 2;  // every new piece is blue
     ModelPartieMatch3::pourcChampi = 0;
     int restarts = 0;
-    LevelControllerState::RelanceLeJeuHook = platform::Callback::lambda([&] { ++restarts; });
+    ControllerM3::RelanceLeJeuHook = platform::Callback::lambda([&] { ++restarts; });
     auto plan = PlanFromRows(std::vector<std::string>(9, std::string(9, '2')));
     auto result = UtilM3::CalculShuffle(plan);
     EXPECT_FALSE(result.has_value());

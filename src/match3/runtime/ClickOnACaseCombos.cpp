@@ -1,0 +1,126 @@
+// The cell operations of the special combinations, which the board rules
+// leave to the runtime: they touch the piece's view, the scene's effects and
+// the sounds.
+#include "foundation/SetTimeout.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/rules/ClickOnACase.h"
+#include "match3/rules/EnvoiDeRayon.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/Match3SFX.h"
+#include "platform/GameObject.h"
+
+namespace {
+
+constexpr int TransformChampi = 5;
+constexpr int CasseGlace = 15;
+constexpr int CassePrison = 16;
+
+// The cell this data belongs to, on the current board only.
+CaseMatch3* cellOf(const ClickOnACase& data) {
+    BoardGrid* b = BoardState::Cases();
+    if (!b || b->generation() != data.generation || !b->inside(data.i, data.j)) return nullptr;
+    CaseMatch3& c = b->at(data.i, data.j);
+    return c.clickOnCase.get() == &data ? &c : nullptr;
+}
+
+PieceView* liveView(CaseMatch3& c) { return c.MyGo && c.MyGo->Exists() ? c.MyGo.get() : nullptr; }
+
+}  // namespace
+
+void ClickOnACase::BecomeAchampi(float valueExplosion) {
+    CaseMatch3* cell = cellOf(*this);
+    if (!cell) return;
+    if ((color != 0 && type < 2) || ImAChampi) {
+        cell->ChampiCantChange = true;
+        type = 1;
+        breadyToBecomeMega = false;
+        breadyToBecomeSuper = false;
+        breadyforexplosionForced = true;
+        ValeurBeforeExplosionForcee = valueExplosion;
+        PieceView* view = liveView(*cell);
+        if (view) {
+            const auto p = CreationTableau::GetPositionPiece(i, j);
+            view->SetAnchoredPosition(p.x, p.y);
+        }
+        cell->color(ModelItemM3::Champi);
+        cell->type(ModelItemM3::Normal);
+        if (view) {
+            view->SetAlpha(255);
+            view->SetSprite(0);
+            view->PlayEffect("BecomeAchampi", 0.36f);  // scale 0.5 to 1, OutBack
+        }
+        Match3SFX::PlayFX(TransformChampi);
+        // The small mushroom-Mega burst, gone 0.3 s after it appears.
+        if (IsAChampiReadyToexplodeC9 && view) view->PlayEffect("MegaChampiFXPetit", 0.3f);
+    }
+    IsAChampiReadyToexplode = false;
+    IsAChampiReadyToexplodeC9 = false;
+}
+
+void ClickOnACase::DestructionBlockage() {
+    CaseMatch3* cell = cellOf(*this);
+    if (!cell || !cell->IsPrisonOrFrozen()) return;
+    if (cell->IsFrozen()) {
+        if (PieceView* view = liveView(*cell)) view->PlayEffect("FxGlaceBreak", 0);
+        Match3SFX::PlayFX(CasseGlace);
+    } else {
+        Match3SFX::PlayFX(CassePrison);
+    }
+    cell->item->case_type = ModelItemM3::CasePlain;
+    CantBeChosen = false;
+    isafrozen = false;
+    isaprison = false;
+    // Breaking the blocker uses the explosion up, unless a board-wide blast crosses it.
+    if (!cell->ExploseAcrossBlockage) {
+        breadyforexplosion = false;
+        breadyforexplosionForced = false;
+    }
+    if (Blockage) Blockage->Destroy();
+    Blockage.reset();
+}
+
+void ClickOnACase::ExplosionMegaDoubleMushroom(int t2, int k2) {
+    CaseMatch3* cell = cellOf(*this);
+    BoardGrid* b = BoardState::Cases();
+    if (!cell || !b) return;
+    CreationTableau* host = CreationTableau::Instance();
+    BoardViews* views = host ? host->Views.get() : nullptr;
+
+    // The burst 1.5 s later where the tapped piece stands, for this board only.
+    if (host && views) {
+        const std::uint64_t gen = b->generation();
+        const int ci = i, cj = j;
+        SetTimeout::Add(platform::Callback::lambda(host,
+                                                   [host, gen, ci, cj] {
+                                                       BoardGrid* now = BoardState::Cases();
+                                                       if (!now || now->generation() != gen || !host->Views) return;
+                                                       const auto p = CreationTableau::GetPositionPiece(ci, cj);
+                                                       float x = p.x, y = p.y;
+                                                       if (auto& v = now->at(ci, cj).MyGo) {
+                                                           x = v->AnchoredX();
+                                                           y = v->AnchoredY();
+                                                       }
+                                                       host->Views->CreateEffect("C9", CreationTableau::Stockplateau,
+                                                                                 x, y);
+                                                   }),
+                        1.5f);
+    }
+    // The large effect, first half only; its rays are switched off, the
+    // second half lets it end.
+    if (InstanciateurMegaDoubleMushroooms && views) {
+        platform::GameObject* fx = views->CreateEffect("MegaChampiFX", CreationTableau::FXFrontScore,
+                                                       static_cast<float>(j) * CreationTableau::TaillePiece + 20,
+                                                       -static_cast<float>(i) * CreationTableau::TaillePiece);
+        if (fx) {
+            if (auto* emitter = fx->getComponent<EnvoiDeRayon>()) emitter->setEnabled(false);
+            CreationTableau::MegaDoubleMushroomFX = fx;
+        }
+    }
+    cell->Color0_And_TypeValue(ModelItemM3::Normal);
+    if (CaseMatch3* partner = b->find(t2, k2)) partner->Color0_And_TypeValue(ModelItemM3::Normal);
+    CaseMatch3::JellyExplosionStandard(i, j);
+    CaseMatch3::JellyExplosionStandard(t2, k2);
+    CreationTableau::Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion_EnChampi(i, j);
+}

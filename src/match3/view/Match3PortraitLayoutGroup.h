@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/RectTransform.h"
+
+// Spreads the two button groups of the HUD's top bar over the canvas width
+// with three equal gaps: before the left group, between them, after the right one.
+class Match3PortraitLayoutGroup : public platform::Component {
+public:
+    static inline float TailleItem = 310;
+    static inline float TailleTirelire = 257;
+
+    platform::Ref<platform::ui::RectTransform> CanvasASeSizeDessus;
+    platform::Ref<platform::ui::RectTransform> GroupeGauche;
+    platform::Ref<platform::ui::RectTransform> GroupeDroite;
+
+    // Called by the sliding menu each time it lays its items out.
+    void UpdateMenu();
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Transform.h"
+
+// Shows and hides its object by scaling it: the level flow calls _Show and
+// _Hide on the board canvas and on the glass panel. A new call starts from the
+// current scale and does not stop a tween already running.
+class ScaleAuStartNoRect : public platform::Component {
+public:
+    static constexpr float DelaiInitial = 1.2f;
+    static constexpr float DureeHide = 0.12f;
+
+    float SpeedAppearing = 0.47f;
+    float ValueScaleFinal = 1;
+    // Scale the object's transform; when false, its UI rectangle.
+    bool HaveAtransform = true;
+    // When false the object shows itself when it starts.
+    bool HaveToWaitForACallToShow = false;
+
+    // The delay is not used: the show always starts at once.
+    void _Show(float Delai);
+    // Does nothing before a first _Show. On a rectangle it also removes the
+    // level-won frame.
+    void _Hide();
+
+    platform::Ref<platform::ui::Transform> mytransform;
+    platform::Ref<platform::ui::RectTransform> MyRectTransform;
+
+protected:
+    void Start() override;
+};

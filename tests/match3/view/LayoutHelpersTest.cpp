@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardState.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/GetCam.h"
+#include "match3/view/IconeSelection.h"
+#include "match3/view/Match3PortraitLayoutGroup.h"
+#include "match3/view/SetStartZnull.h"
+#include "match3/view/UshallnotMove.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::ui::RectTransform;
+
+class LayoutHelpersTest : public testing_support::EngineFixture {
+protected:
+    LayoutHelpersTest() {
+        ModelPartieMatch3::ResetToDefaults();
+        BoardState::ResetAtScreenStart();
+    }
+    ~LayoutHelpersTest() override {
+        ModelPartieMatch3::ResetToDefaults();
+        BoardState::ResetAtScreenStart();
+    }
+    GameObject* rectObject(const char* name, GameObject* parent = nullptr) {
+        GameObject* o = engine().createObject(name, parent);
+        RectTransform::of(*o);
+        return o;
+    }
+};
+
+TEST_F(LayoutHelpersTest, TheCursorFollowsTheSelectionWhileThePlayerMayMove) {
+    ModelPartieMatch3::SetMove(5);
+    GameObject* o = rectObject("cursor");
+    RectTransform::of(*o).setLocalScale({2, 2, 2});
+    auto* image = o->addComponent<platform::ui::Image>();
+    o->addComponent<IconeSelection>();
+    frames(2);
+    auto& rt = RectTransform::of(*o);
+    EXPECT_EQ(rt.anchoredPosition().x, IconeSelection::Parking.x);
+    IconeSelection::Index = {2, 3};  // row 2, column 3
+    frames(1);
+    EXPECT_NEAR(rt.anchoredPosition().x, 570, 1e-3);
+    EXPECT_NEAR(rt.anchoredPosition().y, -238.4f, 1e-3);
+    IconeSelection::Index = {10000, 10000};
+    frames(1);
+    EXPECT_EQ(rt.anchoredPosition().y, IconeSelection::Parking.y);
+    // Selected, but no move left or the board won: parked.
+    IconeSelection::SetPosition(1, 1);
+    ModelPartieMatch3::SetMove(0);
+    frames(1);
+    EXPECT_EQ(rt.anchoredPosition().x, IconeSelection::Parking.x);
+    ModelPartieMatch3::SetMove(3);
+    ControllerM3::_isWin = true;
+    frames(1);
+    EXPECT_EQ(rt.anchoredPosition().x, IconeSelection::Parking.x);
+    ControllerM3::_isWin = false;
+
+    // The pulse alternates every 0.12 s between full alpha at base + 0.1 and 85 % at base.
+    const float firstAlpha = image->alpha();
+    const float firstScale = rt.localScale().x;
+    engine().runFor(0.125);
+    EXPECT_NE(image->alpha(), firstAlpha);
+    EXPECT_NEAR(std::abs(rt.localScale().x - firstScale), 0.1f, 1e-4);
+    EXPECT_TRUE((image->alpha() == 1 && rt.localScale().x == 2.1f) ||
+                (std::abs(image->alpha() - 0.85f) < 1e-5 && rt.localScale().x == 2.0f));
+    // The pulse dies with the cursor.
+    engine().destroyImmediate(o);
+    engine().runFor(0.5);
+}
+
+TEST_F(LayoutHelpersTest, TheTopBarHasThreeEqualGaps) {
+    struct Case {
+        float width, left, right;
+    } cases[] = {{1200, 211, 732}, {768, 67, 444}, {500, -22.333f, 265.333f}};
+    GameObject* bar = rectObject("bar");
+    GameObject* g = rectObject("gauche", bar);
+    GameObject* d = rectObject("droite", bar);
+    auto* layout = bar->addComponent<Match3PortraitLayoutGroup>();
+    layout->CanvasASeSizeDessus = &RectTransform::of(*bar);
+    layout->GroupeGauche = &RectTransform::of(*g);
+    layout->GroupeDroite = &RectTransform::of(*d);
+    for (const auto& c : cases) {
+        RectTransform::of(*bar).setSizeDelta({c.width, 80});
+        layout->UpdateMenu();
+        EXPECT_NEAR(RectTransform::of(*g).anchoredPosition().x, c.left, 1e-3) << c.width;
+        EXPECT_NEAR(RectTransform::of(*d).anchoredPosition().x, c.right, 1e-3) << c.width;
+    }
+}
+
+TEST_F(LayoutHelpersTest, PinnedFlatAndCameraObjects) {
+    GameObject* parent = rectObject("parent");
+    GameObject* pinned = rectObject("pinned", parent);
+    RectTransform::of(*pinned).setAnchoredPosition({40, 60});
+    pinned->addComponent<UshallnotMove>();
+    GameObject* flat = rectObject("flat");
+    RectTransform::of(*flat).setAnchoredPosition3D({1, 2, -35});
+    flat->addComponent<SetStartZnull>();
+    GameObject* cam = engine().createObject("Main Camera");
+    cam->setTag("MainCamera");
+    auto* camera = cam->addComponent<platform::ui::Camera>();
+    auto* getCam = rectObject("Canvas x2")->addComponent<GetCam>();
+    frames(1);
+    const auto start = pinned->transformOrNull()->position();
+    RectTransform::of(*parent).setAnchoredPosition({300, -200});
+    engine().runFor(0.05);  // fixed steps
+    EXPECT_NEAR(pinned->transformOrNull()->position().x, start.x, 1e-3);
+    EXPECT_NEAR(pinned->transformOrNull()->position().y, start.y, 1e-3);
+    EXPECT_FLOAT_EQ(RectTransform::of(*flat).anchoredPosition3D().z, 0);
+    EXPECT_EQ(RectTransform::of(*flat).anchoredPosition().x, 1);
+    EXPECT_EQ(getCam->worldCamera.get(), camera);
+}
+
+}  // namespace
