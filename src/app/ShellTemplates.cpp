@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "app/GameController.h"
+#include "app/DataPopUp_Dialog.h"
 #include "app/PopUpDialogue.h"
+#include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
+#include "app/ScreenScenes.h"
 #include "app/Vues.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
@@ -152,10 +155,15 @@ void canvasPopUps(GameObject& root) {
     root.addComponent<CanvasGroup>();
 }
 
-// A placeholder screen: the generated background, its name and a frame.
+// A screen's scene: what its feature registered, else the placeholder: the
+// generated background, its name and a frame.
 template <class T>
 void ecran(platform::Engine& engine, Scenes id, Color teinte) {
     engine.scenes().registerScene(std::string(ScenesName(id)), [id, teinte] {
+        if (auto build = ScreenScenes::Get(id)) {
+            build();
+            return;
+        }
         GameObject* root = GameObject::Create(std::string(ScenesName(id)));
         canvas(root, 0);
         image(stretched(root, "Fond"), "ui/white", teinte);
@@ -174,6 +182,7 @@ void ShellTemplates::Register(platform::Engine& engine) {
     t.registerTemplate(CANVAS_POPUPS, canvasPopUps);
     t.registerTemplate(DIALOGUE, [](GameObject& r) { dialogue(r, false); });
     t.registerTemplate(DIALOGUE_INVERT, [](GameObject& r) { dialogue(r, true); });
+    RegisterPopUps();
     ecran<HomeView>(engine, Scenes::Home, rgb(58, 120, 190));
     ecran<Match3View>(engine, Scenes::Match3, rgb(120, 70, 160));
     ecran<CadeauxView>(engine, Scenes::Cadeaux, rgb(170, 110, 40));
@@ -185,15 +194,20 @@ void ShellTemplates::Register(platform::Engine& engine) {
     ecran<Caverne_VainqueursView>(engine, Scenes::Caverne_Vainqueurs, rgb(170, 60, 60));
 }
 
+void ShellTemplates::BuildDialogue(GameObject& root, bool inverse) { dialogue(root, inverse); }
+
+void ShellTemplates::RegisterPopUps() {
+    PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue, DIALOGUE, [](GameObject& r) { dialogue(r, false); });
+    PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
+                                               [](GameObject& r) { dialogue(r, true); });
+}
+
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     GameObject* root = engine.createObject("GameController");
     root->SetActive(false);
     skins(root);
     auto* manager = root->addComponent<PopUpsManager>();
     manager->CanvasPopUps = CANVAS_POPUPS;
-    manager->PopUpsPortrait.assign(35, "");
-    manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue)] = DIALOGUE;
-    manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue_Invert)] = DIALOGUE_INVERT;
     root->addComponent<GameController>();
 
     // The loading screen and its layers, drawn over everything.
