@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "app/Scenes.h"
+
 namespace platform {
 class Engine;
 class GameObject;
@@ -21,6 +23,10 @@ public:
     // shell's pop-up kinds (the two dialogs) in PopUpTemplates.
     static void Register(platform::Engine& engine);
     static void RegisterPopUps();
+    // Builds a screen's objects in the active scene: what its feature
+    // registered (ScreenScenes), else the placeholder. False for an id without
+    // a screen. Loading the screen's scene does the same.
+    static bool BuildScreen(Scenes id);
     // The dialog template's tree (the inverted one's buttons stand the other way round).
     static void BuildDialogue(platform::GameObject& root, bool inverse);
     // Builds the boot scene's kept objects; returns the root controller's object.

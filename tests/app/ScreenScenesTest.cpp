@@ -93,3 +93,23 @@ TEST_F(ScreenScenesTest, IdsWithoutAScreenAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a walk over every screen does: build each one in place, without a
+// screen change, the registered ones from their feature.
+TEST_F(ScreenScenesTest, EveryScreenBuildsInPlace) {
+    ASSERT_TRUE(ScreenScenes::Register(Scenes::Home, construireEcranMaison));
+    for (Scenes id : ScreenScenes::Screens()) {
+        SCOPED_TRACE(static_cast<int>(id));
+        EXPECT_TRUE(ShellTemplates::BuildScreen(id));
+        const std::string racine = id == Scenes::Home ? "EcranDeLaFonctionnalite" : std::string(ScenesName(id));
+        GameObject* o = engine().find(racine);
+        ASSERT_NE(o, nullptr);
+        EXPECT_NE(o->getComponent<Views::AbsView>(), nullptr);
+    }
+    EXPECT_FALSE(ShellTemplates::BuildScreen(Scenes::Vip));
+    EXPECT_FALSE(ShellTemplates::BuildScreen(Scenes::Loading));
+}
+
+}  // namespace
