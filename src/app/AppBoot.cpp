@@ -21,11 +21,13 @@
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
+#include "app/ResetSteps.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "app/WWWLoader.h"
 #include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
+#include "match3/runtime/ActionsServeurM3.h"
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
 #include "net/ExternalURLs.h"
@@ -148,6 +150,9 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallShellHooks();
 
     ShellTemplates::Register(engine);
+    // The features' resets that exist so far; the others register as they land.
+    ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
+                         platform::Callback::bindStatic<&ActionsServeurM3::Clear>());
     GameController::LaunchOnStart = true;
     platform::GameObject* root = ShellTemplates::BuildLoadingScene(engine);
     root->addComponent<LocaleParser>();

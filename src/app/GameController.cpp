@@ -20,6 +20,8 @@
 #include "app/SFXManager.h"
 #include "app/TextesHorsLigne.h"
 #include "app/PopUpsManager.h"
+#include "app/ResetSteps.h"
+#include "app/ScreenScenes.h"
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
@@ -468,6 +470,8 @@ void GameController::relancerResolutionChanged() {
 void GameController::relancerResolutionChangedApresFrame() { relancerResolutionChanged(); }
 
 void GameController::ResetForTesting() {
+    ScreenScenes::Reset();
+    ResetSteps::Reset();
     Instance = nullptr;
     _popupManager = nullptr;
     _started = false;
@@ -588,6 +592,7 @@ void GameController::Init() {
     if (_firstSplash) _firstSplash = false;
     else StartSplashAnim();
 
+    ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::BoutiqueView_Hide);
     Boutique::ResetBoutique();
 
     PopupAutorise = true;
@@ -609,6 +614,7 @@ void GameController::Init() {
     ControllerChargement::RemoveMinReadyEvent(Callback::bindStatic<&GameController::_textesReadyAfterLogin>());
 
     PopUpsManager::CloseAllPopUp();
+    ResetSteps::Run(ResetSteps::Step::ActionsServeurM3_Clear, ResetSteps::Step::ActionsServeurM3_Clear);
     ControllerExternalData::Clear();
     ControllerExternalData::SetIsDeco(false);
     ControllerExternalData::ModeInit = true;
@@ -620,6 +626,7 @@ void GameController::Init() {
     ScreenLoader::PrepareInit();
     ComportementsPlateforme::Preinit();
     ComportementsPlateforme::CloseIFrame(true);
+    ResetSteps::Run(ResetSteps::Step::ComportementRanking_Stop, ResetSteps::Step::ComportementVies_Stop);
 
     // Kept once per (target, method): a reset does not add a second refresh.
     ControllerChargement::AddLangueOK(Callback::bindStatic<&GameController::UpdateView>());

@@ -1,6 +1,7 @@
 #include "app/PopUpsManager.h"
 
 #include "app/GameController.h"
+#include "app/PopUpTemplates.h"
 #include "foundation/Logger.h"
 #include "platform/AspectRatioKeeper.h"
 #include "platform/Engine.h"
@@ -47,7 +48,7 @@ void PopUpsManager::Start() {
     }
     canvas->getOrAddComponent<CanvasGroup>();
     if (!HasOverlay) canvas->SetActive(false);
-    m_stPopUpsPortrait.assign(PopUpsPortrait.size(), nullptr);
+    m_stPopUpsPortrait.assign(PopUpTemplates::kSlots, nullptr);
     ResolutionChanged();
 }
 
@@ -103,7 +104,7 @@ void PopUpsManager::InstancierPopUp(bool ForceShow, Request request) {
 void PopUpsManager::_doShowPopup(Request request, bool fromQueue) {
     PopUpsManager* self = Instance;
     const int kind = static_cast<int>(request->ID);
-    const int nb = self ? static_cast<int>(self->PopUpsPortrait.size()) : 0;
+    const int nb = self ? PopUpTemplates::kSlots : 0;
     GameObject* instance = nullptr;
     PopUps::AbsPopUp2* popup = nullptr;
     if (self && kind >= 0 && kind < nb) {
@@ -111,7 +112,7 @@ void PopUpsManager::_doShowPopup(Request request, bool fromQueue) {
         if (instance) popup = instance->getComponent<PopUps::AbsPopUp2>();
     }
     if (!popup) {
-        // An unknown kind, an empty slot or a template without a pop-up.
+        // An unknown kind, a kind nobody registered or a template without a pop-up.
         Logger::LogError("popupp non existant !", kind, nb);
         if (fromQueue) _showNextPopup();
         return;
@@ -134,10 +135,12 @@ void PopUpsManager::_doShowPopup(Request request, bool fromQueue) {
 
 GameObject* PopUpsManager::CreerPopupIfNotExists(int kind) {
     const auto i = static_cast<std::size_t>(kind);
-    if (m_stPopUpsPortrait.size() < PopUpsPortrait.size()) m_stPopUpsPortrait.resize(PopUpsPortrait.size());
+    if (m_stPopUpsPortrait.size() < static_cast<std::size_t>(PopUpTemplates::kSlots))
+        m_stPopUpsPortrait.resize(PopUpTemplates::kSlots);
     if (auto* existing = m_stPopUpsPortrait[i].get()) return existing;
-    if (PopUpsPortrait[i].empty() || !goCanvasPortrait) return nullptr;
-    GameObject* o = gameObject().engine().templates().instantiate(PopUpsPortrait[i], goCanvasPortrait.get());
+    const auto k = static_cast<KindOfPopup>(kind);
+    if (!PopUpTemplates::Has(k) || !goCanvasPortrait) return nullptr;
+    GameObject* o = PopUpTemplates::Instantiate(gameObject().engine(), k, goCanvasPortrait.get());
     if (!o) return nullptr;
     o->SetActive(false);
     m_stPopUpsPortrait[i] = o;
@@ -239,6 +242,7 @@ void PopUpsManager::CloseAllPopUp(bool clear) {
 }
 
 void PopUpsManager::ResetForTesting() {
+    PopUpTemplates::Reset();
     Instance = nullptr;
     MyQueue.clear();
     ActualPopUp_Data.reset();

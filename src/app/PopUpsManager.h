@@ -23,9 +23,8 @@ public:
     using KindOfPopup = ::KindOfPopup;
     using Request = std::shared_ptr<DataPopUp>;
 
-    // Set on the scene object: the template of each kind by its value ("" for
-    // an empty slot) and the template of the pop-up canvas.
-    std::vector<std::string> PopUpsPortrait;
+    // Set on the scene object: the template of the pop-up canvas. The
+    // pop-ups' own templates come from PopUpTemplates, by kind.
     std::string CanvasPopUps;
 
     static inline PopUpsManager* Instance = nullptr;
@@ -49,7 +48,7 @@ public:
 
     // The sort order of the pop-up canvas (20, or 999 on top); -1 before it exists.
     static int SortingOrder();
-    // Tests only: the process-wide state as at launch.
+    // Tests only: the process-wide state as at launch, no template registered.
     static void ResetForTesting();
 
 protected:

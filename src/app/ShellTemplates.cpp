@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "app/GameController.h"
+#include "app/DataPopUp_Dialog.h"
 #include "app/PopUpDialogue.h"
+#include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
+#include "app/ScreenScenes.h"
 #include "app/Vues.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
@@ -152,19 +155,32 @@ void canvasPopUps(GameObject& root) {
     root.addComponent<CanvasGroup>();
 }
 
-// A placeholder screen: the generated background, its name and a frame.
+// The placeholder screen: the generated background, its name and a frame.
 template <class T>
-void ecran(platform::Engine& engine, Scenes id, Color teinte) {
-    engine.scenes().registerScene(std::string(ScenesName(id)), [id, teinte] {
-        GameObject* root = GameObject::Create(std::string(ScenesName(id)));
-        canvas(root, 0);
-        image(stretched(root, "Fond"), "ui/white", teinte);
-        image(rect(root, "Cadre", {640, 300}, {0, 120}), "panel/popup");
-        label(rect(root, "Nom", {600, 120}, {0, 150}), std::string(ScenesName(id)), 56, Color::white());
-        label(rect(root, "Id", {600, 60}, {0, 60}), "ecran " + std::to_string(static_cast<int>(id)), 30,
-              rgb(255, 230, 120));
-        root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
-    });
+void placeholder(Scenes id, Color teinte) {
+    GameObject* root = GameObject::Create(std::string(ScenesName(id)));
+    canvas(root, 0);
+    image(stretched(root, "Fond"), "ui/white", teinte);
+    image(rect(root, "Cadre", {640, 300}, {0, 120}), "panel/popup");
+    label(rect(root, "Nom", {600, 120}, {0, 150}), std::string(ScenesName(id)), 56, Color::white());
+    label(rect(root, "Id", {600, 60}, {0, 60}), "ecran " + std::to_string(static_cast<int>(id)), 30,
+          rgb(255, 230, 120));
+    root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
+}
+
+bool placeholder(Scenes id) {
+    switch (id) {
+        case Scenes::Home: placeholder<HomeView>(id, rgb(58, 120, 190)); return true;
+        case Scenes::Match3: placeholder<Match3View>(id, rgb(120, 70, 160)); return true;
+        case Scenes::Cadeaux: placeholder<CadeauxView>(id, rgb(170, 110, 40)); return true;
+        case Scenes::CadeauxLock: placeholder<CadeauxLockView>(id, rgb(110, 90, 70)); return true;
+        case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
+        case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
+        case Scenes::PreCaverne: placeholder<PreCadeauxView>(id, rgb(150, 130, 60)); return true;
+        case Scenes::AchatPP: placeholder<AchatPPView>(id, rgb(80, 140, 70)); return true;
+        case Scenes::Caverne_Vainqueurs: placeholder<Caverne_VainqueursView>(id, rgb(170, 60, 60)); return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -174,15 +190,27 @@ void ShellTemplates::Register(platform::Engine& engine) {
     t.registerTemplate(CANVAS_POPUPS, canvasPopUps);
     t.registerTemplate(DIALOGUE, [](GameObject& r) { dialogue(r, false); });
     t.registerTemplate(DIALOGUE_INVERT, [](GameObject& r) { dialogue(r, true); });
-    ecran<HomeView>(engine, Scenes::Home, rgb(58, 120, 190));
-    ecran<Match3View>(engine, Scenes::Match3, rgb(120, 70, 160));
-    ecran<CadeauxView>(engine, Scenes::Cadeaux, rgb(170, 110, 40));
-    ecran<CadeauxLockView>(engine, Scenes::CadeauxLock, rgb(110, 90, 70));
-    ecran<CadeauView>(engine, Scenes::Cadeau, rgb(190, 80, 110));
-    ecran<SocialView>(engine, Scenes::Social, rgb(60, 150, 120));
-    ecran<PreCadeauxView>(engine, Scenes::PreCaverne, rgb(150, 130, 60));
-    ecran<AchatPPView>(engine, Scenes::AchatPP, rgb(80, 140, 70));
-    ecran<Caverne_VainqueursView>(engine, Scenes::Caverne_Vainqueurs, rgb(170, 60, 60));
+    RegisterPopUps();
+    // Each screen's scene is looked up when it loads, so a feature that
+    // registers its screen later still replaces the placeholder.
+    for (Scenes id : ScreenScenes::Screens())
+        engine.scenes().registerScene(std::string(ScenesName(id)), [id] { BuildScreen(id); });
+}
+
+bool ShellTemplates::BuildScreen(Scenes id) {
+    if (auto build = ScreenScenes::Get(id)) {
+        build();
+        return true;
+    }
+    return placeholder(id);
+}
+
+void ShellTemplates::BuildDialogue(GameObject& root, bool inverse) { dialogue(root, inverse); }
+
+void ShellTemplates::RegisterPopUps() {
+    PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue, DIALOGUE, [](GameObject& r) { dialogue(r, false); });
+    PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
+                                               [](GameObject& r) { dialogue(r, true); });
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
@@ -191,9 +219,6 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     skins(root);
     auto* manager = root->addComponent<PopUpsManager>();
     manager->CanvasPopUps = CANVAS_POPUPS;
-    manager->PopUpsPortrait.assign(35, "");
-    manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue)] = DIALOGUE;
-    manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue_Invert)] = DIALOGUE_INVERT;
     root->addComponent<GameController>();
 
     // The loading screen and its layers, drawn over everything.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/FontLibrary.h"
-#include "platform/ui/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace platform {
 
@@ -93,13 +93,13 @@ private:
                 continue;
             }
             // Words and runs of blanks, each measured as one shaped piece.
-            const std::vector<char32_t> cps = ui::decodeUtf8(r.text);
+            const std::vector<char32_t> cps = utf8::decodeAll(r.text);
             std::size_t i = 0;
             while (i < cps.size()) {
                 bool space = isSpace(cps[i]);
                 Atom a = base;
                 a.kind = space ? Atom::Kind::Space : Atom::Kind::Word;
-                while (i < cps.size() && isSpace(cps[i]) == space) ui::appendUtf8(a.text, cps[i++]);
+                while (i < cps.size() && isSpace(cps[i]) == space) utf8::append(a.text, cps[i++]);
                 a.width = shaper_.measure(a.font, a.text);
                 atoms_.push_back(std::move(a));
             }
@@ -128,9 +128,9 @@ private:
     void placeCut(const Atom& a) {
         std::string piece;
         float pieceW = 0;
-        for (char32_t c : ui::decodeUtf8(a.text)) {
+        for (char32_t c : utf8::decodeAll(a.text)) {
             std::string cp;
-            ui::appendUtf8(cp, c);
+            utf8::append(cp, c);
             float w = shaper_.measure(a.font, cp);
             if (x_ + pieceW + w > out_.width && (lineHasContent() || !piece.empty())) {
                 if (!piece.empty()) place(a, std::move(piece), pieceW);

@@ -66,6 +66,20 @@ std::string encode(char32_t cp) {
     return s;
 }
 
+std::vector<char32_t> decodeAll(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) out.push_back(decode(text, pos));
+    return out;
+}
+
+std::string encodeAll(const std::vector<char32_t>& cps) {
+    std::string s;
+    s.reserve(cps.size());
+    for (char32_t c : cps) append(s, c);
+    return s;
+}
+
 bool isValid(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +21,12 @@ constexpr bool isScalar(char32_t cp) { return cp <= 0x10FFFF && !(cp >= 0xD800 &
 // Appends the UTF-8 form of a scalar value (U+FFFD for anything else).
 void append(std::string& out, char32_t cp);
 std::string encode(char32_t cp);
+
+// The whole text as code points, each malformed byte as one U+FFFD (overlong
+// forms, surrogates and values above U+10FFFF included).
+std::vector<char32_t> decodeAll(std::string_view text);
+// Code points back to UTF-8; anything that is not a scalar value becomes U+FFFD.
+std::string encodeAll(const std::vector<char32_t>& cps);
 
 // True when the whole text is well-formed UTF-8.
 bool isValid(std::string_view text);

@@ -1,8 +1,8 @@
 #pragma once
-#include <algorithm>
-#include <vector>
+#include <cstddef>
 
 #include "platform/Callback.h"
+#include "platform/ListenerList.h"
 
 // The click listeners of a button: callbacks without argument and callbacks
 // given the button's id, each list without duplicates (same target, same
@@ -14,36 +14,26 @@ public:
     using Listener = platform::Callback;
     using IdListener = platform::Delegate<int>;
 
-    void Add(const Listener& l) { addTo(callbacks_, l); }
-    void Add(const IdListener& l) { addTo(callbacksID_, l); }
-    void Remove(const Listener& l) { std::erase(callbacks_, l); }
-    void Remove(const IdListener& l) { std::erase(callbacksID_, l); }
+    void Add(const Listener& l) { callbacks_.add(l); }
+    void Add(const IdListener& l) { callbacksID_.add(l); }
+    void Remove(const Listener& l) { callbacks_.remove(l); }
+    void Remove(const IdListener& l) { callbacksID_.remove(l); }
     void Clear() {
         callbacks_.clear();
         callbacksID_.clear();
     }
-    std::size_t Count() const { return callbacks_.size() + callbacksID_.size(); }
+    std::size_t Count() const { return callbacks_.count() + callbacksID_.count(); }
 
     void Dispatch(int id) {
-        dropDead();
-        const auto plain = callbacks_;
-        const auto withId = callbacksID_;
-        for (const auto& l : plain) l();
-        for (const auto& l : withId) l(id);
+        auto plain = callbacks_.snapshot();
+        auto withId = callbacksID_.snapshot();
+        plain.invoke();
+        withId.invoke(id);
     }
 
 private:
-    template <class L>
-    static void addTo(std::vector<L>& list, const L& l) {
-        if (!l || std::find(list.begin(), list.end(), l) != list.end()) return;
-        list.push_back(l);
-    }
-    void dropDead() {
-        std::erase_if(callbacks_, [](const Listener& l) { return !l.alive(); });
-        std::erase_if(callbacksID_, [](const IdListener& l) { return !l.alive(); });
-    }
-    std::vector<Listener> callbacks_;
-    std::vector<IdListener> callbacksID_;
+    platform::ListenerList<> callbacks_;
+    platform::ListenerList<int> callbacksID_;
 };
 
 // The listener operations the buttons offer, over one ClickListeners.

@@ -1,9 +1,7 @@
 #pragma once
-#include <algorithm>
-#include <vector>
-
 #include "platform/Callback.h"
 #include "platform/Component.h"
+#include "platform/ListenerList.h"
 #include "platform/ui/EventHandlers.h"
 
 // A bare click target with one list of listeners without argument.
@@ -14,21 +12,16 @@ class Clickable : public platform::Component,
 public:
     bool clickable = true;
 
-    void AddClickListener(const platform::Callback& cb) {
-        if (cb && std::find(callbacks_.begin(), callbacks_.end(), cb) == callbacks_.end()) callbacks_.push_back(cb);
-    }
-    void RemoveClickListener(const platform::Callback& cb) { std::erase(callbacks_, cb); }
+    void AddClickListener(const platform::Callback& cb) { callbacks_.add(cb); }
+    void RemoveClickListener(const platform::Callback& cb) { callbacks_.remove(cb); }
     void RemoveClickListeners() { callbacks_.clear(); }
 
     void OnPointerClick(platform::ui::PointerEventData&) override {
-        if (!clickable) return;
-        std::erase_if(callbacks_, [](const platform::Callback& c) { return !c.alive(); });
-        const auto copy = callbacks_;
-        for (const auto& c : copy) c();
+        if (clickable) callbacks_.invoke();
     }
     void OnPointerUp(platform::ui::PointerEventData&) override {}
     void OnPointerDown(platform::ui::PointerEventData&) override {}
 
 private:
-    std::vector<platform::Callback> callbacks_;
+    platform::ListenerList<> callbacks_;
 };

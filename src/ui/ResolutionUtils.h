@@ -1,9 +1,10 @@
 #pragma once
-#include <vector>
+#include <cstddef>
 
 #include "platform/Callback.h"
 #include "platform/Component.h"
 #include "platform/DeviceInfo.h"
+#include "platform/ListenerList.h"
 #include "platform/Ref.h"
 #include "platform/ui/Vector.h"
 
@@ -16,31 +17,19 @@ class ResolutionUtils : public platform::Component {
 public:
     using Orientation = platform::DeviceOrientation;
 
-    // A list of handlers: adding appends (twice added runs twice); removing
-    // takes out the last matching one.
+    // A list of handlers, held once per (target, method) (a handler
+    // subscribed at every restart runs once), raised from a copy.
     template <class... A>
     class Event {
     public:
-        void Add(const platform::Delegate<A...>& h) {
-            if (h) handlers_.push_back(h);
-        }
-        void Remove(const platform::Delegate<A...>& h) {
-            for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
-                if (*it == h) {
-                    handlers_.erase(std::next(it).base());
-                    return;
-                }
-        }
+        void Add(const platform::Delegate<A...>& h) { handlers_.add(h); }
+        void Remove(const platform::Delegate<A...>& h) { handlers_.remove(h); }
         void Clear() { handlers_.clear(); }
-        std::size_t Count() const { return handlers_.size(); }
-        void Raise(A... a) {
-            auto copy = handlers_;
-            for (auto& h : copy) h(a...);
-            std::erase_if(handlers_, [](const auto& h) { return !h.alive(); });
-        }
+        std::size_t Count() const { return handlers_.count(); }
+        void Raise(A... a) { handlers_.invoke(a...); }
 
     private:
-        std::vector<platform::Delegate<A...>> handlers_;
+        platform::ListenerList<A...> handlers_;
     };
 
     // The density to force on this instance; none when below 1.

@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include "platform/Callback.h"
 #include "platform/Component.h"
+#include "platform/ListenerList.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/Vector.h"
@@ -38,11 +37,10 @@ public:
 
 private:
     static platform::ui::Vec3 pointerWorld();
-    static void raise(std::vector<platform::Callback>& list);
     platform::ui::Vec3 _startSwipePosition{};
     platform::ui::Vec3 _endSwipePosition{};
-    std::vector<platform::Callback> onSwipeRight;
-    std::vector<platform::Callback> onSwipeLeft;
+    platform::ListenerList<> onSwipeRight;
+    platform::ListenerList<> onSwipeLeft;
 };
 
 }  // namespace Gesture

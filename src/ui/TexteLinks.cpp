@@ -23,18 +23,9 @@ void TexteLinks::chooseCamera() {
                                                                                          : platform::ui::Camera::main();
 }
 
-void TexteLinks::AddOnLinkClicked(const OnLinkClicked& onLink) {
-    if (!onLink) return;
-    if (std::find(OnLinkClickedCallbacks.begin(), OnLinkClickedCallbacks.end(), onLink) != OnLinkClickedCallbacks.end())
-        return;
-    OnLinkClickedCallbacks.push_back(onLink);
-}
+void TexteLinks::AddOnLinkClicked(const OnLinkClicked& onLink) { OnLinkClickedCallbacks.add(onLink); }
 
-void TexteLinks::RemoveOnLinkClicked(const OnLinkClicked& onLink) {
-    if (!onLink) return;
-    auto it = std::find(OnLinkClickedCallbacks.begin(), OnLinkClickedCallbacks.end(), onLink);
-    if (it != OnLinkClickedCallbacks.end()) OnLinkClickedCallbacks.erase(it);
-}
+void TexteLinks::RemoveOnLinkClicked(const OnLinkClicked& onLink) { OnLinkClickedCallbacks.remove(onLink); }
 
 void TexteLinks::OnPointerClick(platform::ui::PointerEventData&) {
     chooseCamera();
@@ -53,9 +44,7 @@ void TexteLinks::OnPointerClick(platform::ui::PointerEventData&) {
     if (!link) return;
     m_selectedLink = index;
     const std::string id = link->id, text = link->text;
-    const auto copy = OnLinkClickedCallbacks;
-    bool called = false;
-    for (const auto& l : copy) called = l(id, text) || called;
+    const bool called = OnLinkClickedCallbacks.invoke(id, text) > 0;
     if (!called)
         if (auto& open = UiKitServices::Get().AfficheLink) open(id);
     m_selectedLink = -1;

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "platform/Callback.h"
 #include "platform/Component.h"
+#include "platform/ListenerList.h"
 #include "platform/Ref.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RichTextLabel.h"
@@ -36,5 +36,5 @@ private:
     platform::Ref<platform::ui::Canvas> m_Canvas;
     platform::Ref<platform::ui::Camera> m_Camera;
     int m_selectedLink = -1;
-    std::vector<OnLinkClicked> OnLinkClickedCallbacks;
+    platform::ListenerList<const std::string&, const std::string&> OnLinkClickedCallbacks;
 };

@@ -6,6 +6,7 @@
 #include "app/ComportementsIFramesMobile.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
+#include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
@@ -48,11 +49,10 @@ protected:
         frames(1);
         // The pop-ups of later features show on the dialog's template meanwhile,
         // so their requests can be seen on screen.
-        if (auto* m = PopUpsManager::Instance)
-            for (KindOfPopup k : {KindOfPopup::Settings, KindOfPopup::Messagerie, KindOfPopup::PromoOffers,
-                                  KindOfPopup::ConnectFB, KindOfPopup::MigrationCaverne})
-                if (static_cast<std::size_t>(k) < m->PopUpsPortrait.size())
-                    m->PopUpsPortrait[static_cast<std::size_t>(k)] = ShellTemplates::DIALOGUE;
+        for (KindOfPopup k : {KindOfPopup::Settings, KindOfPopup::Messagerie, KindOfPopup::PromoOffers,
+                              KindOfPopup::ConnectFB, KindOfPopup::MigrationCaverne})
+            PopUpTemplates::Register(k, ShellTemplates::DIALOGUE,
+                                     [](platform::GameObject& r) { ShellTemplates::BuildDialogue(r, false); });
         GameController::InitCanceled = false;
     }
     ~NavigationFixture() override {

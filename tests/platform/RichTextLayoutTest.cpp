@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/RichTextLayout.h"
+#include "platform/Utf8.h"
 
 using namespace platform;
 
@@ -156,4 +157,26 @@ TEST(TextShaper, GlyphPresenceCountsMarkupToo) {
     EXPECT_TRUE(fontHasAllGlyphs(s, "BubCyrilic SDF", "<b>Привет</b>\n"));
     EXPECT_FALSE(fontHasAllGlyphs(s, "BubCyrilic SDF", "日本"));
     EXPECT_FALSE(fontHasAllGlyphs(s, "BubCyrilic SDF", "ok\xFF"));
+}
+
+// Malformed bytes in a text show as U+FFFD, one each, also when a word of
+// them is cut across lines; the laid-out text is always well-formed.
+TEST(RichTextLayout, MalformedBytesShowAsReplacement) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        std::string markup;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"a\xC0\xAF" "b", 100, {"a" + r + r + "b"}},
+        {"x \xED\xA0\x80", 100, {"x " + r + r + r}},
+        {"\xF4\x90\x80\x80\xFF", 10, {r + r, r + r, r}},
+        {"ab\xE2\x82", 100, {"ab" + r + r}},
+    };
+    for (const Case& c : cases) {
+        Laid l(c.markup, c.width);
+        EXPECT_EQ(l.lines(), c.lines);
+        for (const auto& it : l.layout.items) EXPECT_TRUE(utf8::isValid(it.text));
+    }
 }

@@ -65,12 +65,18 @@ TEST_F(SwipeDetectorTest, LeavingTheZoneOrPressingOutsideRaisesNothing) {
     EXPECT_TRUE(journal.empty());
 }
 
+// One listener per (target, method): added again it still runs once.
 TEST_F(SwipeDetectorTest, ListenersRemoveOneOrAll) {
     SwipeDetector* s = makeZone();
+    Recorder autre{journal, "other"};
     s->AddSwipeRightListener(platform::Callback::bind<&Recorder::Plain>(&right));
-    s->RemoveSwipeRightListener(platform::Callback::bind<&Recorder::Plain>(&right));
+    s->AddSwipeRightListener(platform::Callback::bind<&Recorder::Plain>(&autre));
     gesture(s, {300, 400}, {500, 400});
-    EXPECT_EQ(journal, (std::vector<std::string>{"right", "rightAction"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"right", "other", "rightAction"}));
+    s->RemoveSwipeRightListener(platform::Callback::bind<&Recorder::Plain>(&right));
+    journal.clear();
+    gesture(s, {300, 400}, {500, 400});
+    EXPECT_EQ(journal, (std::vector<std::string>{"other", "rightAction"}));
     s->RemoveSwipeRightListeners();
     journal.clear();
     gesture(s, {300, 400}, {500, 400});

@@ -86,14 +86,16 @@ TEST_F(ResolutionUtilsTest, OneSpuriousSizeEventThenOnlyRealChangesSizeFirst) {
     EXPECT_FLOAT_EQ(ResolutionUtils::DPI(), 320);
 }
 
-TEST_F(ResolutionUtilsTest, HandlersAddedTwiceRunTwiceAndRemoveTakesTheLast) {
+// A handler subscribed at every restart of the game runs once per change.
+TEST_F(ResolutionUtilsTest, HandlersAddedTwiceRunOnceAndRemoveTakesThemOut) {
     subscribe();
     subscribe();
     ResolutionUtils::forceChange = true;
     ResolutionUtils::CheckForChange();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "size 768x1024"), 2);
-    ResolutionUtils::OnResolutionChange.Remove(platform::Delegate<Vec2>::bind<&Target::Size>(&target));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "size 768x1024"), 1);
     EXPECT_EQ(ResolutionUtils::OnResolutionChange.Count(), 1u);
+    ResolutionUtils::OnResolutionChange.Remove(platform::Delegate<Vec2>::bind<&Target::Size>(&target));
+    EXPECT_EQ(ResolutionUtils::OnResolutionChange.Count(), 0u);
 }
 
 TEST_F(ResolutionUtilsTest, CanvasScalerFollowsTheAspect) {

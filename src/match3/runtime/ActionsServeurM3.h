@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <cstdint>
 
-// The level's autosave timing, as the match-3 reply sets it.
+#include "match3/model/ModelPartieMatch3.h"
+
+// The level's autosave: its timing, as the match-3 reply sets it, and its reset.
 class ActionsServeurM3 {
 public:
     // Seconds after the last immediate autosave beyond which the next one is
@@ -12,6 +14,10 @@ public:
     // Debounce delay of the grouped autosave; kept within 1 to 30.
     static std::int32_t GROUP_SAVE_TIME() { return group_save_time_; }
     static void SetGROUP_SAVE_TIME(std::int32_t s) { group_save_time_ = std::clamp(s, 1, 30); }
+
+    // At every start and restart of the game: the level's plan to save goes,
+    // so nothing of an old session is saved into the new one.
+    static void Clear() { ModelPartieMatch3::Clear(); }
 
     // Back to the values of a fresh run.
     static void ResetToDefaults() {
