@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteTurns.h"
 
 namespace platform::ui {
 
@@ -270,7 +271,19 @@ void ParticleSystem::Update() {
     Simulate(static_cast<float>(main.useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime));
 }
 
+const SpriteTurns* ParticleSystem::turns() const {
+    const bool turning = main.startRotation.min != 0 || main.startRotation.max != 0 || main.angularVelocity.min != 0 ||
+                         main.angularVelocity.max != 0;
+    if (!turning || !sprite || sprite->destroyed()) return nullptr;
+    if (turnsOf_ != sprite.get() || !turns_) {
+        turns_ = SpriteTurns::of(sprite);
+        turnsOf_ = sprite.get();
+    }
+    return turns_.get();
+}
+
 std::shared_ptr<Texture> ParticleSystem::mainTexture() const {
+    if (const SpriteTurns* t = turns()) return t->texture();
     return sprite && !sprite->destroyed() ? sprite->texture() : nullptr;
 }
 
@@ -282,6 +295,7 @@ void ParticleSystem::buildMesh(UiMesh& out) const {
     const Color tint = drawColor();
     const Rect uv = sprite && !sprite->destroyed() ? sprite->uvRect() : Rect{0, 0, 1, 1};
     const bool world = main.space == Space::World;
+    const SpriteTurns* turned = turns();
     const Matrix4 toLocal = world ? rectTransform().localToWorldMatrix().inverse() : Matrix4{};
     for (const Particle& p : particles_) {
         const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
@@ -297,6 +311,14 @@ void ParticleSystem::buildMesh(UiMesh& out) const {
         }
         const Color cc = c.clamped();
         if (cc.a <= 0) continue;
+        if (turned) {
+            // An upright quad showing the copy turned nearest to the particle.
+            const SpriteTurns::Turn& t = turned->turn(p.rotation);
+            const float side = half * 2;
+            const Vec2 lo = centre + t.quad.min() * side, hi = centre + t.quad.max() * side;
+            out.addQuad(lo, hi, t.uv.min(), t.uv.max(), cc);
+            continue;
+        }
         if (p.rotation == 0) {
             out.addQuad({centre.x - half, centre.y - half}, {centre.x + half, centre.y + half}, uv.min(), uv.max(), cc);
             continue;

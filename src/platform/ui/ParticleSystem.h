@@ -11,6 +11,7 @@
 namespace platform::ui {
 
 class Sprite;
+class SpriteTurns;
 
 // A value drawn uniformly between two ends at each emission.
 struct MinMax {
@@ -141,6 +142,8 @@ private:
     void emitBetween(float from, float to, float after);
     void step(float dt);
     std::vector<ParticleSystem*> family(bool withChildren);
+    // The sprite's turned copies when particles turn (null: draw turned triangles).
+    const SpriteTurns* turns() const;
 
     State state_ = State::Stopped;
     std::vector<Particle> particles_;
@@ -152,6 +155,8 @@ private:
     bool capLogged_ = false;
     bool started_ = false;
     Matrix4 emitterToWorld_;
+    mutable std::shared_ptr<const SpriteTurns> turns_;
+    mutable const Sprite* turnsOf_ = nullptr;
 };
 
 }  // namespace platform::ui
