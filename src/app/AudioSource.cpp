@@ -19,16 +19,16 @@ platform::SourceId AudioSource::ensureOutput() {
 }
 
 void AudioSource::Play() {
-    playing_ = true;
     time_ = 0;
     ++plays_;
     const platform::SourceId id = ensureOutput();
     Sync();
-    if (clip && clip->playable())
+    // Without a clip the source falls silent. A clip of unknown length plays until stopped.
+    playing_ = clip && clip->playable();
+    if (playing_)
         output_->sourcePlay(id, clip->id(), loop);
     else
         output_->sourceStop(id);
-    // A clip of unknown length plays until stopped.
 }
 
 void AudioSource::Stop() {

@@ -95,6 +95,9 @@ TEST_F(AudioSourceTest, OneShotsOverlapFollowTheVolumeAndStopWithTheSource) {
     EXPECT_TRUE(audio.source(s->outputId())->oneShots.empty());
     s->PlayOneShot(nullptr);
     EXPECT_FALSE(s->isPlaying());
+    s->Play();  // no clip: silence, not a source playing nothing forever
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_FALSE(audio.sourcePlaying(s->outputId()));
 }
 
 TEST_F(AudioSourceTest, PitchWhereTheOutputAllowsAndTheSourceDiesWithItsObject) {
