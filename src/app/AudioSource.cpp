@@ -24,8 +24,9 @@ void AudioSource::Play() {
     const platform::SourceId id = ensureOutput();
     Sync();
     // Without a clip the source falls silent. A clip of unknown length plays until stopped.
-    playing_ = clip && clip->playable();
-    if (playing_)
+    const bool sounds = clip != nullptr && clip->playable();
+    playing_ = sounds;
+    if (sounds)
         output_->sourcePlay(id, clip->id(), loop);
     else
         output_->sourceStop(id);
