@@ -189,7 +189,7 @@ void ParticleSystem::emitOne(float age) {
     }
     if (age > 0) {
         p.age = std::min(age, p.lifetime * 0.999f);
-        p.velocity = p.velocity + main.gravity * p.age;
+        p.velocity = p.velocity + Vec2{finiteOr(main.gravity.x, 0), finiteOr(main.gravity.y, 0)} * p.age;
         p.position = p.position + p.velocity * p.age;
         p.rotation += p.angularVelocity * p.age;
     }
@@ -221,7 +221,7 @@ void ParticleSystem::emitBetween(float from, float to, float after) {
 void ParticleSystem::step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     // Live particles first, so those born in this step are not moved twice.
-    const Vec2 g = main.gravity;
+    const Vec2 g{finiteOr(main.gravity.x, 0), finiteOr(main.gravity.y, 0)};
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity = p.velocity + g * dt;
