@@ -1,8 +1,9 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene game|demo|uikit|loading|switch|dialog
+//   --scene game|demo|uikit|effects|loading|switch|dialog
 //                             the scene to play: the game (from launch against its server), the
-//                             platform demo, the interface kit's show-case, or the shell's loading
+//                             platform demo, the interface kit's show-case, the effects' show-case
+//                             (particles, animator, sound sources), or the shell's loading
 //                             screen, screen change and dialog
 //   --server URL              the game's server (default: $ZF_URL_BASE, else the built-in site);
 //                             plain http for a loopback address only
@@ -35,6 +36,7 @@
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
 #include "app/AppBoot.h"
+#include "app/EffectsScene.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
@@ -45,7 +47,7 @@ namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene game|demo|uikit|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
+              << "usage: zanfora [--scene game|demo|uikit|effects|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
               << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n"
               << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
@@ -118,9 +120,9 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "loading" && scene != "switch" &&
-        scene != "dialog")
-        return usage("unknown scene " + scene + " (known: game, demo, uikit, loading, switch, dialog)");
+    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "effects" && scene != "loading" &&
+        scene != "switch" && scene != "dialog")
+        return usage("unknown scene " + scene + " (known: game, demo, uikit, effects, loading, switch, dialog)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
@@ -159,6 +161,8 @@ int main(int argc, char** argv) {
         }
     } else if (scene == "uikit")
         UiKitScene::build(engine);
+    else if (scene == "effects")
+        EffectsScene::build(engine);
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
     // Web pages: the desktop view fetches them through the same transport.

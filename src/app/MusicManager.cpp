@@ -5,6 +5,7 @@
 #include "app/MusicManager_Mobile.h"
 #include "net/ParamServeur.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 
 int MusicManager::MusiqueNiveau(int niveau) {
     niveau = std::clamp(niveau, 0, static_cast<int>(MUSICS_LEVELS.size()) - 1);
@@ -13,7 +14,9 @@ int MusicManager::MusiqueNiveau(int niveau) {
 
 void MusicManager::Awake() {
     instance = this;
-    manager = std::make_unique<MusicManager_Mobile>(&source_0, &source_1);
+    source_0 = gameObject().addComponent<AudioSource>();
+    source_1 = gameObject().addComponent<AudioSource>();
+    manager = std::make_unique<MusicManager_Mobile>(source_0, source_1);
     ParamServeur::OnLongueursMusiques = platform::Delegate<const std::vector<float>&>::bindStatic<&MusicManager::SetLongueurs>();
 }
 

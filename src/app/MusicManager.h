@@ -38,8 +38,9 @@ public:
     static inline MusicManager* instance = nullptr;
     static inline std::unique_ptr<IMusicManager> manager;
 
-    AudioSource source_0;
-    AudioSource source_1;
+    // The two sources of the cross-fade, on the manager's object.
+    AudioSource* source_0 = nullptr;
+    AudioSource* source_1 = nullptr;
 
     // Gives the lengths and volumes to the player (after each INIT reply).
     static void Init();

@@ -170,34 +170,9 @@ void MusicManager_Mobile::PreloadMusics(const std::vector<int>& ids, platform::D
     q->Start();
 }
 
-void MusicManager_Mobile::Update(double dt) {
-    if (source_0) source_0->Tick(dt);
-    if (source_1) source_1->Tick(dt);
-    syncOutput();
-}
+void MusicManager_Mobile::Update(double) { syncOutput(); }
 
 void MusicManager_Mobile::syncOutput() {
-    const AudioSource* entendue = nullptr;
-    for (const AudioSource* s : {Current(), Other()}) {
-        if (!s || !s->isPlaying() || !s->clip || !s->clip->playable()) continue;
-        if (!entendue || s->volume > entendue->volume) entendue = s;
-    }
-    auto& out = platform::audio();
-    if (!entendue) {
-        if (sortieClip_) out.stopMusic();
-        sortieClip_ = 0;
-        sortieSource_ = nullptr;
-        return;
-    }
-    if (entendue->clip->id() != sortieClip_ || entendue != sortieSource_ || entendue->plays() != sortiePlays_) {
-        out.playMusic(entendue->clip->id(), entendue->loop);
-        sortieClip_ = entendue->clip->id();
-        sortieSource_ = entendue;
-        sortiePlays_ = entendue->plays();
-        sortieVolume_ = -1;
-    }
-    if (entendue->volume != sortieVolume_) {
-        out.setMusicVolume(entendue->volume);
-        sortieVolume_ = entendue->volume;
-    }
+    for (AudioSource* s : {source_0, source_1})
+        if (s) s->Sync();
 }

@@ -9,13 +9,10 @@
 #include "platform/Trackable.h"
 
 // The music player over two sources: a new track comes in with a 2 s
-// cross-fade; a downloaded track whose length disagrees with the announced one
-// by more than 2 s is fetched again bypassing the cache, at most 4 times per
-// track between two initialisations.
-//
-// The audio output has one music stream: it plays the louder of the two
-// playing sources (the current one on a tie) at that source's volume, so a
-// cross-fade dips and hands over at its middle.
+// cross-fade, during which both tracks sound, each at its source's volume; a
+// downloaded track whose length disagrees with the announced one by more than
+// 2 s is fetched again bypassing the cache, at most 4 times per track between
+// two initialisations. The sources step themselves on the frame loop.
 class MusicManager_Mobile final : public IMusicManager, public platform::Trackable {
 public:
     static constexpr int MAX_RELOADS = 4;
@@ -67,10 +64,4 @@ private:
     const std::vector<float>* volumes_ = nullptr;
     platform::Callback OnMusicCompleteAction;
     std::vector<std::unique_ptr<MusicLoader>> preloads_;
-
-    // What the output was last told.
-    const AudioSource* sortieSource_ = nullptr;
-    unsigned long sortiePlays_ = 0;
-    platform::ClipId sortieClip_ = 0;
-    float sortieVolume_ = -1;
 };

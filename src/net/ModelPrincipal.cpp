@@ -44,6 +44,7 @@
 #include "net/ModelJoueur.h"
 #include "net/PHP_Base.h"
 #include "net/SharedObjects.h"
+#include "platform/Clock.h"
 #include "shop/ModelPaiements.h"
 #include "social/ModelFB.h"
 #include "social/ModelRanking.h"
@@ -121,10 +122,7 @@ std::string ModelPrincipal::GetIDJ_Crypt(std::int32_t numero) {
     return controle + "-" + s;
 }
 
-std::int32_t ModelPrincipal::GetTimeStampDevice() {
-    using namespace std::chrono;
-    return static_cast<std::int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-}
+std::int32_t ModelPrincipal::GetTimeStampDevice() { return static_cast<std::int32_t>(platform::Clock::nowSeconds()); }
 
 namespace {
 

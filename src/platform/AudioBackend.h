@@ -10,10 +10,16 @@
 
 namespace platform {
 
-using ClipId = std::uint32_t;  // 0: no clip
+using ClipId = std::uint32_t;    // 0: no clip
+using SourceId = std::uint32_t;  // 0: no source
 
 // Sound output: clips decoded from bytes (WAV, OGG, MP3), interface sounds on
-// free channels and one music track with volume and pause.
+// free channels, one music stream with volume and pause, and sources.
+//
+// A source is one voice of the scene: its own clip (looping or not, restarted
+// by each play) and any number of one-shots over it, all at the source's
+// volume (a one-shot's own factor times it), so several sources sound at once
+// with their own volumes; two music tracks cross-fade on two sources.
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
@@ -38,15 +44,44 @@ public:
     virtual bool musicPlaying() const = 0;  // a track is set and not paused
     virtual bool musicPaused() const = 0;
     virtual ClipId currentMusic() const = 0;
+
+    // Sources. Unknown ids are ignored.
+    virtual SourceId createSource() = 0;
+    // Silences its sounds.
+    virtual void destroySource(SourceId source) = 0;
+    // Replaces the source's clip and plays it from the start.
+    virtual void sourcePlay(SourceId source, ClipId clip, bool loop) = 0;
+    // Plays over whatever the source plays, at volumeScale x its volume.
+    virtual void sourcePlayOneShot(SourceId source, ClipId clip, float volumeScale = 1.0f) = 0;
+    // Its clip and its one-shots.
+    virtual void sourceStop(SourceId source) = 0;
+    virtual void sourceSetVolume(SourceId source, float volume) = 0;
+    // False when this output cannot change the pitch (the source plays at 1).
+    virtual bool sourceSetPitch(SourceId source, float pitch) = 0;
+    // The output still sounds something of it.
+    virtual bool sourcePlaying(SourceId source) const = 0;
 };
 
 // Records every call; clip lengths come from WAV headers or setClipLength.
 class NullAudioBackend final : public AudioBackend {
 public:
     struct Call {
-        std::string op;  // "sound", "music", "stopMusic", "pause", "resume", "volume", "stopSounds"
+        // "sound", "music", "stopMusic", "pause", "resume", "volume", "stopSounds";
+        // per source: "play", "oneShot", "stop", "sourceVolume", "pitch"
+        std::string op;
         ClipId clip = 0;
-        float value = 0;  // volume, or 1 for a looping track
+        float value = 0;  // volume, or 1 for a looping track, or the pitch
+        SourceId source = 0;
+    };
+    // What a source sounds now, as far as calls tell: the clip plays until
+    // stopped (the recording has no clock).
+    struct SourceState {
+        ClipId clip = 0;
+        bool loop = false;
+        bool playing = false;
+        float volume = 1;
+        float pitch = 1;
+        std::vector<std::pair<ClipId, float>> oneShots;  // since the last stop
     };
 
     std::string name() const override { return "null"; }
@@ -68,6 +103,19 @@ public:
     bool musicPaused() const override { return paused_; }
     ClipId currentMusic() const override { return music_; }
 
+    SourceId createSource() override;
+    void destroySource(SourceId source) override;
+    void sourcePlay(SourceId source, ClipId clip, bool loop) override;
+    void sourcePlayOneShot(SourceId source, ClipId clip, float volumeScale = 1.0f) override;
+    void sourceStop(SourceId source) override;
+    void sourceSetVolume(SourceId source, float volume) override;
+    bool sourceSetPitch(SourceId source, float pitch) override;
+    bool sourcePlaying(SourceId source) const override;
+    // Null for an unknown or destroyed source.
+    const SourceState* source(SourceId id) const;
+    // The live sources, in creation order.
+    std::vector<SourceId> sources() const;
+
     std::vector<Call> calls;
 
 private:
@@ -80,6 +128,9 @@ private:
     ClipId music_ = 0;
     bool paused_ = false;
     float musicVolume_ = 1;
+    std::vector<std::pair<SourceId, SourceState>> sources_;
+    SourceId nextSource_ = 1;
+    SourceState* find(SourceId id);
 };
 
 // The process-wide audio output the game's sound code plays through: the

@@ -93,4 +93,75 @@ void NullAudioBackend::setMusicVolume(float volume) {
     calls.push_back({"volume", music_, musicVolume_});
 }
 
+SourceId NullAudioBackend::createSource() {
+    const SourceId id = nextSource_++;
+    sources_.push_back({id, {}});
+    return id;
+}
+
+void NullAudioBackend::destroySource(SourceId id) {
+    std::erase_if(sources_, [&](auto& s) { return s.first == id; });
+}
+
+NullAudioBackend::SourceState* NullAudioBackend::find(SourceId id) {
+    for (auto& [sid, s] : sources_)
+        if (sid == id) return &s;
+    return nullptr;
+}
+
+const NullAudioBackend::SourceState* NullAudioBackend::source(SourceId id) const {
+    return const_cast<NullAudioBackend*>(this)->find(id);
+}
+
+std::vector<SourceId> NullAudioBackend::sources() const {
+    std::vector<SourceId> out;
+    for (auto& [id, s] : sources_) out.push_back(id);
+    return out;
+}
+
+void NullAudioBackend::sourcePlay(SourceId id, ClipId clip, bool loop) {
+    SourceState* s = find(id);
+    if (!s || !clipName(clip)) return;
+    s->clip = clip;
+    s->loop = loop;
+    s->playing = true;
+    calls.push_back({"play", clip, loop ? 1.0f : 0.0f, id});
+}
+
+void NullAudioBackend::sourcePlayOneShot(SourceId id, ClipId clip, float volumeScale) {
+    SourceState* s = find(id);
+    if (!s || !clipName(clip)) return;
+    const float v = clamp01(volumeScale);
+    s->oneShots.push_back({clip, v});
+    calls.push_back({"oneShot", clip, v, id});
+}
+
+void NullAudioBackend::sourceStop(SourceId id) {
+    SourceState* s = find(id);
+    if (!s) return;
+    s->playing = false;
+    s->oneShots.clear();
+    calls.push_back({"stop", s->clip, 0, id});
+}
+
+void NullAudioBackend::sourceSetVolume(SourceId id, float volume) {
+    SourceState* s = find(id);
+    if (!s) return;
+    s->volume = clamp01(volume);
+    calls.push_back({"sourceVolume", s->clip, s->volume, id});
+}
+
+bool NullAudioBackend::sourceSetPitch(SourceId id, float pitch) {
+    SourceState* s = find(id);
+    if (!s) return false;
+    s->pitch = std::isfinite(pitch) ? std::clamp(pitch, -3.0f, 3.0f) : 1.0f;
+    calls.push_back({"pitch", s->clip, s->pitch, id});
+    return true;
+}
+
+bool NullAudioBackend::sourcePlaying(SourceId id) const {
+    const SourceState* s = source(id);
+    return s && (s->playing || !s->oneShots.empty());
+}
+
 }  // namespace platform

@@ -348,6 +348,34 @@ ArtCatalog::ArtCatalog() {
     add(inlineSprite(4), {}, [] { return crown(); });
     add(inlineSprite(5), {}, [] { return gem(rgb(200, 80, 250)); });
     add("ui/white", {}, [] { return PixelImage(4, 4, {255, 255, 255, 255}); });
+    // Particle sprites: white, so each particle's colour tints them.
+    add("fx/glow", {}, [] {
+        PixelImage img(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const float d = std::hypot(x + 0.5f - 32, y + 0.5f - 32) / 32;
+                if (d < 1) img.set(x, y, rgb(255, 255, 255, static_cast<int>(255 * std::pow(1 - d, 1.2f))));
+            }
+        return img;
+    });
+    add("fx/spark", {}, [] {
+        PixelImage img(64, 64);
+        paint(img, star(32, 32, 31, 4, 0.18f), rgb(255, 255, 255));
+        paint(img, circle(32, 32, 7), rgb(255, 255, 255));
+        return img;
+    });
+    add("fx/star", {}, [] {
+        PixelImage img(64, 64);
+        paint(img, star(32, 33, 30), rgb(255, 255, 255));
+        return img;
+    });
+    add("fx/bubble", {}, [] {
+        PixelImage img(64, 64);
+        paint(img, circle(32, 32, 28), rgb(255, 255, 255, 50));
+        paint(img, ring(32, 32, 28, 4), rgb(255, 255, 255, 230));
+        paint(img, circle(22, 42, 6), rgb(255, 255, 255, 220));
+        return img;
+    });
     add("ui/disc", {}, [] {
         PixelImage img(64, 64);
         paint(img, circle(32, 32, 31), rgb(255, 255, 255));

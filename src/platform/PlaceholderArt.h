@@ -26,7 +26,8 @@ struct SliceBorders {
 //                             size: big medium small; state: up over down disabled
 //   button/shadow, panel/popup, panel/header, panel/tooltip,
 //   gauge/back, gauge/fill, gauge/frame, icon/<name> (the 30 button icons),
-//   richtext/<index> (inline sprites 0..5), ui/white, ui/disc
+//   richtext/<index> (inline sprites 0..5), ui/white, ui/disc,
+//   fx/glow, fx/spark, fx/star, fx/bubble (particle sprites, white)
 class ArtCatalog {
 public:
     struct Entry {

@@ -5,6 +5,7 @@
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
 #include "platform/ArtSprites.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Button.h"
@@ -239,8 +240,7 @@ UiKitScene* UiKitScene::build(platform::Engine& engine) {
     scene->timer->texte = timerLabel;
     scene->timer->OnTimerComplete = platform::Callback::bind<&UiKitScene::OnTimerDone>(scene);
     timerObj->SetActive(true);
-    const long long now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const long long now = platform::Clock::nowSeconds();
     scene->timer->SetTimeEnd(now + 3 * 60 + 25);
 
     auto* piggyBack = image(root, "TirelireFond", "panel/tooltip", {230, 70}, {0, 104});

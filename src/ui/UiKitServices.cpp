@@ -1,15 +1,11 @@
 #include "ui/UiKitServices.h"
 
-#include <chrono>
-
 #include "foundation/CurrencyFormatter.h"
+#include "platform/Clock.h"
 #include "ui/LiensExternes.h"
 
 namespace {
-long long nowSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
+long long nowSeconds() { return platform::Clock::nowSeconds(); }
 
 UiKitServices defaults() {
     UiKitServices s;

@@ -49,11 +49,24 @@ protected:
         frame();
     }
     void secondes(double s) { engine().runFor(s); }
-    std::vector<float> volumesEnregistres() const {
-        std::vector<float> v;
-        for (const auto& c : audio.calls)
-            if (c.op == "volume") v.push_back(c.value);
+    // What the output sounds: its playing sources, loudest first.
+    struct Voix {
+        platform::ClipId clip;
+        float volume;
+    };
+    std::vector<Voix> voix() const {
+        std::vector<Voix> v;
+        for (auto id : audio.sources())
+            if (const auto* s = audio.source(id); s && s->playing) v.push_back({s->clip, s->volume});
+        std::stable_sort(v.begin(), v.end(), [](const Voix& a, const Voix& b) { return a.volume > b.volume; });
         return v;
+    }
+    platform::ClipId enCours() const { return voix().empty() ? 0 : voix().front().clip; }
+    float volumeEnCours() const { return voix().empty() ? 0 : voix().front().volume; }
+    const platform::NullAudioBackend::Call* premierPlay() const {
+        for (const auto& c : audio.calls)
+            if (c.op == "play") return &c;
+        return nullptr;
     }
     platform::NullAudioBackend audio;
 };
@@ -65,13 +78,14 @@ TEST_F(MusicManagerTest, HomeTrackAtItsTableVolume) {
     EXPECT_EQ(http_->last()->request.url, "http://h/son/musiques/cbr/t15.wav");
     repondre(wav(3));
     secondes(2.5);
-    ASSERT_NE(audio.currentMusic(), 0u);
-    EXPECT_EQ(audio.calls.front().op, "music");
-    EXPECT_EQ(audio.calls.front().value, 1.f) << "looped";
-    EXPECT_NEAR(audio.musicVolume(), 0.2f, 1e-4);  // 0.4 x 0.5
+    ASSERT_NE(enCours(), 0u);
+    ASSERT_TRUE(premierPlay());
+    EXPECT_EQ(premierPlay()->value, 1.f) << "looped";
+    EXPECT_EQ(voix().size(), 1u);
+    EXPECT_NEAR(volumeEnCours(), 0.2f, 1e-4);  // 0.4 x 0.5
     MusicManager::SetVolume(0.1f);
     frame();
-    EXPECT_NEAR(audio.musicVolume(), 0.02f, 1e-4);
+    EXPECT_NEAR(volumeEnCours(), 0.02f, 1e-4);
 
     struct Cas {
         int id;
@@ -86,35 +100,62 @@ TEST_F(MusicManagerTest, HomeTrackAtItsTableVolume) {
         MusicManager::PlayMusic(c.id);
         servir(wav(3));
         secondes(2.5);
-        EXPECT_NEAR(audio.musicVolume(), 0.4f * c.volume, 1e-4);
+        EXPECT_NEAR(volumeEnCours(), 0.4f * c.volume, 1e-4);
     }
     EXPECT_EQ(MusicManager::MusiqueNiveau(1), 1);
     EXPECT_EQ(MusicManager::MusiqueNiveau(14), 14);
     EXPECT_EQ(MusicManager::MusiqueNiveau(99), 14);
 }
 
-TEST_F(MusicManagerTest, LevelChangeCrossFadesAndStopEndsAtOnce) {
+TEST_F(MusicManagerTest, LevelChangeCrossFadesBothTracksAndStopEndsAtOnce) {
     MusicManager::PlayMusic(3);
     servir(wav(5));
     secondes(2.5);
-    const auto premier = audio.currentMusic();
-    audio.calls.clear();
     MusicManager::PlayMusic(4);
     servir(wav(5));
     secondes(2.5);
-    const auto v = volumesEnregistres();
-    ASSERT_GT(v.size(), 10u);
-    // The old track fades out, then the new one comes up to its volume.
-    auto creux = std::min_element(v.begin(), v.end());
-    EXPECT_LT(*creux, 0.2f);
-    EXPECT_TRUE(std::is_sorted(v.begin(), creux, std::greater<float>()));
-    EXPECT_TRUE(std::is_sorted(creux, v.end()));
-    EXPECT_NEAR(v.back(), 0.32f, 1e-4);
-    EXPECT_NE(audio.currentMusic(), premier);
-    EXPECT_NE(audio.currentMusic(), 0u);
+    const auto premier = enCours();
+    ASSERT_NE(premier, 0u);
+    // Track 3 is in memory: it comes in over track 4, the two sounding together,
+    // each on its own source, over the 2 s fade.
+    MusicManager::PlayMusic(3);
+    std::vector<float> ancien, nouveau;
+    platform::ClipId second = 0;
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        float a = -1, n = -1;
+        for (auto id : audio.sources()) {
+            const auto* s = audio.source(id);
+            if (!s || !s->playing) continue;
+            if (s->clip == premier)
+                a = s->volume;
+            else {
+                n = s->volume;
+                second = s->clip;
+            }
+        }
+        if (a >= 0 && n >= 0) {
+            ancien.push_back(a);
+            nouveau.push_back(n);
+        }
+    }
+    ASSERT_GT(ancien.size(), 20u) << "both tracks overlap during the fade";
+    EXPECT_TRUE(std::is_sorted(ancien.begin(), ancien.end(), std::greater<float>())) << "the old one fades out";
+    EXPECT_TRUE(std::is_sorted(nouveau.begin(), nouveau.end())) << "the new one fades in";
+    EXPECT_GT(ancien.front(), 0.25f);
+    EXPECT_LT(nouveau.front(), 0.07f);
+    // Halfway, both are clearly audible.
+    const std::size_t mi = ancien.size() / 2;
+    EXPECT_GT(ancien[mi], 0.08f);
+    EXPECT_GT(nouveau[mi], 0.08f);
+    secondes(1.5);
+    ASSERT_EQ(voix().size(), 1u) << "the old track stops at the end of its fade";
+    EXPECT_EQ(enCours(), second);
+    EXPECT_NE(second, premier);
+    EXPECT_NEAR(volumeEnCours(), 0.32f, 1e-4);
 
     MusicManager::StopMusic();
-    EXPECT_EQ(audio.currentMusic(), 0u) << "a stop ends the sound at once";
+    EXPECT_EQ(enCours(), 0u) << "a stop ends the sound at once";
     EXPECT_EQ(player().isPlaying, -1);
 }
 
@@ -140,21 +181,21 @@ TEST_F(MusicManagerTest, OnlyTheLastOfTwoQuickRequestsPlays) {
     repondre(wav(2));
     frame(2);
     ASSERT_EQ(nbRequetes(), 2u);
-    EXPECT_EQ(audio.currentMusic(), 0u) << "the first is no longer wanted";
+    EXPECT_EQ(enCours(), 0u) << "the first is no longer wanted";
     repondre(wav(3));
     secondes(2.5);
     ASSERT_TRUE(player().audioClips[6]);
     ASSERT_TRUE(player().audioClips[5]) << "kept in memory";
-    EXPECT_EQ(audio.currentMusic(), player().audioClips[6]->id());
+    EXPECT_EQ(enCours(), player().audioClips[6]->id());
     for (const auto& c : audio.calls) {
-        if (c.op == "music") {
+        if (c.op == "play") {
             EXPECT_NE(c.clip, player().audioClips[5]->id());
         }
     }
     // Played again later, it comes from memory without a download.
     MusicManager::PlayMusic(5);
     secondes(2.5);
-    EXPECT_EQ(audio.currentMusic(), player().audioClips[5]->id());
+    EXPECT_EQ(enCours(), player().audioClips[5]->id());
     EXPECT_EQ(nbRequetes(), 2u);
 }
 
@@ -163,7 +204,7 @@ TEST_F(MusicManagerTest, LengthCheckReloadsBypassingTheCache) {
     MusicManager::PlayMusic(7);
     servir(wav(10));  // 5 s short
     EXPECT_EQ(lignes("Reload music"), 1u);
-    EXPECT_EQ(audio.currentMusic(), 0u);
+    EXPECT_EQ(enCours(), 0u);
     const auto e = WWWLoadElement::Calculer("http://h/son/musiques/cbr/t7.wav");
     frame(2);
     EXPECT_FALSE(std::filesystem::exists(e.fileFolder)) << "a forced reload deletes the copy";
@@ -171,7 +212,7 @@ TEST_F(MusicManagerTest, LengthCheckReloadsBypassingTheCache) {
     repondre(wav(13.5));  // 1.5 s short: played
     frame();
     secondes(2.5);
-    EXPECT_NE(audio.currentMusic(), 0u);
+    EXPECT_NE(enCours(), 0u);
     EXPECT_EQ(player().retries[7], 1);
 }
 
@@ -198,7 +239,8 @@ TEST_F(MusicManagerTest, OncePlayedTrackCompletesItsLengthAfterItStarted) {
     secondes(5);  // the download takes a while
     repondre(wav(30));
     frame();
-    EXPECT_EQ(audio.calls.front().value, 0.f) << "played once";
+    ASSERT_TRUE(premierPlay());
+    EXPECT_EQ(premierPlay()->value, 0.f) << "played once";
     secondes(29.5);
     EXPECT_EQ(fin, 0);
     secondes(1);
@@ -210,10 +252,10 @@ TEST_F(MusicManagerTest, PauseSilencesAndResumeRestores) {
     servir(wav(3));
     secondes(2.5);
     MusicManager::PauseMusic();
-    EXPECT_EQ(audio.musicVolume(), 0.f);
-    EXPECT_NE(audio.currentMusic(), 0u) << "the track keeps running silently";
+    EXPECT_EQ(volumeEnCours(), 0.f);
+    EXPECT_NE(enCours(), 0u) << "the track keeps running silently";
     MusicManager::ResumeMusic();
-    EXPECT_NEAR(audio.musicVolume(), 0.2f, 1e-4);
+    EXPECT_NEAR(volumeEnCours(), 0.2f, 1e-4);
 }
 
 TEST_F(MusicManagerTest, TrackIdsAreBoundsChecked) {
@@ -256,7 +298,7 @@ TEST_F(MusicManagerTest, PreloadFillsTheCacheOnly) {
     MusicManager::PlayMusic(3);
     frame(3);
     secondes(2.5);
-    EXPECT_NE(audio.currentMusic(), 0u);
+    EXPECT_NE(enCours(), 0u);
     EXPECT_EQ(nbRequetes(), 2u);
 }
 
@@ -269,10 +311,13 @@ TEST_F(MusicManagerTest, TheWindowMixerPlaysTheHomeTrack) {
     MusicManager::PlayMusic(MusicManager::MUSIC_HOME);
     servir(wav(3));
     secondes(2.5);
-    EXPECT_TRUE(sdl->musicPlaying());
-    EXPECT_NEAR(sdl->musicVolume(), 0.2f, 0.01f);
+    const auto id = player().Current()->outputId();
+    ASSERT_NE(id, 0u);
+    EXPECT_TRUE(sdl->sourcePlaying(id)) << "a track is a chunk on a mixer channel";
+    EXPECT_FALSE(sdl->musicPlaying()) << "not the single music stream";
+    EXPECT_NEAR(player().Current()->volume, 0.2f, 0.01f);
     MusicManager::StopMusic();
-    EXPECT_FALSE(sdl->musicPlaying());
+    EXPECT_FALSE(sdl->sourcePlaying(id));
     // Clips go before their output does.
     for (auto& c : player().audioClips) c.reset();
     platform::setAudio(&audio);

@@ -71,3 +71,53 @@ TEST(SdlAudioBackend, PlaysOnTheDiskDriver) {
     EXPECT_FALSE(a->musicPlaying());
     a->playSound(tone);  // unloaded: nothing
 }
+
+TEST(SdlAudioBackend, SourcesMixOnTheirOwnChannels) {
+    testing_support::useHeadlessSdl();
+    std::string err;
+    auto a = createSdlAudioBackend(&err);
+    ASSERT_TRUE(a) << err;
+    ScopedLogCapture log;
+    ClipId one = a->loadClip(makeToneWav(330, 2.0), "one");
+    ClipId two = a->loadClip(makeToneWav(440, 2.0), "two");
+    SourceId s1 = a->createSource(), s2 = a->createSource();
+    ASSERT_NE(s1, s2);
+    a->sourceSetVolume(s1, 0.8f);
+    a->sourceSetVolume(s2, 0.2f);
+    a->sourcePlay(s1, one, true);
+    a->sourcePlay(s2, two, false);
+    EXPECT_TRUE(a->sourcePlaying(s1));
+    EXPECT_TRUE(a->sourcePlaying(s2)) << "two tracks sound at once";
+    EXPECT_FALSE(a->musicPlaying());
+    EXPECT_FALSE(a->sourceSetPitch(s1, 1.2f)) << "the mixer has no pitch";
+    // Many one-shots: the channels grow, then a sound is dropped with one line.
+    for (int i = 0; i < 80; ++i) a->sourcePlayOneShot(s2, two, 0.5f);
+    EXPECT_TRUE(log.sink.contains("channels are busy"));
+    a->sourceStop(s2);
+    EXPECT_FALSE(a->sourcePlaying(s2));
+    EXPECT_TRUE(a->sourcePlaying(s1)) << "a stop is the source's own";
+    a->unloadClip(one);
+    EXPECT_FALSE(a->sourcePlaying(s1));
+    a->destroySource(s1);
+    a->sourcePlay(s1, two, false);  // destroyed: nothing
+    EXPECT_FALSE(a->sourcePlaying(s1));
+}
+
+TEST(NullAudioBackend, RecordsPerSource) {
+    NullAudioBackend a;
+    ClipId c = a.loadClip(makeToneWav(880, 0.1), "c");
+    SourceId s = a.createSource();
+    a.sourcePlay(s, c, false);
+    a.sourcePlayOneShot(s, c, 3.0f);
+    a.sourceSetVolume(s, 0.3f);
+    a.sourcePlay(999, c, false);
+    a.sourceStop(s);
+    std::vector<std::string> ops;
+    for (auto& call : a.calls) {
+        EXPECT_EQ(call.source, s);
+        ops.push_back(call.op);
+    }
+    EXPECT_EQ(ops, (std::vector<std::string>{"play", "oneShot", "sourceVolume", "stop"}));
+    EXPECT_FLOAT_EQ(a.calls[1].value, 1.0f) << "clamped";
+    EXPECT_FALSE(a.sourcePlaying(s));
+}
