@@ -22,6 +22,7 @@
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
+#include "ui/ResolutionUtils.h"
 #include "ui/SceneBuilding.h"
 
 namespace {
@@ -195,6 +196,8 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue)] = DIALOGUE;
     manager->PopUpsPortrait[static_cast<int>(KindOfPopup::Dialogue_Invert)] = DIALOGUE_INVERT;
     root->addComponent<GameController>();
+    // Watches the screen metrics once a frame and raises their change events.
+    root->addComponent<Utilities::ResolutionUtils>();
 
     // The loading screen and its layers, drawn over everything.
     GameObject* l = GameObject::Create("ScreenLoader", root);
