@@ -38,7 +38,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
-#include "platform/HttpWebView.h"
+#include "app/HttpWebView.h"
 #include "ui/UiKitScene.h"
 
 namespace {
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
         platform::DemoScene::build(engine);
     // Web pages: the desktop view fetches them through the same transport.
     if (scene != "game") platform::installHttpPolling(engine, http);
-    platform::WebView::SetFactory([http] { return std::make_unique<platform::HttpWebView>(http); });
+    platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
     if (!scenario.empty()) {
         ScenarioRunner runner(engine);
         runner.stepper = [&player](double dt) { player.frame(dt); };

@@ -645,6 +645,9 @@ void GameController::Init() {
     StopLivraisonTickets();
     StopInactivityCheck();
 
+    // A server that takes the connection and never answers keeps the exchange
+    // pinging for a minute and more: the start-up time-out covers INIT too.
+    SetTimeout::Add(Callback::bindStatic<&GameController::TimeoutInit>(), TIMEOUT_INIT);
     auto init = std::make_shared<PHP_Base>(ActionsServeur::INIT);
     init->callback_empty = Callback::bindStatic<&GameController::_initComplete>();
     ControllerExternalData::SendAction(init, false);
