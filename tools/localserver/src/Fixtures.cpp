@@ -104,6 +104,11 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
         texts_[lang] = completeTextFile(std::move(*text));
     }
 
+    startupPopups_ = platform::Json::object();
+    if (std::filesystem::exists(folder / "startup_popups.json") &&
+        !readJson(folder / "startup_popups.json", nullptr, startupPopups_, error))
+        return false;
+
     // Optional: the written web pages (pages/<name>.html); other names get a
     // generated one.
     pages_.clear();

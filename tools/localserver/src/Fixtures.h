@@ -24,7 +24,7 @@ struct LevelFixture {
 class Fixtures {
 public:
     // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json,
-    // texts/<lang>.txt and the optional pages/<name>.html. False, with the reason, when a required file is missing or
+    // texts/<lang>.txt and the optional startup_popups.json and pages/<name>.html. False, with the reason, when a required file is missing or
     // malformed.
     bool load(const std::filesystem::path& folder, std::string* error);
 
@@ -32,6 +32,9 @@ public:
     const platform::Json& login() const { return login_; }
     const platform::Json& match3() const { return match3_; }
     const platform::Json& welcomePopup() const { return welcomePopup_; }
+    // The start-up messages and promotion of every login, when its "active"
+    // switch is on (startup_popups.json, optional; an empty object without it).
+    const platform::Json& startupPopups() const { return startupPopups_; }
     const std::map<int, LevelFixture>& levels() const { return levels_; }
     // The level of that number, or the last one when the player went past them all.
     const LevelFixture& level(int number) const;
@@ -44,7 +47,7 @@ public:
     long long uidAdd() const;
 
 private:
-    platform::Json init_, login_, match3_, welcomePopup_;
+    platform::Json init_, login_, match3_, welcomePopup_, startupPopups_ = platform::Json::object();
     std::map<int, LevelFixture> levels_;
     std::map<std::string, std::string> texts_;
     std::map<std::string, std::string> pages_;
