@@ -9,6 +9,7 @@
 #include "platform/RecordingHttpClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
@@ -169,6 +170,19 @@ TEST_F(HttpWebViewPageTest, DrawnOnItsHostWithinTheInsetsAndFollowsItsLinks) {
     vue->SuivreLien("https://zanfora.example/contact");
     EXPECT_EQ(ouverts, (std::vector<std::string>{"https://zanfora.example/contact"}));
     EXPECT_EQ(http->requests().size(), requetes);
+
+    // A page longer than the frame scrolls under the wheel.
+    std::string longue = "<body>";
+    for (int i = 0; i < 80; ++i) longue += "<p>Paragraph " + std::to_string(i) + "</p>";
+    vue->Load("http://127.0.0.1:8/pages/longue.html");
+    repondre(longue + "</body>");
+    auto& contenu = platform::ui::RectTransform::of(*vue->Page()->child(0));
+    EXPECT_GT(contenu.rect().height, page.height);
+    const float avant = contenu.anchoredPosition().y;
+    platform::ui::Input::pointerMove({384, 500});
+    platform::ui::Input::scroll({0, -5});
+    frames(3);
+    EXPECT_GT(contenu.anchoredPosition().y, avant);
 
     vue->Hide();
     EXPECT_FALSE(vue->Page()->activeSelf());
