@@ -47,8 +47,9 @@ constexpr Rendu RENDUS[] = {
     {"h1", "<size=150%><b>", "</b></size>"},
     {"h2", "<size=125%><b>", "</b></size>"},
     {"h3", "<b>", "</b>"},
-    {"b", "<b>", "</b>"},
-    {"strong", "<b>", "</b>"},
+    // The page's text is bold already: strong words stand out by colour.
+    {"b", "<color=#9A4A12>", "</color>"},
+    {"strong", "<color=#9A4A12>", "</color>"},
     {"i", "<i>", "</i>"},
     {"em", "<i>", "</i>"},
     {"u", "<u>", "</u>"},
@@ -319,19 +320,17 @@ std::string HttpWebView::TexteRiche(std::string_view html) {
             continue;
         }
         if (nom == "a") {
-            // Kept as it stands: the HTML conversion turns it into a link.
+            // Kept as it stands: the HTML conversion turns it into a link, its
+            // underline starting at its first word.
             if (espace && !out.empty() && !finitParSaut(out) && !fermante) out += ' ';
             if (!fermante) espace = false;
             out.append(html.substr(i, apres - i));
             i = apres;
             continue;
         }
-        // A pending space is written before the next word, after the tag.
+        // A pending space is written before the next word, inside the tag: the
+        // text layout narrows a space that ends a styled run.
         if (bloc(nom) && !fermante) paragraphe(out);
-        if (!fermante && espace && !bloc(nom) && nom != "br" && nom != "li" && !out.empty() && !finitParSaut(out)) {
-            out += ' ';
-            espace = false;
-        }
         if (nom == "li" && !fermante && !out.empty() && !finitParSaut(out)) out += "<br>";
         for (const auto& r : RENDUS)
             if (nom == r.nom) {

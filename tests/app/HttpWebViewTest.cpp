@@ -72,7 +72,7 @@ TEST(HttpWebViewTest, PageBodyBecomesRichText) {
         {"<p>One</p><p>Two</p>", "One<br><br>Two"},
         {"<ul><li>a</li><li>b</li></ul>", "\xE2\x80\xA2 a<br>\xE2\x80\xA2 b"},
         {"<p>Go to <a href=\"aide_caverne.html\">the cave</a>, now</p>", "Go to " + lien + ", now"},
-        {"a<br>b <strong>c</strong> <em>d</em>", "a<br>b <b>c</b> <i>d</i>"},
+        {"a<br>b <strong>c</strong> <em>d</em>", "a<br>b<color=#9A4A12> c</color><i> d</i>"},
         {"<script>alert('x')</script>x<!-- y -->z <span>w</span>", "xz w"},
         {"Fish &amp; chips, caf&eacute;", "Fish & chips, caf\xC3\xA9"},
         {"no body at all", "no body at all"},
