@@ -15,6 +15,8 @@
 //   --size WIDTHxHEIGHT       the window or offscreen size (default 768x1024)
 //   --offscreen               never open a window
 //   --no-sound                play silently
+//   --unpaced                 offscreen, step each frame as soon as the previous one is drawn
+//                             (long scripted runs) instead of holding it to the real clock
 //   --scenario FILE           play the timed script of FILE (see ScenarioRunner) offscreen, then stop;
 //                             its problems go to the error output and make the exit code 1
 // With no display and no --screenshot, it writes screenshots/zanfora.png beside
@@ -40,7 +42,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
-#include "platform/HttpWebView.h"
+#include "app/HttpWebView.h"
 #include "ui/UiKitScene.h"
 
 namespace {
@@ -48,7 +50,7 @@ namespace {
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
               << "usage: zanfora [--scene game|demo|uikit|effects|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
-              << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound]\n"
+              << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound] [--unpaced]\n"
               << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
 }
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
             scenario = v;
         } else if (a == "--no-sound") {
             options.sound = false;
+        } else if (a == "--unpaced") {
+            options.unpaced = true;
         } else {
             return usage("unknown argument " + a);
         }
@@ -167,13 +171,13 @@ int main(int argc, char** argv) {
         platform::DemoScene::build(engine);
     // Web pages: the desktop view fetches them through the same transport.
     if (scene != "game") platform::installHttpPolling(engine, http);
-    platform::WebView::SetFactory([http] { return std::make_unique<platform::HttpWebView>(http); });
+    platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
     if (!scenario.empty()) {
         ScenarioRunner runner(engine);
-        runner.stepper = [&player](double dt) { player.frame(dt); };
+        runner.stepper = [&player](double dt) { player.pacedFrame(dt); };
         runner.screenshot = [&player](const std::string& path) {
             player.requestScreenshot(path);
-            player.frame(1.0 / 60.0);
+            player.pacedFrame(1.0 / 60.0);
             return !player.screenshotFailed();
         };
         const auto problems = runner.RunText(script);

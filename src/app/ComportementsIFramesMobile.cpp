@@ -4,6 +4,7 @@
 
 #include "app/ComportementsPlateforme.h"
 #include "app/GameController.h"
+#include "app/IframeZN.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
 #include "app/ViewManager.h"
@@ -60,9 +61,12 @@ bool ComportementsIFramesMobile::MemeOrigine(const std::string& a, const std::st
 }
 
 void ComportementsIFramesMobile::CreateIFrame() {
+    if (!_Iframe) _Iframe = ScreenLoader::GetIframe();
+    if (!_Iframe) return;
     ferme_.reset();
     _webView = platform::WebView::Create();
     if (!_webView) return;
+    _webView->SetHost(&_Iframe->gameObject());
     _webView->SetBackgroundColor(0x000000FF);
     _webView->SetBackButtonEnabled(false);
 }
@@ -81,14 +85,16 @@ void ComportementsIFramesMobile::AfficheEcrireMessage(Callback onClose) {
 }
 
 void ComportementsIFramesMobile::ouvrir(const std::string& url, FrameType type) {
-    if (!_webView) CreateIFrame();
-    if (!_webView) {
-        Logger::LogWarning("[ComportementsIFramesMobile] no web view on this platform");
+    if (!_webView || !_Iframe) CreateIFrame();
+    if (!_webView || !_Iframe) {
+        Logger::LogWarning("[ComportementsIFramesMobile] no web view or frame on this platform");
         return;
     }
     const std::string adresse = AvecParametres(url);
     _webView->OnLoadComplete = platform::Delegate<bool, const std::string&>::bindStatic<&OnWebViewLoadComplete>();
     pageLoaded = false;
+    _Iframe->SetTexte("");
+    _Iframe->ShowBoutonHaut();
     ScreenLoader::ShowIframe();
     _webView->SetInsets(InsetsDroits());
     if (forceClearCache || firstFrame) {
@@ -158,8 +164,10 @@ void ComportementsIFramesMobile::OnWebViewClose(bool& answer) { answer = false; 
 void ComportementsIFramesMobile::OnWebViewEvalJavaScriptFinished(const std::string& result) {
     Logger::LogError("webview eval js complete", result);
     if (result == "rotate_screen") {
-        if (!_webView) return;
+        if (!_webView || !_Iframe) return;
+        _Iframe->ShowBoutonBas();
         _webView->SetInsets(InsetsCouches());
+        if (auto r = ScreenLoader::GetIframeRect()) _Iframe->SetFrameRect(r->rect());
         _webView->EvaluateJavaScript("forceResize();");
     } else if (result.rfind("title:::", 0) == 0) {
         Logger::LogError("title::" + result);
@@ -256,6 +264,7 @@ void ComportementsIFramesMobile::DoCloseIFrame() {
 
 void ComportementsIFramesMobile::ResetForTesting() {
     _webView.reset();
+    _Iframe = nullptr;
     ferme_.reset();
     typeActu = FrameType::AUCUN;
     onMessageClosed = {};

@@ -3,7 +3,10 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "platform/Ref.h"
 #include "platform/WebView.h"
+
+class IframeZN;
 
 // The game's web pages (help, rules, the profile form, the write-a-message
 // form) shown over the current screen in the in-app web view, below the frame's
@@ -63,6 +66,7 @@ private:
     static void detacher();
     static int barrePixels();
 
+    static inline platform::Ref<IframeZN> _Iframe;
     static inline std::unique_ptr<platform::WebView> _webView;
     // A closed view lives on until the next opening: its handler may be on the
     // stack when the page's answer closes the frame.

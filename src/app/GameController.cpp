@@ -39,6 +39,7 @@
 #include "net/SharedObjects.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ui/Input.h"
+#include "ui/ResolutionUtils.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SavedPreferences.h"
@@ -453,6 +454,10 @@ void GameController::MyResolutionChangeCode() {
     CheckRatio();
 }
 
+void GameController::MyOrientationChangeCode(platform::DeviceOrientation) { ChangeOrientation(PORTRAIT); }
+
+void GameController::MyResolutionChange(platform::ui::Vec2) { MyResolutionChangeCode(); }
+
 void GameController::CallResolutionChanged() {
     if (auto* v = vueActuelle_.get()) {
         v->GereMinMaxAsspectRatioSTP();
@@ -630,6 +635,14 @@ void GameController::Init() {
 
     // Kept once per (target, method): a reset does not add a second refresh.
     ControllerChargement::AddLangueOK(Callback::bindStatic<&GameController::UpdateView>());
+    // The same for the screen metrics: one resize reaches the screens once.
+    using Utilities::ResolutionUtils;
+    const auto orientation = platform::Delegate<platform::DeviceOrientation>::bindStatic<&MyOrientationChangeCode>();
+    const auto resolution = platform::Delegate<platform::ui::Vec2>::bindStatic<&MyResolutionChange>();
+    ResolutionUtils::OnOrientationChange.Remove(orientation);
+    ResolutionUtils::OnOrientationChange.Add(orientation);
+    ResolutionUtils::OnResolutionChange.Remove(resolution);
+    ResolutionUtils::OnResolutionChange.Add(resolution);
 
     ModelPrincipal::Init();
 
@@ -639,6 +652,9 @@ void GameController::Init() {
     StopLivraisonTickets();
     StopInactivityCheck();
 
+    // A server that takes the connection and never answers keeps the exchange
+    // pinging for a minute and more: the start-up time-out covers INIT too.
+    SetTimeout::Add(Callback::bindStatic<&GameController::TimeoutInit>(), TIMEOUT_INIT);
     auto init = std::make_shared<PHP_Base>(ActionsServeur::INIT);
     init->callback_empty = Callback::bindStatic<&GameController::_initComplete>();
     ControllerExternalData::SendAction(init, false);

@@ -7,8 +7,10 @@
 #include "net/RetourServeur.h"
 #include "platform/Callback.h"
 #include "platform/Component.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Ref.h"
 #include "platform/Task.h"
+#include "platform/ui/Vector.h"
 
 namespace Views {
 class AbsView;
@@ -182,6 +184,9 @@ public:
     static void ChangeOrientation(int value);
     static void CheckRatio();
     static void MyResolutionChangeCode();
+    // The screen-metric events' handlers, subscribed by Init.
+    static void MyOrientationChangeCode(platform::DeviceOrientation orientation);
+    static void MyResolutionChange(platform::ui::Vec2 size);
     static void CallResolutionChanged();
     static void ForceRefreshResolution() { CallResolutionChanged(); }
     static inline bool mustCallResolutionChanged = false;

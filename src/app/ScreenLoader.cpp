@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GameController.h"
+#include "app/IframeZN.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
@@ -271,6 +272,11 @@ bool ScreenLoader::OverlayLoadingShown() { return layerShown(&ScreenLoader::_ove
 bool ScreenLoader::ErrReseauShown() { return layerShown(&ScreenLoader::_overlayConnection); }
 platform::Ref<platform::ui::RectTransform> ScreenLoader::GetIframeRect() {
     return Instance ? Instance->_iFrameRect : nullptr;
+}
+
+IframeZN* ScreenLoader::GetIframe() {
+    if (!Instance || !Instance->_iFrame) return nullptr;
+    return Instance->_iFrame->gameObject().getComponent<IframeZN>();
 }
 
 // --- life

@@ -17,6 +17,8 @@ class RichTextLabel;
 class Sprite;
 }  // namespace platform::ui
 
+class IframeZN;
+
 // The loading screen, shown over everything while the game starts and while a
 // screen changes, with a progress bar that follows a step model; and the owner
 // of four full-screen layers others switch: the input-blocking overlay, the
@@ -104,6 +106,8 @@ public:
     static bool OverlayLoadingShown();
     static bool ErrReseauShown();
     static Ref<platform::ui::RectTransform> GetIframeRect();
+    // The frame chrome on the web page canvas (null without one).
+    static IframeZN* GetIframe();
 
     // Tests only: the process-wide state as at launch.
     static void ResetForTesting();

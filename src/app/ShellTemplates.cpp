@@ -2,14 +2,18 @@
 
 #include <memory>
 
+#include "app/Boutons_Actions.h"
 #include "app/GameController.h"
 #include "app/DataPopUp_Dialog.h"
+#include "app/IframeZN.h"
 #include "app/PopUpDialogue.h"
 #include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
+#include "app/ViewManager.h"
 #include "app/Vues.h"
+#include "net/ModelTexte.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
@@ -25,7 +29,9 @@
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
+#include "ui/ResolutionUtils.h"
 #include "ui/SceneBuilding.h"
+#include "ui/TexteLinks.h"
 
 namespace {
 
@@ -40,6 +46,7 @@ using platform::ui::CanvasScaler;
 using platform::ui::Color;
 using platform::ui::Image;
 using platform::ui::RectTransform;
+using platform::ui::Transform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
 
@@ -150,9 +157,69 @@ void dialogue(GameObject& root, bool inverse) {
     }
 }
 
+// The web page frame: a black ground, the upright title bar along the top and
+// the sideways one along the right edge, each with its title and a close
+// button bound to the scene action that closes the page.
+void cadrePageWeb(GameObject* o) {
+    auto* chrome = o->addComponent<IframeZN>();
+    auto* actions = o->addComponent<Boutons::Boutons_Actions>();
+    const auto fermer = platform::Callback::bind<&Boutons::Boutons_Actions::CloseIframe>(actions);
+    auto boutonFermer = [&](GameObject* barre) {
+        GameObject* b = bouton(barre, "BoutonClose", {60, 60}, {0, 0});
+        auto* base = b->getComponent<BoutonBase>();
+        base->color = BoutonColors::CLOSE;
+        base->taille = BoutonColors::SMALL;
+        base->icone = BoutonIcones::NONE;
+        base->no_text = false;
+        base->SetText("X");
+        base->AddClickListener(fermer);
+        b->SetActive(true);
+        return b;
+    };
+
+    GameObject* haut = rect(o, "BarreHaut", {0, 70}, {0, 0});
+    auto& hrt = RectTransform::of(*haut);
+    hrt.setAnchors({0, 1}, {1, 1});
+    hrt.setPivot({0.5f, 1});
+    image(haut, "panel/header");
+    chrome->texteHaut = label(rect(haut, "Titre", {520, 60}, {0, 0}), "", 34, Color::white());
+    GameObject* closeHaut = boutonFermer(haut);
+    auto& chrt = RectTransform::of(*closeHaut);
+    chrt.setAnchors({1, 0.5f}, {1, 0.5f});
+    chrt.setAnchoredPosition({-40, 0});
+    chrome->groupeHaut = haut;
+    chrome->boutonCloseHaut = closeHaut->getComponent<BoutonBase>();
+
+    GameObject* cote = rect(o, "BarreCote", {70, 0}, {0, 0});
+    auto& srt = RectTransform::of(*cote);
+    srt.setAnchors({1, 0}, {1, 1});
+    srt.setPivot({1, 0.5f});
+    image(cote, "panel/header");
+    GameObject* titreCote = rect(cote, "Titre", {900, 60}, {0, 0});
+    Transform::of(*titreCote).setLocalEulerAngles({0, 0, -90});
+    chrome->texteRotated = label(titreCote, "", 34, Color::white());
+    GameObject* closeBas = boutonFermer(cote);
+    auto& cbrt = RectTransform::of(*closeBas);
+    cbrt.setAnchors({0.5f, 0}, {0.5f, 0});
+    cbrt.setAnchoredPosition({0, 40});
+    chrome->groupeRotated = cote;
+    chrome->boutonCloseBas = closeBas->getComponent<BoutonBase>();
+    cote->SetActive(false);
+}
+
 void canvasPopUps(GameObject& root) {
     canvas(&root, 20);
     root.addComponent<CanvasGroup>();
+}
+
+// The help link under the home frame: the navigation facade opens its page.
+void lienAide(GameObject* root) {
+    const std::string texte = ModelTexte::GetTexte(ModelTexte::HOME_LIEN_AIDE).value_or("");
+    auto* l = label(rect(root, "LienAide", {600, 60}, {0, -80}),
+                    "<link=" + std::string(ViewManager::LinkAide) + "><u>" + texte + "</u></link>", 34,
+                    rgb(255, 235, 140));
+    l->setRaycastTarget(true);
+    l->gameObject().addComponent<TexteLinks>();
 }
 
 // The placeholder screen: the generated background, its name and a frame.
@@ -165,6 +232,7 @@ void placeholder(Scenes id, Color teinte) {
     label(rect(root, "Nom", {600, 120}, {0, 150}), std::string(ScenesName(id)), 56, Color::white());
     label(rect(root, "Id", {600, 60}, {0, 60}), "ecran " + std::to_string(static_cast<int>(id)), 30,
           rgb(255, 230, 120));
+    if (id == Scenes::Home) lienAide(root);
     root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
 }
 
@@ -220,6 +288,8 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     auto* manager = root->addComponent<PopUpsManager>();
     manager->CanvasPopUps = CANVAS_POPUPS;
     root->addComponent<GameController>();
+    // Watches the screen metrics once a frame and raises their change events.
+    root->addComponent<Utilities::ResolutionUtils>();
 
     // The loading screen and its layers, drawn over everything.
     GameObject* l = GameObject::Create("ScreenLoader", root);
@@ -272,8 +342,10 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     loader->_overlayLoading = layer("OverlayLoading", 960, rgb(0, 0, 0, 0.6f));
     loader->_overlayConnection = layer("OverlayConnection", 970, rgb(20, 20, 30, 0.8f));
     label(rect(&loader->_overlayConnection->gameObject(), "Texte", {600, 100}, {}), "...", 60, Color::white());
-    loader->_iFrame = layer("IFrame", 940, rgb(255, 255, 255, 1));
+    // Above the loading overlay, which goes up while a page is open.
+    loader->_iFrame = layer("IFrame", 965, rgb(0, 0, 0, 1));
     loader->_iFrameRect = &RectTransform::of(loader->_iFrame->gameObject());
+    cadrePageWeb(&loader->_iFrame->gameObject());
     l->SetActive(true);
     root->SetActive(true);
     return root;

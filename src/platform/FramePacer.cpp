@@ -1,25 +1,38 @@
 #include "platform/FramePacer.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace platform {
 
-FramePacer::FramePacer(int fps, double maxDelta)
-    : interval_(1.0 / std::max(1, fps)), maxDelta_(maxDelta), last_(Clock::now()), next_(last_) {}
+FramePacer::FramePacer(int fps, double maxDelta, std::shared_ptr<FrameClock> clock)
+    : clock_(clock ? std::move(clock) : FrameClock::steady()),
+      interval_(1.0 / std::max(1, fps)),
+      maxDelta_(maxDelta),
+      last_(clock_->now()),
+      next_(last_) {}
+
+void FramePacer::waitUntilDue(double step) {
+    next_ += step;
+    const double now = clock_->now();
+    if (next_ > now)
+        clock_->sleepUntil(next_);
+    else if (now - next_ > std::max(step, interval_) * 4)
+        next_ = now;
+}
 
 double FramePacer::waitForNextFrame() {
-    auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval_));
-    next_ += step;
-    auto now = Clock::now();
-    if (next_ > now)
-        std::this_thread::sleep_until(next_);
-    else if (now - next_ > step * 4)
-        next_ = now;  // far behind: start counting again from now instead of racing
-    now = Clock::now();
-    double dt = std::chrono::duration<double>(now - last_).count();
+    waitUntilDue(interval_);
+    const double now = clock_->now();
+    const double dt = now - last_;
     last_ = now;
     return std::min(dt, maxDelta_);
+}
+
+void FramePacer::restart() { last_ = next_ = clock_->now(); }
+
+void FramePacer::waitFor(double seconds) {
+    waitUntilDue(std::max(0.0, seconds));
+    last_ = clock_->now();
 }
 
 }  // namespace platform

@@ -1,23 +1,33 @@
 #pragma once
-#include <chrono>
+#include <memory>
+
+#include "platform/FrameClock.h"
 
 namespace platform {
 
-// Holds a window's frame loop to a steady rate: each call sleeps until the next
-// frame is due and returns the seconds since the previous one (at most maxDelta,
-// so a stall does not make the game jump).
+// Holds a frame loop to the real clock. waitForNextFrame sleeps until the next
+// frame of the set rate is due and returns the seconds since the previous one
+// (at most maxDelta, so a stall does not make the game jump); waitFor holds
+// frames of a length the caller sets (a scripted run) to the same clock. A
+// loop far behind starts counting again from now instead of racing.
 class FramePacer {
 public:
-    explicit FramePacer(int fps = 60, double maxDelta = 0.1);
+    explicit FramePacer(int fps = 60, double maxDelta = 0.1, std::shared_ptr<FrameClock> clock = nullptr);
     double waitForNextFrame();
+    void waitFor(double seconds);
+    // The next frame is due now (a loop that starts or resumes).
+    void restart();
     double interval() const { return interval_; }
+    FrameClock& clock() { return *clock_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    void waitUntilDue(double step);
+
+    std::shared_ptr<FrameClock> clock_;
     double interval_;
     double maxDelta_;
-    Clock::time_point last_;
-    Clock::time_point next_;
+    double last_;
+    double next_;
 };
 
 }  // namespace platform

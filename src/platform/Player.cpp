@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-Player::Player(Engine& engine, PlayerOptions options) : engine_(engine), options_(std::move(options)) {}
+Player::Player(Engine& engine, PlayerOptions options)
+    : engine_(engine), options_(std::move(options)), pacer_(options_.framesPerSecond, 0.1, options_.clock) {}
 
 Player::~Player() {
     // Labels and textures may outlive the player: leave them nothing that points here.
@@ -137,26 +138,36 @@ bool Player::frame(double dt) {
     while (backend_->pollEvent(e)) handle(e);
     if (ended_ || engine_.quitRequested()) return false;
     engine_.step(dt);
-    renderer_->draw(ui::UiSystem::of(engine_));
     const double t = engine_.time().unscaledTime;
     if (screenshotIsFinal_ && pendingScreenshot_.empty() && t + 1e-9 >= options_.screenshotAfter) {
         pendingScreenshot_ = options_.screenshotPath;
         screenshotIsFinal_ = false;
         ended_ = true;
     }
+    // Nobody sees an offscreen frame of paced play: it is drawn only for a
+    // screenshot, which keeps idling offscreen cheap.
+    const bool dessine = backend_->hasWindow() || options_.unpaced || !pendingScreenshot_.empty();
+    if (dessine) renderer_->draw(ui::UiSystem::of(engine_));
     if (!pendingScreenshot_.empty()) takeScreenshot();
-    backend_->endFrame();
+    if (dessine) backend_->endFrame();
     if (options_.runSeconds > 0 && t + 1e-9 >= options_.runSeconds) ended_ = true;
     return !ended_ && !engine_.quitRequested();
+}
+
+bool Player::paced() const { return !options_.unpaced || (backend_ && backend_->hasWindow()); }
+
+bool Player::pacedFrame(double dt) {
+    if (paced()) pacer_.waitFor(dt);
+    return frame(dt);
 }
 
 int Player::run() {
     if (!backend_) return 1;
     const double fixedDt = 1.0 / std::max(1, options_.framesPerSecond);
-    FramePacer pacer(options_.framesPerSecond);
-    bool windowed = backend_->hasWindow();
+    const bool tenu = paced();
     double dt = fixedDt;
-    while (frame(dt)) dt = windowed ? pacer.waitForNextFrame() : fixedDt;
+    if (tenu) pacer_.restart();  // the first frame is due now, not when the player was made
+    while (frame(dt)) dt = tenu ? pacer_.waitForNextFrame() : fixedDt;
     return screenshotFailed_ ? 2 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/AudioBackend.h"
+#include "platform/FramePacer.h"
 #include "platform/RenderBackend.h"
 #include "platform/TextShaper.h"
 #include "platform/UiRenderer.h"
@@ -23,15 +24,21 @@ struct PlayerOptions {
     // Stop after this much engine time; <= 0: run until the window closes.
     double runSeconds = 0;
     int framesPerSecond = 60;
+    // Offscreen frames as fast as they draw, each one fixed step, instead of
+    // paced to the real clock (tests, and scripted runs that ask for it).
+    bool unpaced = false;
+    // The real clock of the pacing; the machine's steady clock when none.
+    std::shared_ptr<FrameClock> clock;
     // Where F12 writes its screenshots.
     std::string screenshotFolder = "screenshots";
 };
 
 // Runs an engine in a window, or offscreen: window events become application
 // focus, pause and quit notices, pointer input and screen resizes; each frame
-// steps the engine and draws its interface tree. In a window frames are paced
-// at the set rate in real time; offscreen each frame is one fixed step, as fast
-// as it draws, so a screenshot after N seconds is the same every run.
+// steps the engine and draws its interface tree. Frames are paced at the set
+// rate to the real clock, in a window and offscreen alike, so game time and
+// network time-outs keep to real time; an unpaced offscreen run makes each
+// frame one fixed step as fast as it draws (the same screenshot every run).
 class Player {
 public:
     Player(Engine& engine, PlayerOptions options);
@@ -45,6 +52,10 @@ public:
     // One frame of dt seconds: events, engine step, drawing, due screenshot.
     // False once the run should end (quit, screenshot taken, time up).
     bool frame(double dt);
+    // One frame of dt seconds held to the real clock when paced (a scripted
+    // run's frames); as frame() otherwise.
+    bool pacedFrame(double dt);
+    bool paced() const;
     // Frames until the run ends; the process exit code.
     int run();
 
@@ -69,6 +80,7 @@ private:
     std::unique_ptr<AudioBackend> audio_;
     std::shared_ptr<TextShaper> shaper_;
     std::unique_ptr<UiRenderer> renderer_;
+    FramePacer pacer_;
     std::string pendingScreenshot_;
     bool screenshotIsFinal_ = false;
     std::string lastScreenshot_;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 #include "platform/WebView.h"
 
 namespace platform {
@@ -24,6 +26,7 @@ public:
     void EvaluateJavaScript(const std::string& script) override;
     void AddJavaScript(const std::string& function) override { functions.push_back(function); }
     std::string Url() const override { return url_; }
+    void SetHost(GameObject* h) override { host = h; }
 
     // --- as the page
     void FinishLoad(bool success, const std::string& error = "");
@@ -43,6 +46,7 @@ public:
     int cacheCleanings = 0;
     bool linksExternal = false;
     WebViewInsets insets;
+    Ref<GameObject> host;
     bool shown = false;
     std::vector<std::string> loads;
     std::vector<std::string> scripts;

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class GameObject;
+
 // Screen pixels left free around the page.
 struct WebViewInsets {
     int top = 0, left = 0, bottom = 0, right = 0;
@@ -40,6 +42,9 @@ public:
     virtual void Hide() = 0;
     virtual void EvaluateJavaScript(const std::string& script) = 0;
     virtual void AddJavaScript(const std::string& function) = 0;
+    // The scene object the view belongs to. A view the game draws itself
+    // builds its page there, within the insets; a native view ignores it.
+    virtual void SetHost(GameObject* host) { (void)host; }
     // The address of the page shown now ("" before any load).
     virtual std::string Url() const = 0;
 

@@ -265,6 +265,17 @@ TEST_F(ShellTest, SimulatedStepStopsAtItsEnd) {
     EXPECT_FLOAT_EQ(ScreenLoader::Progress(), 0.25f);
 }
 
+TEST_F(ShellTest, MovingTheStepRestartsItsTimeButKeepsTheStepLength) {
+    ScreenLoader::PrepareChargementDeVueAppelServeur(0);
+    run(5);
+    ScreenLoader::SetStepActuLoading(1);
+    run(5);
+    // 10 s a step still: half of the second quarter after 5 s.
+    EXPECT_NEAR(ScreenLoader::Progress(), 0.25f + 0.125f, 0.01f);
+    run(10);
+    EXPECT_FLOAT_EQ(ScreenLoader::Progress(), 0.5f);
+}
+
 TEST_F(ShellTest, ServerCallLoadingShowsHalfBetweenLoadAndPreparation) {
     montrer(Scenes::Home);
     ScreenLoader::PrepareChargementDeVueAppelServeur(0);

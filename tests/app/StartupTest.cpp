@@ -376,6 +376,26 @@ TEST_F(StartupTest, FirstFlowLogsInWithoutANumberAndABoundedWaitForTheStore) {
 
 // --- the start-up time-out
 
+// A server that takes the connection and never answers: the exchange would
+// ping for over a minute; the start-up time-out brings the dialog at 20 s, and
+// the pings given up later bring no second one.
+TEST_F(StartupTest, AnUnansweredInitEndsInTheNoInternetDialogAtTheStartupTimeOut) {
+    shell();
+    GameController::Init();
+    ASSERT_EQ(remis.size(), 1u);
+    EXPECT_EQ(remis[0]->num_action, ActionsServeur::INIT);
+    run(19.8);
+    EXPECT_EQ(dialogue(), nullptr);
+    run(0.5);
+    ASSERT_NE(dialogue(), nullptr);
+    EXPECT_EQ(dialogue()->texte, texte(ModelTexte::POPUP_INTERNET_NEEDED_TEXTE));
+    EXPECT_TRUE(GameController::InitCanceled);
+    const auto montre = PopUpsManager::ActualPopUp_Data;
+    run(90);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, montre);
+    EXPECT_TRUE(PopUpsManager::MyQueue.empty());
+}
+
 TEST_F(StartupTest, StartupTimeOutReportsTheKnownPlayerNumber) {
     shell();
     ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER_2)] =

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MusicManager.h"
+#include "foundation/SetTimeout.h"
 #include "shop/Boutique.h"
 #include "net/SharedObjects.h"
 #include "platform/ui/Input.h"
@@ -118,7 +119,10 @@ TEST_F(WatchdogsTest, ReturnFromTheBackgroundResumesOrRestarts) {
         {660, true, false, false}, {700, false, false, false}, {1, false, true, false},
     };
     for (const auto& c : cas) {
-        // A restart runs the start-up again, whose INIT request shows it.
+        // A restart runs the start-up again, whose INIT request shows it. Its
+        // INIT is never answered here: the start-up time-out of an earlier
+        // case must not end this one.
+        SetTimeout::Remove(platform::Callback::bindStatic<&GameController::TimeoutInit>());
         GameController::_initEnCours = false;
         GameController::_isDeco = false;
         ControllerExternalData::SetIsDeco(false);

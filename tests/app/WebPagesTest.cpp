@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/IframeZN.h"
 #include "app/NavigationFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "ui/BoutonBase.h"
 #include "home/ModelProfil.h"
 #include "net/ModelJoueur.h"
 
@@ -160,6 +164,44 @@ TEST_F(WebPagesTest, SidewaysPageMovesTheBarAndAsksForAResize) {
     EXPECT_EQ(v->insets, ComportementsIFramesMobile::InsetsCouches());
     EXPECT_NE(v->insets, droits);
     EXPECT_EQ(v->scripts[1], "forceResize();");
+}
+
+// The frame's chrome: drawn above the loading overlay that goes up with the
+// page, its upright or sideways bar shown as the page is turned, and either
+// close button returning to the game with the inactivity watch restarted.
+TEST_F(WebPagesTest, TheFrameCoversTheLoadingOverlayAndItsCloseButtonsReturnToTheGame) {
+    auto* chrome = ScreenLoader::GetIframe();
+    ASSERT_NE(chrome, nullptr);
+    auto ordre = [this](const char* nom) {
+        auto* o = engine().find(std::string("GameController/ScreenLoader/") + nom);
+        return o ? o->getComponent<platform::ui::Canvas>()->sortingOrder() : -1;
+    };
+    for (const bool cote : {false, true}) {
+        GameController::StartInactivityCheck();
+        run(5);
+        ComportementsIFramesMobile::AfficheIFrame("https://site.test/aide.html");
+        auto* v = vue();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->host.get(), &chrome->gameObject());
+        if (cote) v->answers["screenRotated();"] = "rotate_screen";
+        v->FinishLoad(true);
+        frames(1);
+        ASSERT_TRUE(ScreenLoader::OverlayLoadingShown());
+        EXPECT_GT(ordre("IFrame"), ordre("OverlayLoading"));
+        EXPECT_EQ(chrome->groupeHaut->activeSelf(), !cote);
+        EXPECT_EQ(chrome->groupeRotated->activeSelf(), cote);
+        EXPECT_FALSE(GameController::_mustCheckInactivity);  // no warning over a page
+        run(1);
+
+        auto* bouton = cote ? chrome->boutonCloseBas.get() : chrome->boutonCloseHaut.get();
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(bouton->gameObject()));
+        frames(2);
+        EXPECT_FALSE(ouverte()) << cote;
+        EXPECT_FALSE(ScreenLoader::OverlayLoadingShown());
+        EXPECT_FALSE(chrome->gameObject().activeSelf());
+        EXPECT_TRUE(GameController::_mustCheckInactivity);
+        EXPECT_LT(GameController::InactiveTime(), 0.1f);
+    }
 }
 
 TEST_F(WebPagesTest, LongPageRestartsTheGameWhenItCloses) {

@@ -36,6 +36,7 @@ void LocalServerTest::startServer() {
     options.quiet = true;
     options.hangLimitMs = 5000;
     options.clock = clock_;
+    options.fixtures = fixtures_;
     server_ = std::make_unique<GameServer>(options);
     std::string error;
     ASSERT_TRUE(server_->start(&error)) << error;

@@ -48,6 +48,7 @@ protected:
 
     std::filesystem::path dataDir_;
     GameLogic::Clock clock_;  // the server's clock; the system's unless a test sets it and restarts
+    std::filesystem::path fixtures_ = ZF_LOCALSERVER_FIXTURES;  // another folder takes effect on a restart
     std::unique_ptr<GameServer> server_;
     std::string uid_ = "424242";
     std::int32_t nextXml_ = 100;

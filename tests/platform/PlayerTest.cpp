@@ -89,6 +89,7 @@ TEST_F(PlayerTest, ScreenshotAfterSecondsEndsTheRunAndF12WritesNumberedOnes) {
     PlayerOptions o;
     o.screenshotPath = (dir / "shot.png").string();
     o.screenshotAfter = 0.5;
+    o.unpaced = true;
     startPlayer(o);
     WindowEvent f12 = event(WindowEvent::Type::Key);
     f12.key = "F12";
@@ -115,9 +116,78 @@ TEST_F(PlayerTest, AnUnwritableScreenshotFailsTheRun) {
 TEST_F(PlayerTest, RunSecondsStopsTheLoop) {
     PlayerOptions o;
     o.runSeconds = 0.25;
+    o.unpaced = true;
     startPlayer(o);
     EXPECT_EQ(player->run(), 0);
     EXPECT_EQ(engine().time().frameCount, 15);
+}
+
+// A real clock moved only by the pacer's sleeps (and by what each frame costs).
+struct HorlogeManuelle : FrameClock {
+    double t = 100;
+    double coutFrame = 0;
+    std::vector<double> attentes;
+    double now() override { return t; }
+    void sleepUntil(double due) override {
+        attentes.push_back(due);
+        t = std::max(t, due);
+    }
+};
+
+TEST_F(PlayerTest, OffscreenPlayIsHeldToTheRealClockUnlessUnpaced) {
+    struct Cas {
+        bool unpaced;
+        double coutFrame;  // real seconds a frame takes to compute and draw
+    };
+    for (const Cas c : {Cas{false, 0}, Cas{false, 0.005}, Cas{true, 0}}) {
+        auto horloge = std::make_shared<HorlogeManuelle>();
+        horloge->coutFrame = c.coutFrame;
+        PlayerOptions o;
+        o.runSeconds = engine().time().unscaledTime + 10;  // the engine's clock runs on from the case before
+        o.unpaced = c.unpaced;
+        o.clock = horloge;
+        startPlayer(o);
+        ASSERT_TRUE(player->offscreen());
+        const double debutJeu = engine().time().unscaledTime;
+        // Each frame costs its time on the real clock before the pacer waits.
+        struct Cout : platform::Component {
+            HorlogeManuelle* h = nullptr;
+            void Update() override { h->t += h->coutFrame; }
+        };
+        platform::GameObject* cout = engine().createObject("cout");
+        cout->addComponent<Cout>()->h = horloge.get();
+        EXPECT_EQ(player->run(), 0);
+        engine().destroy(cout);
+        frames(1);
+        const double jeu = engine().time().unscaledTime - debutJeu - 1.0 / 60;
+        if (c.unpaced) {
+            EXPECT_TRUE(horloge->attentes.empty());
+            EXPECT_DOUBLE_EQ(horloge->t, 100);
+            EXPECT_NEAR(jeu, 10, 1.0 / 60 + 1e-9);
+            player.reset();
+            continue;
+        }
+        // Every frame waited for its due time, one frame apart...
+        ASSERT_GT(horloge->attentes.size(), 590u);
+        for (std::size_t i = 1; i < horloge->attentes.size(); ++i)
+            ASSERT_NEAR(horloge->attentes[i] - horloge->attentes[i - 1], 1.0 / 60, 1e-9) << i;
+        // ...so 10 s of game time took 10 s of the real clock, and no more.
+        EXPECT_NEAR(horloge->t - 100, 10, 1.0 / 30) << c.coutFrame;
+        EXPECT_NEAR(jeu, 10, 1.0 / 60 + 1e-9);
+        player.reset();
+    }
+}
+
+// A scripted run's frames of a set length keep to the real clock too.
+TEST_F(PlayerTest, PacedFramesOfASetLengthFollowTheRealClock) {
+    auto horloge = std::make_shared<HorlogeManuelle>();
+    PlayerOptions o;
+    o.clock = horloge;
+    startPlayer(o);
+    const double debut = horloge->t;
+    for (int i = 0; i < 200; ++i) ASSERT_TRUE(player->pacedFrame(0.05));
+    EXPECT_NEAR(horloge->t - debut, 10, 1e-6);
+    EXPECT_NEAR(engine().time().unscaledTime, 10, 1e-6);
 }
 
 TEST_F(PlayerTest, TheGameSoundGoesThroughThePlayersBackendWhileItLives) {

@@ -5,7 +5,10 @@
 #   run.sh play COMMAND [ARGS...]      start, run COMMAND with ZF_URL_BASE set to the
 #                                      server's address, stop the server when it ends
 # Environment: BUILD (build folder, default build), ZF_LOCALSERVER_DATA (data folder,
-# default $BUILD/localserver-data), ZF_LOCALSERVER_MAX_SECONDS (default 14400).
+# default $BUILD/localserver-data), ZF_DEVICE_DATA (the game's data folder for `play`,
+# default $BUILD/device-data), ZF_LOCALSERVER_MAX_SECONDS (default 14400).
+# `play` gives the game a data folder beside the server's, and empties it when the
+# server's accounts are new, so a fresh server never meets a stale player number.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BUILD:-build}
@@ -15,6 +18,7 @@ data=${ZF_LOCALSERVER_DATA:-$build/localserver-data}
 pidfile=$data/server.pid
 urlfile=$data/server.url
 max=${ZF_LOCALSERVER_MAX_SECONDS:-14400}
+device=${ZF_DEVICE_DATA:-$build/device-data}
 
 start() {
   [ -x "$bin" ] || { echo "run.sh: $bin is not built" >&2; exit 1; }
@@ -59,11 +63,15 @@ case $cmd in
     [ $# -gt 0 ] || { echo "run.sh play: give the command to run" >&2; exit 2; }
     owned=1
     [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null && owned=0
+    # No accounts on the server: the device's saved player number belongs to
+    # an older server and would log in twice and make a new account.
+    [ -f "$data/players.json" ] || rm -rf "$device"
+    mkdir -p "$device"
     url=$(start)
     # Stop only a server this run started.
     [ $owned -eq 1 ] && trap stop EXIT INT TERM
     echo "local server at $url"
-    ZF_URL_BASE=$url "$@"
+    ZF_URL_BASE=$url ZF_DATA_DIR=$device "$@"
     ;;
   *) echo "usage: run.sh start [options] | stop | play COMMAND [ARGS...]" >&2; exit 2 ;;
 esac

@@ -103,7 +103,27 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
         }
         texts_[lang] = completeTextFile(std::move(*text));
     }
+
+    startupPopups_ = platform::Json::object();
+    if (std::filesystem::exists(folder / "startup_popups.json") &&
+        !readJson(folder / "startup_popups.json", nullptr, startupPopups_, error))
+        return false;
+
+    // Optional: the written web pages (pages/<name>.html); other names get a
+    // generated one.
+    pages_.clear();
+    std::error_code ecPages;
+    for (const auto& e : std::filesystem::directory_iterator(folder / "pages", ecPages)) {
+        if (!e.is_regular_file() || e.path().extension() != ".html") continue;
+        if (auto page = readText(e.path())) pages_[e.path().stem().string()] = std::move(*page);
+    }
     return true;
+}
+
+std::optional<std::string> Fixtures::page(const std::string& name) const {
+    auto it = pages_.find(name);
+    if (it == pages_.end()) return std::nullopt;
+    return it->second;
 }
 
 const LevelFixture& Fixtures::level(int number) const {

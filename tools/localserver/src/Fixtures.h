@@ -23,8 +23,8 @@ struct LevelFixture {
 // The reply templates and levels read from the fixture folder at start.
 class Fixtures {
 public:
-    // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json
-    // and texts/<lang>.txt. False, with the reason, when a required file is missing or
+    // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json,
+    // texts/<lang>.txt and the optional startup_popups.json and pages/<name>.html. False, with the reason, when a required file is missing or
     // malformed.
     bool load(const std::filesystem::path& folder, std::string* error);
 
@@ -32,19 +32,25 @@ public:
     const platform::Json& login() const { return login_; }
     const platform::Json& match3() const { return match3_; }
     const platform::Json& welcomePopup() const { return welcomePopup_; }
+    // The start-up messages and promotion of every login, when its "active"
+    // switch is on (startup_popups.json, optional; an empty object without it).
+    const platform::Json& startupPopups() const { return startupPopups_; }
     const std::map<int, LevelFixture>& levels() const { return levels_; }
     // The level of that number, or the last one when the player went past them all.
     const LevelFixture& level(int number) const;
     int lastLevel() const { return levels_.empty() ? 0 : levels_.rbegin()->first; }
     std::optional<std::string> texts(const std::string& lang) const;
+    // A written web page by its name (pages/<name>.html), when the fixtures hold one.
+    std::optional<std::string> page(const std::string& name) const;
     // The endpoint path (no leading "/") of a key of the address object, or "".
     std::string endpointOf(const std::string& key) const;
     long long uidAdd() const;
 
 private:
-    platform::Json init_, login_, match3_, welcomePopup_;
+    platform::Json init_, login_, match3_, welcomePopup_, startupPopups_ = platform::Json::object();
     std::map<int, LevelFixture> levels_;
     std::map<std::string, std::string> texts_;
+    std::map<std::string, std::string> pages_;
 };
 
 // Validates a cell-code plan: rows x columns texts of three decimal digits each.

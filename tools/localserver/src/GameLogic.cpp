@@ -230,7 +230,28 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     info["commercial"]["jours_visites"] = player->visits;
     login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
     if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
+    addStartupPopups(login, r.body["heure"]);
     return r;
+}
+
+void GameLogic::addStartupPopups(Json& login, const Json& heure) const {
+    const Json& sp = fixtures_.startupPopups();
+    const auto active = sp.find("active");
+    if (active == sp.end() || !active->is_boolean() || !active->get<bool>()) return;
+    Json liste = login.contains("popup") && login["popup"].is_array() ? login["popup"] : Json::array();
+    if (const auto m = sp.find("messages"); m != sp.end() && m->is_array())
+        for (const auto& e : *m) liste.push_back(e);
+    login["popup"] = std::move(liste);
+    const auto promo = sp.find("promo");
+    if (promo == sp.end() || !promo->is_object() || !heure.is_number()) return;
+    // The offer runs around the server's clock of this login.
+    const long long maintenant = heure.get<long long>();
+    Json offre = *promo;
+    offre["from"] = maintenant - promo->value("starts_before", 3600LL);
+    offre["to"] = maintenant + promo->value("ends_after", 86400LL);
+    offre.erase("starts_before");
+    offre.erase("ends_after");
+    login["popup_commercial"] = Json::array({offre});
 }
 
 Json GameLogic::capital(const PlayerState& player) const {

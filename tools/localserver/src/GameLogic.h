@@ -68,6 +68,8 @@ public:
 
 private:
     platform::Json levelObject(const PlayerState& player, const std::string& cas, int init);
+    // The fixtures' start-up messages and promotion, when their switch is on.
+    void addStartupPopups(platform::Json& login, const platform::Json& heure) const;
     platform::Json capital(const PlayerState& player) const;
     // The session's player, with the lives that came back since last time.
     std::optional<PlayerState> playerOf(const ActionRequest& request);

@@ -358,6 +358,10 @@ void GameServer::installRoutes() {
                     res.status = 404;
                     return;
                 }
+                if (auto page = fixtures_.page(name)) {
+                    res.set_content(*page, "text/html; charset=utf-8");
+                    return;
+                }
                 // The profile and mail pages say what their close script answers,
                 // for the scripted web view of the tests.
                 std::string close;
