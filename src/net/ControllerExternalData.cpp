@@ -244,6 +244,13 @@ void ControllerExternalData::_actionComplete(const std::string& rawData) {
         if (clair.size() >= 2 && clair[0] == '{') corps = std::move(clair);
     }
     std::optional<platform::Json> reponse;
+    // The decoded reply is freed by the cheaper walk whatever the way out.
+    struct Liberation {
+        std::optional<platform::Json>& r;
+        ~Liberation() {
+            if (r) platform::releaseJson(*r);
+        }
+    } liberation{reponse};
     if (corps[0] == '{') reponse = platform::parseJson(corps, nullptr, Settings::PROFONDEUR_MAX_REPONSE);
     if (!reponse || !reponse->is_object()) return json3(corps);
 

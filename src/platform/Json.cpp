@@ -371,6 +371,32 @@ std::optional<Json> parseJson(std::string_view text, std::string* error, std::si
     }
 }
 
+void releaseJson(Json& value) {
+    auto compound = [](const Json& j) { return (j.is_array() || j.is_object()) && !j.empty(); };
+    if (!compound(value)) {
+        value = nullptr;
+        return;
+    }
+    std::vector<Json*> stack{&value};
+    while (!stack.empty()) {
+        Json* j = stack.back();
+        bool filled = false;
+        if (j->is_array()) {
+            for (auto& c : j->get_ref<Json::array_t&>())
+                if (compound(c)) stack.push_back(&c), filled = true;
+        } else {
+            for (auto& c : j->get_ref<Json::object_t&>())
+                if (compound(c.second)) stack.push_back(&c.second), filled = true;
+        }
+        if (filled) continue;
+        // Every child is a scalar or an empty container now.
+        stack.pop_back();
+        if (j->is_array()) j->get_ref<Json::array_t&>().clear();
+        else j->get_ref<Json::object_t&>().clear();
+    }
+    value = nullptr;
+}
+
 std::string toCompactJson(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

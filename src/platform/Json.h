@@ -24,6 +24,12 @@ inline constexpr std::size_t kJsonMaxDepth = 64;
 std::optional<Json> parseJson(std::string_view text, std::string* error = nullptr,
                               std::size_t maxDepth = kJsonMaxDepth);
 
+// Empties a value without nlohmann's destructor, which gathers the children of
+// every array and object into a heap stack of their own; this one clears the
+// innermost containers first with one shared stack. For large replies, freed
+// on the frame loop.
+void releaseJson(Json& value);
+
 // Compact text in insertion order; invalid UTF-8 in strings is replaced, never thrown.
 std::string toCompactJson(const Json& value);
 
