@@ -152,3 +152,12 @@ TEST(JsonTest, AgreesWithTheModelsParserOnMutatedDocuments) {
     }
     EXPECT_GT(accepted, 100);  // the mutations do not all break the text
 }
+
+TEST(JsonTest, ReleaseEmptiesAnyValue) {
+    for (const char* t : {"5", "[]", R"({"a":[1,{"b":[[],{"c":"d"}]},"e"],"f":{}})", "[[[[[[1]]]]],[2]]"}) {
+        auto j = parseJson(t);
+        ASSERT_TRUE(j);
+        platform::releaseJson(*j);
+        EXPECT_TRUE(j->is_null()) << t;
+    }
+}
