@@ -292,6 +292,32 @@ private:
         }
     }
 
+    // Short decimals without an exponent ("1234.5"): at most 15 digits make an
+    // exact double and 10^k (k <= 22) is exact, so one division gives the
+    // correctly rounded value, the one from_chars would give.
+    static bool exact(const char* a, const char* b, double& d) {
+        static constexpr double kPuissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negatif = *a == '-';
+        if (negatif) ++a;
+        std::uint64_t m = 0;
+        int chiffres = 0, decimales = 0;
+        bool point = false;
+        for (const char* c = a; c != b; ++c) {
+            if (*c == '.') {
+                point = true;
+                continue;
+            }
+            if (*c < '0' || *c > '9') return false;  // an exponent: the general road
+            m = m * 10 + static_cast<unsigned>(*c - '0');
+            if (++chiffres > 15) return false;
+            if (point) ++decimales;
+        }
+        d = static_cast<double>(m) / kPuissances[decimales];
+        if (negatif) d = -d;
+        return true;
+    }
+
     bool number(Json& out) {
         const char* start = p_;
         bool fraction = false;
@@ -333,6 +359,10 @@ private:
             }
         }
         double d = 0;
+        if (exact(start, p_, d)) {
+            out = d;
+            return true;
+        }
         const auto r = std::from_chars(start, p_, d);
         if (r.ptr != p_) return fail("invalid number");
         if (r.ec == std::errc::result_out_of_range) {
