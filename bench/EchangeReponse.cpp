@@ -8,6 +8,7 @@
 #include "net/ControllerExternalData.h"
 #include "net/PHP_VideoM3.h"
 #include "net/Vigenere.h"
+#include "platform/Json.h"
 
 namespace {
 constexpr std::int32_t kId = 48213977;
@@ -27,6 +28,26 @@ void Chiffrer64k(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * clair.size()));
 }
 BENCHMARK(Chiffrer64k);
+
+// The two first steps apart, to see where the time of the whole goes.
+void Dechiffrer64k(benchmark::State& state) {
+    const std::string cle = ControllerExternalData::GetSecureKey(kId);
+    const std::string chiffre = Vigenere::CrypteVigenere(reponse(64 * 1024), cle, false);
+    for (auto _ : state) benchmark::DoNotOptimize(Vigenere::DecrypteVigenere(chiffre, cle, false));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * chiffre.size()));
+}
+BENCHMARK(Dechiffrer64k);
+
+void Decoder64k(benchmark::State& state) {
+    const std::string clair = reponse(64 * 1024);
+    for (auto _ : state) {
+        auto j = platform::parseJson(clair);
+        benchmark::DoNotOptimize(j);
+        platform::releaseJson(*j);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * clair.size()));
+}
+BENCHMARK(Decoder64k);
 
 void DechiffrerDecoderDispatcher64k(benchmark::State& state) {
     const std::string chiffre =

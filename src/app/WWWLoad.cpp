@@ -9,6 +9,7 @@
 #include "app/WWWLoader.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "net/Settings.h"
 #include "platform/Engine.h"
 
 namespace fs = std::filesystem;
@@ -152,6 +153,7 @@ void WWWLoad::_doLoad() {
     platform::HttpRequest req;
     req.url = e.url;
     req.timeouts.totalSeconds = WWWLoader::DELAI_MAX_SECONDES;
+    req.maxBodyBytes = Settings::TAILLE_MAX_TELECHARGEMENT;
     requete_ = client->send(std::move(req), platform::HttpCompletion::bind<&WWWLoad::onHttp>(this));
 }
 

@@ -132,6 +132,7 @@ void ControllerExternalData::SendActionCoroutine() {
     r.method = platform::HttpMethod::PostForm;
     r.url = url;
     r.timeouts = kBornesPost;
+    r.maxBodyBytes = Settings::TAILLE_MAX_REPONSE;
     const Formulaire form = _actionActu->ToForm(_old_xml_id);  // built anew at every post
     for (const auto& c : form.Champs()) r.form.push_back({c.nom, c.valeur});
     www = http_->send(std::move(r), platform::HttpCompletion::lambda(
@@ -243,7 +244,14 @@ void ControllerExternalData::_actionComplete(const std::string& rawData) {
         if (clair.size() >= 2 && clair[0] == '{') corps = std::move(clair);
     }
     std::optional<platform::Json> reponse;
-    if (corps[0] == '{') reponse = platform::parseJson(corps);
+    // The decoded reply is freed by the cheaper walk whatever the way out.
+    struct Liberation {
+        std::optional<platform::Json>& r;
+        ~Liberation() {
+            if (r) platform::releaseJson(*r);
+        }
+    } liberation{reponse};
+    if (corps[0] == '{') reponse = platform::parseJson(corps, nullptr, Settings::PROFONDEUR_MAX_REPONSE);
     if (!reponse || !reponse->is_object()) return json3(corps);
 
     try {
@@ -295,10 +303,20 @@ void ControllerExternalData::_dataFail(std::int32_t cas, const std::optional<std
     if (rawData) {
         PostRapport({{"force", "1"},
                      {"file", "erreur_echange_serveur"},
-                     {"erreur", "idj:" + std::to_string(ModelJoueur::IDJoueur) + "\n" + Logger::RedactSecrets(*rawData)}});
+                     {"erreur", "idj:" + std::to_string(ModelJoueur::IDJoueur) + "\n" + Citation(*rawData)}});
     }
     MasqueOverlayTimeout();
     ShellEchange::ResetGameFromError(cas);
+}
+
+std::string ControllerExternalData::Citation(std::string_view corps) {
+    // Secrets masked over the whole body first, so a cut never leaves part of one.
+    std::string texte = Logger::RedactSecrets(corps);
+    if (texte.size() <= Settings::TAILLE_MAX_CITATION) return texte;
+    std::size_t fin = Settings::TAILLE_MAX_CITATION;
+    while (fin > 0 && (static_cast<unsigned char>(texte[fin]) & 0xC0) == 0x80) --fin;  // whole characters only
+    texte.resize(fin);
+    return texte;
 }
 
 void ControllerExternalData::PostRapport(std::vector<platform::HttpField> champs) {

@@ -138,6 +138,9 @@ public:
     // An error report to the report endpoint (ERROR_LOGGER_2), outside the
     // queue; the answer is not read.
     static void PostRapport(std::vector<platform::HttpField> champs);
+    // What a report quotes of a body: secrets masked, at most
+    // Settings::TAILLE_MAX_CITATION bytes, cut between characters.
+    static std::string Citation(std::string_view corps);
 
 private:
     static void _sendNextAction(bool forcenow);

@@ -5,6 +5,7 @@
 #include "net/AdresseWeb.h"
 #include "net/ControllerExternalData.h"
 #include "net/ParamServeur.h"
+#include "net/Settings.h"
 #include "net/ShellEchange.h"
 #include "platform/Engine.h"
 
@@ -70,6 +71,7 @@ platform::Task PingUtility::Tache(int kind, std::uint64_t generation) {
     r.method = platform::HttpMethod::Get;
     r.url = url;
     r.timeouts = kBornesTransport;
+    r.maxBodyBytes = Settings::TAILLE_MAX_REPONSE;
     // The answer comes from a later poll of the client, never inside send().
     requete_ = ControllerExternalData::Http()->send(
         std::move(r), platform::HttpCompletion::lambda([generation](const platform::HttpResponse& rep) {

@@ -17,6 +17,15 @@ struct Settings {
     // Sent as "plateforme" by every request.
     static constexpr std::string_view PLATEFORME = "android";
 
+    // Bounds on what a server may send. A body over its bound is refused while
+    // it arrives (a compressed one counted after decoding); a reply nested
+    // deeper is refused while it is decoded (the game's replies are shallow).
+    static constexpr std::size_t TAILLE_MAX_REPONSE = 4u * 1024 * 1024;           // exchange and ping replies
+    static constexpr std::size_t TAILLE_MAX_TELECHARGEMENT = 32u * 1024 * 1024;   // one downloaded file
+    static constexpr std::size_t PROFONDEUR_MAX_REPONSE = 32;
+    // Bytes of a refused body that an error report quotes.
+    static constexpr std::size_t TAILLE_MAX_CITATION = 2048;
+
     // The two alphabets of the payload cipher, one UTF-16 unit per symbol. The
     // server deciphers with the same lists, so changing either breaks the protocol.
     static const std::u16string_view ALPHABET_COMPLET;  // 165 symbols

@@ -16,6 +16,9 @@ struct CurlHttpClient::Transfer {
     curl_slist* headers = nullptr;
     HttpCompletion done;
     std::string body;
+    std::size_t limit = 0;     // body bytes taken at most
+    std::size_t received = 0;  // after content decoding
+    bool overLimit = false;
     char error[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -31,21 +34,28 @@ void globalInitOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    body->append(data, size * count);
-    return size * count;
+}  // namespace
+
+// libcurl hands the body over already decoded, so a small compressed reply that
+// expands past the bound stops here too. Answering less than was given aborts
+// the transfer.
+size_t CurlHttpClient::appendBody(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    t->received += n;
+    if (t->received > t->limit) {
+        t->overLimit = true;
+        return 0;
+    }
+    t->body.append(data, n);
+    return n;
 }
+
+namespace {
 
 long toMilliseconds(double seconds) {
     if (!(seconds > 0)) return 0;  // 0: libcurl's own default
     return static_cast<long>(std::min(seconds, 86400.0) * 1000.0 + 0.5);
-}
-
-bool isHttps(const std::string& url) {
-    return url.size() >= 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
-               return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
-           });
 }
 
 }  // namespace
@@ -66,6 +76,7 @@ HttpRequestId CurlHttpClient::send(HttpRequest request, HttpCompletion done) {
     const HttpRequestId id = nextId_++;
     auto t = std::make_unique<Transfer>();
     t->done = std::move(done);
+    t->limit = request.maxBodyBytes;
     t->easy = curl_easy_init();
     auto* multi = static_cast<CURLM*>(multi_);
     if (!t->easy || !multi) {
@@ -78,15 +89,18 @@ HttpRequestId CurlHttpClient::send(HttpRequest request, HttpCompletion done) {
         curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, isHttps(request.url) ? "https" : "http,https");
+        // The game's servers never redirect: a redirect is answered as a
+        // failure in finish(), never followed (a followed 307 would re-post the
+        // form to whatever host it names).
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, toMilliseconds(request.timeouts.connectSeconds));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, toMilliseconds(request.timeouts.totalSeconds));
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &appendBody);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlHttpClient::appendBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        // A declared length over the bound is refused before any body arrives.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
         curl_easy_setopt(e, CURLOPT_PRIVATE, reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // whatever libcurl can decode
@@ -154,9 +168,16 @@ void CurlHttpClient::finish(HttpRequestId id, int curlCode) {
         curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
         curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &r.status);
     }
-    if (code == CURLE_OK) {
+    r.received = t->received;
+    if (code == CURLE_OK && r.status >= 300 && r.status < 400) {
+        r.outcome = HttpOutcome::Failed;
+        r.error = "redirect refused (HTTP " + std::to_string(r.status) + ")";
+    } else if (code == CURLE_OK) {
         r.outcome = HttpOutcome::Completed;
         r.body = std::move(t->body);
+    } else if (t->overLimit || code == CURLE_FILESIZE_EXCEEDED) {
+        r.outcome = HttpOutcome::Failed;
+        r.error = "reply body over " + std::to_string(t->limit) + " bytes";
     } else {
         r.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Failed;
         r.error = t->error[0] ? std::string(t->error) : std::string(curl_easy_strerror(code));

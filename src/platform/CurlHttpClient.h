@@ -11,7 +11,8 @@ class Engine;
 // The device's HTTP client on libcurl's multi interface. send() only sets a
 // transfer up; every byte moves in poll(), which never blocks, and completions
 // run from poll(). Certificates and host names are always verified, only http
-// and https are spoken (a redirect from https never drops to http), and no
+// and https are spoken, redirects are never followed (a 3xx fails the request),
+// every body is bounded while it arrives (HttpRequest::maxBodyBytes), and no
 // signal is used for time-outs, so nothing interrupts the frame loop. A form
 // post is sent exactly once per send(): it never rides a reused connection,
 // which libcurl would replay after a drop.
@@ -33,6 +34,7 @@ public:
 
 private:
     struct Transfer;
+    static std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user);
     void finish(HttpRequestId id, int curlCode);
 
     void* multi_ = nullptr;  // CURLM*

@@ -22,6 +22,9 @@ struct HttpTimeouts {
     double totalSeconds = 30;
 };
 
+// The body a caller takes when it names no bound of its own.
+inline constexpr std::size_t kDefaultMaxBodyBytes = 4u * 1024 * 1024;
+
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
@@ -29,11 +32,15 @@ struct HttpRequest {
     std::vector<HttpField> form;
     std::vector<HttpField> headers;
     HttpTimeouts timeouts;
+    // Bytes of reply body taken at most, counted after any content decoding;
+    // a longer body aborts the transfer, which then fails like a broken one.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 enum class HttpOutcome {
-    Completed,  // a reply came, whatever its status code
-    Failed,     // no reply: name lookup, connection, TLS, a broken transfer
+    Completed,  // a reply came, whatever its status code (but a redirect)
+    Failed,     // no usable reply: name lookup, connection, TLS, a broken
+                // transfer, a redirect, a body over the request's bound
     TimedOut,
 };
 
@@ -42,6 +49,7 @@ struct HttpResponse {
     long status = 0;     // the HTTP status code of a completed exchange
     std::string body;    // the raw bytes (UTF-8 for a text)
     std::string error;   // why, when not completed
+    std::size_t received = 0;  // body bytes taken in, also by a failed transfer
     bool ok() const { return outcome == HttpOutcome::Completed && status >= 200 && status < 300; }
 };
 

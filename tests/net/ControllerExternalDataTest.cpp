@@ -490,3 +490,57 @@ TEST_F(ExchangeTest, WithoutAReportEndpointFailuresAreNotReported) {
     settle();
     EXPECT_TRUE(reports().empty());
 }
+
+// Two valid-looking bodies that the decoder must refuse whole: one nesting
+// 75,000 arrays (about 150 KB), one whose object is followed by a NUL byte and
+// garbage. Both are decode failures (3) that reach no model, and the report
+// quotes a bounded prefix of the body.
+TEST_F(ExchangeTest, ADeepOrNulEndedReplyIsADecodeFailureThatReachesNoModel) {
+    const std::string profond = std::string(75000, '[') + std::string(75000, ']');
+    const auto profondeur = [&](std::int32_t id) {
+        return "{\"service_video\":{\"xml_id\":" + std::to_string(id) + ",\"gem_gagne\":2,\"gem_total\":40},\"x\":" +
+               profond + "}";
+    };
+    struct Case {
+        const char* name;
+        std::function<std::string(std::int32_t)> body;
+    } cases[] = {
+        {"deep", profondeur},
+        {"deep, ciphered",
+         [&](std::int32_t id) { return Vigenere::CrypteVigenere(profondeur(id), CED::GetSecureKey(id), false); }},
+        {"NUL then garbage", [](std::int32_t id) { return video(id) + std::string("\0garbage{}", 10); }},
+        {"NUL at the end", [](std::int32_t id) { return video(id) + std::string(1, '\0'); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        ModelJoueur::NbGems = 7;
+        ModelPrincipal::xml_id = 0;
+        const std::string p = path(A::SERVICE_VIDEOS_M3);
+        server.script(p, S::hold());
+        const auto r0 = reports().size();
+        ASSERT_TRUE(CED::SendAction(request(A::SERVICE_VIDEOS_M3, "x")));
+        answer(p, c.body);
+        ASSERT_TRUE(pumpUntil([&] { return !resets.empty() || !calls.empty(); }));
+        EXPECT_EQ(resets, std::vector<std::int32_t>{3});
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(ModelJoueur::NbGems, 7);
+        EXPECT_EQ(ModelPrincipal::xml_id, 0);
+        ASSERT_TRUE(pumpUntil([&] { return reports().size() == r0 + 1; }));
+        const std::string erreur = field(reports().back(), "erreur");
+        EXPECT_EQ(erreur.substr(0, 25), "idj:4242\nMAUVAIS JSON -> ");
+        EXPECT_LE(erreur.size(), 9 + Settings::TAILLE_MAX_CITATION);
+    }
+}
+
+TEST(Citation, MasksSecretsThenCutsBetweenCharacters) {
+    EXPECT_EQ(CED::Citation("court"), "court");
+    // The secret lies past the cut: masked all the same, never half quoted.
+    const std::string corps = std::string(Settings::TAILLE_MAX_CITATION - 12, 'a') + "\"session\":\"abcdefghijklmnop\"";
+    const std::string cite = CED::Citation(corps);
+    EXPECT_EQ(cite.size(), Settings::TAILLE_MAX_CITATION);
+    EXPECT_EQ(cite.find("abcdef"), std::string::npos) << cite.substr(cite.size() - 20);
+    // A two-byte character across the bound is left out whole.
+    const std::string accents = std::string(Settings::TAILLE_MAX_CITATION - 1, 'a') + "\xc3\xa9\xc3\xa9";
+    EXPECT_EQ(CED::Citation(accents), std::string(Settings::TAILLE_MAX_CITATION - 1, 'a'));
+}

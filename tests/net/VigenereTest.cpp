@@ -135,3 +135,21 @@ TEST(Utf16, MalformedInputBecomesReplacement) {
     EXPECT_EQ(Utf16::VersUtf8(Utf16::DepuisUtf8("é€𝄞")), "é€𝄞");
     EXPECT_EQ(Utf16::DepuisUtf8("𝄞").size(), 2u);
 }
+
+// The UTF-8 texts are ciphered without their 16-bit form, and must give what
+// the unit-by-unit cipher gives, malformed bytes included.
+TEST(Vigenere, TextFormMatchesTheUnitByUnitCipher) {
+    platform::Rng rng(77);
+    const std::string malformes[] = {"\xff", "\xc3", "\xe2\x82", "\xed\xa0\x80", "\xf0\x9f\x98", "\x80", "\xc0\xaf"};
+    for (bool limite : {false, true}) {
+        for (int n = 0; n < 400; ++n) {
+            std::string texte = texteAleatoire(rng, rng.range(0, 80));
+            if (n % 3 == 0) texte.insert(static_cast<std::size_t>(rng.range(0, int(texte.size()) + 1)), malformes[n % 7]);
+            const std::string cle = n % 2 ? ControllerExternalData::GetSecureKey(rng.range(0, 99999999))
+                                          : texteAleatoire(rng, rng.range(0, 12));
+            const std::u16string t = Utf16::DepuisUtf8(texte), k = Utf16::DepuisUtf8(cle);
+            EXPECT_EQ(Vigenere::CrypteVigenere(texte, cle, limite), Utf16::VersUtf8(Vigenere::Crypte(t, k, limite)));
+            EXPECT_EQ(Vigenere::DecrypteVigenere(texte, cle, limite), Utf16::VersUtf8(Vigenere::Decrypte(t, k, limite)));
+        }
+    }
+}

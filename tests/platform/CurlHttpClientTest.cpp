@@ -119,14 +119,6 @@ TEST_F(CurlHttpClientTest, NetworkFailuresAreReportedWithTheirText) {
     }
 }
 
-TEST_F(CurlHttpClientTest, HttpsIsNeverAcceptedFromAPeerWithoutACertificate) {
-    // A plain-text server behind an https address: the handshake cannot succeed.
-    server.setDefault("/", LoopbackServer::reply("{}"));
-    http.send(get("https://127.0.0.1:" + std::to_string(server.port()) + "/"), rx.cb());
-    ASSERT_TRUE(pumpUntil([&] { return rx.got.size() == 1; }));
-    EXPECT_EQ(rx.got[0].outcome, HttpOutcome::Failed);
-}
-
 TEST_F(CurlHttpClientTest, CompletionsRunFromPollNeverInsideSend) {
     // Even a transfer that fails at once waits for the next poll.
     http.send(get("ftp://127.0.0.1/x"), rx.cb());

@@ -52,10 +52,10 @@ TEST(JsonAccess, ObjectsKeepTheirKeyOrder) {
     EXPECT_EQ(order, "zam");
 }
 
-TEST(JsonAccess, DeepNestingDecodesWithoutRecursion) {
+// A decoded value is copied and written recursively, so a document nested past
+// the bound is refused while it is decoded, never built.
+TEST(JsonAccess, DeepNestingIsRefusedWithoutRecursion) {
     std::string text(100000, '[');
     text += std::string(100000, ']');
-    auto j = platform::parseJson(text);
-    ASSERT_TRUE(j.has_value());
-    EXPECT_EQ(platform::jsonKind(*j), JsonKind::List);
+    EXPECT_FALSE(platform::parseJson(text).has_value());
 }
