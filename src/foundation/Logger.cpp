@@ -60,6 +60,12 @@ void Logger::Report(std::initializer_list<Value> values) {
     client->send(std::move(request), platform::HttpCompletion());
 }
 
+platform::HookStates Logger::Hooks() {
+    return {{"Logger.ErrorReportUrlSource", g_urlSource == nullptr},
+            {"Logger.DeviceIdSource", g_deviceIdSource == nullptr},
+            {"Logger.HttpClient", httpClient() == nullptr}};
+}
+
 void Logger::SetErrorReportUrlSource(TextSource source) { g_urlSource = source; }
 void Logger::SetDeviceIdSource(TextSource source) { g_deviceIdSource = source; }
 void Logger::SetHttpClient(std::shared_ptr<platform::HttpClient> client) { httpClient() = std::move(client); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 
 // The level controller's flags that the board rules read and write, and the
 // controller steps they call back. The controller installs the hooks when the
@@ -29,4 +30,10 @@ public:
 
     // Flags back to their values at screen start, hooks dropped.
     static void Reset();
+    static platform::HookStates Hooks() {
+        return {{"LevelControllerState.UpdateMyViewHook", UpdateMyViewHook.isNull()},
+                {"LevelControllerState.ApresChampisBoumsHook", ApresChampisBoumsHook.isNull()},
+                {"LevelControllerState.RelanceLeJeuHook", RelanceLeJeuHook.isNull()},
+                {"LevelControllerState.JaugePartieCompleteHook", JaugePartieCompleteHook.isNull()}};
+    }
 };
