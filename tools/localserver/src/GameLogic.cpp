@@ -380,7 +380,8 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         else
             m["partie"].erase("coup");
     }
-    if (cas == "gain_objectif") m["partie"]["score"] = request.integer("score").value_or(0);
+    // The score comes as the level's score text, "<hex>_<score>_<hex>".
+    if (cas == "gain_objectif") m["partie"]["score"] = request.integer("score").value_or(scoreOf(request.text("score")));
     r.body["heure"] = clock_();
     r.body["service_m3"] = std::move(m);
     return r;
