@@ -81,8 +81,12 @@ void pageEncadree(const std::string& url, int w, int h) { ComportementsPlateform
 void navigateur(const std::string& url) { platform::Device::openUrl(url); }
 std::string systeme() { return platform::Device::info().operatingSystem; }
 bool reseauDisponible() { return platform::Device::info().networkAvailable; }
-// The error report's address, exactly as the endpoint table's slot holds it.
-std::string urlRapport() { return ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER)]; }
+// The error report's address, exactly as the endpoint table's slot holds it, when
+// the game may talk to it (none otherwise: the report is then not sent).
+std::string urlRapport() {
+    const std::string& url = ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER)];
+    return AdresseWeb::PermisePourEchange(url) ? url : std::string();
+}
 std::string idAppareil() { return platform::Device::uniqueId(); }
 std::int32_t versInt32(long long t) {
     return static_cast<std::int32_t>(std::clamp<long long>(t, INT32_MIN, INT32_MAX));

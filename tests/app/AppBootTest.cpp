@@ -9,6 +9,7 @@
 
 #include "app/AppBoot.h"
 #include "app/HookCensus.h"
+#include "foundation/Logger.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ParamServeur.h"
@@ -118,6 +119,22 @@ TEST_F(AppBootTest, TheKitsHooksReadTheGamesOwnServices) {
     platform::Device::info().systemMemoryMB = 512;
     EXPECT_TRUE(ParamServeur::EstAppareilSD());
     platform::Device::reset();
+}
+
+TEST_F(AppBootTest, TheErrorReportGoesToItsSlotWithTheDevicesId) {
+    std::string error;
+    ASSERT_TRUE(boot("", &error)) << error;
+    auto& slot = ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER)];
+    const std::size_t before = http_->requests().size();
+    Logger::LogErrorToServer("[Test] boom");
+    ASSERT_EQ(http_->requests().size(), before + 1);
+    EXPECT_EQ(http_->last()->request.url, slot);
+    EXPECT_EQ(http_->last()->request.form[0].value, platform::Device::uniqueId());
+
+    // An address the game may not talk to gets nothing.
+    slot = "http://reports.example/log.php";
+    Logger::LogErrorToServer("[Test] boom");
+    EXPECT_EQ(http_->requests().size(), before + 1);
 }
 
 }  // namespace
