@@ -24,10 +24,14 @@
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
 #include "app/WWWLoader.h"
 #include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
+#include "foundation/Texte.h"
+#include "match3/rules/LevelControllerState.h"
+#include "match3/view/Match3SFX.h"
 #include "net/AdresseWeb.h"
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
@@ -242,4 +246,11 @@ void AppBoot::ResetForTesting() {
     platform::DeviceServices::Reset();
     platform::DeviceEventLog::Clear();
     platform::Device::info().systemLanguage = platform::SystemLanguage::French;
+    // The hooks that features install, back to their defaults.
+    ShellServices::Reset();
+    UiKitServices::Reset();
+    Texte::SetFeedSources({});
+    ParamServeur::OnLongueursMusiques = {};
+    LevelControllerState::Reset();
+    Match3SFX::PlayFXHook = {};
 }
