@@ -102,8 +102,12 @@ void installerServicesKit() {
     auto& kit = UiKitServices::Get();
     kit.ShowHandCursor = [] { platform::Device::setPointerShape(platform::PointerShape::Hand); };
     kit.RemoveHandCursor = [] { platform::Device::setPointerShape(platform::PointerShape::Arrow); };
-    kit.GetTempsRestantTo = [](long long t) { return static_cast<long long>(ModelPrincipal::GetTempsRestantTo(versInt32(t))); };
-    kit.GetTempsPasseFrom = [](long long t) { return static_cast<long long>(ModelPrincipal::GetTempsPasseFrom(versInt32(t))); };
+    kit.GetTempsRestantTo = [](long long t) {
+        return static_cast<long long>(ModelPrincipal::GetTempsRestantTo(versInt32(t)));
+    };
+    kit.GetTempsPasseFrom = [](long long t) {
+        return static_cast<long long>(ModelPrincipal::GetTempsPasseFrom(versInt32(t)));
+    };
     kit.FormatCurrencyTirelire = [](int v, bool fixe) { return ModelPrincipal::FormatCurrencyTirelire(v, fixe); };
     kit.FormatCurrencyUser = [](int v, bool fixe) { return ModelPrincipal::FormatCurrencyUser(v, fixe); };
     kit.Devise = [] { return ModelJoueur::Devise; };
@@ -207,7 +211,8 @@ void AppBoot::Shutdown() {
     ShellEchange::Reinitialiser();
     ContexteRequetes::Reinitialiser();
     UiKitServices::Reset();
-    if (estAppareilSDAvant && ParamServeur::EstAppareilSD == &GameController::isSDDevice) ParamServeur::EstAppareilSD = estAppareilSDAvant;
+    if (estAppareilSDAvant && ParamServeur::EstAppareilSD == &GameController::isSDDevice)
+        ParamServeur::EstAppareilSD = estAppareilSDAvant;
     Logger::SetErrorReportUrlSource(nullptr);
     Logger::SetDeviceIdSource(nullptr);
     Logger::SetHttpClient(nullptr);

@@ -21,7 +21,8 @@ bool encodedSeparator(std::string_view text, std::size_t p) {
 // "%26" (&), "%3B" (;), "%2C" (,), "%20" (space), "%22" ("), "%27" ('), "%0A", "%0D".
 bool encodedEnd(std::string_view text, std::size_t p) {
     if (p + 2 >= text.size() || text[p] != '%') return false;
-    std::string code{text[p + 1], static_cast<char>(text[p + 2] >= 'a' && text[p + 2] <= 'z' ? text[p + 2] - 32 : text[p + 2])};
+    const char last = text[p + 2] >= 'a' && text[p + 2] <= 'z' ? static_cast<char>(text[p + 2] - 32) : text[p + 2];
+    const std::string code{text[p + 1], last};
     return code == "26" || code == "3B" || code == "2C" || code == "20" || code == "22" || code == "27" ||
            code == "0A" || code == "0D";
 }

@@ -383,7 +383,8 @@ std::string ControllerExternalData::FormDataToString(std::string_view corps, std
                 d["decrypted_datas"] = std::move(*payload);
             }
         }
-        d[c.nom] = Formulaire::EstSecret(c.nom) ? platform::Json(kMasque) : platform::Json(SecretFields::MaskText(c.valeur));
+        d[c.nom] = Formulaire::EstSecret(c.nom) ? platform::Json(kMasque)
+                                                : platform::Json(SecretFields::MaskText(c.valeur));
     }
     return d.dump(2, ' ', false, platform::Json::error_handler_t::replace);
 }

@@ -59,7 +59,8 @@ TEST_F(LocalServerTest, AnUnreadableRequestIdIsNeverReplayed) {
         auto res = post(path, {{"xml_id", xmlId}, {"uid", uid_}, {"session", *PHP_Base::static_session}});
         EXPECT_TRUE(res);
         if (!res) return -1;
-        auto j = platform::parseJson(Vigenere::DecrypteVigenere(res->body, ControllerExternalData::GetSecureKey(0), false));
+        const auto key = ControllerExternalData::GetSecureKey(0);
+        auto j = platform::parseJson(Vigenere::DecrypteVigenere(res->body, key, false));
         EXPECT_TRUE(j) << res->body;
         return j ? (*j)["service_video"]["gem_total"].get<int>() : -1;
     };

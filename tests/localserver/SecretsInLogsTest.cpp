@@ -66,7 +66,8 @@ TEST_F(SecretsInLogsTest, NoSecretValueAppearsInALogLineAReportOrTheServersLog) 
     // The game's log and its two kinds of error report.
     Logger::LogError("[Test] form", body);
     Logger::LogErrorToServer("[Test] form", body);
-    ControllerExternalData::PostRapport({{"file", "erreur_echange_serveur"}, {"erreur", body}, {"session", "SES-5555"}});
+    ControllerExternalData::PostRapport(
+        {{"file", "erreur_echange_serveur"}, {"erreur", body}, {"session", "SES-5555"}});
     const std::string diagnostic = ControllerExternalData::FormDataToString(body, 0);
     ASSERT_EQ(http_->requests().size(), 2u);
     for (const auto& r : http_->requests()) forward(r);

@@ -381,7 +381,8 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             m["partie"].erase("coup");
     }
     // The score comes as the level's score text, "<hex>_<score>_<hex>".
-    if (cas == "gain_objectif") m["partie"]["score"] = request.integer("score").value_or(scoreOf(request.text("score")));
+    if (cas == "gain_objectif")
+        m["partie"]["score"] = request.integer("score").value_or(scoreOf(request.text("score")));
     r.body["heure"] = clock_();
     r.body["service_m3"] = std::move(m);
     return r;

@@ -65,8 +65,9 @@ std::string redacted(const Formulaire& form) {
     std::string out;
     for (const auto& champ : form.Champs()) {
         if (!out.empty()) out.push_back('&');
-        out += champ.nom + "=" +
-               (SecretFields::IsSecretName(champ.nom) ? std::string(SecretFields::kMask) : SecretFields::MaskText(champ.valeur));
+        out += champ.nom + "=";
+        out += SecretFields::IsSecretName(champ.nom) ? std::string(SecretFields::kMask)
+                                                     : SecretFields::MaskText(champ.valeur);
     }
     return out;
 }

@@ -156,7 +156,8 @@ void PlayerStore::saveLocked() const {
     if (::close(fd) != 0) return fail("close");
     std::filesystem::rename(tmp, file_, ec);
     if (ec) {
-        platform::logLine(platform::LogLevel::Error, "[localserver] cannot replace " + file_.string() + ": " + ec.message());
+        platform::logLine(platform::LogLevel::Error,
+                          "[localserver] cannot replace " + file_.string() + ": " + ec.message());
         ::unlink(tmp.c_str());
         return;
     }
