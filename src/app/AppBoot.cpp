@@ -83,6 +83,8 @@ int hauteur() { return platform::Device::info().screenHeight; }
 int largeur() { return platform::Device::info().screenWidth; }
 void pageEncadree(const std::string& url, int w, int h) { ComportementsPlateforme::AfficheIFrame(url, w, h); }
 void navigateur(const std::string& url) { platform::Device::openUrl(url); }
+// A tapped notification's type picks its screen.
+void typeNotification(const std::string& type) { ViewManager::HandleDeepLinkNotifFB(type); }
 std::string systeme() { return platform::Device::info().operatingSystem; }
 bool reseauDisponible() { return platform::Device::info().networkAvailable; }
 // The error report's address, exactly as the endpoint table's slot holds it, when
@@ -151,6 +153,7 @@ void AppBoot::InstallShellHooks() {
     ParamServeur::EstAppareilSD = &GameController::isSDDevice;
     Logger::SetErrorReportUrlSource(&urlRapport);
     Logger::SetDeviceIdSource(&idAppareil);
+    ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
     installerServicesKit();
 }
 
@@ -211,6 +214,7 @@ void AppBoot::Shutdown() {
     ShellEchange::Reinitialiser();
     ContexteRequetes::Reinitialiser();
     UiKitServices::Reset();
+    ComportementNotifsMobile::HandleType = {};
     if (estAppareilSDAvant && ParamServeur::EstAppareilSD == &GameController::isSDDevice)
         ParamServeur::EstAppareilSD = estAppareilSDAvant;
     Logger::SetErrorReportUrlSource(nullptr);

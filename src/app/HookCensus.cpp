@@ -3,6 +3,7 @@
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
 #include "foundation/Texte.h"
+#include "home/ComportementNotifsMobile.h"
 #include "match3/rules/LevelControllerState.h"
 #include "match3/view/Match3SFX.h"
 #include "net/ContexteRequetes.h"
@@ -56,7 +57,8 @@ platform::HookStates HookCensus::Tous() {
     platform::HookStates tous;
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
-                       LevelControllerState::Hooks(), Match3SFX::Hooks(), ShellServices::Hooks()})
+                       LevelControllerState::Hooks(), Match3SFX::Hooks(), ShellServices::Hooks(),
+                       ComportementNotifsMobile::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;
 }

@@ -9,7 +9,9 @@
 
 #include "app/AppBoot.h"
 #include "app/HookCensus.h"
+#include "app/ViewManager.h"
 #include "foundation/Logger.h"
+#include "home/ComportementNotifsMobile.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ParamServeur.h"
@@ -119,6 +121,11 @@ TEST_F(AppBootTest, TheKitsHooksReadTheGamesOwnServices) {
     platform::Device::info().systemMemoryMB = 512;
     EXPECT_TRUE(ParamServeur::EstAppareilSD());
     platform::Device::reset();
+
+    // A tapped notification reaches the navigation's link commands.
+    ViewManager::FirstView = Scenes::Home;
+    ComportementNotifsMobile::NotifClicked({{"type", "tirelire"}});
+    EXPECT_EQ(ViewManager::FirstView, Scenes::Cadeaux);
 }
 
 TEST_F(AppBootTest, TheErrorReportGoesToItsSlotWithTheDevicesId) {
