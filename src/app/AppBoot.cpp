@@ -13,6 +13,8 @@
 #include "platform/DeviceServices.h"
 #include "shop/Boutique.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "app/ComportementsPlateforme.h"
@@ -23,11 +25,18 @@
 #include "app/PopUpsManager.h"
 #include "app/ResetSteps.h"
 #include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
 #include "app/WWWLoader.h"
 #include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
+#include "foundation/Texte.h"
+#include "match3/rules/BoardState.h"
 #include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Poop_A_champi_Distri.h"
+#include "match3/view/Match3SFX.h"
+#include "net/AdresseWeb.h"
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
 #include "net/ExternalURLs.h"
@@ -42,6 +51,7 @@
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
 #include "platform/StandInDeviceServices.h"
+#include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 
 namespace {
@@ -77,13 +87,50 @@ int hauteur() { return platform::Device::info().screenHeight; }
 int largeur() { return platform::Device::info().screenWidth; }
 void pageEncadree(const std::string& url, int w, int h) { ComportementsPlateforme::AfficheIFrame(url, w, h); }
 void navigateur(const std::string& url) { platform::Device::openUrl(url); }
+// A tapped notification's type picks its screen.
+void typeNotification(const std::string& type) { ViewManager::HandleDeepLinkNotifFB(type); }
+std::string systeme() { return platform::Device::info().operatingSystem; }
+bool reseauDisponible() { return platform::Device::info().networkAvailable; }
+// The error report's address, exactly as the endpoint table's slot holds it, when
+// the game may talk to it (none otherwise: the report is then not sent).
+std::string urlRapport() {
+    const std::string& url = ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER)];
+    return AdresseWeb::PermisePourEchange(url) ? url : std::string();
+}
+std::string idAppareil() { return platform::Device::uniqueId(); }
+std::int32_t versInt32(long long t) {
+    return static_cast<std::int32_t>(std::clamp<long long>(t, INT32_MIN, INT32_MAX));
+}
+
+// What the interface kit reads from above it: the server's clock, the player's
+// currency, the device's pointer.
+void installerServicesKit() {
+    auto& kit = UiKitServices::Get();
+    kit.ShowHandCursor = [] { platform::Device::setPointerShape(platform::PointerShape::Hand); };
+    kit.RemoveHandCursor = [] { platform::Device::setPointerShape(platform::PointerShape::Arrow); };
+    kit.GetTempsRestantTo = [](long long t) {
+        return static_cast<long long>(ModelPrincipal::GetTempsRestantTo(versInt32(t)));
+    };
+    kit.GetTempsPasseFrom = [](long long t) {
+        return static_cast<long long>(ModelPrincipal::GetTempsPasseFrom(versInt32(t)));
+    };
+    kit.FormatCurrencyTirelire = [](int v, bool fixe) { return ModelPrincipal::FormatCurrencyTirelire(v, fixe); };
+    kit.FormatCurrencyUser = [](int v, bool fixe) { return ModelPrincipal::FormatCurrencyUser(v, fixe); };
+    kit.Devise = [] { return ModelJoueur::Devise; };
+}
+
 // What the page hooks were before the boot installed its own.
 void (*cadreAvant)(const std::string&, int, int) = nullptr;
 void (*navigateurAvant)(const std::string&) = nullptr;
+bool (*estAppareilSDAvant)() = nullptr;
 
+// Decided on the parsed host, never on the text's start: "http://127.0.0.1:1@host/"
+// names "host". An address with a user part is refused outright.
 bool estLoopback(const std::string& url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://127.0.0.1/") ||
-           url.starts_with("http://localhost:") || url.starts_with("http://[::1]:");
+    const auto a = AdresseWeb::Analyser(url);
+    if (!a || a->schema != "http" || !AdresseWeb::EstLoopback(a->hote)) return false;
+    const auto autorite = url.substr(0, url.find_first_of("/?#\\", url.find("//") + 2));
+    return autorite.find('@') == std::string::npos;
 }
 
 }  // namespace
@@ -95,6 +142,7 @@ void AppBoot::InstallShellHooks() {
     ShellEchange::InstancierPopUp =
         platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
     ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
+    if (ParamServeur::EstAppareilSD != &GameController::isSDDevice) estAppareilSDAvant = ParamServeur::EstAppareilSD;
     if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;
     if (ExternalURLs::OuvrirNavigateur != &navigateur) navigateurAvant = ExternalURLs::OuvrirNavigateur;
     ExternalURLs::AfficheIFrame = &pageEncadree;
@@ -104,6 +152,13 @@ void AppBoot::InstallShellHooks() {
     ContexteRequetes::LienProfilFacebook = &lienProfil;
     ContexteRequetes::HauteurEcran = &hauteur;
     ContexteRequetes::LargeurEcran = &largeur;
+    ContexteRequetes::UserOS = &systeme;
+    ShellEchange::ReseauDisponible = &reseauDisponible;
+    ParamServeur::EstAppareilSD = &GameController::isSDDevice;
+    Logger::SetErrorReportUrlSource(&urlRapport);
+    Logger::SetDeviceIdSource(&idAppareil);
+    ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
+    installerServicesKit();
 }
 
 bool AppBoot::Build(platform::Engine& engine, const Options& options, const std::shared_ptr<platform::HttpClient>& http,
@@ -165,6 +220,12 @@ void AppBoot::Shutdown() {
     if (navigateurAvant) ExternalURLs::OuvrirNavigateur = navigateurAvant;
     ShellEchange::Reinitialiser();
     ContexteRequetes::Reinitialiser();
+    UiKitServices::Reset();
+    ComportementNotifsMobile::HandleType = {};
+    if (estAppareilSDAvant && ParamServeur::EstAppareilSD == &GameController::isSDDevice)
+        ParamServeur::EstAppareilSD = estAppareilSDAvant;
+    Logger::SetErrorReportUrlSource(nullptr);
+    Logger::SetDeviceIdSource(nullptr);
     Logger::SetHttpClient(nullptr);
     ControllerExternalData::SetHttpClient(nullptr);
     WWWLoader::SetHttpClient(nullptr);
@@ -201,4 +262,14 @@ void AppBoot::ResetForTesting() {
     platform::DeviceServices::Reset();
     platform::DeviceEventLog::Clear();
     platform::Device::info().systemLanguage = platform::SystemLanguage::French;
+    // The hooks that features install, back to their defaults.
+    ShellServices::Reset();
+    UiKitServices::Reset();
+    Texte::SetFeedSources({});
+    ParamServeur::OnLongueursMusiques = {};
+    ControllerM3::reinitStatic();
+    BoardState::DestructionAlignementsHook = {};
+    BoardState::GestionDesExplosionsforceesHook = {};
+    Poop_A_champi_Distri::PoopMyChampiHook = {};
+    Match3SFX::PlayFXHook = {};
 }

@@ -44,3 +44,31 @@ ShellServices& ShellServices::Get() {
 }
 
 void ShellServices::Reset() { Get() = defauts(); }
+
+platform::HookStates ShellServices::Hooks() {
+    const ShellServices& s = Get();
+    static const ShellServices d = defauts();
+    return {
+        {"ShellServices.ReactiverObjectif", platform::atDefault(s.ReactiverObjectif, d.ReactiverObjectif)},
+        {"ShellServices.AchatCoupsSupplementaire",
+         platform::atDefault(s.AchatCoupsSupplementaire, d.AchatCoupsSupplementaire)},
+        {"ShellServices.ShowNoMoreLife", platform::atDefault(s.ShowNoMoreLife, d.ShowNoMoreLife)},
+        {"ShellServices.CanPlayButon", platform::atDefault(s.CanPlayButon, d.CanPlayButon)},
+        {"ShellServices.Replier_Menu_Normal", platform::atDefault(s.Replier_Menu_Normal, d.Replier_Menu_Normal)},
+        {"ShellServices.Play", platform::atDefault(s.Play, d.Play)},
+        {"ShellServices.SaveNow", platform::atDefault(s.SaveNow, d.SaveNow)},
+        {"ShellServices.DesactiveAideContextuelle",
+         platform::atDefault(s.DesactiveAideContextuelle, d.DesactiveAideContextuelle)},
+        {"ShellServices.SetDesactiveAideContextuelle",
+         platform::atDefault(s.SetDesactiveAideContextuelle, d.SetDesactiveAideContextuelle)},
+        {"ShellServices.GestionBoutonAide", platform::atDefault(s.GestionBoutonAide, d.GestionBoutonAide)},
+        {"ShellServices.AfficherBoutique", platform::atDefault(s.AfficherBoutique, d.AfficherBoutique)},
+        {"ShellServices.ReAfficherBoutique", platform::atDefault(s.ReAfficherBoutique, d.ReAfficherBoutique)},
+        {"ShellServices.BoutiqueClosed", platform::atDefault(s.BoutiqueClosed, d.BoutiqueClosed)},
+        {"ShellServices.ShowPasAssezGems", platform::atDefault(s.ShowPasAssezGems, d.ShowPasAssezGems)},
+        {"ShellServices.CallFacebookLogin", platform::atDefault(s.CallFacebookLogin, d.CallFacebookLogin)},
+        {"ShellServices.AfficherRanking", platform::atDefault(s.AfficherRanking, d.AfficherRanking)},
+        {"ShellServices.AnimeGainGems", platform::atDefault(s.AnimeGainGems, d.AnimeGainGems)},
+        {"ShellServices.FromProfilHTMLValide", platform::atDefault(s.FromProfilHTMLValide, d.FromProfilHTMLValide)},
+    };
+}

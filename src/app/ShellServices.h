@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 #include "platform/Json.h"
 
 // What the application shell asks of the game's feature layers (the level
@@ -40,6 +41,8 @@ struct ShellServices {
     std::function<void(const platform::Json&)> FromProfilHTMLValide;
 
     static ShellServices& Get();
+    // Each entry, and whether it still holds its default.
+    static platform::HookStates Hooks();
     // Back to the defaults (tests, a full reset).
     static void Reset();
 };

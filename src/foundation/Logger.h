@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/HookState.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 
@@ -94,6 +95,7 @@ public:
     static void SetDeviceIdSource(TextSource source);
     static void SetHttpClient(std::shared_ptr<platform::HttpClient> client);
     static const platform::HttpTimeouts kReportTimeouts;
+    static platform::HookStates Hooks();
 
 private:
     static void Write(platform::LogLevel level, std::initializer_list<Value> values);

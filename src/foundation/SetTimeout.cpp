@@ -124,7 +124,15 @@ void collectDue(Table& table, std::vector<Run>& runs, double now) {
             removals.push_back(e.method.key());  // its target is gone: drop, never call
             return;
         }
-        if (e.interval == 0.0f) removals.push_back(e.method.key());
+        if (e.interval == 0.0f) {
+            removals.push_back(e.method.key());
+        } else {
+            // A repeating entry moves on by whole periods, keeping its phase; the
+            // periods a long frame skipped are dropped rather than run in a burst.
+            const double period = std::fabs(static_cast<double>(e.interval));
+            e.due += period;
+            if (e.due <= now) e.due += period * std::floor((now - e.due) / period + 1.0);
+        }
         runs.push_back(Run{e.method, e.payload});
     });
     for (const auto& k : removals) table.erase(k);

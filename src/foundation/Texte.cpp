@@ -34,6 +34,14 @@ void replaceAll(std::string& text, std::string_view needle, std::string_view by)
 void Texte::SetTextLookup(TextLookup l) { g_lookup = l; }
 void Texte::SetFeedSources(const FeedSources& sources) { g_feed = sources; }
 
+platform::HookStates Texte::Hooks() {
+    return {{"Texte.TextLookup", g_lookup == nullptr},
+            {"Texte.FeedSources.firstName", g_feed.firstName == nullptr},
+            {"Texte.FeedSources.lastName", g_feed.lastName == nullptr},
+            {"Texte.FeedSources.piggyBank", g_feed.piggyBank == nullptr},
+            {"Texte.FeedSources.language", g_feed.language == nullptr}};
+}
+
 std::string Texte::ToCoCTime(std::int64_t time, int max) {
     if (time <= 0 || max <= 0) return "";
     const std::int64_t days = time / 86400;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/HookState.h"
+
 // The one place where numbers, durations, names and placeholder templates
 // become display text. Display numbers follow the device's current culture;
 // the number test reads in the invariant one. No state besides the sources below.
@@ -23,6 +25,7 @@ public:
         TextSource language = nullptr;   // the player's language code
     };
     static void SetFeedSources(const FeedSources& sources);
+    static platform::HookStates Hooks();
 
     // Text ids of the unit words of compact durations.
     static constexpr int COC_JOUR = 1504;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 
 // The push notifications of the device: the last registration, and what a
 // clicked notification asks for.
@@ -17,6 +18,7 @@ public:
     static void NotifClicked(const std::map<std::string, std::string>& userData);
     // The link command handler of a notification type (the navigation installs it).
     static inline platform::Delegate<const std::string&> HandleType;
+    static platform::HookStates Hooks() { return {{"ComportementNotifsMobile.HandleType", HandleType.isNull()}}; }
 
     // The player accepts notifications.
     static void DoDemandeNotifs();

@@ -19,6 +19,17 @@ std::optional<std::string> (*ContexteRequetes::JetonFacebook)() = &aucunJeton;
 std::string (*ContexteRequetes::LienProfilFacebook)() = &vide;
 void (*ContexteRequetes::RapportServeur)(std::string_view) = &rapportAuServeur;
 
+platform::HookStates ContexteRequetes::Hooks() {
+    return {
+        {"ContexteRequetes.DeviceLang", DeviceLang == &langueParDefaut},
+        {"ContexteRequetes.UserOS", UserOS == &vide},
+        {"ContexteRequetes.HauteurEcran", HauteurEcran == &zero},
+        {"ContexteRequetes.LargeurEcran", LargeurEcran == &zero},
+        {"ContexteRequetes.JetonFacebook", JetonFacebook == &aucunJeton},
+        {"ContexteRequetes.LienProfilFacebook", LienProfilFacebook == &vide},
+    };
+}
+
 void ContexteRequetes::Reinitialiser() {
     DeviceLang = &langueParDefaut;
     UserOS = &vide;

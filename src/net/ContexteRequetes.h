@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/HookState.h"
+
 // What request forms read from the layers above the protocol: the device, the
 // application shell and the Facebook login. Those layers install their readers
 // at start-up; until then the defaults answer (language "en", nothing else).
@@ -19,4 +21,7 @@ struct ContexteRequetes {
 
     // Back to the defaults.
     static void Reinitialiser();
+    // Each reader the layers above install, and whether it still is the default.
+    // (RapportServeur is not among them: its default is the logger's report itself.)
+    static platform::HookStates Hooks();
 };

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "foundation/Logger.h"
+#include "foundation/SecretFields.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/TypeFromServer.h"
 #include "net/AdresseWeb.h"
@@ -326,6 +327,9 @@ void ControllerExternalData::PostRapport(std::vector<platform::HttpField> champs
     platform::HttpRequest r;
     r.method = platform::HttpMethod::PostForm;
     r.url = url;
+    // Whatever a report quotes (a reply, a form), no secret leaves in it.
+    for (auto& c : champs) c.value = SecretFields::IsSecretName(c.name) ? std::string(SecretFields::kMask)
+                                                                         : SecretFields::MaskText(c.value);
     r.form = std::move(champs);
     r.timeouts = Logger::kReportTimeouts;
     http_->send(std::move(r), {});
@@ -385,13 +389,6 @@ std::string ControllerExternalData::GetSecureKey(std::int32_t id) {
 namespace {
 constexpr const char* kMasque = "<redacted>";
 
-void masquerSecrets(platform::Json& objet) {
-    if (!objet.is_object()) return;
-    for (auto it = objet.begin(); it != objet.end(); ++it) {
-        if (Formulaire::EstSecret(it.key()) && !it.value().is_null()) it.value() = kMasque;
-        else masquerSecrets(it.value());
-    }
-}
 }  // namespace
 
 std::string ControllerExternalData::FormDataToString(std::string_view corps, std::int32_t old_xml) {
@@ -400,11 +397,12 @@ std::string ControllerExternalData::FormDataToString(std::string_view corps, std
         if (c.nom == "cr_datas") {
             auto payload = platform::parseJson(Vigenere::DecrypteVigenere(c.valeur, GetSecureKey(old_xml), false));
             if (payload) {
-                masquerSecrets(*payload);
+                SecretFields::MaskJson(*payload, kMasque);
                 d["decrypted_datas"] = std::move(*payload);
             }
         }
-        d[c.nom] = Formulaire::EstSecret(c.nom) ? platform::Json(kMasque) : platform::Json(c.valeur);
+        d[c.nom] = Formulaire::EstSecret(c.nom) ? platform::Json(kMasque)
+                                                : platform::Json(SecretFields::MaskText(c.valeur));
     }
     return d.dump(2, ' ', false, platform::Json::error_handler_t::replace);
 }

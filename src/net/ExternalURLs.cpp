@@ -30,6 +30,11 @@ bool ouvrable(const std::string& url) {
 void (*ExternalURLs::AfficheIFrame)(const std::string&, int, int) = &sansCadre;
 void (*ExternalURLs::OuvrirNavigateur)(const std::string&) = &sansNavigateur;
 
+platform::HookStates ExternalURLs::Hooks() {
+    return {{"ExternalURLs.AfficheIFrame", AfficheIFrame == &sansCadre},
+            {"ExternalURLs.OuvrirNavigateur", OuvrirNavigateur == &sansNavigateur}};
+}
+
 std::string ExternalURLs::replaceInURL(std::string_view url) {
     std::string s = ParamServeur::AvecPrefixe(url);
     const bool duJeu = AdresseWeb::EstDuJeu(s);

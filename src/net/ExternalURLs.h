@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/HookState.h"
+
 // Addresses of the game's web pages: relative paths go behind the site root and
 // the placeholders of the player's identity, language, sound switch and session
 // are filled in at the moment of the call.
@@ -20,4 +22,5 @@ public:
     // Installed by the application shell.
     static void (*AfficheIFrame)(const std::string& url, int width, int height);
     static void (*OuvrirNavigateur)(const std::string& url);
+    static platform::HookStates Hooks();
 };

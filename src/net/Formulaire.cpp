@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "foundation/SecretFields.h"
 #include "net/EncodageURL.h"
 
 void Formulaire::AddField(std::string nom, std::string valeur) {
@@ -50,9 +51,4 @@ std::vector<Formulaire::Champ> Formulaire::DecodeURL(std::string_view corps) {
     return out;
 }
 
-bool Formulaire::EstSecret(std::string_view nom) {
-    static constexpr std::array<std::string_view, 6> kSecrets = {"token", "pass", "mdp", "receipt", "session", "cr_datas"};
-    for (auto s : kSecrets)
-        if (nom == s) return true;
-    return false;
-}
+bool Formulaire::EstSecret(std::string_view nom) { return SecretFields::IsSecretName(nom); }

@@ -29,8 +29,8 @@ public:
     // Fields of such a body, for the local server and diagnostics.
     static std::vector<Champ> DecodeURL(std::string_view corps);
 
-    // Fields whose values are secrets (access token, password, receipt, session)
-    // and never reach a log; "cr_datas" holds them all, barely hidden.
+    // Fields whose values are secrets and never reach a log (SecretFields'
+    // list; "cr_datas" holds them all, barely hidden).
     static bool EstSecret(std::string_view nom);
 
 private:

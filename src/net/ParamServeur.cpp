@@ -168,6 +168,11 @@ void refuser(const std::string& raison) {
 bool (*ParamServeur::EstAppareilSD)() = &pasSD;
 platform::Delegate<const std::vector<float>&> ParamServeur::OnLongueursMusiques;
 
+platform::HookStates ParamServeur::Hooks() {
+    return {{"ParamServeur.EstAppareilSD", EstAppareilSD == &pasSD},
+            {"ParamServeur.OnLongueursMusiques", OnLongueursMusiques.isNull()}};
+}
+
 void ParamServeur::SetURLBase(std::string url) {
     URL_BASE = std::move(url);
     URL_PING = URL_BASE + std::string(Settings::CHEMIN_PING);

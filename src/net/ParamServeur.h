@@ -6,6 +6,7 @@
 
 #include "net/ActionsServeur.h"
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 #include "platform/Json.h"
 
 // Process-wide server settings: the endpoint of each action, the site root, the
@@ -56,6 +57,7 @@ public:
     // manager (called by every Init, with the lengths read, none without "f14").
     static bool (*EstAppareilSD)();
     static platform::Delegate<const std::vector<float>&> OnLongueursMusiques;
+    static platform::HookStates Hooks();
 
     static void SetURLBase(std::string url);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 
 // What the server exchange and the ping ask of the application shell, which
 // sits above them: the shell installs each hook at start-up with its own
@@ -36,6 +37,17 @@ struct ShellEchange {
     static inline std::int32_t (*no_joueur_login)() = nullptr;
     // The device's network state: false when it has no network at all.
     static inline bool (*ReseauDisponible)() = nullptr;
+
+    static platform::HookStates Hooks() {
+        return {
+            {"ShellEchange.ResetGameFromError", ResetGameFromError.isNull()},
+            {"ShellEchange.AfficheErrReseau", AfficheErrReseau.isNull()},
+            {"ShellEchange.MasqueErrReseau", MasqueErrReseau.isNull()},
+            {"ShellEchange.InstancierPopUp", InstancierPopUp.isNull()},
+            {"ShellEchange.no_joueur_login", no_joueur_login == nullptr},
+            {"ShellEchange.ReseauDisponible", ReseauDisponible == nullptr},
+        };
+    }
 
     // Back to nothing installed.
     static void Reinitialiser() {

@@ -17,6 +17,8 @@ struct State {
     int quality = 3;
     std::vector<std::string> opened;
     Device::UrlOpener opener;
+    PointerShape pointer = PointerShape::Arrow;
+    Device::PointerPresenter presenter;
 };
 
 State& state() {
@@ -42,8 +44,10 @@ DeviceInfo& Device::info() { return state().info; }
 
 void Device::reset() {
     UrlOpener keep = std::move(state().opener);
+    PointerPresenter keepPresenter = std::move(state().presenter);
     state() = State{};
     state().opener = std::move(keep);
+    state().presenter = std::move(keepPresenter);
 }
 
 std::string Device::uniqueId() {
@@ -93,6 +97,17 @@ void Device::openUrl(const std::string& url) {
 const std::vector<std::string>& Device::openedUrls() { return state().opened; }
 
 void Device::setUrlOpener(UrlOpener opener) { state().opener = std::move(opener); }
+
+void Device::setPointerShape(PointerShape shape) {
+    State& s = state();
+    if (s.pointer == shape) return;
+    s.pointer = shape;
+    if (s.presenter) s.presenter(shape);
+}
+
+PointerShape Device::pointerShape() { return state().pointer; }
+
+void Device::setPointerPresenter(PointerPresenter presenter) { state().presenter = std::move(presenter); }
 
 SystemLanguage Device::languageFromCode(const std::string& code) {
     std::string c = code.substr(0, 2);

@@ -8,6 +8,9 @@ namespace platform {
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 // The engine's names of the system languages the game tells apart.
+// The pointer's shape over the game window.
+enum class PointerShape { Arrow, Hand };
+
 enum class SystemLanguage { English, French, German, Italian, Spanish, Portuguese, Dutch, Russian, Unknown };
 
 // What the game reads of the device. The player fills it from the window and
@@ -23,6 +26,8 @@ struct DeviceInfo {
     int graphicsMemoryMB = 1024;
     std::string appVersion = "1.0.0";
     std::string deviceModel = "desktop";
+    std::string operatingSystem = "Linux";  // the system's own name of itself
+    bool networkAvailable = true;           // false when the device has no network at all
     int safeAreaTop = 0;  // pixels hidden by a notch at the top, 0 for none
 };
 
@@ -48,6 +53,13 @@ public:
     static const std::vector<std::string>& openedUrls();
     using UrlOpener = std::function<void(const std::string&)>;
     static void setUrlOpener(UrlOpener opener);
+
+    // The pointer's shape: remembered always, shown by the presenter the player
+    // installs (the desktop's system cursors); headless, nothing shows it.
+    static void setPointerShape(PointerShape shape);
+    static PointerShape pointerShape();
+    using PointerPresenter = std::function<void(PointerShape)>;
+    static void setPointerPresenter(PointerPresenter presenter);
 
     static SystemLanguage languageFromCode(const std::string& isoCode);
     static DeviceOrientation orientationOf(int width, int height);

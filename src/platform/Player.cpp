@@ -27,6 +27,7 @@ Player::~Player() {
     if (audio_ && &audio() == audio_.get()) setAudio(nullptr);
     ui::RichTextLabel::setShaper(nullptr);
     Device::setUrlOpener(nullptr);
+    Device::setPointerPresenter(nullptr);
     renderer_.reset();
 }
 
@@ -54,7 +55,10 @@ bool Player::start(std::string* error) {
         shaper_ = createTtfTextShaper();
         ui::RichTextLabel::setShaper(shaper_);
         readSystemInfo(Device::info());
-        if (backend_->hasWindow()) Device::setUrlOpener([](const std::string& url) { openUrlOnDesktop(url); });
+        if (backend_->hasWindow()) {
+            Device::setUrlOpener([](const std::string& url) { openUrlOnDesktop(url); });
+            Device::setPointerPresenter([](PointerShape shape) { showPointerOnDesktop(shape); });
+        }
     }
     ui::RichTextLabel::setSpriteSheet([](int i) { return ArtSprites::inlineSprite(i); });
     ArtSprites::installImageDecoder();

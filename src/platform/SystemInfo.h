@@ -12,4 +12,7 @@ void readSystemInfo(DeviceInfo& info);
 // Hands an http or https URL to the desktop's browser; false when it refused.
 bool openUrlOnDesktop(const std::string& url);
 
+// Shows the pointer shape with the desktop's system cursor of that shape.
+void showPointerOnDesktop(PointerShape shape);
+
 }  // namespace platform

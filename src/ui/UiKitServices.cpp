@@ -34,3 +34,23 @@ UiKitServices& UiKitServices::Get() {
 }
 
 void UiKitServices::Reset() { Get() = defaults(); }
+
+platform::HookStates UiKitServices::Hooks() {
+    const UiKitServices& s = Get();
+    static const UiKitServices d = defaults();
+    return {
+        {"UiKitServices.ShowHandCursor", platform::atDefault(s.ShowHandCursor, d.ShowHandCursor)},
+        {"UiKitServices.RemoveHandCursor", platform::atDefault(s.RemoveHandCursor, d.RemoveHandCursor)},
+        {"UiKitServices.AfficheLink", platform::atDefault(s.AfficheLink, d.AfficheLink)},
+        {"UiKitServices.GetTempsRestantTo", platform::atDefault(s.GetTempsRestantTo, d.GetTempsRestantTo)},
+        {"UiKitServices.GetTempsPasseFrom", platform::atDefault(s.GetTempsPasseFrom, d.GetTempsPasseFrom)},
+        {"UiKitServices.FormatCurrencyTirelire",
+         platform::atDefault(s.FormatCurrencyTirelire, d.FormatCurrencyTirelire)},
+        {"UiKitServices.FormatCurrencyUser", platform::atDefault(s.FormatCurrencyUser, d.FormatCurrencyUser)},
+        {"UiKitServices.Devise", platform::atDefault(s.Devise, d.Devise)},
+        {"UiKitServices.CaverneCadeauxCloseAllPopUps",
+         platform::atDefault(s.CaverneCadeauxCloseAllPopUps, d.CaverneCadeauxCloseAllPopUps)},
+        {"UiKitServices.CaverneLockedCadeauxCloseAllIB",
+         platform::atDefault(s.CaverneLockedCadeauxCloseAllIB, d.CaverneLockedCadeauxCloseAllIB)},
+    };
+}

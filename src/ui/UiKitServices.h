@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/HookState.h"
+
 // What the interface kit asks of the layers above it, named after the services
 // that answer. Each higher layer installs its own entry when it starts; until
 // then the defaults below stand in (the device clock with no server offset,
@@ -28,6 +30,8 @@ struct UiKitServices {
     std::function<void()> CaverneLockedCadeauxCloseAllIB;
 
     static UiKitServices& Get();
+    // Each entry, and whether it still holds its default.
+    static platform::HookStates Hooks();
     // Back to the defaults (tests, a full reset).
     static void Reset();
 };

@@ -117,6 +117,9 @@ TEST_F(LoggerTest, SecretsAreMaskedInLinesAndReports) {
         {"session_id='s1' user=4", "session_id='***' user=4"},
         {"token alone, tokens=", "token alone, tokens="},
         {"no secret here=1", "no secret here=1"},
+        {"mdp=m1&pass=p2&client_secret=s3", "mdp=***&pass=***&client_secret=***"},
+        // A link quoted URL-encoded inside another value.
+        {"u=zanfora%3A%2F%2Fx%3Ftoken%3DT%2F1%26ref%3Dfb", "u=zanfora%3A%2F%2Fx%3Ftoken%3D***%26ref%3Dfb"},
     };
     for (const auto& c : cases) EXPECT_EQ(Logger::RedactSecrets(c.in), c.out) << c.in;
 

@@ -195,15 +195,26 @@ TEST_F(SetTimeoutTest, ForceOperations) {
     EXPECT_EQ(SetTimeout::PendingCount(), 0u);
 }
 
-TEST_F(SetTimeoutTest, RepeatingEntryStaysAfterRunning) {
+TEST_F(SetTimeoutTest, RepeatingEntryRunsOncePerPeriod) {
     Probe p;
     SetTimeout::AddInterval(p.self(), 1.0f);
-    stepSeconds(1);
-    stepSeconds(0.1);
-    EXPECT_EQ(p.runs, 2);  // its due time does not move: it runs every step once due
+    for (int i = 0; i < 126; ++i) SetTimeout::Step(1.0 / 60.0);  // 2.1 s at 60 fps
+    EXPECT_EQ(p.runs, 2);
+    EXPECT_TRUE(SetTimeout::IsScheduled(p.self()));
+
+    // A long stall runs it once, not once per period it missed, and keeps its phase.
+    stepSeconds(5.0);
+    EXPECT_EQ(p.runs, 3);
+    stepSeconds(0.5);
+    EXPECT_EQ(p.runs, 3);
+    stepSeconds(0.45);  // clock 8.05: due at 8, the period after the stall
+    EXPECT_EQ(p.runs, 4);
+    stepSeconds(0.5);
+    EXPECT_EQ(p.runs, 4);
+
     SetTimeout::Remove(p.self());
     stepSeconds(1);
-    EXPECT_EQ(p.runs, 2);
+    EXPECT_EQ(p.runs, 4);
 }
 
 TEST_F(SetTimeoutTest, ACallbackWhoseTargetIsGoneIsDroppedNeverCalled) {

@@ -61,6 +61,7 @@ TEST_F(ClientRoadTest, EveryServedActionPassesItsParser) {
     PHP_Base init(ActionsServeur::INIT);
     ASSERT_EQ(dispatch(init), 0);
     PHP_Login_Mobile_V2 login;
+    login.UID = "device-1";  // a login names its device; the server makes no account without one
     ASSERT_EQ(dispatch(login), 0);
     PHP_Match3_Init display;
     ASSERT_EQ(dispatch(display), 0);

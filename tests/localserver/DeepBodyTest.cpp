@@ -1,7 +1,6 @@
 // A body nesting 75,000 arrays once crashed the server (the decoded value is
-// copied and written recursively). Posts that large are refused before they
-// are read; smaller ones nested past the bound are refused while decoding, and
-// the server goes on answering.
+// copied and written recursively). Documents nested past the bound are refused
+// while decoding, whatever their size, and the server goes on answering.
 #include "LocalServerFixture.h"
 #include "net/ControllerExternalData.h"
 #include "net/PHP_Match3_Init.h"
@@ -23,10 +22,9 @@ TEST_F(LocalServerTest, ADeeplyNestedBodyIsRefusedAndTheServerStaysUp) {
     enorme.data = "{\"a\":" + imbrique(75000) + "}";
     auto trop = sendRaw(enorme);
     ASSERT_TRUE(trop);
-    EXPECT_EQ(trop->status, 413);
+    EXPECT_EQ(trop->status, 200);  // read whole (under the body bound), refused by the decoder, nothing stored
 
-    // Form bodies stay under the HTTP library's bound of 8 KB; 1,000 levels is
-    // still far past the decoder's.
+    // 1,000 levels is still far past the decoder's bound.
     const std::string profond = imbrique(1000);
     PHP_Match3_SauveLight save;
     save.partie_client = "{\"plan\":" + profond + "}";

@@ -24,6 +24,8 @@ void LocalServerTest::SetUp() {
 void LocalServerTest::TearDown() {
     if (server_) server_->stop();
     server_.reset();
+    if (child_) child_->stop();
+    child_.reset();
     PHP_Base::static_session.reset();
     ParamServeur::RestaurerValeursIntegrees();
     std::error_code ec;
@@ -44,6 +46,17 @@ void LocalServerTest::startServer() {
     ParamServeur::SetURLBase(server_->baseUrl());
 }
 
+void LocalServerTest::startChild() {
+    if (server_) server_->stop();
+    server_.reset();
+    child_ = std::make_unique<ServerProcess>();
+    ASSERT_TRUE(child_->start(ZF_LOCALSERVER_BIN, {"--data-dir", dataDir_.string(), "--quiet"}));
+    ParamServeur::SetURLBase(child_->baseUrl());
+}
+
+int LocalServerTest::port() const { return child_ ? child_->port() : server_->port(); }
+std::string LocalServerTest::baseUrl() const { return child_ ? child_->baseUrl() : server_->baseUrl(); }
+
 void LocalServerTest::restartServer() {
     server_->stop();
     server_.reset();
@@ -52,7 +65,7 @@ void LocalServerTest::restartServer() {
 
 std::string LocalServerTest::pathOf(ActionsServeur action) const {
     std::string url = ParamServeur::GetURL(action);
-    const std::string base = server_->baseUrl();
+    const std::string base = baseUrl();
     EXPECT_EQ(url.rfind(base, 0), 0u) << url;
     return url.rfind(base, 0) == 0 ? url.substr(base.size()) : url;
 }
@@ -61,7 +74,7 @@ httplib::Result LocalServerTest::sendRaw(PHP_Base& request, int timeoutMs) {
     request.xml_id = nextXml_++;
     request.uid = uid_;
     request.lid = lid_++;
-    httplib::Client client("127.0.0.1", server_->port());
+    httplib::Client client("127.0.0.1", port());
     client.set_connection_timeout(0, 500 * 1000);
     client.set_read_timeout(timeoutMs / 1000, (timeoutMs % 1000) * 1000);
     return client.Post(("/" + pathOf(request.num_action)).c_str(), request.ToForm(oldXml_).EncodeURL(),
@@ -92,7 +105,7 @@ platform::Json LocalServerTest::send(PHP_Base& request) {
 httplib::Result LocalServerTest::post(const std::string& path, const Fields& fields, int timeoutMs) {
     Formulaire form;
     for (const auto& [k, v] : fields) form.AddField(k, v);
-    httplib::Client client("127.0.0.1", server_->port());
+    httplib::Client client("127.0.0.1", port());
     client.set_connection_timeout(0, 500 * 1000);
     client.set_read_timeout(timeoutMs / 1000, (timeoutMs % 1000) * 1000);
     return client.Post(("/" + path).c_str(), form.EncodeURL(), "application/x-www-form-urlencoded");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "ServerProcess.h"
 #include "net/PHP_Base.h"
 
 namespace localserver::testing {
@@ -25,6 +26,11 @@ protected:
 
     void startServer();
     void restartServer();
+    // The server binary as a child process instead of the in-process server, on
+    // the same data folder; every helper below then talks to it.
+    void startChild();
+    int port() const;
+    std::string baseUrl() const;
 
     // Posts a request as the exchange does (new id, client id, running number,
     // ciphered with the last accepted id). An empty result means a transport error.
@@ -50,6 +56,7 @@ protected:
     GameLogic::Clock clock_;  // the server's clock; the system's unless a test sets it and restarts
     std::filesystem::path fixtures_ = ZF_LOCALSERVER_FIXTURES;  // another folder takes effect on a restart
     std::unique_ptr<GameServer> server_;
+    std::unique_ptr<ServerProcess> child_;
     std::string uid_ = "424242";
     std::int32_t nextXml_ = 100;
     std::int32_t lid_ = 0;

@@ -57,6 +57,7 @@ protected:
         PHP_Base init(ActionsServeur::INIT);
         EXPECT_EQ(ModelPrincipal::UpdateModels(init.num_action, send(init)), 0);
         PHP_Login_Mobile_V2 login;
+        login.UID = "device-1";  // a login names its device; the server makes no account without one
         EXPECT_EQ(ModelPrincipal::UpdateModels(login.num_action, send(login)), 0);
         PHP_Match3_Init display;
         Json reply = send(display);

@@ -8,6 +8,7 @@
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/PieceView.h"
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 
 // The board state shared by the board rules and the board runtime of the level
 // screen: the built board, the busy countdown and its companion delays, and the
@@ -81,6 +82,10 @@ public:
     // forced delay ran out.
     static inline platform::Callback GestionDesExplosionsforceesHook{};
     static void GestionDesExplosionsforcees() { GestionDesExplosionsforceesHook(); }
+    static platform::HookStates Hooks() {
+        return {{"BoardState.DestructionAlignementsHook", DestructionAlignementsHook.isNull()},
+                {"BoardState.GestionDesExplosionsforceesHook", GestionDesExplosionsforceesHook.isNull()}};
+    }
 
     // The level screen's start: timing and flags back to their start values,
     // the board dropped, and with it the jelly layer; the last swap and the

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 #include "platform/Ref.h"
 
 class ScaleAuStartNoRect;
@@ -50,6 +51,14 @@ public:
     static void DestructionBonus() { DestructionBonusHook(); }
     // Folds the sliding menu at once.
     static void Replier_Menu_Pour_Action_Rapide() { ReplierMenuRapideHook(); }
+    static platform::HookStates Hooks() {
+        return {{"ControllerM3.UpdateMyViewHook", UpdateMyViewHook.isNull()},
+                {"ControllerM3.ApresChampisBoumsHook", ApresChampisBoumsHook.isNull()},
+                {"ControllerM3.RelanceLeJeuHook", RelanceLeJeuHook.isNull()},
+                {"ControllerM3.JaugePartieCompleteHook", JaugePartieCompleteHook.isNull()},
+                {"ControllerM3.DestructionBonusHook", DestructionBonusHook.isNull()},
+                {"ControllerM3.ReplierMenuRapideHook", ReplierMenuRapideHook.isNull()}};
+    }
     // Mutes or unmutes the explosion sounds.
     static void SonBloquage(bool bloque) { BloqueSonExplosion = bloque; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 
 // The level screen's sound player. The board rules ask for sounds by id; the
 // screen installs the player (no player: silence). Its master volume is kept
@@ -16,6 +17,7 @@ public:
 
     static inline platform::Delegate<int> PlayFXHook{};
     static void PlayFX(int id) { PlayFXHook(id); }
+    static platform::HookStates Hooks() { return {{"Match3SFX.PlayFXHook", PlayFXHook.isNull()}}; }
 
     static float Volume() { return _volume; }
     // The master volume becomes value x 0.4.

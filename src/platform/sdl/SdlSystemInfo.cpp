@@ -1,4 +1,4 @@
-// Device facts and the desktop's URL opener through SDL.
+// Device facts, the desktop's URL opener and its pointer shapes through SDL.
 #include <SDL.h>
 
 #include "platform/Log.h"
@@ -22,6 +22,7 @@ void readSystemInfo(DeviceInfo& info) {
     }
     SDL_version v;
     SDL_GetVersion(&v);
+    info.operatingSystem = SDL_GetPlatform();
     info.deviceModel = std::string("desktop (") + SDL_GetPlatform() + ", SDL " + std::to_string(v.major) + "." +
                        std::to_string(v.minor) + ")";
 }
@@ -33,6 +34,14 @@ bool openUrlOnDesktop(const std::string& url) {
         return false;
     }
     return true;
+}
+
+void showPointerOnDesktop(PointerShape shape) {
+    // Made once each and kept for the run, as SDL expects of a shown cursor.
+    static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* c = shape == PointerShape::Hand ? hand : arrow;
+    if (c) SDL_SetCursor(c);
 }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ namespace localserver {
 // control endpoint.
 enum class FaultKind {
     Delay,           // answer normally after delayMs
-    Hang,            // never answer (until the server stops or holdMs passes)
+    Hang,            // never answer (until the server stops or holdMs passes; released: the normal reply)
     Close,           // drop the connection before a full reply
     Http500,         // status 500 with an empty body
     Garbage,         // a body that is no JSON

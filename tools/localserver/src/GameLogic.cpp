@@ -116,9 +116,10 @@ std::optional<long long> GameLogic::playerOfSession(const std::string& session) 
 }
 
 std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
-    auto idj = playerOfSession(request.session);
-    if (!idj) return std::nullopt;
-    auto player = players_.find(*idj);
+    if (request.session.empty()) return std::nullopt;
+    auto it = sessionPlayers_.find(request.session);
+    if (it == sessionPlayers_.end()) return std::nullopt;
+    auto player = players_.find(it->second);
     if (!player) return std::nullopt;
     const int before = player->lives;
     refillLives(*player, clock_());
@@ -173,7 +174,16 @@ ActionReply GameLogic::init(const ActionRequest& request) {
     ij["x"] = request.xmlId;
     ij["ts"] = clock_();
     std::lock_guard lock(mutex_);
-    ij["session"] = newSession();
+    const std::string session = newSession();
+    ij["session"] = session;
+    // Only a session this server gave out can log in.
+    if (issuedSessions_.insert(session).second) {
+        issuedOrder_.push_back(session);
+        while (issuedOrder_.size() > kMaxSessions) {
+            issuedSessions_.erase(issuedOrder_.front());
+            issuedOrder_.pop_front();
+        }
+    }
     return r;
 }
 
@@ -183,6 +193,12 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return std::tolower(c); });
     if (!isLangCode(lang)) lang = "fr";
     const std::string device = request.text("device_id");
+    // One lock over the lookup, the creation and the visit: two logins of one
+    // device never make two accounts, and no write is lost between them.
+    std::lock_guard lock(mutex_);
+    if (request.session.empty() ||
+        (!issuedSessions_.count(request.session) && !sessionPlayers_.count(request.session)))
+        return missingSession();
 
     std::optional<PlayerState> player;
     bool isNew = false;
@@ -201,20 +217,19 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
         player = players_.findByDevice(device);
     }
     if (!player) {
+        // An account comes only from a device that names itself.
+        if (device.empty()) return missingSession();
         player = players_.create(device, lang);
         isNew = true;
     }
     player->visits += 1;
     players_.put(*player);
-    {
-        std::lock_guard lock(mutex_);
-        if (sessionPlayers_.insert_or_assign(request.session, player->idj).second) {
-            sessionOrder_.push_back(request.session);
-            // Sessions of long-gone runs are forgotten first; a client keeps only its latest.
-            while (sessionOrder_.size() > kMaxSessions) {
-                sessionPlayers_.erase(sessionOrder_.front());
-                sessionOrder_.pop_front();
-            }
+    if (sessionPlayers_.insert_or_assign(request.session, player->idj).second) {
+        sessionOrder_.push_back(request.session);
+        // Sessions of long-gone runs are forgotten first; a client keeps only its latest.
+        while (sessionOrder_.size() > kMaxSessions) {
+            sessionPlayers_.erase(sessionOrder_.front());
+            sessionOrder_.pop_front();
         }
     }
 
@@ -306,19 +321,21 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
 }
 
 ActionReply GameLogic::match3(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     ActionReply r = shaped("service_m3", "xml_id");
     const std::string cas = request.text("cas");
     const int init = static_cast<int>(request.integer("init").value_or(0));
     const Json& tmpl = fixtures_.match3()["service_m3"];
-    std::lock_guard lock(mutex_);
 
     const int playing = player->levelInProgress.is_object() && player->levelInProgressNumber > 0
                             ? player->levelInProgressNumber
                             : std::min(player->levelReached, fixtures_.lastLevel());
     std::string etat = "en_cours";
     bool won = false;
+    bool bought = false;          // the purchase of this case was accepted
+    bool objectiveWon = false;
     if (cas == "creer") {
         player->levelInProgress = nullptr;
         player->levelInProgressNumber = 0;
@@ -351,10 +368,20 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             player->gems -= cost;
             player->lives = player->livesMax;
             player->nextLifeAt = 0;
+            bought = true;
         }
     } else if (cas == "achat_coups") {
-        int cost = intIn(tmpl, {"achat_coup", "prix"}, 0);
-        if (player->gems >= cost) player->gems -= cost;
+        // Moves only for their gems: a refusal leaves the gems and the moves as they were.
+        const int cost = std::max(0, intIn(tmpl, {"achat_coup", "prix"}, 0));
+        if (player->gems >= cost) {
+            player->gems -= cost;
+            bought = true;
+        }
+    } else if (cas == "gain_objectif") {
+        // The harvest objective is won: its piggy-bank share is credited once
+        // (a resend of the same request gets the cached reply).
+        objectiveWon = true;
+        player->piggyBankCents += std::max(0, intIn(tmpl, {"objectif", "tirelire"}, 0));
     }
     players_.put(*player);
 
@@ -364,20 +391,30 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         m["partie"]["etat"] = etat;
         m["partie"].erase("plan");
     }
-    if (won) m["objectif"]["gagne"] = true;
-    if (cas == "achat_coups") m["partie"]["coup"] = intIn(tmpl, {"achat_coup", "coup"}, 0);
-    if (cas == "gain_objectif") m["partie"]["score"] = request.integer("score").value_or(0);
+    if (won || objectiveWon) m["objectif"]["gagne"] = true;
+    if (objectiveWon && m["champi"].is_object()) m["champi"]["quantite"] = 0;
+    if (cas == "achat_coups" || cas == "achat_vie") m["autorisation_achat"] = bought;
+    // The moves count the client takes for this case: the bought moves, or none on a refusal.
+    if (cas == "achat_coups") {
+        if (bought)
+            m["partie"]["coup"] = intIn(tmpl, {"achat_coup", "coup"}, 0);
+        else
+            m["partie"].erase("coup");
+    }
+    // The score comes as the level's score text, "<hex>_<score>_<hex>".
+    if (cas == "gain_objectif")
+        m["partie"]["score"] = request.integer("score").value_or(scoreOf(request.text("score")));
     r.body["heure"] = clock_();
     r.body["service_m3"] = std::move(m);
     return r;
 }
 
 ActionReply GameLogic::match3Light(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     ActionReply r = shaped("service_m3_light", "xml_id");
     auto record = platform::parseJson(request.text("partie_client"));
-    std::lock_guard lock(mutex_);
     const int status = record && storeProgress(*player, *record) ? 1 : 0;
     if (status == 1) players_.put(*player);
     r.body["service_m3_light"] = {{"xml_id", request.xmlId}, {"status", status}, {"champi_mort", 0}};
@@ -407,10 +444,10 @@ bool GameLogic::storeProgress(PlayerState& player, const Json& record) const {
 }
 
 ActionReply GameLogic::receptionVie(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     ActionReply r = shaped("service_m3", "xml_id");
-    std::lock_guard lock(mutex_);
     Json m = levelObject(*player, "reception_vie", 0);
     m["xml_id"] = request.xmlId;
     r.body["service_m3"] = std::move(m);
@@ -418,14 +455,12 @@ ActionReply GameLogic::receptionVie(const ActionRequest& request) {
 }
 
 ActionReply GameLogic::videoM3(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     const int gain = std::max(0, intIn(fixtures_.login()["login"], {"gem_par_video"}, 1));
-    {
-        std::lock_guard lock(mutex_);
-        player->gems += gain;
-        players_.put(*player);
-    }
+    player->gems += gain;
+    players_.put(*player);
     ActionReply r = acknowledge(request, "service_video", "xml_id");
     r.body["service_video"]["gem_gagne"] = gain;
     r.body["service_video"]["gem_total"] = player->gems;
@@ -433,11 +468,11 @@ ActionReply GameLogic::videoM3(const ActionRequest& request) {
 }
 
 ActionReply GameLogic::sharedObject(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     auto data = platform::parseJson(request.text("data"));
     if (data && data->is_object()) {
-        std::lock_guard lock(mutex_);
         player->sharedData = *data;
         players_.put(*player);
     }
@@ -445,11 +480,11 @@ ActionReply GameLogic::sharedObject(const ActionRequest& request) {
 }
 
 ActionReply GameLogic::changeLangue(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     std::string lang = request.text("lang");
     if (isLangCode(lang)) {
-        std::lock_guard lock(mutex_);
         player->lang = lang;
         players_.put(*player);
     }
@@ -474,6 +509,7 @@ ActionReply GameLogic::syncGameService(const ActionRequest& request) {
 }
 
 ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
     ActionReply r = acknowledge(request, "validerBonus", "xml");

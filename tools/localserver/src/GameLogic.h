@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 #include "Fixtures.h"
@@ -35,7 +36,8 @@ struct ActionReply {
 };
 
 // The game side of the server: player accounts, levels and the replies of each
-// action. Thread-safe: every action runs under one lock.
+// action. Thread-safe: every action runs under one lock, reads of the player
+// state included, so two requests of one player never lose each other's change.
 class GameLogic {
 public:
     using Clock = std::function<long long()>;  // Unix seconds
@@ -71,7 +73,8 @@ private:
     // The fixtures' start-up messages and promotion, when their switch is on.
     void addStartupPopups(platform::Json& login, const platform::Json& heure) const;
     platform::Json capital(const PlayerState& player) const;
-    // The session's player, with the lives that came back since last time.
+    // The session's player, with the lives that came back since last time; none
+    // for an empty or unknown session. Under the lock.
     std::optional<PlayerState> playerOf(const ActionRequest& request);
     void refillLives(PlayerState& player, long long now) const;
     void loseLife(PlayerState& player, long long now) const;
@@ -84,6 +87,8 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, long long> sessionPlayers_;  // session -> idj, after login
     std::deque<std::string> sessionOrder_;             // sessionPlayers_ keys, oldest first
+    std::set<std::string> issuedSessions_;             // sessions INIT gave out, that may log in
+    std::deque<std::string> issuedOrder_;              // issuedSessions_, oldest first
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;

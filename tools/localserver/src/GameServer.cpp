@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "GeneratedMedia.h"
+#include "foundation/SecretFields.h"
 #include "net/ControllerExternalData.h"
 #include "net/ParamServeur.h"
 #include "net/Settings.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr const char* kControlPrefix = "__control/";
 constexpr std::size_t kMaxRecords = 2000;
 constexpr std::size_t kMaxReports = 2000;
-constexpr std::size_t kMaxReportText = 4000;
+constexpr std::size_t kMaxReportBytes = 16 * 1024 * 1024;  // all reports kept, oldest dropped first
+constexpr std::size_t kMaxLogText = 4000;
 constexpr std::size_t kMaxKeyOwners = 64;
 
 bool isLoopbackPeer(const std::string& addr) {
@@ -58,14 +60,21 @@ std::string valueOf(const Formulaire& form, std::string_view name) {
     return v ? *v : std::string();
 }
 
-// The fields as "name=value&...", secrets blanked, for the log.
+// The fields as "name=value&...", secrets masked (by name, and inside the values), for the log.
 std::string redacted(const Formulaire& form) {
     std::string out;
     for (const auto& champ : form.Champs()) {
         if (!out.empty()) out.push_back('&');
-        out += champ.nom + "=" + (Formulaire::EstSecret(champ.nom) ? std::string("<hidden>") : champ.valeur);
+        out += champ.nom + "=";
+        out += SecretFields::IsSecretName(champ.nom) ? std::string(SecretFields::kMask)
+                                                     : SecretFields::MaskText(champ.valeur);
     }
     return out;
+}
+
+std::string clipped(std::string text) {
+    if (text.size() > kMaxLogText) text = text.substr(0, kMaxLogText) + "...";
+    return text;
 }
 
 // Request ids the client draws fit the cipher key; ids out of that range never key a payload.
@@ -111,6 +120,10 @@ bool GameServer::start(std::string* error) {
     http_->set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // A fixed receive buffer (accepted sockets inherit it): of an upload cut off
+        // at the body limit, the kernel then holds a little more, not tens of MB.
+        int buffer = 256 * 1024;
+        setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
     });
     installRoutes();
     port_ = options_.port == 0 ? http_->bind_to_any_port(boundHost_)
@@ -121,6 +134,7 @@ bool GameServer::start(std::string* error) {
         return fail("cannot bind " + boundHost_ + (options_.port ? " port " + std::to_string(options_.port) : ""));
     }
     stopping_ = false;
+    replies_.open();
     // Already bound: connections made before the loop runs wait in the backlog.
     thread_ = std::thread([this] { http_->listen_after_bind(); });
     // stop() only reaches a loop that is running: wait for it (bounded) so that a
@@ -145,14 +159,19 @@ void GameServer::stop() {
         stopping_ = true;
     }
     holdCv_.notify_all();
+    replies_.shutdown();
     http_->stop();
     if (thread_.joinable()) thread_.join();
     http_.reset();
 }
 
-bool GameServer::holdFor(int ms) {
+GameServer::HoldEnd GameServer::holdFor(int ms) {
     std::unique_lock lock(holdMutex_);
-    return !holdCv_.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)), [this] { return stopping_.load(); });
+    const std::uint64_t released = releases_;
+    holdCv_.wait_for(lock, std::chrono::milliseconds(std::max(0, ms)),
+                     [&] { return stopping_.load() || releases_ != released; });
+    if (stopping_) return HoldEnd::Stopping;
+    return releases_ != released ? HoldEnd::Released : HoldEnd::Elapsed;
 }
 
 std::vector<RequestRecord> GameServer::requests() const {
@@ -162,7 +181,7 @@ std::vector<RequestRecord> GameServer::requests() const {
 
 std::vector<std::string> GameServer::reports() const {
     std::lock_guard lock(stateMutex_);
-    return reports_;
+    return {reports_.begin(), reports_.end()};
 }
 
 void GameServer::record(RequestRecord r) {
@@ -256,10 +275,11 @@ bool GameServer::learnEndpoints(std::string* error) {
 }
 
 void GameServer::installRoutes() {
-    http_->set_keep_alive_max_count(100);
-    // An idle kept-alive connection holds a worker, and stop() waits for it.
-    http_->set_keep_alive_timeout(1);
-    http_->set_payload_max_length(1 << 20);
+    // One request a connection. After a refused body the library would read
+    // whatever the client goes on sending as further requests, line by line; a
+    // closed connection takes nothing more. (An idle kept-alive connection would
+    // also hold a worker that stop() waits for.)
+    http_->set_keep_alive_max_count(1);
 
     using A = ActionsServeur;
     GameLogic& g = *logic_;
@@ -306,9 +326,9 @@ void GameServer::installRoutes() {
         return httplib::Server::HandlerResponse::Unhandled;
     });
 
-    auto dispatch = [this](const httplib::Request& req, httplib::Response& res) {
+    auto dispatch = [this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
         const std::string path = stripSlash(req.path);
-        if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, res);
+        if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, body, res);
         if (path == Settings::CHEMIN_PING) {
             record({path, "ping", {}, nullptr});
             if (auto rule = faults_.take("ping", false)) {
@@ -318,9 +338,9 @@ void GameServer::installRoutes() {
             return;
         }
         if (req.method == "POST") {
-            if (auto it = routes_.find(path); it != routes_.end()) return handleAction(path, it->second, req, res);
+            if (auto it = routes_.find(path); it != routes_.end()) return handleAction(path, it->second, body, res);
             if (auto it = reportPaths_.find(path); it != reportPaths_.end())
-                return handleReport(path, it->second, req, res);
+                return handleReport(path, it->second, body, res);
         }
         if (req.method == "GET") {
             const auto& v = fixtures_.init()["ij"]["v"];
@@ -381,8 +401,42 @@ void GameServer::installRoutes() {
         res.status = 404;
         res.set_content("not served here", "text/plain");
     };
-    http_->Get(".*", dispatch);
-    http_->Post(".*", dispatch);
+    http_->Get(".*", [dispatch](const httplib::Request& req, httplib::Response& res) { dispatch(req, req.body, res); });
+    // Bodies are read here, bounded: a declared length over the limit is refused
+    // unread by the library, and a chunked one is cut off once the limit is read.
+    http_->set_payload_max_length(options_.maxBodyBytes);
+    http_->Post(".*", [this, dispatch](const httplib::Request& req, httplib::Response& res,
+                                       const httplib::ContentReader& reader) {
+        if (req.is_multipart_form_data()) {
+            res.status = 415;
+            res.set_header("Connection", "close");
+            return;
+        }
+        std::string body;
+        bool tooLarge = false;
+        const bool read = reader([&](const char* data, std::size_t n) {
+            if (n > options_.maxBodyBytes - body.size()) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, n);
+            return true;
+        });
+        if (tooLarge || res.status == 413) {
+            log_.line("[localserver] body over " + std::to_string(options_.maxBodyBytes) + " bytes refused: " +
+                      stripSlash(req.path));
+            res.status = 413;
+            res.set_header("Connection", "close");
+            res.set_content("body too large", "text/plain");
+            return;
+        }
+        if (!read) {
+            res.status = 400;
+            res.set_header("Connection", "close");
+            return;
+        }
+        dispatch(req, body, res);
+    });
 }
 
 bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& res) {
@@ -391,7 +445,8 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
             holdFor(rule.delayMs);
             return false;
         case FaultKind::Hang:
-            holdFor(rule.delayMs > 0 ? rule.delayMs : options_.hangLimitMs);
+            // Released by a test, the request goes on to its normal reply.
+            if (holdFor(rule.delayMs > 0 ? rule.delayMs : options_.hangLimitMs) == HoldEnd::Released) return false;
             res.status = 503;  // seen only if the client is still waiting when the hold ends
             return true;
         case FaultKind::Close:
@@ -420,9 +475,9 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
     return false;
 }
 
-void GameServer::handleAction(const std::string& path, const Route& route, const httplib::Request& req,
+void GameServer::handleAction(const std::string& path, const Route& route, const std::string& body,
                               httplib::Response& res) {
-    Formulaire form = readForm(req.body);
+    Formulaire form = readForm(body);
     ActionRequest request;
     for (const auto& champ : form.Champs())
         if (!request.fields.contains(champ.nom)) request.fields[champ.nom] = champ.valeur;
@@ -438,11 +493,14 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         payload = *read;
         for (auto it = read->begin(); it != read->end(); ++it) request.fields[it.key()] = it.value();
     }
-    request.xmlId = request.integer("xml_id").value_or(0);
+    // An id that cannot be read is no id: such a request is answered but never
+    // replayed, and never shares a reply with another under a stand-in id.
+    const std::optional<long long> xmlId = request.integer("xml_id");
+    request.xmlId = xmlId.value_or(0);
     request.uid = request.text("uid");
     request.session = request.text("session");
     record({path, route.name, form, payload});
-    log_.line("[localserver] " + route.name + " " + redacted(form));
+    log_.line(clipped("[localserver] " + route.name + " " + redacted(form)));
     if (!route.handler) {
         log_.line("[localserver] " + route.name + ": not served yet");
         res.status = 501;
@@ -450,12 +508,36 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         return;
     }
 
-    if (auto cached = replies_.find(path, request.uid, request.xmlId)) {
-        log_.line("[localserver] " + route.name + ": resend of " + std::to_string(request.xmlId) +
-                  ", same reply");
-        sendJson(res, *cached);
+    // A resend of a request already answered gets that answer; one that arrives
+    // while the first copy is still being handled waits for its answer.
+    std::optional<std::string> replay;
+    bool claimed = false;
+    if (xmlId) {
+        auto claim = replies_.claim(path, request.uid, *xmlId, std::chrono::milliseconds(options_.hangLimitMs));
+        replay = std::move(claim.reply);
+        claimed = claim.owner;
+        if (!replay && !claimed) {
+            res.status = 503;  // the first copy never finished, or the server stops
+            return;
+        }
+    }
+    if (replay) {
+        log_.line("[localserver] " + route.name + ": resend of " + std::to_string(*xmlId) + ", same reply");
+        sendJson(res, *replay);
         return;
     }
+    // Whatever way this copy ends, the waiting resends are woken.
+    std::optional<std::string> kept;
+    struct Finish {
+        GameServer* self;
+        const std::string& path;
+        const ActionRequest& request;
+        std::optional<std::string>& kept;
+        bool claimed;
+        ~Finish() {
+            if (claimed) self->replies_.finish(path, request.uid, request.xmlId, std::move(kept));
+        }
+    } finish{this, path, request, kept, claimed};
 
     std::optional<FaultRule> fault = faults_.take(route.name, true);
     if (fault) {
@@ -486,39 +568,43 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         reply.body["err_navigateur"] = 1;
     }
 
-    std::string body = platform::toCompactJson(reply.body);
+    std::string text = platform::toCompactJson(reply.body);
     if (route.ciphered && options_.cipherReplies && isKeyId(request.xmlId))
-        body = Vigenere::CrypteVigenere(body, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(request.xmlId)),
+        text = Vigenere::CrypteVigenere(text, ControllerExternalData::GetSecureKey(static_cast<std::int32_t>(request.xmlId)),
                                         false);
     rememberKey(request.session, request.uid, request.xmlId);
     // A delayed reply is still the answer: a resend after the client gave up gets it
     // again instead of the action running twice.
-    if (!retry && !spoiled) replies_.put(path, request.uid, request.xmlId, body);
-    sendJson(res, body);
+    if (!retry && !spoiled) kept = text;
+    sendJson(res, text);
 }
 
-void GameServer::handleReport(const std::string& path, const std::string& action, const httplib::Request& req,
+void GameServer::handleReport(const std::string& path, const std::string& action, const std::string& body,
                               httplib::Response& res) {
-    Formulaire form = readForm(req.body);
+    Formulaire form = readForm(body);
     record({path, action, form, nullptr});
     std::string text = redacted(form);
-    if (text.size() > kMaxReportText) text = text.substr(0, kMaxReportText) + "...";
-    log_.line("[localserver] report " + action + ": " + text);
+    log_.line(clipped("[localserver] report " + action + ": " + text));
     {
         std::lock_guard lock(stateMutex_);
-        if (reports_.size() < kMaxReports) reports_.push_back(text);
+        reportBytes_ += text.size();
+        reports_.push_back(std::move(text));
+        while (reports_.size() > 1 && (reports_.size() > kMaxReports || reportBytes_ > kMaxReportBytes)) {
+            reportBytes_ -= reports_.front().size();
+            reports_.pop_front();
+        }
     }
     res.set_content("OK", "text/plain");
 }
 
-void GameServer::handleControl(const httplib::Request& req, httplib::Response& res) {
+void GameServer::handleControl(const httplib::Request& req, const std::string& body, httplib::Response& res) {
     // Test switches: loopback only (checked before routing), and never from a web page.
     if (req.has_header("Origin")) {
         res.status = 403;
         return;
     }
     const std::string what = stripSlash(req.path).substr(std::string(kControlPrefix).size());
-    Formulaire form = readForm(req.body);
+    Formulaire form = readForm(body);
     if (req.method == "POST" && what == "fault") {
         auto kind = faultKindFromName(valueOf(form, "kind"));
         std::string target = valueOf(form, "target");
@@ -548,6 +634,14 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         faults_.add(rule);
         log_.line("[localserver] fault armed: " + target + " " + faultKindName(*kind));
         res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "release") {
+        // Every request held by a fault goes on now: a hang to its normal reply.
+        {
+            std::lock_guard lock(holdMutex_);
+            ++releases_;
+        }
+        holdCv_.notify_all();
+        res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "clear") {
         faults_.clear();
         replies_.clear();
@@ -556,9 +650,11 @@ void GameServer::handleControl(const httplib::Request& req, httplib::Response& r
         Json list = Json::array();
         for (const auto& r : requests()) {
             Json fields = Json::object();
-            for (const auto& champ : r.form.Champs())
-                fields[champ.nom] = Formulaire::EstSecret(champ.nom) ? "<hidden>" : champ.valeur;
-            list.push_back({{"path", r.path}, {"action", r.action}, {"fields", fields}, {"payload", r.payload}});
+            for (const auto& champ : r.form.Champs()) fields[champ.nom] = champ.valeur;
+            Json payload = r.payload;
+            SecretFields::MaskJson(fields);
+            SecretFields::MaskJson(payload);
+            list.push_back({{"path", r.path}, {"action", r.action}, {"fields", fields}, {"payload", payload}});
         }
         sendJson(res, platform::toCompactJson(list));
     } else if (req.method == "GET" && what == "reports") {

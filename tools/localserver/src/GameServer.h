@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -36,6 +37,9 @@ struct ServerOptions {
     std::filesystem::path dataDir;   // player file and log; empty keeps all in memory
     bool cipherReplies = true;       // cipher the replies of ciphered actions
     int hangLimitMs = 120000;        // how long a "never answer" fault holds its request at most
+    // The largest request body read; a longer one is cut off once this much is
+    // read (error reports, store receipts and shared preferences fit well within).
+    std::size_t maxBodyBytes = 2 * 1024 * 1024;
     bool quiet = false;
     GameLogic::Clock clock;          // Unix seconds; the system clock when empty (tests set their own)
 };
@@ -88,14 +92,15 @@ private:
     };
 
     void installRoutes();
-    void handleAction(const std::string& path, const Route& route, const httplib::Request& req,
+    void handleAction(const std::string& path, const Route& route, const std::string& body, httplib::Response& res);
+    void handleReport(const std::string& path, const std::string& action, const std::string& body,
                       httplib::Response& res);
-    void handleReport(const std::string& path, const std::string& action, const httplib::Request& req,
-                      httplib::Response& res);
-    void handleControl(const httplib::Request& req, httplib::Response& res);
+    void handleControl(const httplib::Request& req, const std::string& body, httplib::Response& res);
     // Applies a transport fault; true when the fault replaced the reply.
     bool applyTransportFault(const FaultRule& rule, httplib::Response& res);
-    bool holdFor(int ms);  // false when the server stops meanwhile
+    enum class HoldEnd { Elapsed, Released, Stopping };
+    // Holds the request for ms, or until a test releases the held requests or the server stops.
+    HoldEnd holdFor(int ms);
     std::optional<platform::Json> readCipheredPayload(const Formulaire& form);
     bool learnEndpoints(std::string* error);
     void rememberKey(const std::string& session, const std::string& uid, long long xmlId);
@@ -118,12 +123,14 @@ private:
     std::mutex holdMutex_;
     std::condition_variable holdCv_;
     std::atomic<bool> stopping_{false};
+    std::uint64_t releases_ = 0;  // under holdMutex_: bumped by each release of the held requests
 
     mutable std::mutex stateMutex_;
     std::map<std::string, std::deque<long long>> keyIds_;  // session+uid -> request ids to try as keys
     std::deque<std::string> keyOwners_;                    // keyIds_ owners, oldest first
     std::deque<RequestRecord> requests_;
-    std::vector<std::string> reports_;
+    std::deque<std::string> reports_;
+    std::size_t reportBytes_ = 0;
 };
 
 }  // namespace localserver

@@ -1,5 +1,10 @@
 #include "PlayerStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -123,19 +128,45 @@ void PlayerStore::saveLocked() const {
     for (const auto& [id, p] : players_) doc["players"].push_back(p.toJson());
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    // Written aside then renamed, so a crash mid-write never leaves half a file.
+    // Written aside, flushed to the disk, then renamed: a crash or a full disk
+    // never leaves half a file, and a failed write never replaces the good one.
     auto tmp = file_;
     tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << doc.dump(1);
-        if (!out) {
-            platform::logLine(platform::LogLevel::Error, "[localserver] cannot write " + tmp.string());
-            return;
+    const std::string text = doc.dump(1);
+    auto fail = [&](const std::string& what) {
+        platform::logLine(platform::LogLevel::Error,
+                          "[localserver] cannot " + what + " " + tmp.string() + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+    };
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("create");
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return fail("write");
         }
+        done += static_cast<std::size_t>(n);
     }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("sync");
+    }
+    if (::close(fd) != 0) return fail("close");
     std::filesystem::rename(tmp, file_, ec);
-    if (ec) platform::logLine(platform::LogLevel::Error, "[localserver] cannot replace " + file_.string());
+    if (ec) {
+        platform::logLine(platform::LogLevel::Error,
+                          "[localserver] cannot replace " + file_.string() + ": " + ec.message());
+        ::unlink(tmp.c_str());
+        return;
+    }
+    // The rename itself reaches the disk with its folder.
+    const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 }  // namespace localserver

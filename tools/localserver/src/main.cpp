@@ -39,8 +39,10 @@ const char* kHelp =
     "                         [after=N] [ms=N] [marker=TEXT] [xml_id=N]\n"
     "      count: how many requests it spoils (-1: all); after: how many pass first\n"
     "      kinds: delay hang close http500 garbage marker refused_version wrong_id retry browser_conflict\n"
+    "  POST /__control/release  let every request held by a delay or hang go on to its normal reply\n"
     "  POST /__control/clear  disarm every fault and forget cached replies\n"
     "  GET  /__control/requests, /__control/reports  what was received, as JSON\n"
+    "Request bodies are read up to 2 MB; a longer one is refused with 413.\n"
     "Stops on SIGINT or SIGTERM.\n";
 
 bool readInt(const char* text, long long& out) {

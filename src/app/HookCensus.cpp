@@ -1,0 +1,73 @@
+#include "app/HookCensus.h"
+
+#include "app/ShellServices.h"
+#include "foundation/Logger.h"
+#include "foundation/Texte.h"
+#include "home/ComportementNotifsMobile.h"
+#include "match3/rules/BoardState.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Poop_A_champi_Distri.h"
+#include "match3/view/Match3SFX.h"
+#include "net/ContexteRequetes.h"
+#include "net/ExternalURLs.h"
+#include "net/ParamServeur.h"
+#include "net/ShellEchange.h"
+#include "ui/UiKitServices.h"
+
+const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
+    static const std::vector<AVenir> liste = {
+        // The level controller and its screen.
+        {"ShellServices.ReactiverObjectif", "the level controller (ControllerM3)"},
+        {"ShellServices.AchatCoupsSupplementaire", "the level controller (ControllerM3)"},
+        {"ShellServices.ShowNoMoreLife", "the level controller (ControllerM3)"},
+        {"ShellServices.CanPlayButon", "the level controller (ControllerM3)"},
+        {"ShellServices.Replier_Menu_Normal", "the level controller (ControllerM3)"},
+        {"ShellServices.Play", "the level controller (ControllerM3)"},
+        {"ShellServices.SaveNow", "the level saves (ActionsServeurM3)"},
+        {"ShellServices.DesactiveAideContextuelle", "the move hint (Shuffle)"},
+        {"ShellServices.SetDesactiveAideContextuelle", "the move hint (Shuffle)"},
+        {"ShellServices.GestionBoutonAide", "the level HUD (Match3ViewElements)"},
+        // Installed when the level screen starts, dropped when it ends.
+        {"ControllerM3.UpdateMyViewHook", "the level controller (ControllerM3)"},
+        {"ControllerM3.ApresChampisBoumsHook", "the level controller (ControllerM3)"},
+        {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},
+        {"ControllerM3.JaugePartieCompleteHook", "the level controller (ControllerM3)"},
+        {"ControllerM3.DestructionBonusHook", "the level-won frame (the win sequence)"},
+        {"ControllerM3.ReplierMenuRapideHook", "the level HUD's sliding menu"},
+        {"BoardState.DestructionAlignementsHook", "the board runtime's explosion passes (CreationTableau)"},
+        {"BoardState.GestionDesExplosionsforceesHook", "the board runtime's forced step (CreationTableau)"},
+        {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},
+        {"Match3SFX.PlayFXHook", "the level screen's sounds"},
+        // The shop.
+        {"ShellServices.AfficherBoutique", "the shop (ComportementBoutique)"},
+        {"ShellServices.ReAfficherBoutique", "the shop (ComportementBoutique)"},
+        {"ShellServices.BoutiqueClosed", "the shop (Boutique)"},
+        {"ShellServices.ShowPasAssezGems", "the shop (PasAssezDeGems)"},
+        // The social network and the rankings.
+        {"ShellServices.CallFacebookLogin", "the Facebook login (FacebookController)"},
+        {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
+        {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
+        {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
+        {"Texte.FeedSources.piggyBank", "the share feeds"},
+        {"Texte.FeedSources.language", "the share feeds"},
+        // The music player: built, but no scene carries its component yet.
+        {"ParamServeur.OnLongueursMusiques", "the music player on the boot scene (MusicManager)"},
+        // The home screen and the cave.
+        {"ShellServices.AnimeGainGems", "the gain animation (AnimeGainBonus)"},
+        {"ShellServices.FromProfilHTMLValide", "the profile page (ModelProfil)"},
+        {"UiKitServices.CaverneCadeauxCloseAllPopUps", "the cave screen (CaverneCadeaux)"},
+        {"UiKitServices.CaverneLockedCadeauxCloseAllIB", "the locked cave screen (CaverneLockedCadeaux)"},
+    };
+    return liste;
+}
+
+platform::HookStates HookCensus::Tous() {
+    platform::HookStates tous;
+    for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
+                       ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
+                       ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(),
+                       Match3SFX::Hooks(), ShellServices::Hooks(),
+                       ComportementNotifsMobile::Hooks()})
+        tous.insert(tous.end(), etats.begin(), etats.end());
+    return tous;
+}

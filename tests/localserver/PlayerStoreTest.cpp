@@ -1,0 +1,52 @@
+// The player file: replaced whole or not at all.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PlayerStore.h"
+#include "platform/Log.h"
+
+namespace localserver {
+namespace {
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(PlayerStoreTest, AFailedWriteLeavesTheLastGoodFileInPlace) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("zf_players_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto file = dir / "players.json";
+    PlayerStore store(file);
+    ASSERT_TRUE(store.load());
+    auto p = store.create("device-1", "fr");
+    const std::string good = readAll(file);
+    ASSERT_NE(good.find("device-1"), std::string::npos);
+
+    // The temporary file cannot be made: the change is kept in memory, the file is not touched.
+    std::filesystem::create_directories(dir / "players.json.tmp");
+    platform::ScopedLogCapture capture;
+    p.gems = 999;
+    store.put(p);
+    EXPECT_EQ(readAll(file), good);
+    EXPECT_TRUE(capture.sink.contains("cannot create"));
+    EXPECT_EQ(store.find(p.idj)->gems, 999);
+
+    // Once it can, the next change replaces the file whole, and it reads back.
+    std::filesystem::remove_all(dir / "players.json.tmp");
+    store.put(p);
+    PlayerStore reread(file);
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.find(p.idj)->gems, 999);
+    EXPECT_FALSE(std::filesystem::exists(dir / "players.json.tmp"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace localserver
