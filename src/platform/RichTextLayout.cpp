@@ -126,6 +126,7 @@ private:
 
     // A word wider than the whole line is cut between code points.
     void placeCut(const Atom& a) {
+        out_.wordBroken = true;
         std::string piece;
         float pieceW = 0;
         for (char32_t c : ui::decodeUtf8(a.text)) {

@@ -6,7 +6,7 @@ using namespace platform;
 
 TEST(PlaceholderArt, EveryEntryDrawsAndItsSlicesFit) {
     const ArtCatalog& art = ArtCatalog::builtIn();
-    EXPECT_EQ(art.size(), 24u + 4 + 84 + 1 + 3 + 3 + 30 + 6 + 2);
+    EXPECT_EQ(art.size(), 24u + 4 + 84 + 1 + 3 + 3 + 30 + 6 + 2 + 2);  // ... and the two backgrounds
     for (const std::string& name : art.names()) {
         const auto* e = art.find(name);
         ASSERT_TRUE(e) << name;
