@@ -103,7 +103,8 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
     icon->setRaycastTarget(false);
     icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     GameObject* textObj = stretched(o, "Text");
-    ajuste(label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons"), 14, size.y * 0.4f, false);
+    // Below 60 % of its size a label reads better on two lines.
+    ajuste(label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons"), size.y * 0.24f, size.y * 0.4f, false);
     GameObject* zone = rect(o, "ClickZone", size, {});
     auto* button = o->addComponent<platform::ui::Button>();
     button->setTargetGraphic(skin);
@@ -114,7 +115,7 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
     b->click_zone = zone;
     b->shadowImg = shadow;
     b->shadow = &shadow->rectTransform();
-    b->labelPadding = {std::min(14.0f, size.x * 0.1f), std::min(8.0f, size.y * 0.1f)};
+    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
     return o;
 }
 
@@ -140,7 +141,7 @@ void skins(GameObject* parent) {
 // button in the corner and one centred row of slots (left to right, or the
 // other way round on the inverted template); hidden slots take no room.
 void dialogue(GameObject& root, bool inverse) {
-    constexpr float kLargeur = 620, kHauteur = 530;
+    constexpr float kLargeur = 620, kHauteur = 490;
     auto& rt = RectTransform::of(root);
     rt.setSizeDelta({kLargeur, kHauteur});
     root.addComponent<CanvasGroup>();
@@ -191,7 +192,7 @@ void dialogue(GameObject& root, bool inverse) {
     rrt.setAnchors({0.5f, 0}, {0.5f, 0});
     auto* ligne = rangee->addComponent<HorizontalLayoutGroup>();
     ligne->setChildAlignment(TextAnchor::MiddleCenter);
-    ligne->setSpacing(14);
+    ligne->setSpacing(16);
     ligne->setChildControlWidth(false);
     ligne->setChildControlHeight(false);
     ligne->setChildForceExpandWidth(false);
@@ -205,7 +206,7 @@ void dialogue(GameObject& root, bool inverse) {
     p->groupeTitre = groupe;
     p->boutonClose = close;
     p->layoutBulle = layout;
-    for (int i = 0; i < 3; ++i) p->boutons.push_back(bouton(rangee, "Bouton" + std::to_string(i), {184, 84}, {}));
+    for (int i = 0; i < 3; ++i) p->boutons.push_back(bouton(rangee, "Bouton" + std::to_string(i), {180, 84}, {}));
 }
 
 void canvasPopUps(GameObject& root) {
