@@ -64,6 +64,9 @@ RichTextLabel* label(GameObject* o, const std::string& text, float size, Color c
     l->setVerticalAlignment(TextVerticalAlign::Middle);
     l->setMaterial(material);
     l->setRaycastTarget(false);
+    // Every label has its box: the text shrinks to stay inside it.
+    l->setAutoSize(true);
+    l->setFontSizeRange(size * 0.6f, size);
     return l;
 }
 
