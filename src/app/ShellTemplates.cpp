@@ -26,6 +26,7 @@
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 #include "ui/SceneBuilding.h"
+#include "ui/TailleCommune.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ RichTextLabel* ajuste(RichTextLabel* l, float min, float max, bool wrap) {
 
 // A skinned button as the dialog's slots carry it; its label shrinks to fit
 // and keeps clear of the skin's rounded edge.
-GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+                   RichTextLabel** labelOut = nullptr) {
     GameObject* o = rect(parent, name, size, pos);
     o->SetActive(false);
     auto* shadow = image(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
@@ -107,7 +109,9 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
     icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     GameObject* textObj = stretched(o, "Text");
     // Below 60 % of its size a label reads better on two lines.
-    ajuste(label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons"), size.y * 0.24f, size.y * 0.4f, false);
+    auto* l = ajuste(label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons"), size.y * 0.24f,
+                     size.y * 0.4f, false);
+    if (labelOut) *labelOut = l;
     GameObject* zone = rect(o, "ClickZone", size, {});
     auto* button = o->addComponent<platform::ui::Button>();
     button->setTargetGraphic(skin);
@@ -209,7 +213,13 @@ void dialogue(GameObject& root, bool inverse) {
     p->groupeTitre = groupe;
     p->boutonClose = close;
     p->layoutBulle = layout;
-    for (int i = 0; i < 3; ++i) p->boutons.push_back(bouton(rangee, "Bouton" + std::to_string(i), {180, 84}, {}));
+    // The row's labels share one size.
+    auto* taille = rangee->addComponent<TailleCommune>();
+    for (int i = 0; i < 3; ++i) {
+        RichTextLabel* l = nullptr;
+        p->boutons.push_back(bouton(rangee, "Bouton" + std::to_string(i), {180, 84}, {}, &l));
+        taille->Ajouter(l);
+    }
 }
 
 void canvasPopUps(GameObject& root) {

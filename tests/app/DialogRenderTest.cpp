@@ -184,6 +184,13 @@ TEST_P(DialogRender, LabelsStayInTheirButtonsAndButtonsInThePanel) {
             verifierLabel(*slot->getComponent<BoutonBase>()->Texte(), b, frame, nom + ": " + slot->name());
         }
         ASSERT_EQ(static_cast<int>(rangee.size()), c.boutons) << nom;
+        // The row's labels share one size.
+        for (auto& slot : p->boutons) {
+            if (!slot->activeSelf()) continue;
+            EXPECT_FLOAT_EQ(slot->getComponent<BoutonBase>()->Texte()->shownFontSize(),
+                            p->boutons[0]->getComponent<BoutonBase>()->Texte()->shownFontSize())
+                << nom << ": " << slot->name();
+        }
         // One row, centred in the panel, without overlap.
         int gauche = rangee.front().x, droite = rangee.front().x + rangee.front().w;
         for (std::size_t i = 0; i < rangee.size(); ++i) {

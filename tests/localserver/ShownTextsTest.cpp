@@ -6,6 +6,7 @@
 #include <cctype>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct Montrer {
     std::function<void()> comment;
 };
 
+// The login reply's pop-up list the start-up pop-ups read (the local server's).
+std::optional<std::vector<platform::Json>> popupsDeConnexion;
+
 std::vector<Montrer> parcours() {
     std::vector<Montrer> p{
         {"loading screen at start-up", [] { ScreenLoader::ShowLoader(Scenes::Loading, true); }},
@@ -66,7 +70,7 @@ std::vector<Montrer> parcours() {
     p.push_back({"yes/no dialog (rating request)", [] { ViewManager::AffichePopupRating(); }});
     p.push_back({"start-up pop-ups",
                  [] {
-                     ModelPopups::ListePopups.reset();
+                     ModelPopups::ListePopups = popupsDeConnexion;
                      ModelJoueur::JoursVisite = 3;
                      platform::savedPreferences().DeleteAll();
                      ViewManager::AfficheStartupPopups();
@@ -185,7 +189,11 @@ TEST_P(ShownTextsTest, EveryShownTextIsARealSentence) {
     ASSERT_TRUE(fixtures.load(ZF_LOCALSERVER_FIXTURES, &error)) << error;
     auto served = fixtures.texts(langue);
     ASSERT_TRUE(served);
+    if (const auto* login = fixtures.login().contains("login") ? &fixtures.login()["login"] : nullptr;
+        login && login->contains("popup") && (*login)["popup"].is_array())
+        popupsDeConnexion = (*login)["popup"].get<std::vector<platform::Json>>();
     marcher(*served, "local server " + langue);
+    popupsDeConnexion.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Langues, ShownTextsTest, testing::Values("fr", "en", "de", "it"));
