@@ -20,6 +20,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
+#include "app/Scenes.h"
 #include "app/ViewManager.h"
 #include "home/ModelPopups.h"
 #include "net/ModelJoueur.h"
@@ -56,6 +57,10 @@ std::vector<Montrer> parcours() {
              ScreenLoader::ShowLoader(Scenes::Home, false);
          }},
     };
+    // The screens built so far (placeholders for those of later features).
+    for (Scenes id : {Scenes::Home, Scenes::Match3, Scenes::Cadeaux, Scenes::CadeauxLock, Scenes::Cadeau,
+                      Scenes::Social, Scenes::PreCaverne, Scenes::AchatPP, Scenes::Caverne_Vainqueurs})
+        p.push_back({"screen " + std::string(ScenesName(id)), [id] { GameController::AfficherVue(id); }});
     for (int code = 0; code <= 9; ++code)
         p.push_back({"error dialog of result code " + std::to_string(code),
                      [code] { GameController::ResetGameFromError(static_cast<RetourServeur>(code)); }});
@@ -127,6 +132,13 @@ protected:
         if (t.find("NOT DEFINED") != std::string::npos) return "not defined";
         const std::string standIn = localserver::standInText(langue, 0);
         if (t.find(standIn.substr(0, standIn.find('0'))) != std::string::npos) return "stand-in";
+        for (int i = 0; i <= 10; ++i) {
+            const auto scene = ScenesName(static_cast<Scenes>(i));
+            // Some scene names are words ("Social"): those only as the whole text.
+            const bool word = scene.find_first_of("_0123456789") == std::string_view::npos;
+            if (!scene.empty() && (t == scene || (!word && t.find(scene) != std::string::npos))) return "scene name";
+        }
+        if (t.rfind("ecran ", 0) == 0) return "screen number";
         // Names of one word ("RETRY") are words a sentence may use.
         for (const auto& id : ModelTexte::Ids())
             if (std::string_view(id.nom).find('_') != std::string_view::npos &&
@@ -148,6 +160,8 @@ protected:
             run(0.5);
             m.comment();
             run(0.6);
+            engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.01);
+            run(0.4);
             std::vector<RichTextLabel*> labels;
             for (std::size_t i = 0; i < engine().rootCount(); ++i) collecter(*engine().root(i), labels);
             int shown = 0;
@@ -183,6 +197,8 @@ TEST_P(ShownTextsTest, EveryShownTextIsARealSentence) {
     EXPECT_EQ(defaut("Popup rating titre"), "id name");
     EXPECT_EQ(defaut("POPUP_RATING_TITRE"), "id name");
     EXPECT_EQ(defaut(""), "empty");
+    EXPECT_EQ(defaut("zanfora_view"), "scene name");
+    EXPECT_EQ(defaut("ecran 1"), "screen number");
     marcher(TextesHorsLigne::Fichier(langue), "built-in " + langue);
     localserver::Fixtures fixtures;
     std::string error;
