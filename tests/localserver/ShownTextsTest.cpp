@@ -187,6 +187,15 @@ protected:
             }
             EXPECT_GE(shown, 1) << source << ", " << m.quoi << ": nothing shown";
         }
+        // The texts the crowns page is handed in its address.
+        for (int id : {ModelTexte::POPUP_COURONNES_TITRE, ModelTexte::POPUP_COURONNES_TXT1S,
+                       ModelTexte::POPUP_COURONNES_TXT1P, ModelTexte::POPUP_COURONNES_TXT2S,
+                       ModelTexte::POPUP_COURONNES_TXT2P, ModelTexte::POPUP_COURONNES_JOURS,
+                       ModelTexte::POPUP_COURONNES_JOUR, ModelTexte::POPUP_COURONNES_HEURES,
+                       ModelTexte::POPUP_COURONNES_HEURE, ModelTexte::POPUP_COURONNES_MINUTES,
+                       ModelTexte::POPUP_COURONNES_MINUTE, ModelTexte::POPUP_COURONNES_SECONDES,
+                       ModelTexte::POPUP_COURONNES_SECONDE, ModelTexte::POPUP_COURONNES_VIDE})
+            EXPECT_EQ(defaut(ModelTexte::GetTexte(id).value_or("")), "") << source << ", crowns page text " << id;
     }
 };
 
