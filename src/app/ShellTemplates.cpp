@@ -153,7 +153,7 @@ void dialogue(GameObject& root, bool inverse) {
     rt.setSizeDelta({kLargeur, kHauteur});
     root.addComponent<CanvasGroup>();
     image(stretched(&root, "Fond"), "panel/popup");
-    GameObject* groupe = rect(&root, "GroupeTitre", {520, 90}, {0, kHauteur / 2 - 20});
+    GameObject* groupe = rect(&root, "GroupeTitre", {500, 90}, {0, kHauteur / 2 - 20});
     image(groupe, "panel/header");
     GameObject* titreObj = stretched(groupe, "Titre");
     inset(titreObj, 30, 10);

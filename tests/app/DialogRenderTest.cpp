@@ -63,6 +63,7 @@ void boutons(int n) {
         b[static_cast<std::size_t>(i)].color = couleurs[i];
     }
     d->boutons = b;
+    d->showClose = n == 1;  // a title and a close button side by side
     PopUpsManager::InstancierPopUp(d);
 }
 
@@ -78,6 +79,7 @@ const Cas kCas[] = {
     {"3-buttons", [] { boutons(3); }, 3},
     {"inactivity", [] { GameController::SetInactiveTime(GameController::TIME_BEFORE_WARNING + 1); }, 1},
     {"rating", [] { ViewManager::AffichePopupRating(); }, 2},
+    {"no-button", [] { ViewManager::AfficheVIP(); }, 0},
 };
 
 class DialogRender : public testing_support::OffscreenPlayerFixture,
@@ -184,6 +186,18 @@ TEST_P(DialogRender, LabelsStayInTheirButtonsAndButtonsInThePanel) {
             verifierLabel(*slot->getComponent<BoutonBase>()->Texte(), b, frame, nom + ": " + slot->name());
         }
         ASSERT_EQ(static_cast<int>(rangee.size()), c.boutons) << nom;
+        if (p->boutonClose->activeSelf()) {
+            const RectI x = windowRect(*p->boutonClose);
+            verifierLabel(*p->boutonClose->getComponent<BoutonBase>()->Texte(), x, frame, nom + ": close");
+            EXPECT_FALSE(p->groupeTitre->activeSelf() &&
+                         x.x < windowRect(*p->groupeTitre).x + windowRect(*p->groupeTitre).w)
+                << nom << ": the close button covers the title";
+        }
+        if (p->groupeTitre->activeSelf()) {
+            verifierLabel(*p->titre, windowRect(*p->groupeTitre), frame, nom + ": title");
+        }
+        verifierLabel(*p->texte, windowRect(p->layoutBulle->gameObject()), frame, nom + ": text");
+        if (rangee.empty()) continue;
         // The row's labels share one size.
         for (auto& slot : p->boutons) {
             if (!slot->activeSelf()) continue;
@@ -202,10 +216,6 @@ TEST_P(DialogRender, LabelsStayInTheirButtonsAndButtonsInThePanel) {
                     << nom << ": buttons " << i << " and " << j << " overlap";
         }
         EXPECT_NEAR((gauche + droite) / 2.0, panneau.x + panneau.w / 2.0, 2) << nom << ": the row is not centred";
-        if (p->groupeTitre->activeSelf()) {
-            verifierLabel(*p->titre, windowRect(*p->groupeTitre), frame, nom + ": title");
-        }
-        verifierLabel(*p->texte, windowRect(p->layoutBulle->gameObject()), frame, nom + ": text");
     }
 }
 

@@ -45,6 +45,7 @@ public:
     // a word, except a word wider than the rect at the minimum size, which is
     // then cut between letters so that it stays inside the rect's width. Off
     // in paged mode; fontSize() is then what was set, shownFontSize() the size used.
+    // A label whose rect a fitter takes from its own text keeps auto-size off.
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on) { autoSize_ = on; }
     float fontSizeMin() const { return fontSizeMin_; }
