@@ -1,5 +1,5 @@
 // The dialogs as a player sees them: drawn offscreen with the game's fonts, at
-// the reference size and at half of it, in French and English, with each
+// the reference size and at half of it, in each language, with each
 // language's longest button label. Every label's pixels stay inside its box,
 // every button inside the panel; the pictures are left in screenshots/dialogs.
 #include <gtest/gtest.h>
@@ -220,7 +220,7 @@ TEST_P(DialogRender, LabelsStayInTheirButtonsAndButtonsInThePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguesEtTailles, DialogRender,
-                         testing::Combine(testing::Values("fr", "en"), testing::Values(768, 384)),
+                         testing::Combine(testing::Values("fr", "en", "de", "it"), testing::Values(768, 384)),
                          [](const testing::TestParamInfo<DialogRender::ParamType>& i) {
                              return std::string(std::get<0>(i.param)) + "_" + std::to_string(std::get<1>(i.param));
                          });
