@@ -80,6 +80,21 @@ const Cas kCas[] = {
     {"inactivity", [] { GameController::SetInactiveTime(GameController::TIME_BEFORE_WARNING + 1); }, 1},
     {"rating", [] { ViewManager::AffichePopupRating(); }, 2},
     {"no-button", [] { ViewManager::AfficheVIP(); }, 0},
+    {"pages",
+     [] {
+         // A text longer than the bubble, shown page by page.
+         auto d = std::make_shared<DataPopUp_Dialog>();
+         d->titre = texte(ModelTexte::POPUP_RATING_TITRE);
+         std::string t;
+         for (int i = 0; i < 12; ++i) t += texte(ModelTexte::POPUP_RATING_TEXTE) + " ";
+         d->texte = t;
+         d->scrollableTxt = true;
+         DialogButton b;
+         b.texte = texte(ModelTexte::POPUP_ERREUR_SERVEUR_BOUTON);
+         d->boutons = std::vector<DialogButton>{b};
+         PopUpsManager::InstancierPopUp(d);
+     },
+     1},
 };
 
 class DialogRender : public testing_support::OffscreenPlayerFixture,
@@ -152,6 +167,13 @@ protected:
                                           << px.w << "x" << px.h << " outside " << boite.x << "," << boite.y << " "
                                           << boite.w << "x" << boite.h;
         EXPECT_FALSE(l.layout().wordBroken) << quoi << " breaks a word: \"" << l.text() << "\"";
+        // Nothing is cut off at the box's edge: every run drawn is as wide as it was laid out.
+        const platform::RichTextLayout& lay = l.layout();
+        for (const auto& it : lay.items) {
+            if (it.kind != platform::LaidOutItem::Kind::Text || !lay.onShownPage(it)) continue;
+            EXPECT_LE(it.x + RichTextLabel::shaper().measure(it.font, it.text), lay.width + 1)
+                << quoi << " cuts \"" << it.text << "\"";
+        }
     }
 };
 
