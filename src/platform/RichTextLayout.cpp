@@ -302,9 +302,12 @@ private:
             // justified: each word then stands at its own place).
             // A font engine that rounds each piece's advance draws a joined run
             // wider than its pieces laid end to end: such a run stays split, so
-            // no line is drawn wider than it was laid out.
+            // no line is drawn wider than it was laid out. Items stay short, so
+            // measuring each join costs little even on a line that never wraps.
+            constexpr std::size_t kMaxItemBytes = 256;
             if (spread == 0 && !out_.items.empty() && a.kind != Atom::Kind::Sprite && lastRun_ == a.run &&
-                out_.items.back().line == lineIndex && out_.items.back().kind == LaidOutItem::Kind::Text) {
+                out_.items.back().line == lineIndex && out_.items.back().kind == LaidOutItem::Kind::Text &&
+                out_.items.back().text.size() + pc.text.size() <= kMaxItemBytes) {
                 LaidOutItem& prev = out_.items.back();
                 const float placed = pc.x + dx + pc.width - prev.x;
                 std::string joined = prev.text + pc.text;
