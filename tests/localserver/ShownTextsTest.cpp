@@ -61,7 +61,8 @@ std::vector<Montrer> parcours() {
     for (Scenes id : {Scenes::Home, Scenes::Match3, Scenes::Cadeaux, Scenes::CadeauxLock, Scenes::Cadeau,
                       Scenes::Social, Scenes::PreCaverne, Scenes::AchatPP, Scenes::Caverne_Vainqueurs})
         p.push_back({"screen " + std::string(ScenesName(id)), [id] { GameController::AfficherVue(id); }});
-    for (int code = 0; code <= 9; ++code)
+    // Every code of the table, and one the game does not know.
+    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 42})
         p.push_back({"error dialog of result code " + std::to_string(code),
                      [code] { GameController::ResetGameFromError(static_cast<RetourServeur>(code)); }});
     p.push_back({"no internet", [] { GameController::ShowPopupNoInternet({}); }});
