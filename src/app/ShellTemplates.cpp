@@ -291,7 +291,8 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     lo->getComponent<CanvasScaler>()->setMatchWidthOrHeight(0);
     lo->addComponent<CanvasGroup>();
     loader->FondLoading = ArtSprites::get("bg/loading");
-    loader->FondHome = ArtSprites::get("cell/plain");
+    // Opaque, as the home background it stands for: the screen behind never shows through.
+    loader->FondHome = ArtSprites::get("bg/loading");
     loader->FondLoaderImage = image(stretched(lo, "Fond"), "bg/loading");
     GameObject* groupe = stretched(lo, "Contenu");
     loader->_loaderGroup = groupe;

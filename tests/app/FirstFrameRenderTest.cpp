@@ -75,9 +75,13 @@ protected:
 
     // Every shown label stands out from what it covers: a quarter of the pixels
     // it draws at a contrast ratio of 4.5 or more (an outline counts: it is there for that).
-    void verifierContraste(const std::string& quoi) {
+    // Only the labels under root when one is given (what covers the rest).
+    void verifierContraste(const std::string& quoi, GameObject* root = nullptr) {
         std::vector<RichTextLabel*> shown;
-        for (std::size_t i = 0; i < engine().rootCount(); ++i) labels(*engine().root(i), shown);
+        if (root)
+            labels(*root, shown);
+        else
+            for (std::size_t i = 0; i < engine().rootCount(); ++i) labels(*engine().root(i), shown);
         ASSERT_FALSE(shown.empty()) << quoi;
         PixelImage avec = drawFrame();
         std::string erreur;
@@ -114,4 +118,14 @@ TEST_F(FirstFrameRender, LoadingScreenAtLaunchAndHomeScreenRead) {
     avancer(0.5);
     ASSERT_NE(HomeView::Instance, nullptr);
     verifierContraste("home");
+    // The loading screen between two screens hides the one behind it.
+    ScreenLoader::NbLoading = 2;
+    ScreenLoader::ShowLoader(Scenes::Home, false);
+    avancer(1);
+    verifierContraste("loading-between-screens", &ScreenLoader::Instance->gameObject());
+    PixelImage avec = drawFrame();
+    HomeView::Instance->gameObject().SetActive(false);
+    PixelImage sans = drawFrame();
+    HomeView::Instance->gameObject().SetActive(true);
+    EXPECT_EQ(differing(avec, sans, {0, 0, avec.width(), avec.height()}), 0) << "the screen shows through";
 }
