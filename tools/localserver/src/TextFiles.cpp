@@ -1,6 +1,7 @@
 #include "TextFiles.h"
 
-#include <map>
+#include <set>
+#include <string>
 
 #include "net/ModelTexte.h"
 
