@@ -1,7 +1,7 @@
 // A 2,000-character rich-text paragraph that does not change: the first frame
 // lays it out, renders and uploads it; later frames only draw its texture.
 // Reported, beyond an empty frame's cost: first_ms, steady_ms and
-// steady_over_first (the goal: under 0.05).
+// steady_over_first (the goal: under 0.05), with and without auto-size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -49,6 +49,11 @@ void BM_RichTextParagraph(benchmark::State& state) {
         platform::ui::RectTransform::of(*o).setSizeDelta({700, 1000});
         auto* l = o->addComponent<platform::ui::RichTextLabel>();
         l->setFontSize(24);
+        if (state.range(0)) {
+            // Sized to its box: a few layouts to find the size, then none.
+            l->setAutoSize(true);
+            l->setFontSizeRange(12, 40);
+        }
         l->setText(text);
         auto t0 = Clock::now();
         player.frame(1.0 / 60.0);
@@ -68,6 +73,7 @@ void BM_RichTextParagraph(benchmark::State& state) {
     state.counters["steady_ms"] = steadyMs;
     state.counters["steady_over_first"] = steadyMs / firstMs;
 }
-BENCHMARK(BM_RichTextParagraph)->Unit(benchmark::kMillisecond)->Iterations(10);
+// Argument 1: the label sizes its text to its box.
+BENCHMARK(BM_RichTextParagraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

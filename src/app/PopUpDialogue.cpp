@@ -26,6 +26,7 @@ void PopUpDialogue::InitialisationAffichage(std::shared_ptr<DataPopUp> request) 
             wasScrollable = true;
             pageActu = 0;
             t->setFontSize(14);
+            t->setAutoSize(false);
             t->setPaged(true);
             t->setAlignment(TextAlign::Center);
             t->setVerticalAlignment(TextVerticalAlign::Top);
@@ -33,6 +34,7 @@ void PopUpDialogue::InitialisationAffichage(std::shared_ptr<DataPopUp> request) 
         } else if (wasScrollable) {
             wasScrollable = false;
             t->setPaged(false);
+            t->setAutoSize(true);
             t->setAlignment(TextAlign::Center);
             t->setVerticalAlignment(TextVerticalAlign::Middle);
         }

@@ -1,5 +1,6 @@
 #include "app/ShellTemplates.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/Boutons_Actions.h"
@@ -21,16 +22,19 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 #include "ui/ResolutionUtils.h"
 #include "ui/SceneBuilding.h"
+#include "ui/TailleCommune.h"
 #include "ui/TexteLinks.h"
 
 namespace {
@@ -44,6 +48,9 @@ using platform::ui::Canvas;
 using platform::ui::CanvasGroup;
 using platform::ui::CanvasScaler;
 using platform::ui::Color;
+using platform::ui::HorizontalLayoutGroup;
+using platform::ui::TextAnchor;
+using platform::ui::VerticalLayoutGroup;
 using platform::ui::Image;
 using platform::ui::RectTransform;
 using platform::ui::Transform;
@@ -68,6 +75,9 @@ RichTextLabel* label(GameObject* o, const std::string& text, float size, Color c
     l->setVerticalAlignment(TextVerticalAlign::Middle);
     l->setMaterial(material);
     l->setRaycastTarget(false);
+    // Every label has its box: the text shrinks to stay inside it.
+    l->setAutoSize(true);
+    l->setFontSizeRange(size * 0.6f, size);
     return l;
 }
 
@@ -78,8 +88,27 @@ Canvas* canvas(GameObject* o, int order) {
     return c;
 }
 
-// A skinned button as the dialog's slots carry it.
-GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+// Keeps a stretched child x from its parent's sides and y from its top and bottom.
+void inset(GameObject* o, float x, float y) {
+    auto& r = RectTransform::of(*o);
+    r.setOffsetMin({x, y});
+    r.setOffsetMax({-x, -y});
+}
+
+// A label that keeps its text inside its rect: the largest size from min to
+// max that fits (shrinking before it wraps when wrap is off).
+RichTextLabel* ajuste(RichTextLabel* l, float min, float max, bool wrap) {
+    l->setAutoSize(true);
+    l->setFontSizeRange(min, max);
+    l->setFontSize(max);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+// A skinned button as the dialog's slots carry it; its label shrinks to fit
+// and keeps clear of the skin's rounded edge.
+GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
+                   RichTextLabel** labelOut = nullptr) {
     GameObject* o = rect(parent, name, size, pos);
     o->SetActive(false);
     auto* shadow = image(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
@@ -89,7 +118,10 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
     icon->setRaycastTarget(false);
     icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
     GameObject* textObj = stretched(o, "Text");
-    label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons");
+    // Below 60 % of its size a label reads better on two lines.
+    auto* l = ajuste(label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons"), size.y * 0.24f,
+                     size.y * 0.4f, false);
+    if (labelOut) *labelOut = l;
     GameObject* zone = rect(o, "ClickZone", size, {});
     auto* button = o->addComponent<platform::ui::Button>();
     button->setTargetGraphic(skin);
@@ -100,6 +132,7 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
     b->click_zone = zone;
     b->shadowImg = shadow;
     b->shadow = &shadow->rectTransform();
+    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
     return o;
 }
 
@@ -120,29 +153,69 @@ void skins(GameObject* parent) {
     holder->SetActive(true);
 }
 
-// The dialog: a panel with a title ribbon, the text bubble, the second text,
-// a close button in the corner and a row of slots (left to right, or the
-// other way round on the inverted template).
+// The dialog: a panel with a title ribbon, the text bubble (in a column whose
+// layout gives it the height the dialog asks for), the second text, a close
+// button in the corner and one centred row of slots (left to right, or the
+// other way round on the inverted template); hidden slots take no room.
 void dialogue(GameObject& root, bool inverse) {
+    constexpr float kLargeur = 620, kHauteur = 490;
     auto& rt = RectTransform::of(root);
-    rt.setSizeDelta({620, 520});
+    rt.setSizeDelta({kLargeur, kHauteur});
     root.addComponent<CanvasGroup>();
     image(stretched(&root, "Fond"), "panel/popup");
-    GameObject* groupe = rect(&root, "GroupeTitre", {520, 90}, {0, 240});
+    GameObject* groupe = rect(&root, "GroupeTitre", {500, 90}, {0, kHauteur / 2 - 20});
     image(groupe, "panel/header");
-    auto* titre = label(stretched(groupe, "Titre"), "", 40, Color::white());
-    GameObject* bulle = rect(&root, "Bulle", {540, 250}, {0, 40});
-    image(bulle, "ui/white", rgb(255, 244, 222));
+    GameObject* titreObj = stretched(groupe, "Titre");
+    inset(titreObj, 30, 10);
+    auto* titre = ajuste(label(titreObj, "", 40, Color::white()), 20, 40, false);
+
+    // The column under the title: the bubble's preferred height sets its size.
+    GameObject* corps = rect(&root, "Corps", {540, 360}, {0, 0});
+    auto& crt = RectTransform::of(*corps);
+    crt.setAnchors({0.5f, 1}, {0.5f, 1});
+    crt.setPivot({0.5f, 1});
+    crt.setAnchoredPosition({0, -78});
+    auto* colonne = corps->addComponent<VerticalLayoutGroup>();
+    colonne->setChildAlignment(TextAnchor::UpperCenter);
+    colonne->setChildControlWidth(true);
+    colonne->setChildControlHeight(true);
+    colonne->setChildForceExpandWidth(true);
+    colonne->setChildForceExpandHeight(false);
+    GameObject* bulle = rect(corps, "Bulle", {540, 250}, {});
+    image(bulle, "ui/white", rgb(247, 229, 200));
     auto* layout = bulle->addComponent<platform::ui::LayoutElement>();
-    auto* texte = label(stretched(bulle, "Texte"), "", 30, rgb(70, 40, 20), "");
-    auto* texte2 = label(rect(&root, "Texte2", {540, 60}, {0, -100}), "", 24, rgb(90, 60, 30), "");
-    GameObject* close = bouton(&root, "BoutonClose", {72, 72}, {290, 240});
+    layout->setPreferredHeight(250);
+    GameObject* texteObj = stretched(bulle, "Texte");
+    inset(texteObj, 20, 12);
+    auto* texte = ajuste(label(texteObj, "", 30, rgb(70, 40, 20), ""), 16, 30, true);
+
+    // Anchored to the panel's bottom: the dialog moves it above or below the row.
+    GameObject* texte2Obj = rect(&root, "Texte2", {540, 60}, {0, 160});
+    auto& t2 = RectTransform::of(*texte2Obj);
+    t2.setAnchors({0.5f, 0}, {0.5f, 0});
+    auto* texte2 = ajuste(label(texte2Obj, "", 24, rgb(90, 60, 30), ""), 14, 24, true);
+
+    GameObject* close = bouton(&root, "BoutonClose", {72, 72}, {kLargeur / 2 - 20, kHauteur / 2 - 20});
     auto* closeBtn = close->getComponent<BoutonBase>();
     closeBtn->color = BoutonColors::CLOSE;
     closeBtn->taille = BoutonColors::SMALL;
     closeBtn->icone = BoutonIcones::NONE;
     closeBtn->no_text = false;
+    closeBtn->labelPadding = {0, 0};
     closeBtn->SetText("X");
+
+    GameObject* rangee = rect(&root, "Boutons", {kLargeur - 40, 84}, {0, 40 + 42});
+    auto& rrt = RectTransform::of(*rangee);
+    rrt.setAnchors({0.5f, 0}, {0.5f, 0});
+    auto* ligne = rangee->addComponent<HorizontalLayoutGroup>();
+    ligne->setChildAlignment(TextAnchor::MiddleCenter);
+    ligne->setSpacing(16);
+    ligne->setChildControlWidth(false);
+    ligne->setChildControlHeight(false);
+    ligne->setChildForceExpandWidth(false);
+    ligne->setChildForceExpandHeight(false);
+    ligne->setReverseArrangement(inverse);
+
     auto* p = root.addComponent<PopUps::PopUpDialogue>();
     p->titre = titre;
     p->texte = texte;
@@ -150,10 +223,12 @@ void dialogue(GameObject& root, bool inverse) {
     p->groupeTitre = groupe;
     p->boutonClose = close;
     p->layoutBulle = layout;
-    const float xs[3] = {-190, 0, 190};
+    // The row's labels share one size.
+    auto* taille = rangee->addComponent<TailleCommune>();
     for (int i = 0; i < 3; ++i) {
-        const float x = inverse ? -xs[i] : xs[i];
-        p->boutons.push_back(bouton(&root, "Bouton" + std::to_string(i), {170, 84}, {x, -190}));
+        RichTextLabel* l = nullptr;
+        p->boutons.push_back(bouton(rangee, "Bouton" + std::to_string(i), {180, 84}, {}, &l));
+        taille->Ajouter(l);
     }
 }
 
@@ -222,16 +297,20 @@ void lienAide(GameObject* root) {
     l->gameObject().addComponent<TexteLinks>();
 }
 
-// The placeholder screen: the generated background, its name and a frame.
+// A placeholder screen: the generated background under the game's title
+// ribbon. It shows no card, so a dialog over it stands alone, and no internal
+// name: the player sees the game, not its scene ids.
 template <class T>
 void placeholder(Scenes id, Color teinte) {
     GameObject* root = GameObject::Create(std::string(ScenesName(id)));
     canvas(root, 0);
-    image(stretched(root, "Fond"), "ui/white", teinte);
-    image(rect(root, "Cadre", {640, 300}, {0, 120}), "panel/popup");
-    label(rect(root, "Nom", {600, 120}, {0, 150}), std::string(ScenesName(id)), 56, Color::white());
-    label(rect(root, "Id", {600, 60}, {0, 60}), "ecran " + std::to_string(static_cast<int>(id)), 30,
-          rgb(255, 230, 120));
+    image(stretched(root, "Fond"), "bg/screen", teinte);
+    GameObject* titre = rect(root, "Titre", {600, 140}, {0, -40});
+    auto& trt = RectTransform::of(*titre);
+    trt.setAnchors({0.5f, 1}, {0.5f, 1});
+    trt.setPivot({0.5f, 1});
+    image(titre, "panel/header");
+    label(stretched(titre, "Nom"), "Zanfora", 64, Color::white());
     if (id == Scenes::Home) lienAide(root);
     root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
 }
@@ -306,9 +385,10 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     // Matches the width: a taller screen gives a taller loader, which moves the title.
     lo->getComponent<CanvasScaler>()->setMatchWidthOrHeight(0);
     lo->addComponent<CanvasGroup>();
-    loader->FondLoading = ArtSprites::get("ui/white");
-    loader->FondHome = ArtSprites::get("cell/plain");
-    loader->FondLoaderImage = image(stretched(lo, "Fond"), "ui/white");
+    loader->FondLoading = ArtSprites::get("bg/loading");
+    // Opaque, as the home background it stands for: the screen behind never shows through.
+    loader->FondHome = ArtSprites::get("bg/loading");
+    loader->FondLoaderImage = image(stretched(lo, "Fond"), "bg/loading");
     GameObject* groupe = stretched(lo, "Contenu");
     loader->_loaderGroup = groupe;
     loader->LoaderAlpha = groupe->addComponent<CanvasGroup>();
@@ -327,7 +407,7 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     loader->_progressBar = fill;
     image(rect(groupe, "Cadre", {520, 44}, {0, -300}), "gauge/frame");
     loader->_loadingText = label(rect(groupe, "Pourcentage", {200, 50}, {0, -360}), "7%", 36, Color::white());
-    loader->TexteJoue = label(rect(groupe, "TexteJoue", {640, 160}, {0, -130}), "", 34, rgb(120, 60, 20));
+    loader->TexteJoue = label(rect(groupe, "TexteJoue", {640, 160}, {0, -130}), "", 40, Color::white());
     loader->LoadingWord = label(rect(groupe, "Loading", {400, 60}, {0, -240}), "", 40, Color::white());
     GameObject* musique = rect(groupe, "MusiquesAgreables", {600, 180}, {0, 60});
     image(musique, "panel/tooltip");

@@ -376,6 +376,18 @@ ArtCatalog::ArtCatalog() {
         paint(img, circle(22, 42, 6), rgb(255, 255, 255, 220));
         return img;
     });
+    // Full-screen backgrounds: a neutral gradient that screens tint, and the
+    // loading screen's deep blue, on which its white outlined texts read well.
+    add("bg/screen", {}, [] {
+        PixelImage img(8, 128);
+        paint(img, roundBox(0, 0, 8, 128, 0), vertical(rgb(255, 255, 255), rgb(170, 170, 180), 0, 128));
+        return img;
+    });
+    add("bg/loading", {}, [] {
+        PixelImage img(8, 128);
+        paint(img, roundBox(0, 0, 8, 128, 0), vertical(rgb(70, 140, 210), rgb(25, 50, 110), 0, 128));
+        return img;
+    });
     add("ui/disc", {}, [] {
         PixelImage img(64, 64);
         paint(img, circle(32, 32, 31), rgb(255, 255, 255));

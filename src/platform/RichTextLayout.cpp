@@ -126,6 +126,7 @@ private:
 
     // A word wider than the whole line is cut between code points.
     void placeCut(const Atom& a) {
+        out_.wordBroken = true;
         std::string piece;
         float pieceW = 0;
         for (char32_t c : utf8::decodeAll(a.text)) {
@@ -299,12 +300,22 @@ private:
             if (a.kind == Atom::Kind::Space) dx += spread;
             // Runs of one style side by side on a line become one item (not when
             // justified: each word then stands at its own place).
+            // A font engine that rounds each piece's advance draws a joined run
+            // wider than its pieces laid end to end: such a run stays split, so
+            // no line is drawn wider than it was laid out. Items stay short, so
+            // measuring each join costs little even on a line that never wraps.
+            constexpr std::size_t kMaxItemBytes = 256;
             if (spread == 0 && !out_.items.empty() && a.kind != Atom::Kind::Sprite && lastRun_ == a.run &&
-                out_.items.back().line == lineIndex && out_.items.back().kind == LaidOutItem::Kind::Text) {
+                out_.items.back().line == lineIndex && out_.items.back().kind == LaidOutItem::Kind::Text &&
+                out_.items.back().text.size() + pc.text.size() <= kMaxItemBytes) {
                 LaidOutItem& prev = out_.items.back();
-                prev.text += pc.text;
-                prev.width = pc.x + dx + pc.width - prev.x;
-                continue;
+                const float placed = pc.x + dx + pc.width - prev.x;
+                std::string joined = prev.text + pc.text;
+                if (shaper_.measure(prev.font, joined) <= placed + 0.5f) {
+                    prev.text = std::move(joined);
+                    prev.width = placed;
+                    continue;
+                }
             }
             LaidOutItem it;
             it.kind = a.kind == Atom::Kind::Sprite ? LaidOutItem::Kind::Sprite : LaidOutItem::Kind::Text;

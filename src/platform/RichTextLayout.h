@@ -69,6 +69,7 @@ struct RichTextLayout {
     float renderedHeight = 0;  // every line, in pixels
     int pageCount = 1;
     int pageShown = 1;
+    bool wordBroken = false;   // a word wider than the box was cut between letters
 
     bool onShownPage(const LaidOutItem& item) const;
     // The link under a point in pixels from the label's top-left, or -1.

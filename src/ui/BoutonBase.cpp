@@ -91,7 +91,9 @@ void BoutonBase::SetNoText(bool value, bool setNow) {
 
 void BoutonBase::setLabelMargins(float left, float top, float right, float bottom) {
     labelMargins_ = {left, top, right, bottom};
-    if (auto* t = text.get()) ExtensionsMethods::SetOffsets(RectTransform::of(*t), top, bottom, left, right);
+    if (auto* t = text.get())
+        ExtensionsMethods::SetOffsets(RectTransform::of(*t), top + labelPadding.y, bottom + labelPadding.y,
+                                      left + labelPadding.x, right + labelPadding.x);
 }
 
 void BoutonBase::SetIcone(int newIcone) {

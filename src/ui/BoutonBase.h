@@ -46,6 +46,9 @@ public:
     int icon_max_size = IconMaxSize;
     int icon_margin_top = MarginTop, icon_margin_bottom = MarginBottom;
     int icon_margin_left = MarginLeft, icon_margin_right = MarginRight;
+    // Room kept between the label and the skin's edge, on each side (x) and
+    // above and below (y), on top of the margins the icon takes.
+    platform::ui::Vec2 labelPadding{0, 0};
     bool no_text = false;
     bool iconeADroite = false;
     std::vector<int> _clignoteColors;

@@ -82,6 +82,10 @@ public:
         auto* l = rect(parent, name, size, pos)->addComponent<RichTextLabel>();
         l->setText(text);
         l->setFontSize(fontSize);
+        // Every label has its box: the text shrinks to stay inside it.
+        l->setAutoSize(true);
+        l->setFontSizeRange(fontSize * 0.6f, fontSize);
+        l->setWordWrap(false);
         l->setColor(color);
         l->setAlignment(align);
         l->setMaterial(material);
@@ -110,6 +114,9 @@ public:
         stretch(textObj);
         auto* l = textObj->addComponent<RichTextLabel>();
         l->setFontSize(size.y * 0.36f);
+        l->setAutoSize(true);
+        l->setFontSizeRange(size.y * 0.22f, size.y * 0.36f);
+        l->setWordWrap(false);
         l->setAlignment(TextAlign::Center);
         l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
         l->setMaterial("BubCyrilic_Butons");
@@ -126,6 +133,7 @@ public:
         b->click_zone = zone;
         b->shadowImg = shadow;
         b->shadow = &shadow->rectTransform();
+        b->labelPadding = {std::min(16.0f, size.x * 0.1f), std::min(6.0f, size.y * 0.1f)};
         b->color = color;
         b->taille = taille;
         b->icone = icone;

@@ -77,7 +77,7 @@ TEST_F(ScreenScenesTest, RegisteredBuilderReplacesThePlaceholderOnlyForItsId) {
     montrer(Scenes::Social);
     EXPECT_EQ(HomeView::Instance, nullptr);
     ASSERT_NE(SocialView::Instance, nullptr);
-    EXPECT_NE(engine().find("Social/Nom"), nullptr);  // the placeholder
+    EXPECT_NE(engine().find("Social/Titre/Nom"), nullptr);  // the placeholder
     EXPECT_EQ(GameController::_vueActuelle(), SocialView::Instance);
 }
 

@@ -546,6 +546,9 @@ TEST_F(ShellTest, DialogSlotsAndBubbleHeight) {
     EXPECT_EQ(p->nbBoutons, 3);
     run(0.1);
     EXPECT_FLOAT_EQ(p->layoutBulle->preferredHeight(), 240);
+    // The bubble stands in a column: the height it asks for is the one drawn.
+    auto& bulle = platform::ui::RectTransform::of(p->layoutBulle->gameObject());
+    EXPECT_FLOAT_EQ(bulle.rect().height, 240);
     std::string long_;
     for (int i = 0; i < 60; ++i) long_ += "un texte tres long ";
     ViewManager::AffichePopupOuiNon(std::nullopt, long_, "Oui", {}, "Non", {}, true);
@@ -555,6 +558,30 @@ TEST_F(ShellTest, DialogSlotsAndBubbleHeight) {
     EXPECT_FALSE(p->groupeTitre->activeSelf());
     run(0.1);
     EXPECT_FLOAT_EQ(p->layoutBulle->preferredHeight(), 260);
+    EXPECT_FLOAT_EQ(platform::ui::RectTransform::of(p->layoutBulle->gameObject()).rect().height, 260);
+}
+
+TEST_F(ShellTest, DialogButtonRowIsCentredWhateverTheNumberOfButtons) {
+    for (int n = 1; n <= 3; ++n) {
+        auto d = dialog("Texte");
+        d->boutons->resize(static_cast<std::size_t>(n));
+        PopUpsManager::InstancierPopUp(d);
+        auto* p = dialogue();
+        run(0.6);
+        const auto panneau = platform::ui::RectTransform::of(p->gameObject()).worldRect();
+        float gauche = 1e9f, droite = -1e9f;
+        for (int i = 0; i < 3; ++i) {
+            auto& slot = *p->boutons[static_cast<std::size_t>(i)];
+            ASSERT_EQ(slot.activeSelf(), i < n) << n;
+            if (i >= n) continue;
+            const auto r = platform::ui::RectTransform::of(slot).worldRect();
+            gauche = std::min(gauche, r.x);
+            droite = std::max(droite, r.xMax());
+        }
+        EXPECT_NEAR((gauche + droite) / 2, panneau.x + panneau.width / 2, 0.5f) << n;
+        closeShown();
+        run(0.5);
+    }
 }
 
 }  // namespace

@@ -85,9 +85,13 @@ TEST_F(LocalServerTest, TextFilesHoldEveryTextIdOfTheClientInEveryLanguage) {
 TEST(TextFilesTest, IdsOfAFile) {
     EXPECT_EQ(textIdsIn("## note\n<|>texte\n12=a\n<|>texte\r\n7=b=c\n<|>texte\nx=no\n<|>texte\n9\n"),
               (std::set<int>{7, 12}));
-    auto done = completeTextFile("<|>texte\n2215=Mine");
+    auto done = completeTextFile("<|>texte\n2215=Mine", "de");
     EXPECT_NE(done.find("2215=Mine\n"), std::string::npos);
     EXPECT_EQ(textIdsIn(done).count(2216), 1u);
+    // A missing text reads as a sentence of the file's language, never as an id's name.
+    EXPECT_NE(done.find("\n2216=Dieser Text (Nr. 2216) folgt bald.\n"), std::string::npos);
+    EXPECT_EQ(done.find("Popup"), std::string::npos);
+    EXPECT_EQ(standInText("xx", 7), "This text (no. 7) is coming soon.");
 }
 
 TEST_F(LocalServerTest, InitCarriesEveryAddressKeyTheClientTakes) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/NullRenderBackend.h"
 #include "platform/UiRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -118,4 +121,62 @@ TEST_F(RichTextLabelTest, TheQuadCoversTheRenderedTextAtTheRectsTopLeft) {
             }
     EXPECT_NEAR(minX + opaqueLeft, 334 + 1, 1.01);  // fixed glyphs start 1 px in
     EXPECT_LT(minY, 482 - 0.0f + 1);
+}
+
+// The rect is 100 x 60: at size s a letter is s/2 wide, a blank s/4, a line 1.2 s.
+TEST_F(RichTextLabelTest, AutoSizePicksTheLargestSizeThatFitsShrinkingBeforeWrapping) {
+    const std::string longWord(30, 'w');
+    struct Case {
+        std::string text;
+        bool wrap;
+        float min, max;
+        float size;
+        std::size_t lines;
+        bool broken;
+    };
+    const std::vector<Case> cases{
+        {"OK", false, 10, 40, 40, 1, false},            // fits at the maximum
+        {"abcdefghij", false, 10, 40, 20, 1, false},    // 5 s <= 100
+        {"abcde abcde", false, 10, 40, 19, 1, false},   // one line at 19 before two at 25
+        {"abcde abcde", true, 10, 40, 25, 2, false},    // a wrapping label takes the two lines
+        {"abcde abcde", false, 20, 40, 25, 2, false},   // no one-line size in the range: wraps at the blank
+        {"ab abcdefghijklmn", true, 10, 40, 14, 2, false},  // the long word sets the size, never cut
+        {longWord, false, 10, 40, 10, 2, true},         // too long at the minimum: cut between letters
+    };
+    label->setAutoSize(true);
+    for (const Case& c : cases) {
+        label->setText(c.text);
+        label->setWordWrap(c.wrap);
+        label->setFontSizeRange(c.min, c.max);
+        const RichTextLayout& l = label->layout();
+        EXPECT_FLOAT_EQ(label->shownFontSize(), c.size) << c.text << " " << c.wrap;
+        EXPECT_EQ(l.lines.size(), c.lines) << c.text << " " << c.wrap;
+        EXPECT_EQ(l.wordBroken, c.broken) << c.text;
+        for (const auto& line : l.lines) EXPECT_LE(line.width, 100.5f) << c.text;
+        if (!c.broken) {
+            EXPECT_LE(l.renderedHeight, 60.5f) << c.text;
+        }
+        EXPECT_FLOAT_EQ(label->fontSize(), 10) << "the set size is kept";
+    }
+}
+
+TEST_F(RichTextLabelTest, AutoSizeFollowsTheRectAndIsNotRedoneEachFrame) {
+    label->setAutoSize(true);
+    label->setWordWrap(false);
+    label->setFontSizeRange(8, 40);
+    label->setText("abcdefghij");
+    frame();
+    EXPECT_FLOAT_EQ(label->shownFontSize(), 20);
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(label->rebuilds(), 1);
+    RectTransform::of(label->gameObject()).setSizeDelta({60, 60});
+    frame();
+    EXPECT_FLOAT_EQ(label->shownFontSize(), 12);
+    EXPECT_EQ(label->rebuilds(), 2);
+    // Paged text keeps its set size.
+    label->setPaged(true);
+    EXPECT_FLOAT_EQ(label->shownFontSize(), 10);
+    label->setPaged(false);
+    label->setAutoSize(false);
+    EXPECT_FLOAT_EQ(label->shownFontSize(), 10);
 }

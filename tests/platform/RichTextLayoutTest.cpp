@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/RichTextLayout.h"
 #include "platform/Utf8.h"
 
@@ -179,4 +181,41 @@ TEST(RichTextLayout, MalformedBytesShowAsReplacement) {
         EXPECT_EQ(l.lines(), c.lines);
         for (const auto& it : l.layout.items) EXPECT_TRUE(utf8::isValid(it.text));
     }
+}
+
+namespace {
+// A font engine that rounds each measured piece down to whole pixels, as
+// SDL2_ttf does: a run measured whole is wider than its pieces summed.
+class RoundingShaper final : public TextShaper {
+public:
+    float measure(const FontRequest&, std::string_view utf8) override {
+        return std::floor(10.4f * static_cast<float>(utf8.size()));
+    }
+    FontLineMetrics metrics(const FontRequest& f) override { return base.metrics(f); }
+    bool hasGlyph(const std::string& family, char32_t cp) override { return base.hasGlyph(family, cp); }
+    PixelImage render(const FontRequest& f, std::string_view utf8, int outlinePx) override {
+        return PixelImage(static_cast<int>(measure(f, utf8)) + 2 * outlinePx, 12, {255, 255, 255, 255});
+    }
+    FixedTextShaper base;
+};
+}  // namespace
+
+TEST(RichTextLayout, NoItemIsDrawnWiderThanItWasLaidOut) {
+    RoundingShaper shaper;
+    RichTextLayoutParams p;
+    p.width = 300;
+    p.fontSize = 10;
+    const RichTextLayout l = layoutRichText(parseRichText("a b c d e f g h i j k l m n o p q r s t u v w x y z"), p, shaper);
+    ASSERT_GE(l.lines.size(), 2u);
+    std::string all;
+    for (const auto& it : l.items) {
+        EXPECT_LE(shaper.measure(it.font, it.text), it.width + 0.5f) << it.text;
+        EXPECT_LE(it.x + shaper.measure(it.font, it.text), 300.5f) << it.text;
+        for (char c : it.text)
+            if (c != ' ') all += c;
+    }
+    EXPECT_EQ(all, "abcdefghijklmnopqrstuvwxyz");  // every letter, once
+    // Exact metrics still join a line's pieces into one item.
+    FixedTextShaper exact;
+    EXPECT_EQ(layoutRichText(parseRichText("a b c"), p, exact).items.size(), 1u);
 }

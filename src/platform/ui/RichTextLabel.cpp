@@ -74,6 +74,67 @@ RichTextLayoutParams RichTextLabel::params() const {
     return p;
 }
 
+void RichTextLabel::setFontSizeRange(float min, float max) {
+    // A reversed or non-positive range is read as the nearest sound one.
+    if (!(min > 1)) min = 1;
+    if (!(max >= min)) max = min;
+    fontSizeMin_ = min;
+    fontSizeMax_ = max;
+}
+
+float RichTextLabel::shownFontSize() {
+    refreshLayout();
+    return laidParams_.fontSize;
+}
+
+namespace {
+bool fitsBox(const RichTextLayout& l, const RichTextLayoutParams& p) {
+    constexpr float kSlack = 0.5f;  // rounding of the measured advances
+    return !l.wordBroken && l.renderedWidth <= p.width * p.scale + kSlack &&
+           l.renderedHeight <= p.height * p.scale + kSlack;
+}
+}  // namespace
+
+void RichTextLabel::autoSizedLayout(RichTextLayoutParams& p, TextShaper& s) {
+    const int lo = static_cast<int>(std::ceil(fontSizeMin_));
+    const int hi = std::max(lo, static_cast<int>(std::floor(fontSizeMax_)));
+    // The largest whole size in [lo, hi] that fits, with the given wrap; most
+    // labels fit at the maximum, so that one is tried first.
+    auto largest = [&](bool wrap) {
+        p.wrap = wrap;
+        p.fontSize = static_cast<float>(hi);
+        RichTextLayout l = layoutRichText(doc_, p, s);
+        if (fitsBox(l, p)) {
+            layout_ = std::move(l);
+            return true;
+        }
+        int a = lo, b = hi - 1, found = -1;
+        RichTextLayout best;
+        while (a <= b) {
+            const int m = (a + b) / 2;
+            p.fontSize = static_cast<float>(m);
+            l = layoutRichText(doc_, p, s);
+            if (fitsBox(l, p)) {
+                found = m;
+                best = std::move(l);
+                a = m + 1;
+            } else {
+                b = m - 1;
+            }
+        }
+        if (found < 0) return false;
+        p.fontSize = static_cast<float>(found);
+        layout_ = std::move(best);
+        return true;
+    };
+    if (largest(wrap_)) return;
+    if (!wrap_ && largest(true)) return;
+    // Nothing fits: the minimum size, wrapped, a too-long word cut between letters.
+    p.wrap = true;
+    p.fontSize = static_cast<float>(lo);
+    layout_ = layoutRichText(doc_, p, s);
+}
+
 void RichTextLabel::refreshLayout() {
     if (!parsed_) {
         doc_ = richText_ ? parseRichText(text()) : plainTextDocument(text());
@@ -82,8 +143,17 @@ void RichTextLabel::refreshLayout() {
     }
     RichTextLayoutParams p = params();
     TextShaper& s = shaper();
-    if (laidOut_ && p == laidParams_ && laidShaper_ == &s) return;
-    layout_ = layoutRichText(doc_, p, s);
+    if (laidOut_ && p == askedParams_ && laidShaper_ == &s && askedAuto_ == autoSize_ && askedMin_ == fontSizeMin_ &&
+        askedMax_ == fontSizeMax_)
+        return;
+    askedParams_ = p;
+    askedAuto_ = autoSize_;
+    askedMin_ = fontSizeMin_;
+    askedMax_ = fontSizeMax_;
+    if (autoSize_ && !paged_ && p.width > 0 && p.height > 0 && !doc_.runs.empty())
+        autoSizedLayout(p, s);
+    else
+        layout_ = layoutRichText(doc_, p, s);
     laidParams_ = std::move(p);
     laidShaper_ = &s;
     laidOut_ = true;

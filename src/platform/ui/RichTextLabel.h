@@ -39,6 +39,19 @@ public:
     void setPaged(bool p) { paged_ = p; }
     int pageToDisplay() const { return page_; }
     void setPageToDisplay(int p) { page_ = p; }
+    // Automatic sizing: the text takes the largest size between the minimum and
+    // the maximum at which it fits the rect. It shrinks before it wraps (when
+    // word wrap is off, wrapping at blanks is the second resort) and never cuts
+    // a word, except a word wider than the rect at the minimum size, which is
+    // then cut between letters so that it stays inside the rect's width. Off
+    // in paged mode; fontSize() is then what was set, shownFontSize() the size used.
+    // A label whose rect a fitter takes from its own text keeps auto-size off.
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on) { autoSize_ = on; }
+    float fontSizeMin() const { return fontSizeMin_; }
+    float fontSizeMax() const { return fontSizeMax_; }
+    void setFontSizeRange(float min, float max);
+    float shownFontSize();
 
     // The laid-out text (links, lines, pages), brought up to date first.
     const RichTextLayout& layout();
@@ -71,6 +84,8 @@ public:
 private:
     RichTextLayoutParams params() const;
     void refreshLayout();
+    // The layout of the largest size that fits, and the params it was made with.
+    void autoSizedLayout(RichTextLayoutParams& p, TextShaper& s);
     void refreshTexture();
     // Canvas units to label pixels.
     float pixelScale() const;
@@ -85,12 +100,19 @@ private:
     bool paged_ = false;
     int page_ = 1;
     bool richText_ = true;
+    bool autoSize_ = false;
+    float fontSizeMin_ = 18, fontSizeMax_ = 72;
 
     // Caches: the parsed text, the layout for the params it was made with, the
     // texture for the layout it shows.
     bool parsed_ = false;
     RichTextDocument doc_;
     bool laidOut_ = false;
+    // What was asked (compared to know when to lay out again) and what the
+    // layout was made with (the automatic size and wrap).
+    RichTextLayoutParams askedParams_;
+    bool askedAuto_ = false;
+    float askedMin_ = 0, askedMax_ = 0;
     RichTextLayoutParams laidParams_;
     const TextShaper* laidShaper_ = nullptr;
     RichTextLayout layout_;

@@ -101,7 +101,7 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
             if (error) *error = std::string("missing text file for ") + lang;
             return false;
         }
-        texts_[lang] = completeTextFile(std::move(*text));
+        texts_[lang] = completeTextFile(std::move(*text), lang);
     }
 
     startupPopups_ = platform::Json::object();

@@ -1,6 +1,7 @@
 #include "TextFiles.h"
 
-#include <map>
+#include <set>
+#include <string>
 
 #include "net/ModelTexte.h"
 
@@ -9,25 +10,13 @@ namespace localserver {
 namespace {
 constexpr std::string_view kMarker = "<|>texte";
 
-std::string readable(std::string_view name) {
-    std::string out;
-    for (char c : name) {
-        if (c == '_') {
-            if (!out.empty() && out.back() != ' ') out.push_back(' ');
-        } else {
-            out.push_back(out.empty() ? c : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
-        }
-    }
-    return out;
-}
-
 // Every id the client can ask for: the named list, the ids that follow the
 // review mode and the tables by kind.
-std::map<int, std::string> clientIds() {
-    std::map<int, std::string> ids;
-    for (const auto& id : ModelTexte::Ids()) ids.emplace(id.id, readable(id.nom));
+std::set<int> clientIds() {
+    std::set<int> ids;
+    for (const auto& id : ModelTexte::Ids()) ids.insert(id.id);
     auto add = [&](int id) {
-        if (id >= 0) ids.emplace(id, "Text " + std::to_string(id));
+        if (id >= 0) ids.insert(id);
     };
     for (int id : {ModelTexte::POPUP_FB_INVITE_TITRE_NO_FRIENDS, ModelTexte::POPUP_FB_INVITE_TEXTE_NO_FRIENDS,
                    ModelTexte::POPUP_FB_INVITE_ADD_NEW_BUTTON, ModelTexte::POPUP_GAIN_FEED_TITRE,
@@ -78,13 +67,21 @@ std::set<int> textIdsIn(std::string_view file) {
     return ids;
 }
 
-std::string completeTextFile(std::string file) {
+std::string standInText(std::string_view langue, int id) {
+    const std::string n = std::to_string(id);
+    if (langue == "fr") return "Ce texte (n° " + n + ") arrive bientôt.";
+    if (langue == "de") return "Dieser Text (Nr. " + n + ") folgt bald.";
+    if (langue == "it") return "Questo testo (n. " + n + ") arriva presto.";
+    return "This text (no. " + n + ") is coming soon.";
+}
+
+std::string completeTextFile(std::string file, std::string_view langue) {
     const auto present = textIdsIn(file);
     if (!file.empty() && file.back() != '\n') file.push_back('\n');
-    for (const auto& [id, text] : clientIds()) {
+    for (int id : clientIds()) {
         if (present.count(id)) continue;
         file += kMarker;
-        file += '\n' + std::to_string(id) + '=' + text + '\n';
+        file += '\n' + std::to_string(id) + '=' + standInText(langue, id) + '\n';
     }
     return file;
 }
