@@ -15,9 +15,11 @@
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpDialogue.h"
+#include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/ScreenScenes.h"
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
 #include "app/Scenes.h"
@@ -37,8 +39,7 @@ namespace {
 using platform::GameObject;
 using platform::ui::RichTextLabel;
 
-// One stop of the walk: what is shown, and how to show it. The list can be
-// replaced by a registry of every screen and pop-up kind.
+// One stop of the walk: what is shown, and how to show it.
 struct Montrer {
     std::string quoi;
     std::function<void()> comment;
@@ -57,10 +58,15 @@ std::vector<Montrer> parcours() {
              ScreenLoader::ShowLoader(Scenes::Home, false);
          }},
     };
-    // The screens built so far (placeholders for those of later features).
-    for (Scenes id : {Scenes::Home, Scenes::Match3, Scenes::Cadeaux, Scenes::CadeauxLock, Scenes::Cadeau,
-                      Scenes::Social, Scenes::PreCaverne, Scenes::AchatPP, Scenes::Caverne_Vainqueurs})
+    // Every screen: the features' registered scenes, placeholders for the others.
+    for (Scenes id : ScreenScenes::Screens())
         p.push_back({"screen " + std::string(ScenesName(id)), [id] { GameController::AfficherVue(id); }});
+    // Every other registered pop-up kind, as a fresh request of its record
+    // shows it. The dialogs carry their callers' texts: they are walked below.
+    for (KindOfPopup kind : PopUpTemplates::Kinds())
+        if (kind != KindOfPopup::Dialogue && kind != KindOfPopup::Dialogue_Invert)
+            p.push_back({"pop-up " + PopUpTemplates::Name(kind),
+                     [kind] { PopUpsManager::InstancierPopUp(PopUpTemplates::NewRequest(kind)); }});
     // Every code of the table, and one the game does not know.
     for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 42})
         p.push_back({"error dialog of result code " + std::to_string(code),
