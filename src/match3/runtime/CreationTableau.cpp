@@ -26,6 +26,10 @@ void CreationTableau::Awake() {
     // The level screen starts with nothing of the previous one: no board, no
     // selection, no pending jelly, the level flags and hooks cleared.
     BoardState::ResetAtScreenStart(delaibeforenextactionEditor);
+    BoardState::DestructionAlignementsHook =
+        platform::Delegate<bool>::bindStatic<&CreationTableau::DestructionAlignements>();
+    BoardState::GestionDesExplosionsforceesHook =
+        platform::Callback::bindStatic<&CreationTableau::GestionDesExplosionsforcees>();
 }
 
 void CreationTableau::Start() { Reinitialize(); }
@@ -38,6 +42,10 @@ void CreationTableau::Reinitialize() {
 }
 
 void CreationTableau::OnDestroy() {
+    if (instance_.get() == this) {
+        BoardState::DestructionAlignementsHook = {};
+        BoardState::GestionDesExplosionsforceesHook = {};
+    }
     SetTimeout::Remove(platform::Callback::bind<&CreationTableau::CheckMyJellies>(this));
     if (instance_.get() == this) instance_ = nullptr;
 }
