@@ -50,6 +50,7 @@ protected:
     LevelFixture() {
         ModelPartieMatch3::ResetToDefaults();
         level = std::make_unique<HeadlessLevel>(engine(), seed);
+        views = level->views.get();
         Match3SFX::PlayFXHook = platform::Delegate<int>::lambda([this](int id) { sounds.push_back(id); });
     }
     ~LevelFixture() override {
@@ -65,6 +66,7 @@ protected:
     std::uint64_t seed = 1;
     std::unique_ptr<HeadlessLevel> level;
     std::vector<int> sounds;
+    RecordingBoardViews* views = nullptr;
 };
 
 }  // namespace m3level
