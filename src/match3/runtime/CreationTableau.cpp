@@ -46,7 +46,7 @@ void CreationTableau::OnDestroy() {
         BoardState::DestructionAlignementsHook = {};
         BoardState::GestionDesExplosionsforceesHook = {};
     }
-    SetTimeout::Remove(platform::Callback::bind<&CreationTableau::CheckMyJellies>(this));
+    SetTimeout::Remove(platform::Callback::bind<&CreationTableau::PollJellies>(this));
     if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -165,9 +165,16 @@ void CreationTableau::MajScale() {
 }
 
 void CreationTableau::CheckMyJellies() {
+    // A repeating entry that each run moves a second ahead: it stays in the
+    // timer's table, so the poll costs no new entry (no allocation) each second.
+    SetTimeout::AddInterval(platform::Callback::bind<&CreationTableau::PollJellies>(this), 1.0f);
+    PollJellies();
+}
+
+void CreationTableau::PollJellies() {
+    SetTimeout::Add(platform::Callback::bind<&CreationTableau::PollJellies>(this), 1.0f);
     if (BoardState::CanUpdate && BoardState::bCanAct && !ControllerM3::_isWin && JellyGestion::JellyFull())
         ControllerM3::JaugePartieComplete();
-    SetTimeout::Add(platform::Callback::bind<&CreationTableau::CheckMyJellies>(this), 1.0f);
 }
 
 void CreationTableau::Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion_EnChampi(int iCoeur, int jCoeur) {

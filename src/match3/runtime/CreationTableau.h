@@ -65,6 +65,8 @@ public:
     // The win poll: reports the goal once the board is settled and every
     // colourable cell is pink; runs again every second while the screen lives.
     void CheckMyJellies();
+    // The poll alone, run every second.
+    void PollJellies();
 
     // Anchored position of the piece of cell [li, co] in the piece stock.
     static platform::ui::Vec2 GetPositionPiece(int li, int co);
