@@ -128,15 +128,15 @@ void BM_cascade_worst_frame_two_colour_bombs(benchmark::State& state) {
 }
 
 void BM_cascade_worst_frame_refill_chain(benchmark::State& state) {
-    // Two colours only: every refill lines up more pieces, cascade after cascade.
-    double leastWorst = 1e30, frames = 0;
+    // One refill colour: every refill lines up more pieces, cascade after cascade.
+    double leastWorst = 1e30, frames = 0, explosions = 0;
     std::unique_ptr<Rig> rigp;
     for (auto _ : state) {
         state.PauseTiming();
         rigp.reset();
         rigp = std::make_unique<Rig>(9);
         Rig& rig = *rigp;
-        ModelPartieMatch3::nbCouleurSky = 3;
+        ModelPartieMatch3::nbCouleurSky = 2;
         BoardState::Cases()->forEachCell([](CaseMatch3& c) {
             if (c.i() >= 7 && c.j() < 3) c.color(2);
         });
@@ -149,10 +149,12 @@ void BM_cascade_worst_frame_refill_chain(benchmark::State& state) {
             ++frames;
         }
         leastWorst = std::min(leastWorst, worst);
+        explosions += static_cast<double>(rig.level->views->effects.size());
     }
     rigp.reset();
     state.counters["worst_frame_us"] = leastWorst;
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
+    state.counters["explosions"] = explosions / static_cast<double>(state.iterations());
 }
 
 void BM_move_resolution(benchmark::State& state) {
