@@ -62,6 +62,14 @@ void BM_PropositionList9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_PropositionList9x9);
 
+// The stuck test: stops at the first swap it finds.
+void BM_StuckTest9x9(benchmark::State& state) {
+    setSize();
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(UtilM3::HasAnyMove(boards()[i++ % boards().size()]));
+}
+BENCHMARK(BM_StuckTest9x9);
+
 void BM_HintChoice9x9(benchmark::State& state) {
     setSize();
     std::vector<std::vector<Proposition>> lists;

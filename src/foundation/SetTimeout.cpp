@@ -117,7 +117,12 @@ void logFailure(const char* what) {
 // Collects the due entries of one table, drops the dead and the one-shots from it.
 template <class Table, class Run>
 void collectDue(Table& table, std::vector<Run>& runs, double now) {
+    // The removal list keeps its room from one step to the next: a frame whose
+    // timers come due allocates nothing once warmed up.
+    static thread_local std::vector<CallbackKey> spare;
     std::vector<CallbackKey> removals;
+    removals.swap(spare);
+    removals.clear();
     table.forEach([&](auto& e) {
         if (now < e.due) return;
         if (!e.method.alive()) {
@@ -136,6 +141,8 @@ void collectDue(Table& table, std::vector<Run>& runs, double now) {
         runs.push_back(Run{e.method, e.payload});
     });
     for (const auto& k : removals) table.erase(k);
+    removals.clear();
+    spare.swap(removals);
 }
 
 template <class F>
@@ -208,8 +215,13 @@ void SetTimeout::Step(double gameDelta) {
         Callback method;
         NoPayload unused;
     };
+    // Run lists reuse their room (a nested step simply starts with fresh ones).
+    static thread_local std::vector<ArgsRun> spareArgs;
+    static thread_local std::vector<EmptyRun> spareEmpty;
     std::vector<ArgsRun> argsRuns;
     std::vector<EmptyRun> emptyRuns;
+    argsRuns.swap(spareArgs);
+    emptyRuns.swap(spareEmpty);
     // Both tables lose their due one-shots before any callback runs, so what the
     // callbacks schedule now waits for a later step.
     collectDue(s.withArgs, argsRuns, s.current);
@@ -219,6 +231,10 @@ void SetTimeout::Step(double gameDelta) {
     // lose one-shot time-outs and saves that already left the tables.
     for (auto& r : argsRuns) runGuarded([&] { r.method(r.args); });
     for (auto& r : emptyRuns) runGuarded([&] { r.method(); });
+    argsRuns.clear();
+    emptyRuns.clear();
+    spareArgs.swap(argsRuns);
+    spareEmpty.swap(emptyRuns);
 }
 
 void SetTimeout::Install(platform::Engine& engine) {

@@ -149,6 +149,9 @@ public:
     static void Clear();
     // Every member back to its class set-up value (a fresh run).
     static void ResetToDefaults();
+    // Reseeds the level's own generator (the refill colours), so that headless
+    // runs repeat.
+    static void SeedRandom(std::uint64_t seed) { _random.emplace(seed); }
 
 private:
     static void ensureRandom();

@@ -48,9 +48,10 @@ bool CaseMatch3::isFalling() const {
     if (!b) return false;
     const int L = b->lignes(), ci = i(), cj = j();
     if (ci >= L - 1) return false;
-    // The bottom line itself is never examined: a piece on line L - 2 is never
-    // "falling" (kept as the gravity step expects it).
-    for (int k = ci + 1; k < L - 1; ++k) {
+    // Every line below is examined, the bottom one included, as gravity's
+    // count pass does: a piece over an empty bottom cell falls straight down
+    // and is never taken by a diagonal slide.
+    for (int k = ci + 1; k < L; ++k) {
         const CaseMatch3& below = b->at(k, cj);
         if (!below.ColorValide() || InAnimFalling) return true;
         if (below.IsBlocked()) return false;

@@ -14,6 +14,8 @@ void ClickOnACase::ResetStatics() {
     i1 = j1 = i2 = j2 = 0;
     SlideVertical = false;
     ChosenOne = Selection{};
+    Gliss = false;
+    HasMoved = false;
 }
 
 int ClickOnACase::whatsmypiece(int coloriwant, int typehere, int CaseType) {

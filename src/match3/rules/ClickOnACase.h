@@ -33,6 +33,9 @@ public:
     bool ChildAff = false;
     bool ImAChampi = false;
 
+    // Rows the piece still has to fall (the count pass of gravity).
+    int CombienDeCaseDeChute = 0;
+
     // Seconds before the normal and the forced explosion steps fire the cell.
     float ValeurBeforeExplosion = 0;
     float ValeurBeforeExplosionForcee = 0;
@@ -59,6 +62,48 @@ public:
     // both empty and every piece of the board turns into a mushroom that
     // explodes ring by ring. Runs twice; the large effect only the first time.
     void ExplosionMegaDoubleMushroom(int t2, int k2);
+    // Two colour bombs swapped, this one tapped: both empty and every piece of
+    // the board explodes ring by ring around this cell.
+    void ExplosionMegaDoublePrize(int t2, int k2);
+
+    // The player's pointer on this piece (the screen's piece object forwards
+    // its events): a press selects or swaps, entering a neighbour while the
+    // pointer is held swaps with it (a drag), the release ends the drag.
+    void OnPointerDown();
+    void OnPointerEnter();
+    void OnPointerUp();
+    // One touch on this piece: select, move the selection, deselect, or try
+    // the swap with the selected piece; refused touches change nothing.
+    void ClickGestion();
+    // This piece is an orthogonal neighbour of the selected one and holds a colour.
+    bool testcaseAdjacentes() const;
+    void verrouiller();
+    static void Deverouiller();
+    static void Deselectionner();
+    // Ends an accepted swap attempt: move sound, a move spent, the combination
+    // sound for a code of 0 or more; input stays locked until the board settles.
+    static void ActionValide(int ComboNB);
+    // Ends a refused swap attempt: input unlocked at once.
+    static void ActionNonValide();
+    static void Reinit();
+
+    // The swap attempt of this tapped piece with the selected one [i1, j1]:
+    // the special combinations in order, then the plain swap simulated on a
+    // copy of the board; every outcome ends in ActionValide or ActionNonValide.
+    void TentativeDechange();
+    // The plain swap: true (and the two pieces exchanged) when the swapped
+    // copy of the board holds a counted line or square.
+    bool SimulationArrayValidite();
+    // The copy holds a run of 3 or 4 or a square of one colour (no block, a
+    // colour bomb only in mushroom runs).
+    static bool testArrays();
+    static void DedoublageTableau();
+    static void SwitchArray2IntoArray1();
+    void allerretour();
+
+    // Gravity's side of a double mushroom-Mega combination: its second half
+    // was scheduled and has not run yet.
+    bool MegaDoubleMushroomScheduled = false;
 
     // The last swap: the piece selected first [i1, j1] and the neighbour tapped
     // second [i2, j2]; 0 before the first swap; kept through its cascade.
@@ -82,6 +127,10 @@ public:
         std::uint64_t generation = 0;
     };
     static Selection ChosenOne;
+    // The pointer went down on a piece and has not been released.
+    static inline bool Gliss = false;
+    // A valid swap was accepted; the cascade ends the move once the board settles.
+    static inline bool HasMoved = false;
 
     // Records a tap on the neighbour [ti2, tj2] of the selected piece [ti1, tj1].
     static void SetSwap(int ti1, int tj1, int ti2, int tj2);

@@ -17,6 +17,8 @@ public:
     virtual void EnableCorner(Corner corner, int whichOne) = 0;
     // Hides both pieces of a corner.
     virtual void DisableCorner(Corner corner) = 0;
+    // The tile's first jelly: it grows from nothing to its size in the given seconds.
+    virtual void PopIn(float seconds) { (void)seconds; }
     void DisableAllChildren() {
         for (auto c : {Corner::HD, Corner::HG, Corner::BD, Corner::BG}) DisableCorner(c);
     }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "platform/Callback.h"
 
 // The on-screen side of one piece: its image (sprite, alpha, colour), its place
 // on the board, its hint glow and the small effects played on it. The rules
@@ -28,6 +31,23 @@ public:
     virtual void TweenTo(float x, float y, float seconds) {
         (void)seconds;
         SetAnchoredPosition(x, y);
+    }
+
+    // Stops the piece's running moves, with or without completing them.
+    virtual void KillTweens(bool complete) { (void)complete; }
+
+    // One step of a landing: position and size reached in the given seconds.
+    struct LandingStep {
+        float x, y;
+        float width, height;
+        float seconds;
+    };
+    // Plays the steps in order. done(true) once the last step completes;
+    // done(false) when the landing is killed before (another move of the piece
+    // stops it), so the board never waits on a landing that will not come.
+    virtual void PlayLanding(const std::vector<LandingStep>& steps, platform::Delegate<bool> done) {
+        if (!steps.empty()) SetAnchoredPosition(steps.back().x, steps.back().y);
+        done(true);
     }
 
     // A named effect or tween on the piece (scale pop, particles, ...), with

@@ -13,12 +13,18 @@ public:
     }
     void EnableCorner(Corner c, int whichOne) override { corners[index(c)] = whichOne != 0 ? 'G' : 'P'; }
     void DisableCorner(Corner c) override { corners[index(c)] = '.'; }
+    void PopIn(float seconds) override {
+        ++pops;
+        popSeconds = seconds;
+    }
     char corner(Corner c) const { return corners[index(c)]; }
 
     float alpha = -1;
     int kind = -1;
     bool pinkSet = false;
     int spriteSets = 0;
+    int pops = 0;
+    float popSeconds = 0;
     float x = 0, y = 0;
 
 private:

@@ -126,7 +126,7 @@ bool UtilM3::fullPlan(const Plan& plan) {
     return true;
 }
 
-void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out) {
+void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out, bool firstOnly) {
     out.clear();
     if (!fullPlan(plan)) return;
     const int L = lignes, C = colonnes, n = L * C;
@@ -157,6 +157,7 @@ void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out) {
         if (li < L - 1) tryPair(id1 + C);
         if (co > 0) tryPair(id1 - 1);
         if (co < C - 1) tryPair(id1 + 1);
+        if (firstOnly && !out.empty()) return;
     }
 
     // 2. Vertical lines: x is the lower piece of the pair (l - 1, l).
@@ -179,6 +180,10 @@ void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out) {
                 if (col > 0) cand(x, l - 1, col, l - 1, col - 1);
                 if (col < C - 1) cand(x, l - 1, col, l - 1, col + 1);
             }
+        }
+        if (firstOnly && count) {
+            out.insert(out.end(), found, found + count);
+            return;
         }
     }
     out.insert(out.end(), found, found + count);
@@ -225,6 +230,7 @@ void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out) {
                 if (r < L - 1) cand(x, r, c - 1, r + 1, c - 1);
             }
         }
+        if (firstOnly && count) break;
     }
     out.insert(out.end(), found, found + count);
 }
@@ -242,8 +248,9 @@ std::optional<Proposition> UtilM3::getPropositon(const Grid<ItemRef>& plan) {
 std::optional<Proposition> UtilM3::getPropositon() { return getPropositon(ModelPartieMatch3::plan); }
 
 bool UtilM3::HasAnyMove(const Plan& plan) {
-    std::vector<Proposition> list;
-    ListPropositions(plan, list);
+    // Stops at the first swap it finds, in a list that keeps its room.
+    static thread_local std::vector<Proposition> list;
+    ListPropositions(plan, list, true);
     if (!list.empty()) return true;
     if (!fullPlan(plan)) return false;
     // A Mega swapped with a Normal piece always fires; an emptied cell (colour 0)

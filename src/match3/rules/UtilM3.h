@@ -40,7 +40,8 @@ public:
     // Every swap that makes a line of three, a square or a combination of two
     // specials, in the order the hint chooser relies on. A plan that is not a
     // full board of records gives an empty list.
-    static void ListPropositions(const Plan& plan, std::vector<Proposition>& out);
+    // With firstOnly the list stops at the first swap found (a stuck test).
+    static void ListPropositions(const Plan& plan, std::vector<Proposition>& out, bool firstOnly = false);
     // The hint: the best of the listed swaps, or none.
     static std::optional<Proposition> getPropositon(const Plan& plan);
     static std::optional<Proposition> getPropositon(const Grid<ItemRef>& plan);

@@ -86,7 +86,7 @@ UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
         }
         if (abandoned) continue;
         if (isClearable(placed)) continue;
-        ListPropositions(placed, moves);
+        ListPropositions(placed, moves, true);
         if (!moves.empty()) return result;
     }
     return _shuffleFail();

@@ -124,3 +124,33 @@ void ClickOnACase::ExplosionMegaDoubleMushroom(int t2, int k2) {
     CaseMatch3::JellyExplosionStandard(t2, k2);
     CreationTableau::Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion_EnChampi(i, j);
 }
+
+void ClickOnACase::ExplosionMegaDoublePrize(int t2, int k2) {
+    CaseMatch3* cell = cellOf(*this);
+    BoardGrid* b = BoardState::Cases();
+    if (!cell || !b) return;
+    // The double bomb's ray effect 0.35 s later on the tapped piece, for this board only.
+    if (CreationTableau* host = CreationTableau::Instance()) {
+        const std::uint64_t gen = b->generation();
+        const int ci = i, cj = j;
+        SetTimeout::Add(platform::Callback::lambda(host,
+                                                   [host, gen, ci, cj] {
+                                                       BoardGrid* now = BoardState::Cases();
+                                                       if (!now || now->generation() != gen || !host->Views) return;
+                                                       const auto p = CreationTableau::GetPositionPiece(ci, cj);
+                                                       float x = p.x, y = p.y;
+                                                       if (auto& v = now->at(ci, cj).MyGo) {
+                                                           x = v->AnchoredX();
+                                                           y = v->AnchoredY();
+                                                       }
+                                                       host->Views->CreateEffect("C7st", CreationTableau::Stockplateau,
+                                                                                 x, y);
+                                                   }),
+                        0.35f);
+    }
+    cell->Color0_And_TypeValue(ModelItemM3::Normal);
+    if (CaseMatch3* partner = b->find(t2, k2)) partner->Color0_And_TypeValue(ModelItemM3::Normal);
+    CaseMatch3::JellyExplosionStandard(i, j);
+    CaseMatch3::JellyExplosionStandard(t2, k2);
+    CreationTableau::Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion(i, j);
+}

@@ -6,7 +6,31 @@
 
 bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
 
+bool ControllerM3::Move() {
+    if (!CanMove() || InPause) return false;
+    ModelPartieMatch3::SetMove(ModelPartieMatch3::Move() - 1);
+    UpdateMyView(false);
+    InPause = true;
+    return true;
+}
+
 void ControllerM3::reinitStatic() {
+    InPause = false;
+    GotoMenuAuthorized = false;
+    BeginningOver = true;
+    BlockControlsForCagnotteEnCour = false;
+    PauseOutOfMove = false;
+    DontDoForInit = false;
+    PointCombo = 0;
+    FinDeSquenceHook = {};
+    ReinitVariablesTemporairesTableauxHook = {};
+    OutOfMoveHook = {};
+    PropositionGestionHook = {};
+    GestionSequencageEndRoundHook = {};
+    DesactiveButtonsHook = {};
+    ActiveButtonsHook = {};
+    EffetCombinaisonHook = {};
+    EffetMegaboumSoloHook = {};
     _isWin = false;
     BloqueSonExplosion = false;
     CantFallAnymore = false;

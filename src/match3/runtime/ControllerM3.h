@@ -30,6 +30,20 @@ public:
     static inline int NouveauNiveau = 0;
     // The lost level is being shown again with the out-of-moves offer.
     static inline bool _mustShowLooseInit = false;
+    // Play is paused (a move under way, a pop-up): no tap is taken.
+    static inline bool InPause = false;
+    // The HUD's menu buttons may follow the board's busy state.
+    static inline bool GotoMenuAuthorized = false;
+    // The level-start moves effect has filled the glass panel: taps may start.
+    static inline bool BeginningOver = true;
+    // The piggy-bank payout runs: taps are refused.
+    static inline bool BlockControlsForCagnotteEnCour = false;
+    // The out-of-moves pop-up is on.
+    static inline bool PauseOutOfMove = false;
+    // The level is starting: no idle check yet.
+    static inline bool DontDoForInit = false;
+    // Mushrooms harvested in the current cascade.
+    static inline int PointCombo = 0;
 
     // The board canvas and the glass panel, shown and hidden by scaling; found
     // when the level screen starts.
@@ -42,6 +56,20 @@ public:
     static inline platform::Callback JaugePartieCompleteHook{};
     static inline platform::Callback DestructionBonusHook{};
     static inline platform::Callback ReplierMenuRapideHook{};
+    // The steps of the move's end, the idle prompts and the HUD buttons.
+    static inline platform::Callback FinDeSquenceHook{};
+    static inline platform::Callback ReinitVariablesTemporairesTableauxHook{};
+    static inline platform::Callback OutOfMoveHook{};
+    static inline platform::Callback PropositionGestionHook{};
+    static inline platform::Callback GestionSequencageEndRoundHook{};
+    static inline platform::Callback DesactiveButtonsHook{};
+    static inline platform::Callback ActiveButtonsHook{};
+    // The effects of the special combinations not carried out on the board
+    // here: (check number 1..9 of the swap attempt, tapped i, j, partner t2,
+    // k2, the midpoint of the two views x, y).
+    static inline platform::Delegate<int, int, int, int, int, float, float> EffetCombinaisonHook{};
+    // The blast of a lone Mega at [i, j] when it explodes.
+    static inline platform::Delegate<int, int> EffetMegaboumSoloHook{};
 
     static void UpdateMyView(bool ForceUpdate) { UpdateMyViewHook(ForceUpdate); }
     static void ApresChampisBoums() { ApresChampisBoumsHook(); }
@@ -61,6 +89,19 @@ public:
     }
     // Mutes or unmutes the explosion sounds.
     static void SonBloquage(bool bloque) { BloqueSonExplosion = bloque; }
+    static void FinDeSquence() { FinDeSquenceHook(); }
+    static void ReinitVariablesTemporairesTableaux() { ReinitVariablesTemporairesTableauxHook(); }
+    static void OutOfMove() { OutOfMoveHook(); }
+    static void GestionSequencageEndRound() { GestionSequencageEndRoundHook(); }
+    static void DesactiveButtons() { DesactiveButtonsHook(); }
+    static void ActiveButtons() { ActiveButtonsHook(); }
+    static void PropositionGestion() { PropositionGestionHook(); }
+    static void EffetMegaboumSolo(int i, int j) { EffetMegaboumSoloHook(i, j); }
+
+    // Spends one move of a valid swap: refused (false) while the player may
+    // not move or play is paused; otherwise the count drops by one and play
+    // pauses for the whole move (the move's end resumes it).
+    static bool Move();
 
     // The player may still move: the jelly goal is not reached, a move is left
     // and the board is not won.

@@ -26,6 +26,10 @@ void CreationTableau::Awake() {
     // The level screen starts with nothing of the previous one: no board, no
     // selection, no pending jelly, the level flags and hooks cleared.
     BoardState::ResetAtScreenStart(delaibeforenextactionEditor);
+    BoardState::DestructionAlignementsHook =
+        platform::Delegate<bool>::bindStatic<&CreationTableau::DestructionAlignements>();
+    BoardState::GestionDesExplosionsforceesHook =
+        platform::Callback::bindStatic<&CreationTableau::GestionDesExplosionsforcees>();
 }
 
 void CreationTableau::Start() { Reinitialize(); }
@@ -38,7 +42,11 @@ void CreationTableau::Reinitialize() {
 }
 
 void CreationTableau::OnDestroy() {
-    SetTimeout::Remove(platform::Callback::bind<&CreationTableau::CheckMyJellies>(this));
+    if (instance_.get() == this) {
+        BoardState::DestructionAlignementsHook = {};
+        BoardState::GestionDesExplosionsforceesHook = {};
+    }
+    SetTimeout::Remove(platform::Callback::bind<&CreationTableau::PollJellies>(this));
     if (instance_.get() == this) instance_ = nullptr;
 }
 
@@ -157,9 +165,16 @@ void CreationTableau::MajScale() {
 }
 
 void CreationTableau::CheckMyJellies() {
+    // A repeating entry that each run moves a second ahead: it stays in the
+    // timer's table, so the poll costs no new entry (no allocation) each second.
+    SetTimeout::AddInterval(platform::Callback::bind<&CreationTableau::PollJellies>(this), 1.0f);
+    PollJellies();
+}
+
+void CreationTableau::PollJellies() {
+    SetTimeout::Add(platform::Callback::bind<&CreationTableau::PollJellies>(this), 1.0f);
     if (BoardState::CanUpdate && BoardState::bCanAct && !ControllerM3::_isWin && JellyGestion::JellyFull())
         ControllerM3::JaugePartieComplete();
-    SetTimeout::Add(platform::Callback::bind<&CreationTableau::CheckMyJellies>(this), 1.0f);
 }
 
 void CreationTableau::Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion_EnChampi(int iCoeur, int jCoeur) {

@@ -11,6 +11,7 @@
 #include "platform/ui/Vector.h"
 
 class BoardGrid;
+class CaseMatch3;
 
 // The board manager of the match-3 screen, on its "Canvas" object. It hosts
 // the board state the rules work on (BoardState): the per-screen timing and
@@ -64,6 +65,8 @@ public:
     // The win poll: reports the goal once the board is settled and every
     // colourable cell is pink; runs again every second while the screen lives.
     void CheckMyJellies();
+    // The poll alone, run every second.
+    void PollJellies();
 
     // Anchored position of the piece of cell [li, co] in the piece stock.
     static platform::ui::Vec2 GetPositionPiece(int li, int co);
@@ -76,14 +79,61 @@ public:
     // Every piece of the board becomes a mushroom that blasts ring by ring
     // around [iCoeur, jCoeur]; explosion sounds stay muted until the last ring.
     static void Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion_EnChampi(int iCoeur, int jCoeur);
+    // Every piece of the board explodes ring by ring around [iCoeur, jCoeur].
+    static void Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion(int iCoeur, int jCoeur);
+
+    // The cascade: the match scan, the explosion passes and gravity, each
+    // frame after every update (LateUpdate), behind the busy countdown.
+    // The frame time the passes count their delays with.
+    static float FrameDelta() { return frameDelta_; }
+    static void TestQuiEstLePlusGrosCombo();
+    // Matched cells get their explosion delay; cells chosen to become
+    // special turn into their line clearer or Mega.
+    static void DestructionAlignements(bool PlaySoundExplosion);
+    // Kind 0 a line clearer, 1 a Mega.
+    static void TransformationPiece(int i, int j, int Kind, bool InstancierMonExplosion);
+    // True while a forced explosion is still pending; a stale mark whose
+    // countdown went below -0.1 is cleared on the way.
+    static bool CheckIfNoForcedGonnaExplode();
+    // The settle test: a gravity pass and a match scan, then whether nothing
+    // is left to fall, explode or wait for (an emitter, the fall hold).
+    static bool CheckIfNoGonnaExplodeAtAll();
+    static void CheckIfNothingWillFallAnymore();
+
+    // The explosion passes.
+    static void GestionDesExplosionsforcees();
+    static void GestionDesExplosionsChampi(int i, int j, float delay);
+    static void GestionDesExplosionsNormales();
+    static void DestructionPiece(int i, int j);
+    static void ForceMonExplosion(int i, int j) { DestructionPiece(i, j); }
+    static void TestCaseAutourSiGlacon(int i, int j);
+    // The explosion of one cell: effect, sound, harvest of a mushroom, and
+    // its pending jelly applied.
+    static void InstancierExplosion(float x, float y, int colour, int i, int j);
+
+    // Gravity: straight falls, diagonal slides past blockers and the refill.
+    static void GestionChute();
+    static void ChutePieces();
+    static void ChutedesPieces();
+    static void ChuteUnePiece(int i, int j, int& rows);
+    static void EchangemesdeuxPieces(int i, int j, int i2, int j2);
+    static void ReinstanciationRandomPieces(int j, int QuantiteAReinstancier);
+    static void CheckIfMegaMushToDo();
+    static void GestionDeuxiemeMush();
 
 protected:
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
 private:
     void Reinitialize();
+    // The per-cell view upkeep of every fixed step.
+    static void UpkeepCell(CaseMatch3& c);
+
+    static inline float frameDelta_ = 0;
 
     static inline platform::Ref<CreationTableau> instance_{};
 };

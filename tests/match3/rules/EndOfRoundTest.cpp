@@ -44,8 +44,10 @@ protected:
 
 TEST_F(FallsAndEndOfRound, FallTests) {
     BuildColours({"23", "4.", "5."});
-    // Line lignes - 2 above an empty bottom cell is never reported falling.
     EXPECT_FALSE(cell(1, 0).isFalling());
+    // The bottom line is examined too: a piece above an empty bottom cell falls.
+    BuildColours({"23", "45", "5."});
+    EXPECT_TRUE(cell(1, 1).isFalling());
     BuildColours({"23", ".4", "56", "32"});
     EXPECT_TRUE(cell(0, 0).isFalling());  // the cell below is empty
     EXPECT_FALSE(cell(0, 1).isFalling());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BoardHostFixture.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
@@ -124,13 +127,18 @@ TEST_F(ClickOnACaseCombosTest, TwoMushroomMegasTurnTheBoardIntoRingsOfMushrooms)
     engine().runFor(0.8);
     EXPECT_FALSE(ControllerM3::BloqueSonExplosion);
     engine().runFor(0.8);
-    ASSERT_EQ(views->effects.size(), 2u);
-    EXPECT_EQ(views->effects[1].rfind("C9 4 ", 0), 0u);
+    // (The cascade fires the rings meanwhile: only the combination's own effects count here.)
+    std::vector<std::string> own;
+    for (const auto& e : views->effects)
+        if (e.rfind("MegaChampiFX", 0) == 0 || e.rfind("C9", 0) == 0) own.push_back(e);
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[1].rfind("C9 4 ", 0), 0u);
+    const auto before = views->effects.size();
 
     // The second half makes no second large effect.
     tapped.InstanciateurMegaDoubleMushroooms(false);
     tapped.ExplosionMegaDoubleMushroom(0, 0);
-    EXPECT_EQ(views->effects.size(), 2u);
+    EXPECT_EQ(views->effects.size(), before);
 }
 
 TEST_F(ClickOnACaseCombosTest, NothingFiresIntoANewerBoard) {

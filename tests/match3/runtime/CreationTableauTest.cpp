@@ -200,8 +200,10 @@ TEST_F(CreationTableauTest, AStartingScreenForgetsEverythingOfThePreviousOne) {
     Build();
     ClickOnACase::SetSwap(1, 1, 1, 2);
     ClickOnACase::ChosenOne = {true, 1, 1, BoardState::Generation()};
-    BoardState::DestructionAlignementsHook = platform::Delegate<bool>::lambda([](bool) {});
-    BoardState::GestionDesExplosionsforceesHook = platform::Callback::lambda([] {});
+    const auto oldDestruction = platform::Delegate<bool>::lambda([](bool) {});
+    const auto oldForced = platform::Callback::lambda([] {});
+    BoardState::DestructionAlignementsHook = oldDestruction;
+    BoardState::GestionDesExplosionsforceesHook = oldForced;
     ControllerM3::_isWin = ControllerM3::CantFallAnymore = ControllerM3::FeedCombo8 = true;
     ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([] {});
     ControllerM3::NouveauNiveau = 4;
@@ -214,8 +216,13 @@ TEST_F(CreationTableauTest, AStartingScreenForgetsEverythingOfThePreviousOne) {
     EXPECT_EQ(BoardState::Cases(), nullptr);
     EXPECT_EQ(ClickOnACase::i1 + ClickOnACase::j1 + ClickOnACase::i2 + ClickOnACase::j2, 0);
     EXPECT_FALSE(ClickOnACase::ChosenOne.selected);
-    EXPECT_TRUE(BoardState::DestructionAlignementsHook.isNull());
-    EXPECT_TRUE(BoardState::GestionDesExplosionsforceesHook.isNull());
+    // The previous screen's steps are gone; the new board manager installs its own.
+    EXPECT_FALSE(BoardState::DestructionAlignementsHook == oldDestruction);
+    EXPECT_FALSE(BoardState::GestionDesExplosionsforceesHook == oldForced);
+    EXPECT_TRUE(BoardState::DestructionAlignementsHook ==
+                platform::Delegate<bool>::bindStatic<&CreationTableau::DestructionAlignements>());
+    EXPECT_TRUE(BoardState::GestionDesExplosionsforceesHook ==
+                platform::Callback::bindStatic<&CreationTableau::GestionDesExplosionsforcees>());
     EXPECT_FALSE(ControllerM3::_isWin || ControllerM3::CantFallAnymore || ControllerM3::FeedCombo8);
     EXPECT_TRUE(ControllerM3::JaugePartieCompleteHook.isNull());
     EXPECT_EQ(ControllerM3::NouveauNiveau, 4);  // the lost-level replay's, kept
@@ -227,14 +234,15 @@ TEST_F(CreationTableauTest, AStartingScreenForgetsEverythingOfThePreviousOne) {
 }
 
 TEST_F(CreationTableauTest, TheWinPollReportsAFullBoardEverySecondWhileTheScreenLives) {
-    SetPlan({"221 221", "221 221"});
+    SetPlan({"221 231", "231 221"});  // all pink, nothing to match
     int reports = 0;
     ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++reports; });
     Build();
     EXPECT_EQ(reports, 0);  // the build's own poll runs before the board is marked built
     engine().runFor(2.05);
     EXPECT_EQ(reports, 2);
-    BoardState::bCanAct = false;  // a move under way
+    BoardState::bCanAct = false;  // a move under way: the board stays busy
+    BoardState::Actualdelaibeforenextaction = 5;
     engine().runFor(1.0);
     EXPECT_EQ(reports, 2);
     BoardState::bCanAct = true;
