@@ -85,7 +85,16 @@ public:
                 {"ControllerM3.RelanceLeJeuHook", RelanceLeJeuHook.isNull()},
                 {"ControllerM3.JaugePartieCompleteHook", JaugePartieCompleteHook.isNull()},
                 {"ControllerM3.DestructionBonusHook", DestructionBonusHook.isNull()},
-                {"ControllerM3.ReplierMenuRapideHook", ReplierMenuRapideHook.isNull()}};
+                {"ControllerM3.ReplierMenuRapideHook", ReplierMenuRapideHook.isNull()},
+                {"ControllerM3.FinDeSquenceHook", FinDeSquenceHook.isNull()},
+                {"ControllerM3.ReinitVariablesTemporairesTableauxHook", ReinitVariablesTemporairesTableauxHook.isNull()},
+                {"ControllerM3.OutOfMoveHook", OutOfMoveHook.isNull()},
+                {"ControllerM3.PropositionGestionHook", PropositionGestionHook.isNull()},
+                {"ControllerM3.GestionSequencageEndRoundHook", GestionSequencageEndRoundHook.isNull()},
+                {"ControllerM3.DesactiveButtonsHook", DesactiveButtonsHook.isNull()},
+                {"ControllerM3.ActiveButtonsHook", ActiveButtonsHook.isNull()},
+                {"ControllerM3.EffetCombinaisonHook", EffetCombinaisonHook.isNull()},
+                {"ControllerM3.EffetMegaboumSoloHook", EffetMegaboumSoloHook.isNull()}};
     }
     // Mutes or unmutes the explosion sounds.
     static void SonBloquage(bool bloque) { BloqueSonExplosion = bloque; }
