@@ -295,10 +295,14 @@ PixelImage jellyTile(bool pink, int sides) {
     return img;
 }
 
-// The small square that fills the inner corner between three jelly tiles.
-PixelImage jellyCorner(bool pink) {
-    PixelImage img(20, 20);
-    paint(img, roundBox(0, 0, 20, 20, 0), pink ? rgb(245, 130, 195, 200) : rgb(130, 215, 100, 200));
+// The fillet that rounds the inner corner of a jelly region, drawn in the
+// corner of the tile outside it: HD top-right, HG top-left, BD bottom-right,
+// BG bottom-left of that tile.
+PixelImage jellyCorner(bool pink, int corner) {
+    PixelImage img(16, 16);
+    const bool right = corner == 0 || corner == 2, top = corner == 0 || corner == 1;
+    const Sdf fillet = cut(roundBox(0, 0, 16, 16, 0), circle(right ? 0.0f : 16.0f, top ? 16.0f : 0.0f, 16));
+    paint(img, fillet, pink ? rgb(240, 120, 190, 210) : rgb(120, 200, 90, 210));
     return img;
 }
 
@@ -341,10 +345,8 @@ PixelImage selectionCursor() {
 }
 
 PixelImage levelBackground() {
-    PixelImage img(48, 64);
-    paint(img, roundBox(0, 0, 48, 64, 0), vertical(rgb(120, 80, 190), rgb(40, 20, 80), 0, 64));
-    for (P d : {P{8, 10}, P{36, 6}, P{26, 22}, P{42, 34}, P{6, 44}, P{20, 56}})
-        paint(img, circle(d.x, d.y, 1.2f), rgb(255, 255, 255, 160));
+    PixelImage img(16, 128);
+    paint(img, roundBox(0, 0, 16, 128, 0), vertical(rgb(120, 80, 190), rgb(40, 20, 80), 0, 128));
     return img;
 }
 
@@ -362,7 +364,9 @@ void ArtCatalog::addBoardArt() {
         const std::string set = pink ? "pink" : "green";
         for (int sides = 0; sides < 16; ++sides)
             add(boardJellySprite(pink, sides), {}, [pink, sides] { return jellyTile(pink, sides); });
-        add("m3/jelly/" + set + "/corner", {}, [pink] { return jellyCorner(pink); });
+        const char* corners[] = {"HD", "HG", "BD", "BG"};
+        for (int c = 0; c < 4; ++c)
+            add("m3/jelly/" + set + "/corner/" + corners[c], {}, [pink, c] { return jellyCorner(pink, c); });
     }
 }
 

@@ -29,7 +29,7 @@ struct SliceBorders {
 //   richtext/<index> (inline sprites 0..5), ui/white, ui/disc,
 //   fx/glow, fx/spark, fx/star, fx/bubble (particle sprites, white)
 //   m3/floor/light, m3/floor/dark, m3/ice, m3/prison, m3/frame, m3/selection,
-//   m3/background, m3/jelly/<pink|green>/<sides 0..15>, m3/jelly/<pink|green>/corner
+//   m3/background, m3/jelly/<pink|green>/<sides 0..15>, m3/jelly/<pink|green>/corner/<HD|HG|BD|BG>
 class ArtCatalog {
 public:
     struct Entry {

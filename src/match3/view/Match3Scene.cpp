@@ -84,6 +84,13 @@ RectTransform& place(GameObject* o, Vec2 size, Vec2 pos) {
     return r;
 }
 
+// A rect pinned to a point of its parent (0..1 each way).
+RectTransform& pin(GameObject* o, Vec2 anchor, Vec2 size, Vec2 pos) {
+    auto& r = place(o, size, pos);
+    r.setAnchors(anchor, anchor);
+    return r;
+}
+
 // A zero-size layer pinned to its parent's top-left corner at pos.
 GameObject* layer(GameObject* parent, const std::string& name, Vec2 pos) {
     GameObject* o = child(parent, name);
@@ -178,11 +185,12 @@ void jellyTemplate(GameObject& root) {
         C corner;
         Vec2 pos;
     };
-    // The inner corners sit on the tile's corners, half outside it.
-    for (const Coin& k : {Coin{C::HD, {50, 50}}, Coin{C::HG, {-50, 50}}, Coin{C::BD, {50, -50}}, Coin{C::BG, {-50, -50}}})
+    // Each fillet sits in its corner of the tile, rounding the region next to it.
+    for (const Coin& k : {Coin{C::HD, {42, 42}}, Coin{C::HG, {-42, 42}}, Coin{C::BD, {42, -42}}, Coin{C::BG, {-42, -42}}})
         for (bool green : {false, true}) {
-            GameObject* o = rect(&root, Match3JellyTileView::CornerName(k.corner, green), {20, 20}, k.pos);
-            image(o, green ? "m3/jelly/green/corner" : "m3/jelly/pink/corner");
+            const std::string name = Match3JellyTileView::CornerName(k.corner, green);
+            GameObject* o = rect(&root, name, {16, 16}, k.pos);
+            image(o, std::string("m3/jelly/") + (green ? "green" : "pink") + "/corner/" + name.substr(6, 2));
             o->SetActive(false);
         }
 }
@@ -307,11 +315,13 @@ Board buildBoard() {
 
     GameObject* jeu = stretched(b.canvas, "Canvas Jeu Portrait");
     b.jeu = &RectTransform::of(*jeu);
+    b.jeu->setOffsetMin({12, 0});
+    b.jeu->setOffsetMax({-12, 0});
     // The room the board is fitted into: under the HUD, above the bottom edge.
     GameObject* parent = stretched(jeu, "CanvasParent");
     b.parent = &RectTransform::of(*parent);
-    b.parent->setOffsetMin({12, 40});
-    b.parent->setOffsetMax({-12, -250});
+    b.parent->setOffsetMin({0, 40});
+    b.parent->setOffsetMax({0, -250});
 
     GameObject* placement = layer(jeu, "PlacementPlateauPortrait", {0, 0});
     b.placement = &RectTransform::of(*placement);
@@ -368,38 +378,50 @@ Board buildBoard() {
 // --- the HUD canvas
 
 void hudMovable(GameObject* p) {
-    // The top bar: the menu button on the left, the counters in the middle, the gifts and the piggy on the right.
+    // The top bar: the menu button on the left, the counters, then the gifts and the piggy on the right.
     GameObject* movable = at(p, "HUD_Movable");
     auto& mr = RectTransform::of(*movable);
     mr.setAnchors({0, 1}, {1, 1});
     mr.setPivot({0.5f, 1});
     mr.setSizeDelta({0, 110});
     mr.setAnchoredPosition({0, -8});
+    using platform::ArtCatalog;
     GameObject* menu = at(movable, "Bouton_Menu");
-    button(menu, platform::ArtCatalog::buttonSprite(5, 2, "up"), {90, 90}, {-330, -55});
-    image(rect(menu, "Icone", {56, 56}, {0, 0}), platform::ArtCatalog::iconSprite(0));
+    button(menu, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
+    pin(menu, {0, 0.5f}, {88, 88}, {56, 0});
+    image(rect(menu, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(7));
     image(at(menu, "OverlayEffetCoupe"), "fx/glow")->setEnabled(false);
     at(menu, "Target");
     image(at(menu, "Coupe Lueur"), "fx/glow")->setEnabled(false);
     GameObject* replie = at(movable, "Bouton_Menu_repliant");
-    button(replie, platform::ArtCatalog::buttonSprite(5, 2, "up"), {90, 90}, {-330, -55});
+    button(replie, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
+    pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
     replie->SetActive(false);
     GameObject* deroulant = at(movable, "MenuDefilantm3");
-    place(deroulant, {120, 340}, {-330, -300});
-    for (const char* b : {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"}) button(at(deroulant, b), platform::ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {0, 0});
+    pin(deroulant, {0, 0}, {100, 300}, {56, -160});
+    const int icones[] = {4, 9, 6};
+    const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* b = at(deroulant, boutons[i]);
+        button(b, ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {0, 100.0f - 100.0f * static_cast<float>(i)});
+        image(rect(b, "Icone", {50, 50}, {0, 0}), ArtCatalog::iconSprite(icones[i]));
+    }
     deroulant->SetActive(false);
 
     GameObject* lay = at(movable, "layout");
-    place(lay, {560, 100}, {40, -55});
+    auto& lr = RectTransform::of(*lay);
+    lr.setAnchors({0, 0}, {1, 1});
+    lr.setOffsetMin({108, 0});
+    lr.setOffsetMax({-8, 0});
     GameObject* gauche = at(lay, "groupe_gauche");
-    place(gauche, {330, 90}, {-115, 0});
+    pin(gauche, {0, 0.5f}, {320, 90}, {160, 0});
     const char* compteurs[] = {"Coupe", "Vie", "Gems"};
-    const int icones[] = {3, 6, 9};
+    const int symboles[] = {1, 23, 3};
     for (int i = 0; i < 3; ++i) {
         GameObject* item = at(gauche, compteurs[i]);
-        place(item, {100, 80}, {-110.0f + 110.0f * static_cast<float>(i), 0});
-        button(at(item, "Bouton_Base"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
-        image(rect(at(item, "Bouton_Base"), "Icone", {48, 48}, {0, 0}), platform::ArtCatalog::iconSprite(icones[i]));
+        place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
+        button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
+        image(rect(at(item, "Bouton_Base"), "Icone", {48, 48}, {0, 0}), ArtCatalog::iconSprite(symboles[i]));
     }
     particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
     label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
@@ -409,12 +431,12 @@ void hudMovable(GameObject* p) {
     at(coeur, "Target");
 
     GameObject* droite = at(lay, "groupe_droite");
-    place(droite, {220, 90}, {165, 0});
-    button(at(droite, "Bouton_Cadeaux"), platform::ArtCatalog::buttonSprite(1, 2, "up"), {90, 80}, {-55, 0});
-    image(rect(at(droite, "Bouton_Cadeaux"), "Icone", {52, 52}, {0, 0}), platform::ArtCatalog::iconSprite(12));
+    pin(droite, {1, 0.5f}, {190, 90}, {-95, 0});
+    button(at(droite, "Bouton_Cadeaux"), ArtCatalog::buttonSprite(1, 2, "up"), {88, 80}, {-48, 0});
+    image(rect(at(droite, "Bouton_Cadeaux"), "Icone", {52, 52}, {0, 0}), ArtCatalog::iconSprite(0));
     GameObject* tirelire = at(droite, "Tirelire");
-    place(tirelire, {90, 80}, {55, 0});
-    image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), platform::ArtCatalog::inlineSprite(1));
+    place(tirelire, {88, 80}, {48, 0});
+    image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
     particles(at(tirelire, "GainTirelire"), "fx/star", rgb(255, 220, 90));
     at(tirelire, "rosace");
     at(droite, "TireLire/Target");
@@ -427,6 +449,7 @@ void hudMovable(GameObject* p) {
 
 GameObject* glassPanel(GameObject* p) {
     // The glass panel under the bar: moves left and the level's progress.
+    SceneBuilding::stretch(at(p, "Always Show"));
     GameObject* fond = at(p, "Always Show/Fond Mauve");
     auto& r = place(fond, {420, 120}, {0, 0});
     r.setAnchors({0.5f, 1}, {0.5f, 1});
@@ -442,7 +465,7 @@ GameObject* glassPanel(GameObject* p) {
     bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
     bulles->SetActive(false);
     place(at(fond, "Vitre"), {110, 110}, {-150, 0});
-    image(rect(at(fond, "Icon"), "Image", {64, 64}, {-150, 0}), platform::ArtCatalog::iconSprite(4));
+    image(rect(at(fond, "Icon"), "Image", {64, 64}, {-150, 0}), platform::ArtCatalog::iconSprite(28));
     label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
     label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
     particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
