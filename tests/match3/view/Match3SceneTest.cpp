@@ -6,6 +6,11 @@
 
 #include "app/AudioSource.h"
 #include "app/ScreenScenes.h"
+#include "app/ShellTemplates.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/rules/ClickOnACase.h"
+#include "match3/view/Match3JellyTileView.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/JellyGestion.h"
@@ -333,5 +338,82 @@ TEST(Match3SceneRegistration, RegisterMakesItTheMatch3ScreensScene) {
     ScreenScenes::Reset();
     Match3Scene::Register();
     EXPECT_TRUE(ScreenScenes::Has(Scenes::Match3));
+    ScreenScenes::Reset();
+}
+
+// The board's own views on the scene: a built board's pieces, overlays, blocks
+// and jelly tiles are copies of the scene's templates that follow what the rules ask.
+TEST_F(Match3SceneTest, ABuiltBoardsViewsAreSceneObjectsThatFollowTheRules) {
+    std::vector<ItemRef> plan;
+    for (const char* code : {"221", "321", "600", "521", "421", "114", "521", "521", "231"})
+        plan.push_back(ModelItemM3::MakeFromCode(code));
+    ModelPartieMatch3::lignes = 3;
+    ModelPartieMatch3::colonnes = 3;
+    ModelPartieMatch3::plan = plan;
+    ASSERT_TRUE(CreationTableau::Instance()->InitializeM3());
+    BoardGrid& b = *BoardState::Cases();
+    GameObject* stock = atPath(engine(), "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/MyStockPlateauPortrait");
+    GameObject* plateau = atPath(engine(), "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Plateau");
+    GameObject* jelly = atPath(engine(), "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre/Jelly");
+    EXPECT_EQ(plateau->childCount(), 9u);
+    EXPECT_EQ(jelly->childCount(), 9u);
+    EXPECT_EQ(stock->childCount(), 10u);  // nine cells and the selection cursor
+
+    auto& ice = static_cast<Match3PieceView&>(*b.at(0, 1).MyGo);
+    EXPECT_EQ(ice.object()->name(), "Item_2_1");
+    ASSERT_TRUE(ice.object()->findChild("Glace"));
+    EXPECT_TRUE(static_cast<Match3PieceView&>(*b.at(1, 1).MyGo).object()->findChild("Prison"));
+    EXPECT_EQ(static_cast<Match3PieceView&>(*b.at(0, 2).MyGo).object()->name(), "Block");
+    EXPECT_EQ(static_cast<Match3PieceView&>(*b.at(1, 2).MyGo).object()->name(), "Item_1_4");
+
+    // Sprite, alpha, glow and a move, as the rules drive them.
+    ice.SetSprite(19);
+    EXPECT_EQ(ice.object()->getComponent<platform::ui::Image>()->sprite(),
+              platform::ArtSprites::get(platform::ArtCatalog::boardPieceSprite(19)));
+    ice.SetSprite(21);  // outside the table: left as it was
+    EXPECT_EQ(ice.sprite(), 19);
+    ice.SetAlpha(51);
+    EXPECT_NEAR(ice.Alpha(), 51, 0.01);
+    ice.ShowGlow(true);
+    EXPECT_TRUE(ice.object()->findChild("Glow")->activeSelf());
+    ice.TweenTo(ice.AnchoredX(), ice.AnchoredY() - 100, 0.2f);
+    const float y0 = ice.AnchoredY();
+    engine().runFor(0.3);
+    EXPECT_NEAR(ice.AnchoredY(), y0 - 100, 0.01);
+    auto overlay = b.at(1, 1).clickOnCase->Blockage;
+    ASSERT_TRUE(overlay && overlay->Exists());
+    overlay->Destroy();
+    EXPECT_FALSE(overlay->Exists());
+    overlay->SetAlpha(10);  // a gone view ignores calls
+    frames(1);
+    EXPECT_FALSE(static_cast<Match3PieceView&>(*b.at(1, 1).MyGo).object()->findChild("Prison"));
+
+    // Jelly tiles: the shape joins the same-jelly neighbours; corners switch in pairs.
+    auto& tile = static_cast<Match3JellyTileView&>(*JellyGestion::MyArrayofJellies().at(2, 0));
+    const int sides = JellyGestion::Top | JellyGestion::Right;
+    tile.SetSprite(JellyGestion::ShapeForSides(sides), false);
+    EXPECT_EQ(tile.object()->getComponent<platform::ui::Image>()->sprite(),
+              platform::ArtSprites::get(platform::ArtCatalog::boardJellySprite(false, sides)));
+    for (int s = 0; s < 16; ++s) EXPECT_EQ(Match3JellyTileView::SidesOf(JellyGestion::ShapeForSides(s)), s) << s;
+    tile.EnableCorner(JellyTileView::Corner::HD, JellyGestion::Green);
+    EXPECT_TRUE(tile.object()->findChild("CornerHDVert")->activeSelf());
+    EXPECT_FALSE(tile.object()->findChild("CornerHD")->activeSelf());
+    tile.EnableCorner(JellyTileView::Corner::HD, JellyGestion::Pink);
+    EXPECT_TRUE(tile.object()->findChild("CornerHD")->activeSelf());
+    EXPECT_FALSE(tile.object()->findChild("CornerHDVert")->activeSelf());
+    tile.DisableAllChildren();
+    for (auto c : {JellyTileView::Corner::HD, JellyTileView::Corner::HG, JellyTileView::Corner::BD, JellyTileView::Corner::BG})
+        for (bool g : {false, true}) EXPECT_FALSE(tile.object()->findChild(Match3JellyTileView::CornerName(c, g))->activeSelf());
+}
+
+TEST_F(Match3SceneTest, TheShellBuildsTheRegisteredSceneForTheMatch3Screen) {
+    for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
+        if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
+    ScreenScenes::Reset();
+    Match3Scene::Register();
+    ASSERT_TRUE(ShellTemplates::BuildScreen(Scenes::Match3));
+    frames(1);
+    ASSERT_TRUE(Match3View::Instance);
+    EXPECT_TRUE(engine().find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre"));
     ScreenScenes::Reset();
 }
