@@ -1,10 +1,11 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene game|demo|uikit|effects|loading|switch|dialog
+//   --scene game|demo|uikit|effects|match3|loading|switch|dialog
 //                             the scene to play: the game (from launch against its server), the
 //                             platform demo, the interface kit's show-case, the effects' show-case
-//                             (particles, animator, sound sources), or the shell's loading
-//                             screen, screen change and dialog
+//                             (particles, animator, sound sources), the match-3 screen with a
+//                             board of every piece kind, or the shell's loading screen, screen
+//                             change and dialog
 //   --server URL              the game's server (default: $ZF_URL_BASE, else the built-in site);
 //                             plain http for a loopback address only
 //   --data-dir DIR            where the game keeps its preferences and download cache
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -39,6 +41,9 @@
 #include "platform/RenderBackend.h"
 #include "app/AppBoot.h"
 #include "app/EffectsScene.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/Match3Scene.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
@@ -49,7 +54,7 @@ namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene game|demo|uikit|effects|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
+              << "usage: zanfora [--scene game|demo|uikit|effects|match3|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
               << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound] [--unpaced]\n"
               << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
@@ -61,6 +66,30 @@ bool parseSeconds(const char* text, double& out) {
     if (end == text || *end != '\0' || !(v >= 0) || v > 86400) return false;
     out = v;
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+// The match-3 screen with a board of every piece kind, blocks, ice, prisons and both jellies.
+void showMatch3(platform::Engine& engine) {
+    Match3Scene::Build(engine);
+    const char* rows[] = {"221 231 241 251 261 211 221 231 241", "212 213 222 223 232 233 242 243 252",
+                          "253 262 263 111 112 113 114 124 134", "521 531 600 600 121 131 541 551 561",
+                          "321 331 341 421 431 441 351 451 361", "241 251 261 221 231 241 251 261 221",
+                          "521 521 531 531 221 221 231 231 241", "121 131 141 600 151 161 121 131 141",
+                          "111 121 131 141 151 161 111 121 131"};
+    std::vector<ItemRef> plan;
+    for (const char* row : rows) {
+        std::istringstream in(row);
+        std::string code;
+        while (in >> code) plan.push_back(ModelItemM3::MakeFromCode(code));
+    }
+    ModelPartieMatch3::lignes = 9;
+    ModelPartieMatch3::colonnes = 9;
+    ModelPartieMatch3::plan = plan;
+    if (auto* tableau = CreationTableau::Instance()) tableau->InitializeM3();
 }
 
 }  // namespace
@@ -124,9 +153,9 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "effects" && scene != "loading" &&
+    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "effects" && scene != "match3" && scene != "loading" &&
         scene != "switch" && scene != "dialog")
-        return usage("unknown scene " + scene + " (known: game, demo, uikit, effects, loading, switch, dialog)");
+        return usage("unknown scene " + scene + " (known: game, demo, uikit, effects, match3, loading, switch, dialog)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
@@ -167,6 +196,8 @@ int main(int argc, char** argv) {
         UiKitScene::build(engine);
     else if (scene == "effects")
         EffectsScene::build(engine);
+    else if (scene == "match3")
+        showMatch3(engine);
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
     // Web pages: the desktop view fetches them through the same transport.

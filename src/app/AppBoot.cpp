@@ -27,6 +27,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
+#include "match3/view/Match3Scene.h"
 #include "app/WWWLoader.h"
 #include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
@@ -205,6 +206,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallShellHooks();
 
     ShellTemplates::Register(engine);
+    Match3Scene::Register();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());

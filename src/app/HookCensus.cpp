@@ -7,7 +7,6 @@
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
-#include "match3/view/Match3SFX.h"
 #include "net/ContexteRequetes.h"
 #include "net/ExternalURLs.h"
 #include "net/ParamServeur.h"
@@ -46,7 +45,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},
-        {"Match3SFX.PlayFXHook", "the level screen's sounds"},
         // The shop.
         {"ShellServices.AfficherBoutique", "the shop (ComportementBoutique)"},
         {"ShellServices.ReAfficherBoutique", "the shop (ComportementBoutique)"},
@@ -75,8 +73,7 @@ platform::HookStates HookCensus::Tous() {
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
                        ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(),
-                       Match3SFX::Hooks(), ShellServices::Hooks(),
-                       ComportementNotifsMobile::Hooks()})
+                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;
 }

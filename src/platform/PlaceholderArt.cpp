@@ -273,6 +273,117 @@ PixelImage panel(Rgba8 fill, Rgba8 edge, int size, float radius) {
 
 }  // namespace
 
+namespace {
+
+// --- the match-3 board
+
+// A jelly tile joined to its neighbours on the given sides (1 top, 2 bottom,
+// 4 left, 8 right): rounded where it stands alone, flush where it joins.
+PixelImage jellyTile(bool pink, int sides) {
+    PixelImage img(100, 100);
+    const float in = 5;
+    const float x0 = sides & 4 ? 0 : in, x1 = sides & 8 ? 100 : 100 - in;
+    const float y0 = sides & 1 ? 0 : in, y1 = sides & 2 ? 100 : 100 - in;
+    Sdf shape = roundBox(in, in, 100 - in, 100 - in, 16);
+    if (sides & 1) shape = unite(shape, roundBox(x0, 0, x1, 50, 0));
+    if (sides & 2) shape = unite(shape, roundBox(x0, 50, x1, 100, 0));
+    if (sides & 4) shape = unite(shape, roundBox(0, y0, 50, y1, 0));
+    if (sides & 8) shape = unite(shape, roundBox(50, y0, 100, y1, 0));
+    const Rgba8 top = pink ? rgb(255, 170, 215, 200) : rgb(175, 240, 135, 200);
+    const Rgba8 bottom = pink ? rgb(235, 95, 175, 200) : rgb(85, 185, 65, 200);
+    paint(img, shape, vertical(top, bottom, 0, 100));
+    return img;
+}
+
+// The fillet that rounds the inner corner of a jelly region, drawn in the
+// corner of the tile outside it: HD top-right, HG top-left, BD bottom-right,
+// BG bottom-left of that tile.
+PixelImage jellyCorner(bool pink, int corner) {
+    PixelImage img(16, 16);
+    const bool right = corner == 0 || corner == 2, top = corner == 0 || corner == 1;
+    const Sdf fillet = cut(roundBox(0, 0, 16, 16, 0), circle(right ? 0.0f : 16.0f, top ? 16.0f : 0.0f, 16));
+    paint(img, fillet, pink ? rgb(240, 120, 190, 210) : rgb(120, 200, 90, 210));
+    return img;
+}
+
+PixelImage floorTile(bool dark) {
+    PixelImage img(100, 100);
+    paint(img, roundBox(0, 0, 100, 100, 0), dark ? rgb(52, 40, 104, 235) : rgb(78, 64, 140, 235));
+    return img;
+}
+
+PixelImage iceOverlay() {
+    PixelImage img(100, 100);
+    paint(img, roundBox(4, 4, 96, 96, 14), vertical(rgb(220, 245, 255, 150), rgb(150, 210, 250, 120), 4, 96));
+    const Rgba8 shine = rgb(255, 255, 255, 210);
+    paint(img, polygon({{16, 30}, {30, 16}, {36, 22}, {22, 36}}), shine);
+    paint(img, polygon({{62, 86}, {84, 64}, {88, 68}, {66, 90}}), shine);
+    return img;
+}
+
+PixelImage prisonOverlay() {
+    PixelImage img(100, 100);
+    const Rgba8 bar = rgb(110, 110, 125, 235);
+    for (float x : {20.0f, 40.0f, 60.0f, 80.0f}) paint(img, roundBox(x - 4, 4, x + 4, 96, 3), bar);
+    paint(img, roundBox(4, 4, 96, 14, 4), bar);
+    paint(img, roundBox(4, 86, 96, 96, 4), bar);
+    return img;
+}
+
+PixelImage boardFrame() {
+    PixelImage img(64, 64);
+    paint(img, roundBox(0, 0, 64, 64, 20), rgb(250, 205, 90));
+    paint(img, roundBox(8, 8, 56, 56, 12), rgb(120, 70, 30));
+    paint(img, roundBox(11, 11, 53, 53, 10), rgb(40, 28, 80, 230));
+    return img;
+}
+
+PixelImage selectionCursor() {
+    PixelImage img(100, 100);
+    paint(img, cut(roundBox(0, 0, 100, 100, 14), roundBox(7, 7, 93, 93, 10)), rgb(255, 250, 200, 240));
+    return img;
+}
+
+PixelImage levelBackground() {
+    PixelImage img(16, 128);
+    paint(img, roundBox(0, 0, 16, 128, 0), vertical(rgb(120, 80, 190), rgb(40, 20, 80), 0, 128));
+    return img;
+}
+
+}  // namespace
+
+void ArtCatalog::addBoardArt() {
+    add("m3/floor/light", {}, [] { return floorTile(false); });
+    add("m3/floor/dark", {}, [] { return floorTile(true); });
+    add("m3/ice", {}, [] { return iceOverlay(); });
+    add("m3/prison", {}, [] { return prisonOverlay(); });
+    add("m3/frame", {24, 24, 24, 24}, [] { return boardFrame(); });
+    add("m3/selection", {}, [] { return selectionCursor(); });
+    add("m3/background", {}, [] { return levelBackground(); });
+    for (bool pink : {true, false}) {
+        const std::string set = pink ? "pink" : "green";
+        for (int sides = 0; sides < 16; ++sides)
+            add(boardJellySprite(pink, sides), {}, [pink, sides] { return jellyTile(pink, sides); });
+        const char* corners[] = {"HD", "HG", "BD", "BG"};
+        for (int c = 0; c < 4; ++c)
+            add("m3/jelly/" + set + "/corner/" + corners[c], {}, [pink, c] { return jellyCorner(pink, c); });
+    }
+}
+
+std::string ArtCatalog::boardPieceSprite(int index) {
+    // Three per colour, the mushroom's four first; then the colour bomb and the block.
+    if (index < 0 || index > 20) return {};
+    if (index <= 3) return pieceSprite(1, index + 1);
+    if (index == 19) return pieceSprite(2, 4);
+    if (index == 20) return "cell/block";
+    return pieceSprite((index - 4) / 3 + 2, (index - 4) % 3 + 1);
+}
+
+std::string ArtCatalog::boardJellySprite(bool pink, int sides) {
+    if (sides < 0 || sides > 15) return {};
+    return std::string("m3/jelly/") + (pink ? "pink/" : "green/") + std::to_string(sides);
+}
+
 const ArtCatalog& ArtCatalog::builtIn() {
     static const ArtCatalog catalog;
     return catalog;
@@ -393,6 +504,7 @@ ArtCatalog::ArtCatalog() {
         paint(img, circle(32, 32, 31), rgb(255, 255, 255));
         return img;
     });
+    addBoardArt();
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 }
 

@@ -28,6 +28,8 @@ struct SliceBorders {
 //   gauge/back, gauge/fill, gauge/frame, icon/<name> (the 30 button icons),
 //   richtext/<index> (inline sprites 0..5), ui/white, ui/disc,
 //   fx/glow, fx/spark, fx/star, fx/bubble (particle sprites, white)
+//   m3/floor/light, m3/floor/dark, m3/ice, m3/prison, m3/frame, m3/selection,
+//   m3/background, m3/jelly/<pink|green>/<sides 0..15>, m3/jelly/<pink|green>/corner/<HD|HG|BD|BG>
 class ArtCatalog {
 public:
     struct Entry {
@@ -49,9 +51,15 @@ public:
     static std::string buttonSprite(int color, int size, const char* state);  // 0..6, 0..2
     static std::string iconSprite(int icon);                         // 0..29
     static std::string inlineSprite(int index);                      // 0..5
+    // The board's piece sprite table: 0..3 the mushroom's normal, striped and
+    // Mega, then three per gift colour 2..6, 19 the colour bomb, 20 the block.
+    static std::string boardPieceSprite(int index);                  // 0..20
+    // A jelly tile joined on the given sides (1 top, 2 bottom, 4 left, 8 right).
+    static std::string boardJellySprite(bool pink, int sides);       // 0..15
 
 private:
     ArtCatalog();
+    void addBoardArt();
     void add(std::string name, SliceBorders borders, std::function<PixelImage()> draw);
     std::vector<Entry> entries_;  // sorted by name
 };

@@ -6,7 +6,7 @@ using namespace platform;
 
 TEST(PlaceholderArt, EveryEntryDrawsAndItsSlicesFit) {
     const ArtCatalog& art = ArtCatalog::builtIn();
-    EXPECT_EQ(art.size(), 24u + 4 + 84 + 1 + 3 + 3 + 30 + 6 + 2 + 4 + 2);  // ... the particle sprites and the two backgrounds
+    EXPECT_EQ(art.size(), 24u + 4 + 84 + 1 + 3 + 3 + 30 + 6 + 2 + 4 + 2 + 7 + 40);  // ... the backgrounds, the board's art
     for (const std::string& name : art.names()) {
         const auto* e = art.find(name);
         ASSERT_TRUE(e) << name;
@@ -38,4 +38,21 @@ TEST(PlaceholderArt, EnumerationsNameEntriesAndOutOfRangeNamesNone) {
     EXPECT_EQ(ArtCatalog::iconSprite(30), "");
     EXPECT_EQ(ArtCatalog::inlineSprite(6), "");
     EXPECT_EQ(ArtCatalog::pieceSprite(5, 2), "piece/rose/hori");
+}
+
+TEST(PlaceholderArt, TheBoardTablesNameDrawnEntriesAndRefuseOthers) {
+    const ArtCatalog& art = ArtCatalog::builtIn();
+    struct Case {
+        int index;
+        const char* name;
+    };
+    for (const Case& c : {Case{0, "piece/champi/normal"}, Case{3, "piece/champi/mega"}, Case{4, "piece/bleu/normal"},
+                          Case{6, "piece/bleu/verti"}, Case{16, "piece/orange/normal"}, Case{18, "piece/orange/verti"},
+                          Case{19, "piece/bleu/mega"}, Case{20, "cell/block"}})
+        EXPECT_EQ(ArtCatalog::boardPieceSprite(c.index), c.name) << c.index;
+    for (int i = 0; i <= 20; ++i) EXPECT_TRUE(art.find(ArtCatalog::boardPieceSprite(i))) << i;
+    for (int bad : {-1, 21}) EXPECT_EQ(ArtCatalog::boardPieceSprite(bad), "") << bad;
+    for (bool pink : {true, false})
+        for (int s = 0; s < 16; ++s) EXPECT_TRUE(art.find(ArtCatalog::boardJellySprite(pink, s))) << pink << s;
+    EXPECT_EQ(ArtCatalog::boardJellySprite(true, 16), "");
 }

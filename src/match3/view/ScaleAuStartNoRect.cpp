@@ -1,5 +1,6 @@
 #include "match3/view/ScaleAuStartNoRect.h"
 
+#include "foundation/SetTimeout.h"
 #include "match3/runtime/ControllerM3.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -10,7 +11,25 @@ void ScaleAuStartNoRect::Start() {
     if (!HaveToWaitForACallToShow) _Show(0);
 }
 
+void ScaleAuStartNoRect::OnDestroy() {
+    SetTimeout::Remove(Callback::bind<&ScaleAuStartNoRect::ShowBubulles>(this));
+    SetTimeout::Remove(Callback::bind<&ScaleAuStartNoRect::HideBubulles>(this));
+}
+
+void ScaleAuStartNoRect::ShowBubulles() {
+    if (auto* b = Bubulles.get()) b->SetActive(true);
+}
+
+void ScaleAuStartNoRect::HideBubulles() {
+    if (auto* b = Bubulles.get()) b->SetActive(false);
+}
+
 void ScaleAuStartNoRect::_Show(float) {
+    if (Bubulles) {
+        // The latest call decides: a hide still pending must not hide the new show's bubbles.
+        SetTimeout::Remove(Callback::bind<&ScaleAuStartNoRect::HideBubulles>(this));
+        SetTimeout::Add(Callback::bind<&ScaleAuStartNoRect::ShowBubulles>(this), SpeedAppearing + 1.25f);
+    }
     ui::Transform* t = gameObject().transformOrNull();
     if (HaveAtransform) {
         mytransform = t;
@@ -24,6 +43,10 @@ void ScaleAuStartNoRect::_Show(float) {
 }
 
 void ScaleAuStartNoRect::_Hide() {
+    if (Bubulles) {
+        SetTimeout::Remove(Callback::bind<&ScaleAuStartNoRect::ShowBubulles>(this));
+        SetTimeout::Add(Callback::bind<&ScaleAuStartNoRect::HideBubulles>(this), DureeHide);
+    }
     ui::Transform* t = nullptr;
     if (HaveAtransform) {
         if (!mytransform) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Transform.h"
@@ -27,7 +28,15 @@ public:
 
     platform::Ref<platform::ui::Transform> mytransform;
     platform::Ref<platform::ui::RectTransform> MyRectTransform;
+    // Bubbles shown SpeedAppearing + 1.25 s after a show and hidden 0.12 s
+    // after a hide; optional.
+    platform::Ref<platform::GameObject> Bubulles;
 
 protected:
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowBubulles();
+    void HideBubulles();
 };

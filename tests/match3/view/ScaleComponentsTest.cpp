@@ -97,6 +97,45 @@ TEST_F(ScaleComponentsTest, AHideDuringAShowEndsShownAndAShowAfterAHideEndsShown
     EXPECT_NEAR(scaleOf(board), 1, 1e-4);
 }
 
+TEST_F(ScaleComponentsTest, TheBubblesShowAfterTheShowAndHideRightAfterTheHide) {
+    GameObject* glass = rectObject("Fond Mauve");
+    GameObject* bulles = engine().createObject("Bulle 1", glass);
+    bulles->SetActive(false);
+    auto* s = glass->addComponent<ScaleAuStartNoRect>();
+    s->HaveToWaitForACallToShow = true;
+    s->Bubulles = bulles;
+    frames(1);
+    s->_Show(1.55f);
+    engine().runFor(1.65);
+    EXPECT_FALSE(bulles->activeSelf());
+    engine().runFor(0.1);  // 0.47 + 1.25 s after the show
+    EXPECT_TRUE(bulles->activeSelf());
+    s->_Hide();
+    engine().runFor(0.1);
+    EXPECT_TRUE(bulles->activeSelf());
+    engine().runFor(0.05);
+    EXPECT_FALSE(bulles->activeSelf());
+
+    // A hide soon after a show keeps them hidden: the later call decides.
+    s->_Show(0);
+    engine().runFor(0.3);
+    s->_Hide();
+    engine().runFor(3);
+    EXPECT_FALSE(bulles->activeSelf());
+    // And a show right after a hide brings them back.
+    s->_Hide();
+    engine().runFor(0.05);
+    s->_Show(0);
+    engine().runFor(2);
+    EXPECT_TRUE(bulles->activeSelf());
+    // Bubbles gone before their time are left alone.
+    s->_Hide();
+    engine().destroyImmediate(bulles);
+    engine().runFor(0.5);
+    s->_Show(0);
+    engine().runFor(2);
+}
+
 TEST_F(ScaleComponentsTest, AShowingObjectShowsItselfWhenItStarts) {
     GameObject* o = rectObject("panel");
     o->addComponent<ScaleAuStartNoRect>()->ValueScaleFinal = 0.8f;

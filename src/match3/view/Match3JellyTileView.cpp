@@ -1,0 +1,57 @@
+#include "match3/view/Match3JellyTileView.h"
+
+#include <array>
+
+#include "match3/rules/JellyGestion.h"
+#include "platform/ArtSprites.h"
+#include "platform/PlaceholderArt.h"
+
+using namespace platform;
+
+Match3JellyTileView::Match3JellyTileView(GameObject& object)
+    : object_(&object), image_(object.getComponent<ui::Image>()) {}
+
+const char* Match3JellyTileView::CornerName(Corner corner, bool green) {
+    switch (corner) {
+        case Corner::HD: return green ? "CornerHDVert" : "CornerHD";
+        case Corner::HG: return green ? "CornerHGVert" : "CornerHG";
+        case Corner::BD: return green ? "CornerBDVert" : "CornerBD";
+        case Corner::BG: return green ? "CornerBGVert" : "CornerBG";
+    }
+    return "";
+}
+
+int Match3JellyTileView::SidesOf(int kind) {
+    // The shapes are named by the sides they join; read them back from the rules' own choice.
+    static const std::array<int, JellyGestion::KindCount> sides = [] {
+        std::array<int, JellyGestion::KindCount> s{};
+        s.fill(15);
+        for (int b = 15; b >= 0; --b) s[static_cast<std::size_t>(JellyGestion::ShapeForSides(b))] = b;
+        return s;
+    }();
+    return kind >= 0 && kind < JellyGestion::KindCount ? sides[static_cast<std::size_t>(kind)] : 15;
+}
+
+void Match3JellyTileView::SetAlpha(float alpha) {
+    if (auto* img = image_.get()) img->setAlpha(alpha / 255.0f);
+}
+
+void Match3JellyTileView::SetSprite(int kind, bool pinkSet) {
+    if (auto* img = image_.get()) img->setSprite(ArtSprites::get(ArtCatalog::boardJellySprite(pinkSet, SidesOf(kind))));
+}
+
+void Match3JellyTileView::showCorner(Corner corner, bool green, bool shown) {
+    if (GameObject* o = object_.get())
+        if (GameObject* c = o->findChild(CornerName(corner, green))) c->SetActive(shown);
+}
+
+void Match3JellyTileView::EnableCorner(Corner corner, int whichOne) {
+    const bool green = whichOne != 0;
+    showCorner(corner, green, true);
+    showCorner(corner, !green, false);
+}
+
+void Match3JellyTileView::DisableCorner(Corner corner) {
+    showCorner(corner, false, false);
+    showCorner(corner, true, false);
+}

@@ -1,0 +1,615 @@
+#include "match3/view/Match3Scene.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/AudioClip.h"
+#include "app/AudioSource.h"
+#include "app/ScreenScenes.h"
+#include "match3/rules/JellyGestion.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/IconeSelection.h"
+#include "match3/view/Match3BoardViews.h"
+#include "match3/view/Match3JellyTileView.h"
+#include "match3/view/Match3PortraitLayoutGroup.h"
+#include "match3/view/Match3SFX.h"
+#include "match3/view/Match3View.h"
+#include "match3/view/Match3ViewElements.h"
+#include "match3/view/ScaleAuStartNoRect.h"
+#include "platform/Engine.h"
+#include "platform/ArtSprites.h"
+#include "platform/PlaceholderArt.h"
+#include "platform/Templates.h"
+#include "platform/WavFormat.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "ui/SceneBuilding.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::ui::AnimationClip;
+using platform::ui::Animator;
+using platform::ui::Color;
+using platform::ui::Image;
+using platform::ui::ParticleSystem;
+using platform::ui::RectTransform;
+using platform::ui::Vec2;
+using SceneBuilding::rect;
+using SceneBuilding::rgb;
+using SceneBuilding::stretched;
+
+// Cell pitch of the board and the offsets of its layers from the frame's
+// top-left corner, so that the board manager's anchored positions of floor
+// tiles, pieces, blocks and jelly tiles all land on the same cell centres
+// (cell [0, 0] centred 60 units inside the frame).
+constexpr Vec2 kCentreCase00{60, -60};
+constexpr Vec2 kOrigineSols{kCentreCase00.x - 10, kCentreCase00.y + 10};
+constexpr Vec2 kOriginePieces{kCentreCase00.x - 257.3001f, kCentreCase00.y + 24.55008f};
+constexpr Vec2 kOrigineJelly{kCentreCase00.x - 267, kCentreCase00.y + 35};
+constexpr float kTaille = 100;
+
+GameObject* child(GameObject* parent, const std::string& name) {
+    GameObject* o = parent->findChild(name);
+    return o ? o : rect(parent, name, {0, 0}, {0, 0});
+}
+
+// The object at a path under root, made (as an empty rect) with every missing step.
+GameObject* at(GameObject* root, const std::string& path) {
+    GameObject* o = root;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const std::string step = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        o = child(o, step);
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return o;
+}
+
+RectTransform& place(GameObject* o, Vec2 size, Vec2 pos) {
+    auto& r = RectTransform::of(*o);
+    r.setSizeDelta(size);
+    r.setAnchoredPosition(pos);
+    return r;
+}
+
+// A rect pinned to a point of its parent (0..1 each way).
+RectTransform& pin(GameObject* o, Vec2 anchor, Vec2 size, Vec2 pos) {
+    auto& r = place(o, size, pos);
+    r.setAnchors(anchor, anchor);
+    return r;
+}
+
+// A zero-size layer pinned to its parent's top-left corner at pos.
+GameObject* layer(GameObject* parent, const std::string& name, Vec2 pos) {
+    GameObject* o = child(parent, name);
+    auto& r = RectTransform::of(*o);
+    r.setAnchors({0, 1}, {0, 1});
+    r.setPivot({0, 1});
+    r.setSizeDelta({0, 0});
+    r.setAnchoredPosition(pos);
+    return o;
+}
+
+Image* image(GameObject* o, const std::string& sprite, Color c = Color::white()) {
+    return SceneBuilding::addImage(o, sprite, c);
+}
+
+platform::ui::Button* button(GameObject* o, const std::string& sprite, Vec2 size, Vec2 pos) {
+    place(o, size, pos);
+    image(o, sprite);
+    return o->getOrAddComponent<platform::ui::Button>();
+}
+
+platform::ui::RichTextLabel* label(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
+    place(o, size, pos);
+    auto* l = o->getOrAddComponent<platform::ui::RichTextLabel>();
+    l->setFontSize(fontSize);
+    l->setColor(Color::white());
+    l->setAlignment(platform::TextAlign::Center);
+    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
+    return l;
+}
+
+// A particle system that waits for its effect to play it.
+ParticleSystem* particles(GameObject* o, const std::string& sprite = "fx/spark", Color c = Color::white()) {
+    auto* p = o->getOrAddComponent<ParticleSystem>();
+    p->sprite = platform::ArtSprites::get(sprite);
+    p->main.duration = 0.6f;
+    p->main.startLifetime = {0.5f, 0.9f};
+    p->main.startSpeed = {80, 200};
+    p->main.startSize = {10, 24};
+    p->main.startColorA = c;
+    p->main.startColorB = c;
+    p->emission.rateOverTime = 0;
+    p->emission.bursts.push_back({0, 16});
+    p->shape.shape = ParticleSystem::Shape::Circle;
+    p->shape.radius = 10;
+    return p;
+}
+
+// --- templates
+
+const std::vector<std::string>& pieceNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int t = 1; t <= 4; ++t) n.push_back("Item_1_" + std::to_string(t));
+        for (int c = 2; c <= 6; ++c)
+            for (int t = 1; t <= 3; ++t) n.push_back("Item_" + std::to_string(c) + "_" + std::to_string(t));
+        n.push_back("Item_X_4");
+        n.push_back("Glace");
+        n.push_back("Prison");
+        n.push_back("Block");
+        return n;
+    }();
+    return names;
+}
+
+int spriteOfPiece(const std::string& name) {
+    if (name == "Item_X_4") return 19;
+    const int c = name[5] - '0', t = name[7] - '0';
+    return c == 1 ? t - 1 : t + 3 * (c - 1);
+}
+
+// A board copy: a cell-sized rect with an image, its pivot moved so that the
+// image's centre lands on the cell when placed at its owner's anchored position.
+GameObject& boardCopy(GameObject& root, const std::string& sprite, Vec2 centreOffset) {
+    auto& r = RectTransform::of(root);
+    r.setSizeDelta({kTaille, kTaille});
+    r.setPivot({0.5f - centreOffset.x / kTaille, 0.5f - centreOffset.y / kTaille});
+    image(&root, sprite);
+    return root;
+}
+
+void pieceTemplate(GameObject& root, int sprite) {
+    boardCopy(root, platform::ArtCatalog::boardPieceSprite(sprite), {0, 0});
+    auto* glow = image(rect(&root, "Glow", {112, 112}, {0, 0}), "fx/glow", rgb(255, 250, 190, 0.8f));
+    glow->gameObject().SetActive(false);
+}
+
+void jellyTemplate(GameObject& root) {
+    boardCopy(root, platform::ArtCatalog::boardJellySprite(true, 0), {0, 0});
+    using C = JellyTileView::Corner;
+    struct Coin {
+        C corner;
+        Vec2 pos;
+    };
+    // Each fillet sits in its corner of the tile, rounding the region next to it.
+    for (const Coin& k : {Coin{C::HD, {42, 42}}, Coin{C::HG, {-42, 42}}, Coin{C::BD, {42, -42}}, Coin{C::BG, {-42, -42}}})
+        for (bool green : {false, true}) {
+            const std::string name = Match3JellyTileView::CornerName(k.corner, green);
+            GameObject* o = rect(&root, name, {16, 16}, k.pos);
+            image(o, std::string("m3/jelly/") + (green ? "green" : "pink") + "/corner/" + name.substr(6, 2));
+            o->SetActive(false);
+        }
+}
+
+void effectTemplate(GameObject& root, const std::string& sprite, Color c) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    particles(&root, sprite, c)->main.playOnAwake = true;
+}
+
+struct EffectTemplate {
+    const char* name;
+    const char* sprite;
+    Color colour;
+};
+
+const std::vector<EffectTemplate>& effectTemplates() {
+    static const std::vector<EffectTemplate> list = [] {
+        const Color jaune = rgb(255, 220, 90), rose = rgb(245, 120, 190), vert = rgb(120, 220, 90);
+        std::vector<EffectTemplate> l{
+            {"Explosion_1", "fx/spark", rgb(230, 60, 60)},  {"Explosion_2", "fx/spark", rgb(60, 130, 240)},
+            {"Explosion_3", "fx/spark", rgb(250, 210, 40)}, {"Explosion_4", "fx/spark", rgb(80, 200, 80)},
+            {"Explosion_5", "fx/spark", rgb(245, 110, 180)}, {"Explosion_6", "fx/spark", rgb(250, 140, 30)},
+            {"Explosion_7", "fx/spark", Color::white()},     {"SplashRose", "fx/bubble", rose},
+            {"SplashVert", "fx/bubble", vert},               {"PetitScore_1", "fx/star", jaune},
+            {"PetitScore_2", "fx/star", jaune},              {"PetitScore_3", "fx/star", jaune},
+            {"PieceChampiFX", "fx/glow", rgb(230, 60, 60)},  {"ChampiDistrib", "fx/star", jaune},
+            {"FxGlaceBreak", "fx/spark", rgb(200, 240, 255)}, {"FXMeageCadeau", "fx/glow", jaune},
+            {"FXMegaChampi", "fx/glow", rgb(230, 60, 60)},   {"FXMeageCadeauPetit", "fx/glow", jaune},
+            {"FXMegaChampiPetit", "fx/glow", rgb(230, 60, 60)}, {"MyFxSuperGO", "fx/glow", Color::white()},
+            {"fxImpactPow", "fx/star", jaune},               {"MyFxSuper", "fx/glow", Color::white()},
+            {"EclairRouge", "fx/spark", rgb(240, 70, 60)},   {"EclairBleu", "fx/spark", rgb(80, 150, 250)},
+            {"C7", "fx/star", jaune},                        {"C9", "fx/star", jaune},
+            {"PieceChangeParticles", "fx/spark", Color::white()}, {"InstanciationPrefab", "fx/star", jaune},
+            {"FXNbCoups", "fx/star", jaune},                 {"FXNbCases", "fx/star", rose},
+            {"MyFxCups", "fx/star", jaune},                  {"MyFxCoeur", "fx/star", rose},
+            {"Star", "fx/star", jaune},                      {"fxTirelire", "fx/star", rose},
+            {"FXbonusCompleted", "fx/star", jaune},          {"FXBonus25", "fx/star", jaune},
+            {"FXCestgg", "fx/star", jaune},                  {"MaLoupiote", "fx/glow", jaune},
+            {"Loupiotes", "fx/glow", jaune},                 {"CoeurPerdu", "fx/bubble", rose},
+            {"MessageNBViesRestantes", "fx/star", rose},     {"CoeurGagne", "fx/star", rose},
+            {"GainVieX", "fx/star", rose}};
+        return l;
+    }();
+    return list;
+}
+
+void registerTemplates(platform::Templates& t) {
+    const auto& pieces = pieceNames();
+    for (std::size_t i = 0; i < BoardViews::SlotGlace; ++i) {
+        const int sprite = spriteOfPiece(pieces[i]);
+        t.registerTemplate(pieces[i], [sprite](GameObject& r) { pieceTemplate(r, sprite); });
+    }
+    // Overlays are children of their piece, placed (10, -10) from its centre.
+    t.registerTemplate("Glace", [](GameObject& r) { boardCopy(r, "m3/ice", {-10, 10}); });
+    t.registerTemplate("Prison", [](GameObject& r) { boardCopy(r, "m3/prison", {-10, 10}); });
+    // The block sits at its own offset from where a piece of its cell would.
+    t.registerTemplate("Block", [](GameObject& r) {
+        boardCopy(r, platform::ArtCatalog::boardPieceSprite(20), {-11.2f, 10.45f});
+    });
+    t.registerTemplate("CaseClaire", [](GameObject& r) { boardCopy(r, "m3/floor/light", {0, 0}); });
+    t.registerTemplate("CaseSombre", [](GameObject& r) { boardCopy(r, "m3/floor/dark", {0, 0}); });
+    t.registerTemplate("Glowgo", [](GameObject& r) { boardCopy(r, "fx/glow", {0, 0}); });
+    t.registerTemplate("JellyTile", jellyTemplate);
+    for (const auto& e : effectTemplates()) {
+        const std::string sprite = e.sprite;
+        const Color c = e.colour;
+        t.registerTemplate(e.name, [sprite, c](GameObject& r) { effectTemplate(r, sprite, c); });
+    }
+}
+
+// --- sounds
+
+double toneLength(int id) {
+    if (id >= SonsMatch3::level1 && id < SonsMatch3::level1 + 14) return 1.2;
+    if (id == SonsMatch3::TransitionMonde || id == SonsMatch3::TransitionNegative) return 0.8;
+    return 0.25;
+}
+
+void addSounds(GameObject* root, Match3SFX& sfx) {
+    for (int id = 1; id < SonsMatch3Table::Count; ++id) {
+        // A rising scale, one tone per id, so each sound is told apart by ear.
+        const double hz = 262.0 * std::pow(2.0, (id % 24) / 12.0);
+        sfx.clips[static_cast<std::size_t>(id)] = AudioClip::FromBytes(
+            platform::makeToneWav(hz, toneLength(id), 8000), std::string(SonsMatch3Table::Name(id)));
+        if (!sfx.clips[static_cast<std::size_t>(id)])
+            throw std::runtime_error("match-3 scene: no clip for sound " + std::string(SonsMatch3Table::Name(id)));
+    }
+    for (int i = 1; i <= 3; ++i) {
+        GameObject* s = GameObject::Create("SFX " + std::to_string(i), root);
+        s->setTag(Match3SFX::SourceTag);
+        s->addComponent<AudioSource>();
+    }
+}
+
+// --- the board canvas
+
+struct Board {
+    GameObject* canvas = nullptr;
+    RectTransform* jeu = nullptr;
+    RectTransform* parent = nullptr;
+    RectTransform* placement = nullptr;
+    RectTransform* cadre = nullptr;
+    platform::ui::CanvasScaler* scaler = nullptr;
+    std::shared_ptr<Match3BoardViews> views;
+};
+
+Board buildBoard() {
+    Board b;
+    b.canvas = GameObject::Create("Canvas x2");
+    auto* canvas = b.canvas->addComponent<platform::ui::Canvas>();
+    canvas->setSortingOrder(1);
+    b.scaler = b.canvas->addComponent<platform::ui::CanvasScaler>();
+    b.scaler->setReferenceResolution({768, 1024});
+    b.scaler->setMatchWidthOrHeight(0.5f);
+    b.canvas->addComponent<platform::ui::CanvasGroup>();
+    auto* show = b.canvas->addComponent<ScaleAuStartNoRect>();
+    show->HaveAtransform = false;  // its hide also clears the level-won frame
+    show->HaveToWaitForACallToShow = true;
+
+    GameObject* fond = stretched(b.canvas, "FondPortrait");
+    image(fond, "m3/background");
+
+    GameObject* jeu = stretched(b.canvas, "Canvas Jeu Portrait");
+    b.jeu = &RectTransform::of(*jeu);
+    b.jeu->setOffsetMin({12, 0});
+    b.jeu->setOffsetMax({-12, 0});
+    // The room the board is fitted into: under the HUD, above the bottom edge.
+    GameObject* parent = stretched(jeu, "CanvasParent");
+    b.parent = &RectTransform::of(*parent);
+    b.parent->setOffsetMin({0, 40});
+    b.parent->setOffsetMax({0, -250});
+
+    GameObject* placement = layer(jeu, "PlacementPlateauPortrait", {0, 0});
+    b.placement = &RectTransform::of(*placement);
+    GameObject* plateau = layer(placement, "Plateau", kOrigineSols);
+    GameObject* cadre = layer(placement, "Cadre", {0, 0});
+    b.cadre = &RectTransform::of(*cadre);
+    b.cadre->setSizeDelta({8 * kTaille + 20, 8 * kTaille + 20});
+    auto* frame = image(cadre, "m3/frame");
+    frame->setFillCenter(false);
+    frame->setPixelsPerUnitMultiplier(2);
+    GameObject* jelly = layer(cadre, "Jelly", kOrigineJelly);
+    GameObject* cadrePieces = layer(cadre, "Pieces", kOriginePieces);
+    layer(cadre, "StockGlowMega (1)", kOriginePieces);
+    GameObject* behind = layer(placement, "FXBehindPortrait", kOriginePieces);
+    GameObject* stock = layer(placement, "MyStockPlateauPortrait", kOriginePieces);
+    GameObject* frontChampi = layer(placement, "FxFrontChampiUI", kOriginePieces);
+    GameObject* front = layer(placement, "FXFrontPortrait", kOriginePieces);
+    GameObject* super = layer(placement, "FxSuperPortrait", kOriginePieces);
+    super->setTag("FXsuperPortrait");
+    (void)behind;
+
+    GameObject* cadre2 = layer(placement, "Cadre2", {0, 0});
+    GameObject* target = rect(cadre2, "CestGGTarget", {95, 95}, {0, 0});
+    GameObject* cestgg = rect(target, "Cadrecestgg", {300, 120}, {0, 0});
+    cestgg->addComponent<platform::ui::CanvasGroup>()->setAlpha(0);
+
+    // The selection cursor moves in piece-stock space; it waits parked off the board.
+    GameObject* selection = rect(stock, "Selection", {kTaille, kTaille}, IconeSelection::Parking);
+    image(selection, "m3/selection");
+    selection->addComponent<IconeSelection>();
+
+    GameObject* mush = rect(placement, "TargetMushPortrait", {80, 80}, {0, 0});
+    particles(rect(mush, "Particules", {80, 80}, {0, 0}), "fx/star", rgb(230, 60, 60));
+    auto* mask = stretched(jeu, "MyMaskForPieces")->addComponent<platform::ui::RectMask2D>();
+    mask->setEnabled(false);
+    rect(jeu, "Message", {600, 120}, {0, 0});
+    rect(jeu, "MessagePortrait", {600, 120}, {0, 0});
+
+    b.views = std::make_shared<Match3BoardViews>();
+    b.views->MyPieces = pieceNames();
+    b.views->Plateau = plateau;
+    b.views->Stock = stock;
+    b.views->Jelly = jelly;
+    b.views->Layers[CreationTableau::CadrePieces] = cadrePieces;
+    b.views->Layers[CreationTableau::FXFrontChampi] = frontChampi;
+    b.views->Layers[CreationTableau::FXFrontScore] = front;
+    b.views->Layers[CreationTableau::FXSuper] = super;
+    b.views->Layers[CreationTableau::Stockplateau] = stock;
+    Match3ViewElements::Cadre = cadre;
+    Match3ViewElements::CestGGTarget = &RectTransform::of(*target);
+    return b;
+}
+
+// --- the HUD canvas
+
+void hudMovable(GameObject* p) {
+    // The top bar: the menu button on the left, the counters, then the gifts and the piggy on the right.
+    GameObject* movable = at(p, "HUD_Movable");
+    auto& mr = RectTransform::of(*movable);
+    mr.setAnchors({0, 1}, {1, 1});
+    mr.setPivot({0.5f, 1});
+    mr.setSizeDelta({0, 110});
+    mr.setAnchoredPosition({0, -8});
+    using platform::ArtCatalog;
+    GameObject* menu = at(movable, "Bouton_Menu");
+    button(menu, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
+    pin(menu, {0, 0.5f}, {88, 88}, {56, 0});
+    image(rect(menu, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(7));
+    image(at(menu, "OverlayEffetCoupe"), "fx/glow")->setEnabled(false);
+    at(menu, "Target");
+    image(at(menu, "Coupe Lueur"), "fx/glow")->setEnabled(false);
+    GameObject* replie = at(movable, "Bouton_Menu_repliant");
+    button(replie, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
+    pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
+    replie->SetActive(false);
+    GameObject* deroulant = at(movable, "MenuDefilantm3");
+    pin(deroulant, {0, 0}, {100, 300}, {56, -160});
+    const int icones[] = {4, 9, 6};
+    const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* b = at(deroulant, boutons[i]);
+        button(b, ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {0, 100.0f - 100.0f * static_cast<float>(i)});
+        image(rect(b, "Icone", {50, 50}, {0, 0}), ArtCatalog::iconSprite(icones[i]));
+    }
+    deroulant->SetActive(false);
+
+    GameObject* lay = at(movable, "layout");
+    auto& lr = RectTransform::of(*lay);
+    lr.setAnchors({0, 0}, {1, 1});
+    lr.setOffsetMin({108, 0});
+    lr.setOffsetMax({-8, 0});
+    GameObject* gauche = at(lay, "groupe_gauche");
+    pin(gauche, {0, 0.5f}, {320, 90}, {160, 0});
+    const char* compteurs[] = {"Coupe", "Vie", "Gems"};
+    const int symboles[] = {1, 23, 3};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* item = at(gauche, compteurs[i]);
+        place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
+        button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
+        image(rect(at(item, "Bouton_Base"), "Icone", {48, 48}, {0, 0}), ArtCatalog::iconSprite(symboles[i]));
+    }
+    particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
+    label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
+    GameObject* coeur = at(gauche, "Vie/Coeur");
+    particles(at(coeur, "LueurCoeur"), "fx/glow", rgb(245, 120, 190));
+    particles(at(coeur, "TesteCoeur"), "fx/star", rgb(245, 120, 190));
+    at(coeur, "Target");
+
+    GameObject* droite = at(lay, "groupe_droite");
+    pin(droite, {1, 0.5f}, {190, 90}, {-95, 0});
+    button(at(droite, "Bouton_Cadeaux"), ArtCatalog::buttonSprite(1, 2, "up"), {88, 80}, {-48, 0});
+    image(rect(at(droite, "Bouton_Cadeaux"), "Icone", {52, 52}, {0, 0}), ArtCatalog::iconSprite(0));
+    GameObject* tirelire = at(droite, "Tirelire");
+    place(tirelire, {88, 80}, {48, 0});
+    image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
+    particles(at(tirelire, "GainTirelire"), "fx/star", rgb(255, 220, 90));
+    at(tirelire, "rosace");
+    at(droite, "TireLire/Target");
+
+    auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
+    group->CanvasASeSizeDessus = &RectTransform::of(*movable);
+    group->GroupeGauche = &RectTransform::of(*gauche);
+    group->GroupeDroite = &RectTransform::of(*droite);
+}
+
+GameObject* glassPanel(GameObject* p) {
+    // The glass panel under the bar: moves left and the level's progress.
+    SceneBuilding::stretch(at(p, "Always Show"));
+    GameObject* fond = at(p, "Always Show/Fond Mauve");
+    auto& r = place(fond, {420, 120}, {0, 0});
+    r.setAnchors({0.5f, 1}, {0.5f, 1});
+    r.setPivot({0.5f, 1});
+    r.setAnchoredPosition({0, -124});
+    GameObject* vitre = at(fond, "FondVitre");
+    place(vitre, {420, 120}, {0, 0});
+    image(vitre, "panel/header");
+    for (const char* n : {"ChampiSprite", "Vitre", "Fond", "FondNoir"}) place(at(vitre, n), {0, 0}, {0, 0});
+    GameObject* bulles = at(vitre, "Bulle 1");
+    particles(bulles, "fx/bubble", Color{1, 1, 1, 0.8f})->emission.rateOverTime = 3;
+    bulles->getComponent<ParticleSystem>()->main.loop = true;
+    bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
+    bulles->SetActive(false);
+    place(at(fond, "Vitre"), {110, 110}, {-150, 0});
+    image(rect(at(fond, "Icon"), "Image", {64, 64}, {-150, 0}), platform::ArtCatalog::iconSprite(28));
+    label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
+    label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
+    particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
+    particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
+    GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");
+    place(jauge, {360, 14}, {0, -52});
+    for (const char* n : {"CadrePink", "CadreGreen"}) {
+        auto* img = image(rect(jauge, n, {360, 14}, {0, 0}), "gauge/fill", n[5] == 'P' ? rgb(245, 120, 190) : rgb(120, 220, 90));
+        img->setType(Image::Type::Filled);
+        img->setFillMethod(Image::FillMethod::Horizontal);
+        img->setFillAmount(0);
+    }
+    at(fond, "Taux Jelly");
+
+    auto* show = fond->addComponent<ScaleAuStartNoRect>();
+    show->HaveToWaitForACallToShow = true;
+    show->Bubulles = bulles;
+    return fond;
+}
+
+void otherPanels(GameObject* p) {
+    // The harvest and bonus panels show only in their modes.
+    GameObject* recolte = at(p, "Always Show/Fond Mauve (1)");
+    place(recolte, {420, 120}, {0, 0});
+    for (const char* n : {"mauve", "bleu", "Champignons/Champi", "Champignons/Fond", "Champignons/Timer/fond", "Jauge/Jauge Jelly"})
+        image(at(recolte, n), "ui/white", rgb(120, 70, 160));
+    image(at(recolte, "Champignons/Timer/Horloge"), platform::ArtCatalog::iconSprite(7));
+    at(recolte, "TireLire");
+    GameObject* cochon = at(recolte, "TireLire/CochonJaune/Podium/Cochon_Anim");
+    place(cochon, {80, 80}, {0, 0});
+    auto* a = cochon->addComponent<Animator>();
+    a->addState({"cochonSaut",
+                 AnimationClip(0.6f).anchoredPosition(
+                     "", {{0, {0, 0}}, {0.3f, {0, 30}}, {0.6f, {0, 0}}}),
+                 false, "", 1});
+    a->addState({"TeteQuiBouge", AnimationClip(1.2f).rotation("", {{0, 0}, {0.3f, 12}, {0.9f, -12}, {1.2f, 0}}),
+                 false, "", 1});
+    button(at(recolte, "BoutonToReact"), platform::ArtCatalog::buttonSprite(4, 1, "up"), {160, 60}, {0, -90});
+    particles(at(recolte, "ReactiveObjectif"));
+    particles(at(recolte, "Tirelire Particules New"), "fx/star");
+    recolte->SetActive(false);
+
+    GameObject* bonus = at(p, "Always Show/Fond Mauve (2)");
+    place(bonus, {420, 120}, {0, 0});
+    for (const char* n : {"mauve", "bleu", "Champignons (1)/Champi", "Champignons (1)/Champi (1)", "Champignons (1)/Fond",
+                          "Champignons (1)/Jauge (1)/Jauge Jelly"})
+        image(at(bonus, n), "ui/white", rgb(60, 110, 190));
+    for (const char* n : {"Fond/FondBonus", "Fond/FondBonusSombre", "Fond/rosace"}) at(at(bonus, "Champignons (1)"), n);
+    GameObject* champis = at(bonus, "Champignons (1)");
+    button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {50, 50}, {180, 40});
+    particles(at(champis, "TargetBonus/Particules"), "fx/star");
+    at(champis, "TargetBonusComplete");
+    particles(at(champis, "Bonus Particle"), "fx/star");
+    particles(at(champis, "LueurBonus"), "fx/glow");
+    bonus->SetActive(false);
+}
+
+void fxLayer(GameObject* p) {
+    GameObject* fx = at(p, "fx");
+    SceneBuilding::stretch(fx);
+    GameObject* play = at(fx, "ParentPlay");
+    place(play, {500, 300}, {0, 0});
+    label(at(play, "Niveau"), {400, 60}, {0, 80}, 40);
+    label(at(play, "Nom Level"), {400, 50}, {0, 20}, 32);
+    button(at(play, "Play"), platform::ArtCatalog::buttonSprite(4, 0, "up"), {220, 90}, {0, -80});
+    label(at(play, "BackToWorld"), {400, 40}, {0, -150}, 24);
+    label(at(play, "BackToWorld_Level"), {400, 40}, {0, -190}, 24);
+    play->SetActive(false);
+    label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24);
+}
+
+}  // namespace
+
+const std::vector<std::string>& Match3Scene::PieceTemplates() { return pieceNames(); }
+
+const std::vector<std::string>& Match3Scene::Templates() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> n = pieceNames();
+        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile"}) n.emplace_back(t);
+        for (const auto& e : effectTemplates()) n.emplace_back(e.name);
+        return n;
+    }();
+    return all;
+}
+
+void Match3Scene::CheckTemplates(const platform::Templates& t) {
+    std::string missing;
+    for (const auto& name : Templates())
+        if (!t.has(name)) missing += (missing.empty() ? "" : ", ") + name;
+    if (!missing.empty()) throw std::runtime_error("match-3 scene: no template " + missing);
+}
+
+void Match3Scene::Register() { ScreenScenes::Register(Scenes::Match3, [] { Build(); }); }
+
+void Match3Scene::Build() { Build(platform::Engine::current()); }
+
+void Match3Scene::Build(platform::Engine& engine) {
+    registerTemplates(engine.templates());
+    CheckTemplates(engine.templates());
+
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->setTag("MainCamera");
+    camera->addComponent<platform::ui::Camera>();
+
+    // The screen's root: its background canvas, the screen component and the sound player.
+    GameObject* root = GameObject::Create("Match3");
+    root->addComponent<platform::ui::Canvas>();
+    auto* rootScaler = root->addComponent<platform::ui::CanvasScaler>();
+    rootScaler->setReferenceResolution({768, 1024});
+    rootScaler->setMatchWidthOrHeight(0.5f);
+    auto* fondCanvas = root->addComponent<platform::ui::CanvasGroup>();
+    auto* fond = image(stretched(root, "UIPortraitFond"), "ui/white", rgb(36, 22, 70));
+    auto* sfx = root->addComponent<Match3SFX>();
+    addSounds(root, *sfx);
+
+    Board board = buildBoard();
+
+    GameObject* hud = GameObject::Create("Canvas");
+    hud->addComponent<platform::ui::Canvas>()->setSortingOrder(2);
+    auto* hudScaler = hud->addComponent<platform::ui::CanvasScaler>();
+    hudScaler->setReferenceResolution({768, 1024});
+    hudScaler->setMatchWidthOrHeight(0.5f);
+    hud->addComponent<platform::ui::CanvasGroup>();
+    auto* tableau = hud->addComponent<CreationTableau>();
+    hud->getOrAddComponent<JellyGestion>();
+    tableau->Views = board.views;
+    tableau->CadrePortrait = board.cadre;
+    tableau->PlacementPlateauPortrait = board.placement;
+    tableau->CanvasParent = board.parent;
+    tableau->CanvasMaster = hudScaler;
+    tableau->CanvasChild = board.scaler;
+
+    GameObject* portrait = stretched(hud, "Match3_portrait");
+    hudMovable(portrait);
+    glassPanel(portrait);
+    otherPanels(portrait);
+    fxLayer(portrait);
+    stretched(portrait, "OverlayTirelire");
+    stretched(portrait, "Transition_Parent");
+
+    auto* view = root->addComponent<Match3View>();
+    view->CanvasTableau = {board.jeu, &RectTransform::of(*board.canvas)};
+    view->UIPortraitFond = fond;
+    view->FondCanvas = fondCanvas;
+    view->ui_portrait = portrait;
+    view->CreationTableau = tableau;
+}
