@@ -122,6 +122,7 @@ std::string ModelPrincipal::GetIDJ_Crypt(std::int32_t numero) {
 }
 
 std::int32_t ModelPrincipal::GetTimeStampDevice() {
+    if (HorlogeDevice) return HorlogeDevice();
     using namespace std::chrono;
     return static_cast<std::int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }

@@ -42,6 +42,9 @@ public:
 
     // Whole Unix seconds of the device clock (UTC, truncated).
     static std::int32_t GetTimeStampDevice();
+    // Tests set the device clock here (null: the system clock); every server-time
+    // reading of the game goes through GetTimeStampDevice.
+    static inline std::int32_t (*HorlogeDevice)() = nullptr;
     // The current server time: the device time plus the server clock offset.
     static std::int32_t GetTimeStamp() { return GetTimeStampDevice() + _deltaTime; }
     // Seconds left until a server time (negative once past) and since one.

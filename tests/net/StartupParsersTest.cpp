@@ -143,9 +143,9 @@ TEST_F(StartupParsersTest, LoginReplyFillsAccountAndModels) {
     EXPECT_EQ(ModelJoueur::NewMail, 1);
     EXPECT_EQ(ModelJoueur::type_acces_vip, 3);
     EXPECT_EQ(ModelSocial::affichage_bouton, 1);
-    ASSERT_EQ(ModelNotifs::notifs.size(), 2u);
-    EXPECT_TRUE(ModelNotifs::notifs[0].has_value());
-    EXPECT_FALSE(ModelNotifs::notifs[1].has_value());
+    ASSERT_TRUE(ModelNotifs::notifications);
+    ASSERT_EQ(ModelNotifs::notifications->size(), 1u) << "an entry that is not an object is left out";
+    EXPECT_EQ((*ModelNotifs::notifications)[0]->titre, 5);
     ASSERT_TRUE(ModelPopups::ListePopups);
     EXPECT_EQ(ModelPopups::ListePopups->size(), 1u);
     ASSERT_TRUE(ModelPopups::PopupCommercial);
