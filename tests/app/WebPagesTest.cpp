@@ -113,7 +113,7 @@ TEST_F(WebPagesTest, ProfileMessages) {
         vue()->FinishLoad(true);
         vue()->SendMessage("maj", {{"data", c.data}});
         EXPECT_EQ(gains, c.gains) << c.data;
-        EXPECT_EQ(ModelProfil::ville, c.ville) << c.data;
+        EXPECT_EQ(ModelProfil::Ville, c.ville) << c.data;
         EXPECT_TRUE(ouverte());
         vue()->SendMessage("fermer");
         EXPECT_FALSE(ouverte());

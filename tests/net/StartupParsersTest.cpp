@@ -152,8 +152,8 @@ TEST_F(StartupParsersTest, LoginReplyFillsAccountAndModels) {
     EXPECT_EQ(ModelPopups::PopupCommercial->type, "promo_offer");
     EXPECT_EQ(ModelFB::max_invites, 40);
     EXPECT_EQ(ModelFB::gem_offert_link_fb, 25);
-    EXPECT_EQ(ModelProfil::nom, "Doe");
-    EXPECT_EQ(ModelProfil::annee, 1990);
+    EXPECT_EQ(ModelProfil::Nom, "Doe");
+    EXPECT_EQ(ModelProfil::Naissance_A, 1990);
     // The texts of the player's language are asked for, forced.
     EXPECT_EQ(textesDemandes(), (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
     EXPECT_FALSE(FromLogin::must_reset_and_relog);
