@@ -47,7 +47,8 @@ ModelNotif::ModelNotif(const Json& data) { FromObject(data); }
 ModelNotif::~ModelNotif() { SetTimeout::Remove(Callback::bind<&ModelNotif::_CheckFinPromo>(this)); }
 
 std::string ModelNotif::CompleterUrlImage(const std::string& url) {
-    if (url.find("//") == std::string::npos) return ParamServeur::URL_IMAGES_NOTIFS + url;
+    // A folder given relative to the server is read from the server's base, as the other media are.
+    if (url.find("//") == std::string::npos) return ParamServeur::AvecPrefixe(ParamServeur::URL_IMAGES_NOTIFS + url);
     std::string r = url.starts_with("//") ? "https:" + url : url;
     const std::string& sd = ParamServeur::URL_IMAGES_NOTIFS_SD;
     const std::string& hd = ParamServeur::URL_IMAGES_NOTIFS;

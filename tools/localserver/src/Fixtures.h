@@ -23,7 +23,7 @@ struct LevelFixture {
 // The reply templates and levels read from the fixture folder at start.
 class Fixtures {
 public:
-    // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json
+    // Reads init.json, login.json, match3.json, welcome_popup.json, home.json (optional), levels/level_N.json
     // and texts/<lang>.txt. False, with the reason, when a required file is missing or
     // malformed.
     bool load(const std::filesystem::path& folder, std::string* error);
@@ -32,6 +32,9 @@ public:
     const platform::Json& login() const { return login_; }
     const platform::Json& match3() const { return match3_; }
     const platform::Json& welcomePopup() const { return welcomePopup_; }
+    // What the login adds around the home screen: news cards, start-up messages,
+    // the commercial offer, the daily bonus, and "mail" (the unread count).
+    const platform::Json& home() const { return home_; }
     const std::map<int, LevelFixture>& levels() const { return levels_; }
     // The level of that number, or the last one when the player went past them all.
     const LevelFixture& level(int number) const;
@@ -42,7 +45,7 @@ public:
     long long uidAdd() const;
 
 private:
-    platform::Json init_, login_, match3_, welcomePopup_;
+    platform::Json init_, login_, match3_, welcomePopup_, home_ = platform::Json::object();
     std::map<int, LevelFixture> levels_;
     std::map<std::string, std::string> texts_;
 };

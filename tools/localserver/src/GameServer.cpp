@@ -283,7 +283,8 @@ void GameServer::installRoutes() {
         {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
         {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
-        {A::POPUP_NOTIFS, ack("fonctions_notif", "xml_id")},
+        {A::POPUP_NOTIFS, [&g](const ActionRequest& r) { return g.popupNotifs(r); }},
+        {A::PROFIL, [&g](const ActionRequest& r) { return g.profil(r); }},
         {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
         {A::UPDATE_INFOS_PACKS_PAYMENTS, ack("offres_paiements", "xml_id", {{"free_offer", 0}, {"welcome_offer", 0}})},
         {A::GET_MESSAGES, ack("messages", "xml_id", {{"liste", Json::array()}, {"maj", {{"nouveau_mail", 0}}}})},
@@ -409,6 +410,7 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
             res.set_content("INVALID VERSION", "text/plain");
             return true;
         case FaultKind::WrongId:
+        case FaultKind::NoService:
         case FaultKind::Retry:
         case FaultKind::BrowserConflict:
             return false;  // these shape the reply itself
@@ -474,10 +476,13 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         res.set_content(reply.plainText, "text/plain");
         return;
     }
-    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::BrowserConflict);
+    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::NoService ||
+                                   fault->kind == FaultKind::BrowserConflict);
     if (fault && fault->kind == FaultKind::WrongId) {
         Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
         holder[reply.idKey] = request.xmlId + 1;
+    } else if (fault && fault->kind == FaultKind::NoService) {
+        if (!reply.serviceKey.empty()) reply.body.erase(reply.serviceKey);
     } else if (fault && fault->kind == FaultKind::BrowserConflict) {
         reply.body["err_navigateur"] = 1;
     }
