@@ -125,6 +125,22 @@ TEST_F(WebPagesTest, ProfileMessages) {
     EXPECT_EQ(resets, (std::vector<RetourServeur>{RetourServeur::ACTION_NON_VALIDE}));
 }
 
+TEST_F(WebPagesTest, ProfileMessagesComeOnlyFromTheOpenedPage) {
+    ModelProfil::Reset();
+    ViewManager::AfficherProfil();
+    vue()->FinishLoad(true);
+    auto* v = vue();
+    v->SendMessageFrom("https://evil.test/profil.php", "maj", {{"data", R"({"bonus_recu":900,"maj":{"ville":"X","type":1}})"}});
+    v->SendMessageFrom("http://site.test/profil.php", "", {{"data", "fail"}});
+    EXPECT_EQ(ModelProfil::Ville, "");
+    EXPECT_EQ(ModelProfil::typeEligible, 0);
+    EXPECT_TRUE(gains.empty());
+    EXPECT_TRUE(resets.empty()) << "a foreign \"fail\" resets nothing";
+    EXPECT_TRUE(ouverte());
+    v->SendMessage("fermer");
+    EXPECT_FALSE(ouverte());
+}
+
 TEST_F(WebPagesTest, MessagePageCallbackRunsOnceAfterTheCloseNotOnAFailedLoad) {
     ViewManager::EcritureMessage();
     vue()->FinishLoad(true);
