@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,10 @@ protected:
         ServerOptions options;
         options.quiet = true;
         options.clock = [] { return heure; };
+        donnees = std::filesystem::temp_directory_path() / ("zf-home-road-data-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(donnees);
+        std::filesystem::create_directories(donnees);
+        options.dataDir = donnees;
         server = std::make_unique<GameServer>(options);
         std::string error;
         started = server->start(&error);
@@ -87,6 +93,11 @@ protected:
         platform::setSavedPreferences(nullptr);
         http.reset();
         server->stop();
+        std::filesystem::remove_all(donnees, ec);
+    }
+    std::string JournalServeur() const {
+        std::ifstream f(donnees / "server.log");
+        return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
     void frame(double dt) {
@@ -129,6 +140,7 @@ protected:
     bool started = false;
     std::shared_ptr<platform::CurlHttpClient> http;
     std::filesystem::path cache;
+    std::filesystem::path donnees;
     std::vector<std::int32_t> resets;
 };
 
@@ -228,6 +240,10 @@ TEST_F(HomeRoadTest, OptInAnswersAreKeptAndProfileRequestsGiveTheirResults) {
     EXPECT_EQ(ModelProfil::Naissance_A, 1990);
     EXPECT_TRUE(resets.empty());
     for (const auto& e : log().entries) EXPECT_EQ(e.line.find("court"), std::string::npos) << e.line;
+    const std::string journal = JournalServeur();
+    ASSERT_NE(journal.find("PROFIL"), std::string::npos);
+    for (const char* personnel : {"court", "ann@example.org", "Doe", "token-1", "75001"})
+        EXPECT_EQ(journal.find(personnel), std::string::npos) << personnel;
 }
 
 }  // namespace

@@ -58,12 +58,15 @@ std::string valueOf(const Formulaire& form, std::string_view name) {
     return v ? *v : std::string();
 }
 
-// The fields as "name=value&...", secrets blanked, for the log.
-std::string redacted(const Formulaire& form) {
+// The fields as "name=value&...", secrets blanked, for the log. Personal forms
+// (the postal profile, the push registration id) show their field names only.
+std::string redacted(const Formulaire& form, bool personnel = false) {
     std::string out;
     for (const auto& champ : form.Champs()) {
         if (!out.empty()) out.push_back('&');
-        out += champ.nom + "=" + (Formulaire::EstSecret(champ.nom) ? std::string("<hidden>") : champ.valeur);
+        const bool cache = Formulaire::EstSecret(champ.nom) || (personnel && champ.nom != "choix" && champ.nom != "service" &&
+                                                                champ.nom != "xml_id" && champ.nom != "uid");
+        out += champ.nom + "=" + (cache ? std::string("<hidden>") : champ.valeur);
     }
     return out;
 }
@@ -440,7 +443,8 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
     request.uid = request.text("uid");
     request.session = request.text("session");
     record({path, route.name, form, payload});
-    log_.line("[localserver] " + route.name + " " + redacted(form));
+    log_.line("[localserver] " + route.name + " " +
+              redacted(form, route.action == ActionsServeur::PROFIL || route.action == ActionsServeur::POPUP_NOTIFS));
     if (!route.handler) {
         log_.line("[localserver] " + route.name + ": not served yet");
         res.status = 501;
