@@ -44,7 +44,9 @@ void lancer(std::vector<Callback>& liste) {
 
 ModelNotif::ModelNotif(const Json& data) { FromObject(data); }
 
-ModelNotif::~ModelNotif() { SetTimeout::Remove(Callback::bind<&ModelNotif::_CheckFinPromo>(this)); }
+// The timer entry and the picture completion are bound to the record and are
+// skipped once it is gone; nothing here may reach other services at exit.
+ModelNotif::~ModelNotif() = default;
 
 std::string ModelNotif::CompleterUrlImage(const std::string& url) {
     // A folder given relative to the server is read from the server's base, as the other media are.

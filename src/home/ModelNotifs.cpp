@@ -3,7 +3,7 @@
 #include "foundation/ExtensionsDico.h"
 
 ImageLoader& ModelNotifs::imageLoader() {
-    if (!imageLoader_) imageLoader_ = std::make_unique<ImageLoader>();
+    if (!imageLoader_) imageLoader_ = new ImageLoader();
     return *imageLoader_;
 }
 

@@ -27,5 +27,7 @@ public:
 
 private:
     static void remplacer(std::optional<std::vector<std::shared_ptr<ModelNotif>>> cartes);
-    static inline std::unique_ptr<ImageLoader> imageLoader_;
+    // Made once and kept for the run (as the text queue is), so no download
+    // object is torn down after the services it uses at exit.
+    static inline ImageLoader* imageLoader_ = nullptr;
 };
