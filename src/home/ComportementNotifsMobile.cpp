@@ -101,9 +101,7 @@ void ComportementNotifsMobile::OnCompleteFlow() {
 }
 
 void ComportementNotifsMobile::NotifClicked(const std::map<std::string, std::string>& userData) {
-    const auto it = userData.find("type");
-    if (it == userData.end()) return;
-    ViewManager::HandleDeepLinkNotifFB(it->second);
+    if (auto it = userData.find("type"); it != userData.end()) HandleType(it->second);
 }
 
 void ComportementNotifsMobile::ResetForTesting() {
@@ -113,4 +111,5 @@ void ComportementNotifsMobile::ResetForTesting() {
     Apres = {};
     attenteEnregistrement_ = false;
     SetTimeout::Remove(delai());
+    HandleType = {};
 }

@@ -30,8 +30,10 @@ public:
     static void DOPasDemandeNotif();
     // The push service's registration event (also the time limit's end, with "").
     static void NotifIDRecu(const std::string& providerName, const std::string& registrationId);
-    // A clicked notification: its "type" goes to the deep-link table.
+    // A clicked notification: its "type" goes to HandleType.
     static void NotifClicked(const std::map<std::string, std::string>& userData);
+    // The link command handler of a notification type (the navigation installs it).
+    static inline platform::Delegate<const std::string&> HandleType;
     static void OnCompleteFlow();
 
     static void ResetForTesting();

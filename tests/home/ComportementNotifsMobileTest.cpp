@@ -146,8 +146,17 @@ TEST_F(ComportementNotifsMobileTest, NoSendsOneRequestAndOpensTheLevelAtOnce) {
 }
 
 TEST_F(ComportementNotifsMobileTest, TappedNotificationNeedsAType) {
+    std::vector<std::string> types;
+    ComportementNotifsMobile::HandleType =
+        platform::Delegate<const std::string&>::lambda([&types](const std::string& t) { types.push_back(t); });
     ComportementNotifsMobile::NotifClicked({{"other", "bonus"}});
-    ComportementNotifsMobile::NotifClicked({{"type", "unknown"}});
-    EXPECT_TRUE(remis.empty());
-    EXPECT_EQ(kindAffiche(), KindOfPopup::Vide);
+    ComportementNotifsMobile::NotifClicked({{"type", "promo"}});
+    EXPECT_EQ(types, (std::vector<std::string>{"promo"}));
+    // The handler the yes branch registers with the push service routes the same way.
+    ModelPrincipal::must_show_popup_notif = true;
+    Jouer();
+    Repondre(0);
+    repondre();
+    platform::DeviceServices::Push().OnNotificationClicked({{"type", "bonus"}});
+    EXPECT_EQ(types, (std::vector<std::string>{"promo", "bonus"}));
 }
