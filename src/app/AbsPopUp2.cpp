@@ -1,6 +1,10 @@
 #include "app/AbsPopUp2.h"
 
+#include <utility>
+
 #include "app/ScreenLoader.h"
+#include "ui/BoutonBase.h"
+#include "ui/ButtonSimple.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,7 +27,55 @@ void AbsPopUp2::Awake() {
     if (!isShow) g.setAlpha(0);
 }
 
-void AbsPopUp2::Update() { ActualDelayBoutons += static_cast<float>(gameObject().engine().time().deltaTime); }
+void AbsPopUp2::Update() {
+    ActualDelayBoutons += static_cast<float>(gameObject().engine().time().deltaTime);
+    if (fermetureEnAttente_ && GuardPassed()) {
+        fermetureEnAttente_ = false;
+        OnClose();
+    }
+}
+
+bool AbsPopUp2::Repondre(Callback& slot, bool fermer) {
+    if (repondu_ || !isShow || bDisapearing || bDisapeared) return false;
+    repondu_ = true;
+    boutonsInertes();
+    Callback action = std::exchange(slot, {});
+    if (action) action();
+    if (fermer) FermerQuandPermis();
+    return true;
+}
+
+void AbsPopUp2::FermerQuandPermis() {
+    if (bDisapearing || bDisapeared) return;
+    if (GuardPassed()) {
+        fermetureEnAttente_ = false;
+        OnClose();
+    } else {
+        fermetureEnAttente_ = true;
+    }
+}
+
+void AbsPopUp2::boutonsInertes() {
+    for (auto* b : gameObject().getComponentsInChildren<BoutonBase>(true))
+        if (b->clickable()) {
+            b->setClickable(false);
+            inertes_.emplace_back(b);
+        }
+    for (auto* b : gameObject().getComponentsInChildren<ButtonSimple>(true))
+        if (b->clickable) {
+            b->clickable = false;
+            inertesSimples_.emplace_back(b);
+        }
+}
+
+void AbsPopUp2::boutonsRendus() {
+    for (auto& b : inertes_)
+        if (b) b->setClickable(true);
+    for (auto& b : inertesSimples_)
+        if (b) b->clickable = true;
+    inertes_.clear();
+    inertesSimples_.clear();
+}
 
 void AbsPopUp2::InitialisationAffichage(std::shared_ptr<DataPopUp> request) {
     datapopup = std::move(request);
@@ -33,6 +85,9 @@ void AbsPopUp2::InitialisationAffichage(std::shared_ptr<DataPopUp> request) {
     bPoped = false;
     bPoping = false;
     ActualDelayBoutons = 0;
+    repondu_ = false;
+    fermetureEnAttente_ = false;
+    boutonsRendus();
     UpdateView();
     Show();
 }
@@ -100,6 +155,7 @@ void AbsPopUp2::_disapeared() {
 }
 
 void AbsPopUp2::ForceClose(bool clear) {
+    fermetureEnAttente_ = false;
     DisposePopup2(true, clear);
     bPoping = bPoped = bDisapearing = false;
     bDisapeared = true;

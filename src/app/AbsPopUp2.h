@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "app/DataPopUp.h"
 #include "platform/Callback.h"
@@ -9,6 +10,8 @@
 namespace platform::ui {
 class CanvasGroup;
 }
+class BoutonBase;
+class ButtonSimple;
 
 namespace PopUps {
 
@@ -45,6 +48,17 @@ public:
     virtual void DisposePopup2(bool fromForceClose, bool clear);
 
     bool PopupReady() const { return bPoped && !bPoping && !bDisapearing && !bDisapeared; }
+
+    // One answer per opening. Repondre takes the answer (false when one was
+    // already given, or while the pop-up is not on screen), makes every button of
+    // the pop-up inert, clears the slot and runs what it held; with fermer it
+    // then closes as soon as the guard allows.
+    bool Repondre(platform::Callback& slot, bool fermer = true);
+    bool Repondu() const { return repondu_; }
+    // A close asked before the guard passes is carried out when it passes, so
+    // OnClose (and its side effects) runs once the close is accepted.
+    void FermerQuandPermis();
+    bool FermetureEnAttente() const { return fermetureEnAttente_; }
     // The guard has passed.
     bool GuardPassed() const { return ActualDelayBoutons > DelayBoutons; }
 
@@ -55,6 +69,13 @@ protected:
 
 private:
     void _disapeared();
+    void boutonsInertes();
+    void boutonsRendus();
+    // The buttons the answer made inert, given back at the next opening.
+    std::vector<platform::Ref<BoutonBase>> inertes_;
+    std::vector<platform::Ref<ButtonSimple>> inertesSimples_;
+    bool repondu_ = false;
+    bool fermetureEnAttente_ = false;
     platform::Ref<platform::ui::CanvasGroup> cGroup;
 };
 

@@ -5,6 +5,7 @@
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "home/ComportementNotifsMobile.h"
+#include "home/ModelProfil.h"
 #include "net/FromLogin.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -159,6 +160,7 @@ void AppBoot::InstallShellHooks() {
     Logger::SetErrorReportUrlSource(&urlRapport);
     Logger::SetDeviceIdSource(&idAppareil);
     ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
+    ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
     installerServicesKit();
 }
 

@@ -61,7 +61,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ParamServeur.OnLongueursMusiques", "the music player on the boot scene (MusicManager)"},
         // The home screen and the cave.
         {"ShellServices.AnimeGainGems", "the gain animation (AnimeGainBonus)"},
-        {"ShellServices.FromProfilHTMLValide", "the profile page (ModelProfil)"},
         {"UiKitServices.CaverneCadeauxCloseAllPopUps", "the cave screen (CaverneCadeaux)"},
         {"UiKitServices.CaverneLockedCadeauxCloseAllIB", "the locked cave screen (CaverneLockedCadeaux)"},
     };

@@ -1,6 +1,5 @@
 #include "app/ShellServices.h"
 
-#include "home/ModelProfil.h"
 #include "platform/Log.h"
 
 namespace {
@@ -30,10 +29,7 @@ ShellServices defauts() {
     };
     s.AfficherRanking = [] { absent("AfficherRanking"); };
     s.AnimeGainGems = [](const std::string&) {};
-    // The profile page's changes ("maj") as the profile reply brings them.
-    s.FromProfilHTMLValide = [](const platform::Json& datas) {
-        if (datas.contains("maj") && datas["maj"].is_object()) ModelProfil::FromProfil(platform::Json{{"maj", datas["maj"]}});
-    };
+    s.FromProfilHTMLValide = [](const platform::Json&) {};
     return s;
 }
 }  // namespace

@@ -1,20 +1,33 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/ImageLoader.h"
 #include "foundation/EcrituresDifferees.h"
+#include "home/ModelNotif.h"
 #include "platform/Json.h"
 
-// The home screen's notifications, one slot per entry of the login reply's
-// list; a slot whose entry was not an object stays empty. Each notification
-// object is read by the home screen that shows it.
+// The news cards of the home carousel, from the login reply, and the picture
+// queue they share (started when a card first asks for its picture).
 class ModelNotifs {
 public:
-    static inline std::vector<std::optional<platform::Json>> notifs;
+    static inline std::optional<std::vector<std::shared_ptr<ModelNotif>>> notifications;
 
-    // The login object's "notif" list; absent or not a list leaves them.
-    static void FromLogin(const platform::Json& login);
+    // The cards' own picture queue, made on first use, without overall callbacks.
+    static ImageLoader& imageLoader();
+
+    // The login object's "notif" list: one card per object entry, in order.
+    // Absent or not a list keeps the cards. Replaced cards lose their timers,
+    // queued pictures and textures.
+    static void FromLogin(const platform::Json& data);
     static void LireLogin(const platform::Json& login, Utilities::EcrituresDifferees& ecritures);
 
-    static void Reset() { notifs.clear(); }
+    static void Reset();
+
+private:
+    static void remplacer(std::optional<std::vector<std::shared_ptr<ModelNotif>>> cartes);
+    // Made once and kept for the run (as the text queue is), so no download
+    // object is torn down after the services it uses at exit.
+    static inline ImageLoader* imageLoader_ = nullptr;
 };

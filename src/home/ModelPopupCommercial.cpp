@@ -2,17 +2,47 @@
 
 #include "foundation/EcrituresDifferees.h"
 #include "foundation/ExtensionsDico.h"
+#include "home/ModelPopups.h"
 #include "platform/JsonAccess.h"
 
 using Utilities::EcrituresDifferees;
 using Utilities::ExtensionsDico;
 
-ModelPopupCommercial ModelPopupCommercial::FromObject(const platform::Json& o) {
+namespace {
+void lireTexte(const platform::Json& o, const char* key, std::string& cible) {
+    if (const auto* v = platform::jsonMember(&o, key)) cible = EcrituresDifferees::TexteStrict(*v, key);
+}
+void lireEntier(const platform::Json& o, const char* key, std::int32_t& cible) {
+    if (platform::jsonMember(&o, key)) cible = ExtensionsDico::GetInt(&o, key, cible);
+}
+}  // namespace
+
+ModelPopupCommercial ModelPopupCommercial::Lire(const platform::Json& o) {
     ModelPopupCommercial p;
-    if (const auto* v = platform::jsonMember(&o, "type")) p.type = EcrituresDifferees::TexteStrict(*v, "type");
-    p.from = ExtensionsDico::GetInt(&o, "from", 0);
-    p.to = ExtensionsDico::GetInt(&o, "to", 0);
-    if (const auto* v = platform::jsonMember(&o, "url")) p.url = EcrituresDifferees::TexteStrict(*v, "url");
-    p.reste = ExtensionsDico::GetInt(&o, "reste", 0);
+    lireTexte(o, "type", p.type);
+    lireEntier(o, "base", p.gain_base);
+    lireEntier(o, "promo", p.gain_promo);
+    lireTexte(o, "id_pay", p.id_pay);
+    lireEntier(o, "reste", p.reste);
+    lireTexte(o, "prix", p.prix);
+    lireEntier(o, "from", p.from);
+    lireEntier(o, "to", p.to);
+    lireTexte(o, "url", p.url);
+    return p;
+}
+
+void ModelPopupCommercial::AppliquerDrapeaux() const {
+    if (type == "free_offer") {
+        ModelPopups::hasFreeOffer = true;
+        ModelPopups::free_offer = true;
+    } else if (type == "welcome_offer") {
+        ModelPopups::hasWelcomeOffer = true;
+        ModelPopups::welcome_reste = reste;
+    }
+}
+
+ModelPopupCommercial ModelPopupCommercial::FromObject(const platform::Json& data_popup) {
+    ModelPopupCommercial p = Lire(data_popup);
+    p.AppliquerDrapeaux();
     return p;
 }

@@ -1,84 +1,191 @@
 #include "home/ModelProfil.h"
 
+#include <chrono>
+
+#include "foundation/ConversionError.h"
 #include "foundation/ExtensionsDico.h"
+#include "foundation/Logger.h"
+#include "foundation/TypeFromServer.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "platform/DeviceServices.h"
+#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
 using Utilities::ExtensionsDico;
 
+namespace {
+
+// A text that must be there: absent or null reads as empty, another kind throws.
+std::string texte(const Json* o, const char* key) {
+    const Json* v = platform::jsonMember(o, key);
+    return v ? EcrituresDifferees::TexteStrict(*v, key) : std::string();
+}
+void toujoursTexte(EcrituresDifferees& w, const Json* o, const char* key, std::string& cible) {
+    w.Ajouter([&cible, v = texte(o, key)] { cible = v; });
+}
+void toujoursEntier(EcrituresDifferees& w, const Json* o, const char* key, std::int32_t& cible) {
+    w.Ajouter([&cible, v = ExtensionsDico::GetInt(o, key, 0)] { cible = v; });
+}
+void naissance(EcrituresDifferees& w, const Json* n, std::int32_t annee) {
+    w.Ajouter([d = ExtensionsDico::GetInt(n, "d", 1), m = ExtensionsDico::GetInt(n, "m", 1),
+               y = ExtensionsDico::GetInt(n, "y", annee)] {
+        ModelProfil::Naissance_J = d;
+        ModelProfil::Naissance_M = m;
+        ModelProfil::Naissance_A = y;
+    });
+}
+// "mail_sent" comes as a JSON boolean; a number or "true" text is taken too.
+bool drapeau(const Json& v) {
+    if (v.is_boolean()) return v.get<bool>();
+    if (v.is_number()) return v.get<double>() != 0;
+    if (v.is_string()) return v.get<std::string>() == "true" || v.get<std::string>() == "1";
+    return false;
+}
+// The present keys of a "maj" block that the reply and the web page share.
+void majCommune(EcrituresDifferees& w, const Json* maj) {
+    w.Texte(maj, "nom", ModelProfil::Nom);
+    w.Texte(maj, "prenom", ModelProfil::Prenom);
+    w.Texte(maj, "email", ModelProfil::Email);
+    w.Texte(maj, "adresse_1", ModelProfil::Adresse1);
+    w.Texte(maj, "adresse_2", ModelProfil::Adresse2);
+    w.Texte(maj, "cp", ModelProfil::CodePostal);
+    w.Texte(maj, "ville", ModelProfil::Ville);
+    w.Entier(maj, "pays", ModelProfil::Pays);
+    w.Entier(maj, "pays_cp", ModelProfil::PaysCP);
+    w.Texte(maj, "tel_fixe", ModelProfil::TelFixe);
+    w.Texte(maj, "tel_mobile", ModelProfil::TelPortable);
+    w.Texte(maj, "d", ModelJoueur::Devise);
+    w.Flottant(maj, "tc", ModelJoueur::TauxChange);
+    w.Entier(maj, "genre", ModelProfil::Genre);
+    w.Entier(maj, "type", ModelProfil::typeEligible);
+}
+
+}  // namespace
+
+std::optional<std::string> ModelProfil::PaysName() {
+    if (!PaysNames) return std::string();
+    const auto it = PaysNames->find(Pays);
+    if (it == PaysNames->end()) return std::nullopt;
+    return it->second;
+}
+
 void ModelProfil::LireLogin(const Json& login, EcrituresDifferees& w) {
     const Json* p = ExtensionsDico::GetDictionary(&login, {"info_joueur", "profil"});
     if (!p) return;
-    w.Texte(p, "nom", nom);
-    w.Texte(p, "prenom", prenom);
-    w.Texte(p, "ad1", adresse_1);
-    w.Texte(p, "ad2", adresse_2);
-    w.Texte(p, "zip", cp);
-    w.Texte(p, "ville", ville);
-    w.Entier(p, "pays", pays);
-    w.Entier(p, "sexe", genre);
-    w.Entier(p, "eligible", eligible);
-    w.Entier(p, "info_valide", info_valide);
-    if (const Json* dob = ExtensionsDico::GetDictionary(p, "dob")) {
-        w.Ajouter([d = ExtensionsDico::GetInt(dob, "d", 1), m = ExtensionsDico::GetInt(dob, "m", 1),
-                   y = ExtensionsDico::GetInt(dob, "y", 1970)] {
-            jour = d;
-            mois = m;
-            annee = y;
-        });
-    }
+    toujoursTexte(w, p, "nom", Nom);
+    toujoursTexte(w, p, "prenom", Prenom);
+    naissance(w, ExtensionsDico::GetDictionary(p, "dob"), 1970);
+    toujoursTexte(w, p, "ad1", Adresse1);
+    toujoursTexte(w, p, "ad2", Adresse2);
+    toujoursTexte(w, p, "zip", CodePostal);
+    toujoursTexte(w, p, "ville", Ville);
+    toujoursEntier(w, p, "pays", Pays);
+    toujoursEntier(w, p, "sexe", Genre);
+    toujoursEntier(w, p, "eligible", typeEligible);
+    w.Ajouter([v = ExtensionsDico::GetInt(p, "info_valide", 0) == 1] { profilValide = v; });
 }
 
-void ModelProfil::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }
-
-namespace {
-void lireFiche(const Json* o, EcrituresDifferees& w) {
-    w.Texte(o, "nom", ModelProfil::nom);
-    w.Texte(o, "prenom", ModelProfil::prenom);
-    w.Texte(o, "adresse_1", ModelProfil::adresse_1);
-    w.Texte(o, "adresse_2", ModelProfil::adresse_2);
-    w.Texte(o, "cp", ModelProfil::cp);
-    w.Texte(o, "ville", ModelProfil::ville);
-    w.Entier(o, "pays", ModelProfil::pays);
-    w.Texte(o, "tel_fixe", ModelProfil::tel_fixe);
-    w.Texte(o, "tel_mobile", ModelProfil::tel_mobile);
-    w.Entier(o, "genre", ModelProfil::genre);
-    if (const Json* n = ExtensionsDico::GetDictionary(o, "naissance")) {
-        w.Entier(n, "d", ModelProfil::jour);
-        w.Entier(n, "m", ModelProfil::mois);
-        w.Entier(n, "y", ModelProfil::annee);
-    }
-}
-}  // namespace
+void ModelProfil::FromLogin(const Json& login) { EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelProfil::LireProfil(const Json& profil, EcrituresDifferees& w) {
     if (const Json* maj = ExtensionsDico::GetDictionary(&profil, "maj")) {
-        lireFiche(maj, w);
-        w.Texte(maj, "email", email);
+        w.Ajouter([v = ExtensionsDico::GetInt(maj, "bonus_recu", 0)] { BonusRecu = v; });
+        w.Entier(maj, "cas", majCas);
+        const Json* ms = platform::jsonMember(maj, "mail_sent");
+        w.Ajouter([v = ms && drapeau(*ms)] { mail_sent = v; });
+        majCommune(w, maj);
+        if (const Json* n = ExtensionsDico::GetDictionary(maj, "naissance")) naissance(w, n, 1);
+        if (platform::jsonMember(maj, "pv")) w.Ajouter([v = ExtensionsDico::GetInt(maj, "pv", 0) == 0] { profilValide = v; });
+        w.Entier(maj, "cav", ModelJoueur::AccesCaverne);
+        w.Entier(maj, "tirelire_new", ModelJoueur::Tirelire);
+        // These two names look swapped against "d" and "tc"; they are read as the
+        // server sends them, and a value of another kind is passed over.
+        if (const Json* v = platform::jsonMember(maj, "taux_de_change"); v && (v->is_string() || v->is_number()))
+            w.Ajouter([t = ExtensionsDico::TextOf(*v)] { ModelJoueur::Devise = t; });
+        if (const Json* v = platform::jsonMember(maj, "devise_new")) {
+            try {
+                w.Ajouter([f = Utilities::TypeFromServer::GetFloat(v)] { ModelJoueur::TauxChange = f; });
+            } catch (const Utilities::ConversionError&) {
+                Logger::LogWarning("[ModelProfil] devise_new unreadable");
+            }
+        }
     }
     if (const Json* j = ExtensionsDico::GetDictionary(&profil, "joueur")) {
-        lireFiche(j, w);
-        w.Texte(j, "imel", email);
-        w.Entier(j, "imel_valide", imel_valide);
-        w.Entier(j, "popupProfil", popupProfil);
+        toujoursTexte(w, j, "imel", Email);
+        toujoursTexte(w, j, "nom", Nom);
+        toujoursTexte(w, j, "prenom", Prenom);
+        toujoursTexte(w, j, "adresse_1", Adresse1);
+        toujoursTexte(w, j, "adresse_2", Adresse2);
+        toujoursTexte(w, j, "cp", CodePostal);
+        toujoursTexte(w, j, "ville", Ville);
+        toujoursEntier(w, j, "pays", Pays);
+        toujoursEntier(w, j, "pays_cp", PaysCP);
+        toujoursTexte(w, j, "tel_fixe", TelFixe);
+        toujoursTexte(w, j, "tel_mobile", TelPortable);
+        w.Ajouter([v = ExtensionsDico::GetInt(j, "imel_valide", 0) == 1] { emailValide = v; });
+        toujoursEntier(w, j, "genre", Genre);
+        naissance(w, ExtensionsDico::GetDictionary(j, "naissance"), 1);
+        toujoursEntier(w, j, "popupProfil", bonusProfil);
+        w.Entier(j, "sw_eligible", typeEligible);
     }
+    if (const Json* l = ExtensionsDico::GetList(&profil, "liste_pays")) LirePays(*l, w);
 }
 
-void ModelProfil::FromProfil(const platform::Json& profil) { Utilities::EcrituresDifferees::Prendre(profil, &LireProfil); }
+void ModelProfil::FromProfil(const Json& profil) { EcrituresDifferees::Prendre(profil, &LireProfil); }
+
+void ModelProfil::LirePays(const Json& liste, EcrituresDifferees& w) {
+    std::vector<PaysProfil> pays;
+    std::vector<std::pair<std::int32_t, std::string>> noms;
+    for (const auto& e : liste)
+        if (e.is_object()) pays.push_back(PaysProfil::FromDatas(e, noms));
+    w.Ajouter([pays = std::move(pays), noms = std::move(noms)] {
+        if (!PaysNames) PaysNames.emplace();
+        for (const auto& [id, nom] : noms) (*PaysNames)[id] = nom;
+        listPays = pays;
+    });
+}
+
+void ModelProfil::SetPays(const Json* liste) {
+    if (!liste || !liste->is_array()) return;
+    EcrituresDifferees w;
+    LirePays(*liste, w);
+    w.Appliquer();
+}
+
+void ModelProfil::FromProfilHTMLValide(const Json& data) {
+    const Json* maj = ExtensionsDico::GetDictionary(&data, "maj");
+    if (!maj) return;
+    EcrituresDifferees w;
+    try {
+        majCommune(w, maj);
+        if (platform::jsonMember(maj, "naissance"))
+            w.Ajouter([s = ExtensionsDico::GetInt(maj, "naissance", 0)] { DOB = s; });
+    } catch (const Utilities::ConversionError&) {
+        // A page message is not a server reply: an unreadable one changes nothing.
+        Logger::LogWarning("[ModelProfil] profile page message unreadable");
+        return;
+    }
+    w.Appliquer();
+    auto& analytics = platform::DeviceServices::Analytics();
+    analytics.SetUserGender(Genre == 1);
+    const std::chrono::year_month_day jour{std::chrono::floor<std::chrono::days>(ModelPrincipal::GetDateTime(DOB))};
+    analytics.SetUserBirthYear(static_cast<int>(jour.year()));
+}
 
 void ModelProfil::Reset() {
+    BonusRecu = 0;
+    mail_sent = false;
+    PaysNames.reset();
+    listPays.clear();
+    majCas = 0;
+    Pays = PaysCP = 0;
+    Naissance_J = Naissance_M = Naissance_A = 0;
+    DOB = 0;
+    for (auto* t : {&Ville, &TelFixe, &Adresse1, &Adresse2, &CodePostal, &Nom, &Email, &Prenom, &TelPortable}) t->clear();
+    Genre = 0;
+    profilValide = emailValide = false;
     bonusProfil = 0;
-    nom.clear();
-    prenom.clear();
-    email.clear();
-    adresse_1.clear();
-    adresse_2.clear();
-    cp.clear();
-    ville.clear();
-    pays = genre = 0;
-    tel_fixe.clear();
-    tel_mobile.clear();
-    jour = mois = 1;
-    annee = 1970;
-    eligible = info_valide = imel_valide = popupProfil = 0;
+    typeEligible = 0;
 }

@@ -92,11 +92,13 @@ public:
     virtual void Initialise(Delegate<bool> done) = 0;
 };
 
-// Analytics: receives the player id.
+// Analytics: receives the player id, gender and birth year.
 class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
     virtual void SetUserId(const std::string& id) = 0;
+    virtual void SetUserGender(bool male) = 0;
+    virtual void SetUserBirthYear(int year) = 0;
 };
 
 class DeviceServices {

@@ -230,6 +230,9 @@ private:
 class AnalyticsStandIn : public AnalyticsService {
 public:
     void SetUserId(const std::string& id) override { DeviceEventLog::Record("analytics.user " + id); }
+    // Personal data stays in this process's memory: nothing is written or sent.
+    void SetUserGender(bool male) override { DeviceEventLog::Record(male ? "analytics.gender male" : "analytics.gender female"); }
+    void SetUserBirthYear(int year) override { DeviceEventLog::Record("analytics.birth_year " + std::to_string(year)); }
 };
 
 }  // namespace

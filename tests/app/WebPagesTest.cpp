@@ -24,6 +24,8 @@ protected:
         ParamServeur::URL_FRAME_MESSAGERIE = "https://site.test/ecrire.php";
         ModelJoueur::Langue = "fr";
         ShellServices::Get().AnimeGainGems = [this](const std::string& t) { gains.push_back(t); };
+        // As the start-up installs it.
+        ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
         GameController::OnResetGameFromError =
             platform::Delegate<RetourServeur>::lambda([this](RetourServeur r) { resets.push_back(r); });
     }
@@ -117,7 +119,7 @@ TEST_F(WebPagesTest, ProfileMessages) {
         vue()->FinishLoad(true);
         vue()->SendMessage("maj", {{"data", c.data}});
         EXPECT_EQ(gains, c.gains) << c.data;
-        EXPECT_EQ(ModelProfil::ville, c.ville) << c.data;
+        EXPECT_EQ(ModelProfil::Ville, c.ville) << c.data;
         EXPECT_TRUE(ouverte());
         vue()->SendMessage("fermer");
         EXPECT_FALSE(ouverte());
@@ -127,6 +129,22 @@ TEST_F(WebPagesTest, ProfileMessages) {
     vue()->SendMessage("", {{"data", "fail"}});
     EXPECT_FALSE(ouverte());
     EXPECT_EQ(resets, (std::vector<RetourServeur>{RetourServeur::ACTION_NON_VALIDE}));
+}
+
+TEST_F(WebPagesTest, ProfileMessagesComeOnlyFromTheOpenedPage) {
+    ModelProfil::Reset();
+    ViewManager::AfficherProfil();
+    vue()->FinishLoad(true);
+    auto* v = vue();
+    v->SendMessageFrom("https://evil.test/profil.php", "maj", {{"data", R"({"bonus_recu":900,"maj":{"ville":"X","type":1}})"}});
+    v->SendMessageFrom("http://site.test/profil.php", "", {{"data", "fail"}});
+    EXPECT_EQ(ModelProfil::Ville, "");
+    EXPECT_EQ(ModelProfil::typeEligible, 0);
+    EXPECT_TRUE(gains.empty());
+    EXPECT_TRUE(resets.empty()) << "a foreign \"fail\" resets nothing";
+    EXPECT_TRUE(ouverte());
+    v->SendMessage("fermer");
+    EXPECT_FALSE(ouverte());
 }
 
 TEST_F(WebPagesTest, MessagePageCallbackRunsOnceAfterTheCloseNotOnAFailedLoad) {

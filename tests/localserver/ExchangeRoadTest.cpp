@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"marker", "WRONG DATAS XML", static_cast<int>(R::MULTI_NAVIGATEUR), 0, false},
                       FaultCase{"garbage", "", static_cast<int>(R::JSON_DATA_ERROR), 0, false},
                       FaultCase{"wrong_id", "", static_cast<int>(R::WRONG_XML), 0, false},
+                      FaultCase{"no_service", "", static_cast<int>(R::ACTION_NON_VALIDE), 0, false},
                       FaultCase{"browser_conflict", "", static_cast<int>(R::MULTI_NAVIGATEUR), 0, false},
                       FaultCase{"retry", "", static_cast<int>(R::ACTION_NON_VALIDE), 0.25, false},
                       FaultCase{"retry", "once", 0, 0.25, false},

@@ -38,7 +38,9 @@ TEST_F(StartupPopupsTest, OffByDefaultOnlyANewPlayerIsWelcomed) {
     const Json premier = login(false);
     ASSERT_TRUE(premier["login"]["popup"].is_array());
     EXPECT_EQ(premier["login"]["popup"].size(), 1u);
-    EXPECT_TRUE(premier["login"]["popup_commercial"].empty());
+    // The offer is the home fixture's, timed from the server clock.
+    ASSERT_EQ(premier["login"]["popup_commercial"].size(), 1u);
+    EXPECT_EQ(premier["login"]["popup_commercial"][0]["id_pay"], "promo_1");
 }
 
 // Every login carries the messages after the welcome of a new player, and an

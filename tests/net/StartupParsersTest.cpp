@@ -143,17 +143,17 @@ TEST_F(StartupParsersTest, LoginReplyFillsAccountAndModels) {
     EXPECT_EQ(ModelJoueur::NewMail, 1);
     EXPECT_EQ(ModelJoueur::type_acces_vip, 3);
     EXPECT_EQ(ModelSocial::affichage_bouton, 1);
-    ASSERT_EQ(ModelNotifs::notifs.size(), 2u);
-    EXPECT_TRUE(ModelNotifs::notifs[0].has_value());
-    EXPECT_FALSE(ModelNotifs::notifs[1].has_value());
+    ASSERT_TRUE(ModelNotifs::notifications);
+    ASSERT_EQ(ModelNotifs::notifications->size(), 1u) << "an entry that is not an object is left out";
+    EXPECT_EQ((*ModelNotifs::notifications)[0]->titre, 5);
     ASSERT_TRUE(ModelPopups::ListePopups);
     EXPECT_EQ(ModelPopups::ListePopups->size(), 1u);
     ASSERT_TRUE(ModelPopups::PopupCommercial);
     EXPECT_EQ(ModelPopups::PopupCommercial->type, "promo_offer");
     EXPECT_EQ(ModelFB::max_invites, 40);
     EXPECT_EQ(ModelFB::gem_offert_link_fb, 25);
-    EXPECT_EQ(ModelProfil::nom, "Doe");
-    EXPECT_EQ(ModelProfil::annee, 1990);
+    EXPECT_EQ(ModelProfil::Nom, "Doe");
+    EXPECT_EQ(ModelProfil::Naissance_A, 1990);
     // The texts of the player's language are asked for, forced.
     EXPECT_EQ(textesDemandes(), (std::vector<std::string>{ParamServeur::URL_TEXTES + "de.txt"}));
     EXPECT_FALSE(FromLogin::must_reset_and_relog);

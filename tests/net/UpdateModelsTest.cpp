@@ -111,9 +111,9 @@ TEST_F(UpdateModelsTest, EveryActionReachesItsParser) {
          }},
         {A::SEND_MESSAGES, R"({"messagerie":{"xml_id":31,"etat":{"autorise":"1"}}})", 0, 31,
          [] { EXPECT_TRUE(ActionEnvoiMessage::AutoriseLast); }},
-        {A::PROFIL, R"({"profil":{"xml_id":32,"maj":{"nom":"N"},"joueur":{"maj":{"d":"EUR","tc":0.9}}}})", 0, 32,
+        {A::PROFIL, R"({"profil":{"xml_id":32,"maj":{"nom":"X"},"joueur":{"nom":"N","maj":{"d":"EUR","tc":0.9}}}})", 0, 32,
          [] {
-             EXPECT_EQ(ModelProfil::nom, "N");
+             EXPECT_EQ(ModelProfil::Nom, "N");
              EXPECT_EQ(ModelJoueur::Devise, "EUR");
              EXPECT_FLOAT_EQ(ModelJoueur::TauxChange, 0.9f);
          }},

@@ -66,6 +66,9 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
     if (!readJson(folder / "login.json", "login", login_, error)) return false;
     if (!readJson(folder / "match3.json", "service_m3", match3_, error)) return false;
     if (!readJson(folder / "welcome_popup.json", nullptr, welcomePopup_, error)) return false;
+    home_ = platform::Json::object();
+    if (std::filesystem::exists(folder / "home.json") && !readJson(folder / "home.json", nullptr, home_, error))
+        return false;
 
     levels_.clear();
     std::error_code ec;

@@ -24,7 +24,7 @@ struct LevelFixture {
 class Fixtures {
 public:
     // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json,
-    // texts/<lang>.txt and the optional startup_popups.json and pages/<name>.html. False, with the reason, when a required file is missing or
+    // texts/<lang>.txt and the optional home.json, startup_popups.json and pages/<name>.html. False, with the reason, when a required file is missing or
     // malformed.
     bool load(const std::filesystem::path& folder, std::string* error);
 
@@ -35,6 +35,9 @@ public:
     // The start-up messages and promotion of every login, when its "active"
     // switch is on (startup_popups.json, optional; an empty object without it).
     const platform::Json& startupPopups() const { return startupPopups_; }
+    // What the login adds around the home screen: news cards, start-up messages,
+    // the commercial offer, the daily bonus, and "mail" (the unread count).
+    const platform::Json& home() const { return home_; }
     const std::map<int, LevelFixture>& levels() const { return levels_; }
     // The level of that number, or the last one when the player went past them all.
     const LevelFixture& level(int number) const;
@@ -47,7 +50,8 @@ public:
     long long uidAdd() const;
 
 private:
-    platform::Json init_, login_, match3_, welcomePopup_, startupPopups_ = platform::Json::object();
+    platform::Json init_, login_, match3_, welcomePopup_, startupPopups_ = platform::Json::object(),
+        home_ = platform::Json::object();
     std::map<int, LevelFixture> levels_;
     std::map<std::string, std::string> texts_;
     std::map<std::string, std::string> pages_;

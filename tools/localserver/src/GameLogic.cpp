@@ -245,7 +245,134 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     info["commercial"]["jours_visites"] = player->visits;
     login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
     if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
+    addHomeParts(login, *player, isNew);
+    // The start-up switch's messages go after the home ones, and its promotion wins.
     addStartupPopups(login, r.body["heure"]);
+    return r;
+}
+
+// Called under the lock the login holds.
+void GameLogic::addHomeParts(Json& login, const PlayerState& player, bool isNew) {
+    const Json& home = fixtures_.home();
+    const long long now = clock_();
+    // A card or offer with "duree" runs from a minute ago for that many seconds.
+    auto timed = [now](Json list) {
+        if (!list.is_array()) return Json::array();
+        for (auto& e : list) {
+            if (!e.is_object() || !e.contains("duree")) continue;
+            const long long d = e["duree"].is_number_integer() ? e["duree"].get<long long>() : 0;
+            e.erase("duree");
+            e["from"] = now - 60;
+            e["to"] = now + d;
+        }
+        return list;
+    };
+    if (home.contains("notif")) login["notif"] = timed(home["notif"]);
+    if (home.contains("popup_commercial")) login["popup_commercial"] = timed(home["popup_commercial"]);
+    if (!isNew && home.contains("popup") && home["popup"].is_array()) {
+        if (!login["popup"].is_array()) login["popup"] = Json::array();
+        for (const auto& p : home["popup"]) login["popup"].push_back(p);
+    }
+    if (home.contains("bonus_du_jour")) {
+        const long long day = now / 86400;
+        auto [it, first] = bonusDay_.try_emplace(player.idj, day);
+        if (first || it->second != day) {
+            it->second = day;
+            login["bonus_du_jour"] = home["bonus_du_jour"];
+        }
+    }
+    login["popup_autorisation_notif"] = isNew ? 1 : 0;
+    login["boutons"]["message_clignote"] = home.value("mail", 0) > 0;
+}
+
+ActionReply GameLogic::popupNotifs(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    NotifAnswer a;
+    a.idj = player->idj;
+    a.service = static_cast<int>(request.integer("service").value_or(0));
+    if (request.fields.contains("notif_id")) a.notifId = request.text("notif_id");
+    notifAnswers_.push_back(a);
+    // The registration id identifies the phone: the log says only whether there is one.
+    if (log_)
+        log_("POPUP_NOTIFS service " + std::to_string(a.service) +
+             (a.notifId ? (a.notifId->empty() ? " without id" : " with id") : ""));
+    return acknowledge(request, "fonctions_notif", "xml_id");
+}
+
+std::vector<GameLogic::NotifAnswer> GameLogic::notifAnswers() const {
+    std::lock_guard lock(mutex_);
+    return notifAnswers_;
+}
+
+namespace {
+bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
+}  // namespace
+
+ActionReply GameLogic::profil(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = acknowledge(request, "profil", "xml_id");
+    const int choix = static_cast<int>(request.integer("choix").value_or(0));
+    Json& fiche = profiles_[player->idj];
+    if (!fiche.is_object()) fiche = Json::object();
+    Json maj = Json::object();
+    int cas = 0;
+    auto num = [&](const char* k) { return request.integer(k).value_or(-1); };
+    switch (choix) {
+        case 2: {
+            const std::string nom = request.text("nom"), prenom = request.text("prenom"), email = request.text("email");
+            cas = blank(nom) ? 1 : blank(prenom) ? 2 : email.find('@') == std::string::npos ? 4 : 0;
+            if (cas == 0) {
+                maj["mail_sent"] = fiche.value("email", std::string()) != email;
+                fiche["nom"] = maj["nom"] = nom;
+                fiche["prenom"] = maj["prenom"] = prenom;
+                fiche["email"] = maj["email"] = email;
+            }
+            break;
+        }
+        case 3: {
+            const std::string ad = request.text("adresse_1"), cp = request.text("cp"), ville = request.text("ville");
+            cas = blank(ad) ? 1 : blank(cp) ? 2 : blank(ville) ? 3 : num("pays") <= 0 ? 4 : 0;
+            if (cas == 0)
+                for (const char* k : {"adresse_1", "adresse_2", "cp", "ville", "tel_fixe", "tel_mobile"})
+                    fiche[k] = maj[k] = request.text(k);
+            if (cas == 0) fiche["pays"] = maj["pays"] = num("pays");
+            break;
+        }
+        case 4: {
+            const long long j = num("jours"), m = num("mois"), a = num("an"), g = num("genre");
+            cas = (j < 1 || j > 31 || m < 1 || m > 12 || a < 1900 || a > 2100) ? 1 : (g != 1 && g != 2) ? 2 : 0;
+            if (cas == 0) {
+                fiche["naissance"] = maj["naissance"] = {{"d", j}, {"m", m}, {"y", a}};
+                fiche["genre"] = maj["genre"] = g;
+            }
+            break;
+        }
+        case 5: cas = fiche.contains("email") ? 0 : 1; break;
+        case 8: {
+            // The password is checked and forgotten: never stored, never logged.
+            const std::string pass = request.text("pass");
+            cas = pass.size() < 6 ? 7 : pass.find(' ') != std::string::npos ? 8
+                  : (pass == "password" || pass == "123456") ? 9 : 0;
+            break;
+        }
+        default: {
+            Json joueur = fiche;
+            if (joueur.contains("email")) joueur["imel"] = joueur["email"];
+            joueur["imel_valide"] = 0;
+            r.body["profil"]["joueur"] = joueur;
+            r.body["profil"]["liste_pays"] = Json::array({{{"data", 33}, {"label", "France"}},
+                                                          {{"data", 1}, {"label", "USA"},
+                                                           {"object", {{"states", Json::array({{{"data", 101}, {"label", "Texas"}}})}}}}});
+            return r;
+        }
+    }
+    maj["cas"] = cas;
+    r.body["profil"]["maj"] = maj;
+    if (log_) log_("PROFIL choix " + std::to_string(choix) + " cas " + std::to_string(cas));
     return r;
 }
 

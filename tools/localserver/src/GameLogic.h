@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Fixtures.h"
 #include "PlayerStore.h"
@@ -55,6 +56,18 @@ public:
     ActionReply getPaiements(const ActionRequest& request);
     ActionReply syncGameService(const ActionRequest& request);
     ActionReply dailyBonus(const ActionRequest& request);
+    // The push opt-in's answers: service 1 (question answered), 2 (registration id).
+    ActionReply popupNotifs(const ActionRequest& request);
+    // The postal profile: pages 1-3 (choix 2-4), e-mail check (5), password (8),
+    // else the player's record and the country list.
+    ActionReply profil(const ActionRequest& request);
+
+    struct NotifAnswer {
+        long long idj = 0;
+        int service = 0;
+        std::optional<std::string> notifId;  // service 2 only
+    };
+    std::vector<NotifAnswer> notifAnswers() const;
     // Replies that only acknowledge: {service: {idKey: id, ...extra}}.
     ActionReply acknowledge(const ActionRequest& request, const std::string& serviceKey, const std::string& idKey,
                             const platform::Json& extra = nullptr);
@@ -81,6 +94,9 @@ private:
     // Keeps a save record of the level being played so a later display resumes it.
     bool storeProgress(PlayerState& player, const platform::Json& record) const;
     std::string newSession();
+    // The home screen's part of the login: news cards and offer timed from now,
+    // the daily bonus on a day's first visit, the opt-in on the first login.
+    void addHomeParts(platform::Json& login, const PlayerState& player, bool isNew);
 
     const Fixtures& fixtures_;
     PlayerStore& players_;
@@ -89,6 +105,9 @@ private:
     std::deque<std::string> sessionOrder_;             // sessionPlayers_ keys, oldest first
     std::set<std::string> issuedSessions_;             // sessions INIT gave out, that may log in
     std::deque<std::string> issuedOrder_;              // issuedSessions_, oldest first
+    std::map<long long, long long> bonusDay_;          // idj -> day of the last bonus offered
+    std::vector<NotifAnswer> notifAnswers_;
+    std::map<long long, platform::Json> profiles_;     // idj -> profile record, this run only
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;

@@ -60,14 +60,18 @@ std::string valueOf(const Formulaire& form, std::string_view name) {
     return v ? *v : std::string();
 }
 
-// The fields as "name=value&...", secrets masked (by name, and inside the values), for the log.
-std::string redacted(const Formulaire& form) {
+// The fields as "name=value&...", secrets masked (by name, and inside the
+// values), for the log. Personal forms (the postal profile, the push
+// registration id) show their field names only.
+std::string redacted(const Formulaire& form, bool personnel = false) {
     std::string out;
     for (const auto& champ : form.Champs()) {
         if (!out.empty()) out.push_back('&');
         out += champ.nom + "=";
-        out += SecretFields::IsSecretName(champ.nom) ? std::string(SecretFields::kMask)
-                                                     : SecretFields::MaskText(champ.valeur);
+        const bool nomSeul = personnel && champ.nom != "choix" && champ.nom != "service" && champ.nom != "xml_id" &&
+                             champ.nom != "uid";
+        out += SecretFields::IsSecretName(champ.nom) || nomSeul ? std::string(SecretFields::kMask)
+                                                                : SecretFields::MaskText(champ.valeur);
     }
     return out;
 }
@@ -303,7 +307,8 @@ void GameServer::installRoutes() {
         {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
         {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
-        {A::POPUP_NOTIFS, ack("fonctions_notif", "xml_id")},
+        {A::POPUP_NOTIFS, [&g](const ActionRequest& r) { return g.popupNotifs(r); }},
+        {A::PROFIL, [&g](const ActionRequest& r) { return g.profil(r); }},
         {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
         {A::UPDATE_INFOS_PACKS_PAYMENTS, ack("offres_paiements", "xml_id", {{"free_offer", 0}, {"welcome_offer", 0}})},
         {A::GET_MESSAGES, ack("messages", "xml_id", {{"liste", Json::array()}, {"maj", {{"nouveau_mail", 0}}}})},
@@ -468,6 +473,7 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
             res.set_content("INVALID VERSION", "text/plain");
             return true;
         case FaultKind::WrongId:
+        case FaultKind::NoService:
         case FaultKind::Retry:
         case FaultKind::BrowserConflict:
             return false;  // these shape the reply itself
@@ -500,7 +506,9 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
     request.uid = request.text("uid");
     request.session = request.text("session");
     record({path, route.name, form, payload});
-    log_.line(clipped("[localserver] " + route.name + " " + redacted(form)));
+    log_.line(clipped("[localserver] " + route.name + " " +
+                      redacted(form, route.action == ActionsServeur::PROFIL ||
+                                         route.action == ActionsServeur::POPUP_NOTIFS)));
     if (!route.handler) {
         log_.line("[localserver] " + route.name + ": not served yet");
         res.status = 501;
@@ -560,10 +568,13 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         res.set_content(reply.plainText, "text/plain");
         return;
     }
-    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::BrowserConflict);
+    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::NoService ||
+                                   fault->kind == FaultKind::BrowserConflict);
     if (fault && fault->kind == FaultKind::WrongId) {
         Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
         holder[reply.idKey] = request.xmlId + 1;
+    } else if (fault && fault->kind == FaultKind::NoService) {
+        if (!reply.serviceKey.empty()) reply.body.erase(reply.serviceKey);
     } else if (fault && fault->kind == FaultKind::BrowserConflict) {
         reply.body["err_navigateur"] = 1;
     }

@@ -77,6 +77,8 @@ public:
     std::string baseUrl() const;  // "http://127.0.0.1:<port>/"
 
     FaultSwitches& faults() { return faults_; }
+    // The game side, for tests that read what it kept (after start).
+    GameLogic* logic() { return logic_.get(); }
     std::vector<RequestRecord> requests() const;
     std::vector<std::string> reports() const;
     PlayerStore& players() { return *players_; }

@@ -1,0 +1,250 @@
+// The home models through the real exchange against the local game server:
+// the login's home parts, the opt-in's answers and the profile requests.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/WWWLoader.h"
+#include "foundation/SetTimeout.h"
+#include "home/ActionsProfil.h"
+#include "home/ModelNotifs.h"
+#include "home/ModelPopups.h"
+#include "home/ModelProfil.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PHP_Login_Mobile_V2.h"
+#include "net/PHP_PopupNotifs.h"
+#include "net/ParamServeur.h"
+#include "net/PingUtility.h"
+#include "net/Settings.h"
+#include "net/ShellEchange.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/PersistentData.h"
+#include "platform/SavedPreferences.h"
+#include "support/EngineFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+class HomeRoadTest : public testing_support::EngineFixture {
+protected:
+    static inline long long heure = 1'800'000'000;
+
+    HomeRoadTest() {
+        ServerOptions options;
+        options.quiet = true;
+        options.clock = [] { return heure; };
+        donnees = std::filesystem::temp_directory_path() / ("zf-home-road-data-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(donnees);
+        std::filesystem::create_directories(donnees);
+        options.dataDir = donnees;
+        server = std::make_unique<GameServer>(options);
+        std::string error;
+        started = server->start(&error);
+        EXPECT_TRUE(started) << error;
+        platform::setSavedPreferences(&prefs);
+        Settings::SetAutoriserHttpLoopback(true);
+        ParamServeur::RestaurerValeursIntegrees();
+        ParamServeur::SetURLBase(server->baseUrl());
+        http = std::make_shared<platform::CurlHttpClient>();
+        platform::installHttpPolling(engine(), http);
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(http);
+        cache = std::filesystem::temp_directory_path() / ("zf-home-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(cache);
+        platform::PersistentData::setFolder(cache.string());
+        WWWLoader::SetHttpClient(http);
+        ControllerExternalData::ModeInit = true;
+        ControllerExternalData::LoginReady = false;
+        PHP_Base::static_session.reset();
+        ModelPrincipal::Init();
+        ModelJoueur::Init();
+        ActionsProfil::ResetForTesting();
+        ShellEchange::ResetGameFromError =
+            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
+    }
+    ~HomeRoadTest() override {
+        ActionsProfil::ResetForTesting();
+        ModelPrincipal::Init();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(nullptr);
+        WWWLoader::SetHttpClient(nullptr);
+        platform::PersistentData::resetFolder();
+        std::error_code ec;
+        std::filesystem::remove_all(cache, ec);
+        ControllerExternalData::LoginReady = false;
+        ControllerExternalData::ModeInit = true;
+        ShellEchange::Reinitialiser();
+        Settings::SetAutoriserHttpLoopback(false);
+        ParamServeur::RestaurerValeursIntegrees();
+        PHP_Base::static_session.reset();
+        ModelJoueur::Init();
+        platform::setSavedPreferences(nullptr);
+        http.reset();
+        server->stop();
+        std::filesystem::remove_all(donnees, ec);
+    }
+    std::string JournalServeur() const {
+        std::ifstream f(donnees / "server.log");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+    void frame(double dt) {
+        if (http->inFlight() > 0) http->waitForActivity(2);
+        engine().step(dt);
+    }
+    bool pumpUntil(const std::function<bool()>& done, double dt = 0, int maxFrames = 4000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame(dt);
+        }
+        return done();
+    }
+    bool exchange(const std::shared_ptr<PHP_Base>& request) {
+        auto answered = std::make_shared<bool>(false);
+        request->callback_data =
+            platform::Delegate<const platform::Json&>::lambda([answered](const platform::Json&) { *answered = true; });
+        const auto before = resets.size();
+        EXPECT_TRUE(ControllerExternalData::SendAction(request));
+        pumpUntil([&] { return *answered || resets.size() > before; });
+        return *answered;
+    }
+    void Login() {
+        auto login = std::make_shared<PHP_Login_Mobile_V2>();
+        login->UID = "device-home";
+        // The saved player number once the first login gave one, as the device flow sends it.
+        if (ModelJoueur::IDJoueur > 0) login->no_joueur = static_cast<int>(ModelJoueur::IDJoueur);
+        ASSERT_TRUE(exchange(login));
+    }
+    void StartUp() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+        Login();
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+    }
+    static ModelNotif& Carte(std::size_t i) { return *(*ModelNotifs::notifications)[i]; }
+
+    platform::MemoryPreferences prefs;
+    std::unique_ptr<GameServer> server;
+    bool started = false;
+    std::shared_ptr<platform::CurlHttpClient> http;
+    std::filesystem::path cache;
+    std::filesystem::path donnees;
+    std::vector<std::int32_t> resets;
+};
+
+TEST_F(HomeRoadTest, LoginFillsTheHomeModelsAndASecondOneDropsTheOldCards) {
+    ASSERT_TRUE(started);
+    StartUp();
+    ASSERT_TRUE(resets.empty());
+    ASSERT_TRUE(ModelNotifs::notifications);
+    ASSERT_EQ(ModelNotifs::notifications->size(), 3u);
+    EXPECT_EQ(Carte(0).urlImage, ParamServeur::AvecPrefixe(ParamServeur::URL_IMAGES_NOTIFS + "news_1.png"));
+    EXPECT_EQ(Carte(0).urlLink, "https://127.0.0.1/news");
+    EXPECT_TRUE(Carte(1).PromoIsActive());
+    EXPECT_EQ(Carte(1).TempsRestant(), 3600);
+    ASSERT_TRUE(ModelPopups::PopupCommercial);
+    EXPECT_EQ(ModelPopups::PopupCommercial->type, "promo_offer");
+    EXPECT_TRUE(ModelPopups::HasPopupCommercial());
+    ASSERT_TRUE(ModelPrincipal::bonus_du_jour);
+    EXPECT_EQ(ModelPrincipal::bonus_du_jour->gems, 5) << "the day's first visit";
+    EXPECT_TRUE(ModelPrincipal::must_show_popup_notif) << "the first login asks for the opt-in";
+    EXPECT_EQ(ModelJoueur::NewMail, 0);
+
+    // The pictures: one arrives, one fails (a blank picture), in the order asked.
+    int prets = 0;
+    for (std::size_t i = 0; i < 3; ++i)
+        Carte(i).LancerChargementImage(platform::Callback::lambda([&prets] { ++prets; }));
+    ASSERT_TRUE(pumpUntil([&] { return prets == 3; }, 0.05));
+    EXPECT_EQ(Carte(0).texture->width(), 240);
+    EXPECT_EQ(Carte(2).texture->width(), 1) << "a failed picture is blank";
+
+    // A stalled picture and a promotion timer of the old cards...
+    FaultRule bloque;
+    bloque.target = "images";
+    bloque.kind = FaultKind::Hang;
+    bloque.remaining = -1;
+    server->faults().add(bloque);
+    auto ancienne = (*ModelNotifs::notifications)[1];
+    ancienne->imageLoaded = false;
+    ancienne->QueueImage();
+    ancienne->LancerChargementImage(platform::Callback::lambda([&prets] { ++prets; }));
+    ancienne->AddOnPromoComplete(platform::Callback::lambda([&prets] { ++prets; }));
+    ASSERT_TRUE(SetTimeout::IsScheduled(platform::Callback::bind<&ModelNotif::_CheckFinPromo>(ancienne.get())));
+    for (int i = 0; i < 5; ++i) frame(0.05);
+    ASSERT_TRUE(ModelNotifs::imageLoader().loaderActu);
+
+    // ...are gone after the next login, which brings no second bonus and no opt-in.
+    Login();
+    EXPECT_FALSE(SetTimeout::IsScheduled(platform::Callback::bind<&ModelNotif::_CheckFinPromo>(ancienne.get())));
+    EXPECT_EQ(ModelNotifs::imageLoader().InQueue(), 3) << "only the new cards wait";
+    EXPECT_FALSE(ModelNotifs::imageLoader().loaderActu) << "the stalled download is dropped";
+    EXPECT_FALSE(ancienne->texture);
+    EXPECT_FALSE(ModelPrincipal::bonus_du_jour);
+    EXPECT_FALSE(ModelPrincipal::must_show_popup_notif);
+    EXPECT_EQ(prets, 3);
+    server->faults().clear();
+}
+
+TEST_F(HomeRoadTest, OptInAnswersAreKeptAndProfileRequestsGiveTheirResults) {
+    ASSERT_TRUE(started);
+    StartUp();
+    auto un = std::make_shared<PHP_PopupNotifs>();
+    un->cas = 1;
+    ASSERT_TRUE(exchange(un));
+    auto deux = std::make_shared<PHP_PopupNotifs>();
+    deux->cas = 2;
+    deux->notif_id = "token-1";
+    ASSERT_TRUE(exchange(deux));
+    const auto reponses = server->logic()->notifAnswers();
+    ASSERT_EQ(reponses.size(), 2u);
+    EXPECT_EQ(reponses[0].service, 1);
+    EXPECT_FALSE(reponses[0].notifId);
+    EXPECT_EQ(reponses[1].service, 2);
+    EXPECT_EQ(reponses[1].notifId, std::optional<std::string>("token-1"));
+
+    using A = ActionsProfil;
+    std::vector<int> r;
+    auto noter = [&r]<class E>(E) { return platform::Delegate<E>::lambda([&r](E e) { r.push_back(static_cast<int>(e)); }); };
+    auto attendre = [&](std::size_t n) { return pumpUntil([&] { return r.size() >= n || !resets.empty(); }); };
+    A::ValidePage1({"", "Ann", "a@b.c"}, noter(A::EtatValidationPage1{}));
+    ASSERT_TRUE(attendre(1));
+    A::ValidePage1({"Doe", "Ann", "ann@example.org"}, noter(A::EtatValidationPage1{}));
+    ASSERT_TRUE(attendre(2));
+    A::ValidePage2({"1 rue", "", "75001", "Paris", 0, "", ""}, noter(A::EtatValidationPage2{}));
+    ASSERT_TRUE(attendre(3));
+    A::ValidePage3({7, 11, 1990, 1}, noter(A::EtatValidationPage3{}));
+    ASSERT_TRUE(attendre(4));
+    A::ValiderEmail(noter(A::EtatValidationMail{}));
+    ASSERT_TRUE(attendre(5));
+    A::ChangerMotDePasse("court", noter(A::EtatChangerMotDePasse{}));
+    ASSERT_TRUE(attendre(6));
+    EXPECT_EQ(r, (std::vector<int>{static_cast<int>(A::EtatValidationPage1::ERREUR_NOM),
+                                   static_cast<int>(A::EtatValidationPage1::SUCCESS_AND_EMAIL),
+                                   static_cast<int>(A::EtatValidationPage2::ERREUR_PAYS),
+                                   static_cast<int>(A::EtatValidationPage3::SUCCESS),
+                                   static_cast<int>(A::EtatValidationMail::SUCCESS),
+                                   static_cast<int>(A::EtatChangerMotDePasse::ERREUR_TAILLE)}));
+    EXPECT_EQ(ModelProfil::Nom, "Doe");
+    EXPECT_EQ(ModelProfil::Naissance_A, 1990);
+    EXPECT_TRUE(resets.empty());
+    for (const auto& e : log().entries) EXPECT_EQ(e.line.find("court"), std::string::npos) << e.line;
+    const std::string journal = JournalServeur();
+    ASSERT_NE(journal.find("PROFIL"), std::string::npos);
+    for (const char* personnel : {"court", "ann@example.org", "Doe", "token-1", "75001"})
+        EXPECT_EQ(journal.find(personnel), std::string::npos) << personnel;
+}
+
+}  // namespace
+}  // namespace localserver::testing
