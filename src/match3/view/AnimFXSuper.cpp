@@ -4,7 +4,6 @@
 
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/SetTimeout.h"
-#include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
@@ -27,7 +26,8 @@ void AnimFXSuper::DetectionDistanceBlocSurRoute() {
     if (Sens < 0 || Sens > 3) return;
     BoardGrid* b = BoardState::Cases();
     if (!b) return;
-    const int L = std::min(ModelPartieMatch3::lignes, b->lignes()), C = std::min(ModelPartieMatch3::colonnes, b->colonnes());
+    // The board is built with the level's size.
+    const int L = b->lignes(), C = b->colonnes();
     static constexpr int kStep[4][2] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
     const int di = kStep[Sens][0], dj = kStep[Sens][1];
     // The board's last cell in the beam's direction is never looked at.

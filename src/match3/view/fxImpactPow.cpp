@@ -33,14 +33,14 @@ void fxImpactPow::LancementAnim() {
 }
 
 void fxImpactPow::DisapearPow() {
-    if (RectTransform* pow = Pow.get()) tween::scale(*pow, 0, 0.09f).setDelay(TempsLecture);
-    if (RectTransform* txt = PowTxt.get()) {
-        tween::scale(*txt, 0, 0.09f)
-            .setDelay(TempsLecture + 0.02f)
-            .onComplete(platform::Callback::bind<&fxImpactPow::DestructionAnim>(this));
-    } else {
-        DestructionAnim();
+    const auto end = platform::Callback::bind<&fxImpactPow::DestructionAnim>(this);
+    RectTransform* txt = PowTxt.get();
+    if (RectTransform* pow = Pow.get()) {
+        auto t = tween::scale(*pow, 0, 0.09f).setDelay(TempsLecture);
+        // With no word, the burst goes with its picture.
+        if (!txt) t.onComplete(end);
     }
+    if (txt) tween::scale(*txt, 0, 0.09f).setDelay(TempsLecture + 0.02f).onComplete(end);
 }
 
 void fxImpactPow::DestructionAnim() { gameObject().engine().destroy(&gameObject()); }
