@@ -11,6 +11,7 @@
 #include "match3/rules/GestionRayonsVertHori.h"
 #include "match3/view/AnimFXSuper.h"
 #include "match3/view/IconeSelection.h"
+#include "match3/view/Match3BoardClip.h"
 #include "match3/view/Match3RayEffects.h"
 #include "match3/view/fxImpactPow.h"
 #include "match3/view/Match3BoardViews.h"
@@ -396,6 +397,10 @@ Board buildBoard() {
     GameObject* super = layer(placement, "FxSuperPortrait", kOriginePieces);
     super->setTag("FXsuperPortrait");
     (void)behind;
+
+    // Pieces and effects show inside the frame only.
+    placement->addComponent<platform::ui::RectMask2D>();
+    placement->addComponent<Match3BoardClip>()->Cadre = b.cadre;
 
     GameObject* cadre2 = layer(placement, "Cadre2", {0, 0});
     GameObject* target = rect(cadre2, "CestGGTarget", {95, 95}, {0, 0});

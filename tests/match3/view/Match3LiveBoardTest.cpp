@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -139,6 +140,21 @@ TEST_F(Match3LiveBoard, ASwapFiresTheLineClearerAndTheRefilledBoardShowsEveryPie
     const RectI left = windowRect(*piece(4, 0)), right = windowRect(*piece(4, 3));
     EXPECT_GT(differing(with, without, left), left.w * left.h / 20) << "no ray drawn left of the clearer";
     EXPECT_GT(differing(with, without, right), right.w * right.h / 20) << "no ray drawn right of the clearer";
+
+    // The emptied row fills from above: pieces are seen on their way, between rows.
+    bool between = false;
+    for (int k = 0; k < 120 && !between; ++k) {
+        run(1);
+        BoardState::Cases()->forEachCell([&](CaseMatch3& c) {
+            const auto home = CreationTableau::GetPositionPiece(c.i(), c.j());
+            if (c.IsABloc() || !c.MyGo) return;
+            const float off = c.MyGo->AnchoredY() - home.y;
+            const float rows = off / 100;
+            if (off > 20 && std::abs(rows - std::round(rows)) > 0.2f && c.MyGo->Alpha() > 0) between = true;
+        });
+    }
+    EXPECT_TRUE(between) << "no piece seen falling";
+    Save(drawFrame(), "match3-board-falling.png");
 
     ASSERT_TRUE(RunUntilSettled(20)) << "the cascade never settled";
     EXPECT_EQ(ModelPartieMatch3::Move(), moves - 1);
