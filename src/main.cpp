@@ -1,11 +1,12 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
-//   --scene game|demo|uikit|effects|match3|loading|switch|dialog
+//   --scene game|demo|uikit|effects|match3|board|loading|switch|dialog
 //                             the scene to play: the game (from launch against its server), the
 //                             platform demo, the interface kit's show-case, the effects' show-case
 //                             (particles, animator, sound sources), the match-3 screen with a
-//                             board of every piece kind, or the shell's loading screen, screen
-//                             change and dialog
+//                             board of every piece kind, a fixture level on the match-3 screen
+//                             played with the mouse (no server), or the shell's loading screen,
+//                             screen change and dialog
 //   --server URL              the game's server (default: $ZF_URL_BASE, else the built-in site);
 //                             plain http for a loopback address only
 //   --data-dir DIR            where the game keeps its preferences and download cache
@@ -43,6 +44,7 @@
 #include "app/EffectsScene.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3Scene.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShellDemo.h"
@@ -54,7 +56,7 @@ namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene game|demo|uikit|effects|match3|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
+              << "usage: zanfora [--scene game|demo|uikit|effects|match3|board|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
               << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound] [--unpaced]\n"
               << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
     return 64;
@@ -153,9 +155,10 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + a);
         }
     }
-    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "effects" && scene != "match3" && scene != "loading" &&
+    if (scene != "game" && scene != "demo" && scene != "uikit" && scene != "effects" && scene != "match3" && scene != "board" &&
+        scene != "loading" &&
         scene != "switch" && scene != "dialog")
-        return usage("unknown scene " + scene + " (known: game, demo, uikit, effects, match3, loading, switch, dialog)");
+        return usage("unknown scene " + scene + " (known: game, demo, uikit, effects, match3, board, loading, switch, dialog)");
 
     namespace fs = std::filesystem;
     fs::path exeDir = fs::path(argv[0]).parent_path();
@@ -198,6 +201,12 @@ int main(int argc, char** argv) {
         EffectsScene::build(engine);
     else if (scene == "match3")
         showMatch3(engine);
+    else if (scene == "board") {
+        if (!Match3BoardScene::Build(engine)) {
+            std::cerr << "zanfora: the board level could not be built\n";
+            return 1;
+        }
+    }
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
     // Web pages: the desktop view fetches them through the same transport.

@@ -36,11 +36,16 @@ public:
     // Stops the piece's running moves, with or without completing them.
     virtual void KillTweens(bool complete) { (void)complete; }
 
+    // How a landing step's move or size change runs: the tweening default
+    // ease, constant speed, or overshooting and coming back.
+    enum class LandingEase { Default, Linear, OutBack };
     // One step of a landing: position and size reached in the given seconds.
     struct LandingStep {
         float x, y;
         float width, height;
         float seconds;
+        LandingEase move = LandingEase::Default;
+        LandingEase size = LandingEase::Default;
     };
     // Plays the steps in order. done(true) once the last step completes;
     // done(false) when the landing is killed before (another move of the piece

@@ -141,9 +141,10 @@ void ChutePiece::Atterrissage(int i, int j, int rows, Vec2 P, float extra) {
     const float add = std::clamp(d / (S / 2), 1.0f, 20.0f);
     const Durations t = DurationsFor(d, extra);
     const std::uint64_t gen = b->generation();
-    std::vector<PieceView::LandingStep> steps{{P.x, P.y - add, S, S, t.fall},
-                                              {P.x, P.y, S, S - 2 * add, t.squash},
-                                              {P.x, P.y + 2 * add, S, S + add, t.rebound}};
+    using E = PieceView::LandingEase;
+    std::vector<PieceView::LandingStep> steps{{P.x, P.y - add, S, S, t.fall, E::Linear, E::Linear},
+                                              {P.x, P.y, S, S - 2 * add, t.squash, E::Linear, E::OutBack},
+                                              {P.x, P.y + 2 * add, S, S + add, t.rebound, E::OutBack, E::OutBack}};
     const float settle = t.settle;
     v->PlayLanding(steps, landingEnd([=](bool completed) {
                        CaseMatch3* now = cellOf(i, j, gen);
@@ -170,7 +171,9 @@ void ChutePiece::Normalisation(int i, int j, int rows, std::uint64_t gen, float 
     if (c->MyGo && c->MyGo->Exists()) {
         const Vec2 home = CreationTableau::GetPositionPiece(i, j);
         // The settle step only finishes the look: the marks are already clear.
-        c->MyGo->PlayLanding({{home.x, home.y, S, S, settleSeconds}}, platform::Delegate<bool>{});
+        c->MyGo->PlayLanding({{home.x, home.y, S, S, settleSeconds, PieceView::LandingEase::OutBack,
+                               PieceView::LandingEase::OutBack}},
+                             platform::Delegate<bool>{});
     }
 }
 

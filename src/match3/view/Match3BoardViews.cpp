@@ -2,6 +2,7 @@
 
 #include "foundation/Logger.h"
 #include "match3/view/Match3JellyTileView.h"
+#include "match3/view/Match3PieceInput.h"
 #include "match3/view/Match3PieceView.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
@@ -34,7 +35,9 @@ void Match3BoardViews::CreateFloorTile(bool dark, float x, float y) {
 
 std::shared_ptr<PieceView> Match3BoardViews::CreatePiece(const std::string& templateName, float x, float y) {
     GameObject* o = copy(findPiece(templateName), Stock.get(), x, y);
-    return o ? std::make_shared<Match3PieceView>(*o) : nullptr;
+    if (!o) return nullptr;
+    o->getOrAddComponent<Match3PieceInput>();
+    return std::make_shared<Match3PieceView>(*o);
 }
 
 std::shared_ptr<PieceView> Match3BoardViews::CreateOverlay(int slot, PieceView& piece, float x, float y) {

@@ -1,5 +1,8 @@
 #include "match3/view/Match3PieceView.h"
 
+#include <utility>
+
+#include "match3/view/Match3PieceLanding.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
@@ -7,7 +10,33 @@
 
 using namespace platform;
 
-Match3PieceView::Match3PieceView(GameObject& object) : object_(&object), image_(object.getComponent<ui::Image>()) {}
+Match3PieceView::Match3PieceView(GameObject& object) : object_(&object), image_(object.getComponent<ui::Image>()) {
+    auto* l = object.getOrAddComponent<Match3PieceLanding>();
+    if (auto* r = dynamic_cast<ui::RectTransform*>(object.transformOrNull())) l->BaseSize = r->sizeDelta();
+    landing_ = l;
+}
+
+Match3PieceLanding* Match3PieceView::landing() const { return landing_.get(); }
+
+bool Match3PieceView::Landing() const {
+    auto* l = landing();
+    return l && l->Running();
+}
+
+void Match3PieceView::KillTweens(bool complete) {
+    if (auto* l = landing()) l->Kill(complete);
+    if (auto* r = rect()) tween::kill(r, complete);
+}
+
+void Match3PieceView::PlayLanding(const std::vector<LandingStep>& steps, platform::Delegate<bool> done) {
+    auto* l = landing();
+    if (!l) {
+        // The piece is gone: nothing to show, and nobody should wait.
+        done(false);
+        return;
+    }
+    l->Play(steps, std::move(done));
+}
 
 bool Match3PieceView::Exists() const { return static_cast<bool>(object_); }
 
@@ -59,6 +88,8 @@ void Match3PieceView::ShowGlow(bool shown) {
 void Match3PieceView::TweenTo(float x, float y, float seconds) {
     auto* r = rect();
     if (!r) return;
+    // A new move of the piece takes over from its landing.
+    if (auto* l = landing()) l->Kill(false);
     if (!(seconds > 0)) {
         r->setAnchoredPosition({x, y});
         return;
@@ -74,6 +105,7 @@ void Match3PieceView::PlayEffect(const char*, float seconds) {
 }
 
 void Match3PieceView::Destroy() {
+    if (auto* l = landing()) l->Kill(false);
     if (GameObject* o = object_.get()) o->engine().destroy(o);
     object_ = nullptr;
     image_ = nullptr;

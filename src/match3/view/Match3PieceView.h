@@ -5,6 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
+class Match3PieceLanding;
+
 // A piece, overlay or block copy on the match-3 board: its image takes the
 // board's piece sprite table (index 0..20, ArtCatalog::boardPieceSprite), its
 // child "Glow" is the hint glow. Everything reads as gone once the object is.
@@ -28,11 +30,18 @@ public:
     void TweenTo(float x, float y, float seconds) override;
     void PlayEffect(const char* name, float seconds) override;
     void Destroy() override;
+    void KillTweens(bool complete) override;
+    // Tweened landing steps (Match3PieceLanding on the piece's object).
+    void PlayLanding(const std::vector<LandingStep>& steps, platform::Delegate<bool> done) override;
+    bool Landing() const;
 
 private:
+    Match3PieceLanding* landing() const;
+
     platform::ui::RectTransform* rect() const;
 
     platform::Ref<platform::GameObject> object_;
     platform::Ref<platform::ui::Image> image_;
+    platform::Ref<Match3PieceLanding> landing_;
     int sprite_ = -1;
 };

@@ -8,7 +8,12 @@
 #include "app/ScreenScenes.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/rules/GestionRayonsVertHori.h"
+#include "match3/view/AnimFXSuper.h"
 #include "match3/view/IconeSelection.h"
+#include "match3/view/Match3BoardClip.h"
+#include "match3/view/Match3RayEffects.h"
+#include "match3/view/fxImpactPow.h"
 #include "match3/view/Match3BoardViews.h"
 #include "match3/view/Match3JellyTileView.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
@@ -237,6 +242,53 @@ const std::vector<EffectTemplate>& effectTemplates() {
     return list;
 }
 
+// A line ray's beam: a bright core in a glow, its pivot on its start so that
+// it grows from its cell, its tip "PointImpact" at the far end.
+void beamTemplate(GameObject& root) {
+    auto& r = place(&root, {500, 72}, {0, 0});
+    r.setPivot({0, 0.5f});
+    image(&root, "fx/glow", Color::white())->setRaycastTarget(false);
+    GameObject* core = rect(&root, "Coeur", {500, 22}, {0, 0});
+    auto& cr = RectTransform::of(*core);
+    cr.setAnchors({0, 0}, {1, 1});
+    cr.setOffsetMin({0, 25});
+    cr.setOffsetMax({0, -25});
+    image(core, "ui/white", rgb(255, 255, 255, 0.9f))->setRaycastTarget(false);
+    GameObject* tip = rect(&root, "PointImpact", {0, 0}, {0, 0});
+    RectTransform::of(*tip).setAnchors({1, 0.5f}, {1, 0.5f});
+    root.addComponent<AnimFXSuper>()->PointImpact = tip;
+}
+
+// The burst where a ray meets a block, with its word over it.
+void impactTemplate(GameObject& root) {
+    place(&root, {0, 0}, {0, 0});
+    GameObject* pow = rect(&root, "Pow", {90, 90}, {0, 0});
+    image(pow, "fx/star")->setRaycastTarget(false);
+    GameObject* txt = rect(&root, "PowTxt", {70, 36}, {0, 6});
+    image(txt, "fx/spark", rgb(255, 255, 255))->setRaycastTarget(false);
+    auto* fx = root.addComponent<fxImpactPow>();
+    fx->Pow = &RectTransform::of(*pow);
+    fx->PowTxt = &RectTransform::of(*txt);
+    for (int k = 0; k < 6; ++k) fx->CouleurPow.push_back(Match3RayEffects::BeamColour(k));
+}
+
+// The sparks shot along a ray: a narrow fast spray, aimed by the ray.
+void raySparksTemplate(GameObject& root) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    auto* p = particles(&root, "fx/spark");
+    p->setRaycastTarget(false);
+    p->main.duration = 0.3f;
+    p->main.startLifetime = {0.35f, 0.7f};
+    p->main.startSpeed = {500, 1100};
+    p->main.startSize = {14, 30};
+    p->emission.bursts.clear();
+    p->emission.bursts.push_back({0, 10});
+    p->emission.rateOverTime = 90;
+    p->shape.shape = ParticleSystem::Shape::Cone;
+    p->shape.radius = 14;
+    p->shape.angle = 6;
+}
+
 void registerTemplates(platform::Templates& t) {
     const auto& pieces = pieceNames();
     for (std::size_t i = 0; i < BoardViews::SlotGlace; ++i) {
@@ -259,6 +311,9 @@ void registerTemplates(platform::Templates& t) {
         const Color c = e.colour;
         t.registerTemplate(e.name, [sprite, c](GameObject& r) { effectTemplate(r, sprite, c); });
     }
+    t.registerTemplate("MyFxSuperGO", beamTemplate);
+    t.registerTemplate("fxImpactPow", impactTemplate);
+    t.registerTemplate("MyFxSuper", raySparksTemplate);
 }
 
 // --- sounds
@@ -343,6 +398,10 @@ Board buildBoard() {
     super->setTag("FXsuperPortrait");
     (void)behind;
 
+    // Pieces and effects show inside the frame only.
+    placement->addComponent<platform::ui::RectMask2D>();
+    placement->addComponent<Match3BoardClip>()->Cadre = b.cadre;
+
     GameObject* cadre2 = layer(placement, "Cadre2", {0, 0});
     GameObject* target = rect(cadre2, "CestGGTarget", {95, 95}, {0, 0});
     GameObject* cestgg = rect(target, "Cadrecestgg", {300, 120}, {0, 0});
@@ -350,7 +409,8 @@ Board buildBoard() {
 
     // The selection cursor moves in piece-stock space; it waits parked off the board.
     GameObject* selection = rect(stock, "Selection", {kTaille, kTaille}, IconeSelection::Parking);
-    image(selection, "m3/selection");
+    // The cursor shows the selection; the piece under it takes the touch.
+    image(selection, "m3/selection")->setRaycastTarget(false);
     selection->addComponent<IconeSelection>();
 
     GameObject* mush = rect(placement, "TargetMushPortrait", {80, 80}, {0, 0});
@@ -370,6 +430,9 @@ Board buildBoard() {
     b.views->Layers[CreationTableau::FXFrontScore] = front;
     b.views->Layers[CreationTableau::FXSuper] = super;
     b.views->Layers[CreationTableau::Stockplateau] = stock;
+    auto rays = std::make_shared<Match3RayEffects>();
+    rays->Layer = super;
+    GestionRayonsVertHori::Effects = rays;
     Match3ViewElements::Cadre = cadre;
     Match3ViewElements::CestGGTarget = &RectTransform::of(*target);
     return b;

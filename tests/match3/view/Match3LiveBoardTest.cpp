@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/rules/ClickOnACase.h"
+#include "match3/rules/GestionRayonsVertHori.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/AnimFXSuper.h"
+#include "match3/view/Match3BoardScene.h"
+#include "match3/view/Match3PieceView.h"
+#include "platform/AudioBackend.h"
+#include "platform/ImageCodec.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ParticleSystem.h"
+#include "support/OffscreenPlayerFixture.h"
+#include "support/ScratchDir.h"
+
+using platform::GameObject;
+using platform::PixelImage;
+using platform::RectI;
+using platform::ui::Input;
+
+namespace {
+
+constexpr const char* kStock = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/MyStockPlateauPortrait";
+constexpr const char* kRays = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/FxSuperPortrait";
+
+// The fixture level on the real match-3 screen, drawn offscreen and played
+// through the pointer as a player would, with the cascade running.
+class Match3LiveBoard : public testing_support::OffscreenPlayerFixture {
+protected:
+    Match3LiveBoard() {
+        platform::setAudio(&audio);
+        ModelPartieMatch3::ResetToDefaults();
+        if (!started) return;
+        player->backend().resize(576, 1024);
+        run(1);  // the screen takes its new size before the board is fitted to it
+        built = Match3BoardScene::Build(engine(), 3);
+        run(2);
+    }
+    ~Match3LiveBoard() override {
+        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
+            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
+        BoardState::ResetAtScreenStart();
+        GestionRayonsVertHori::Effects.reset();
+        ModelPartieMatch3::ResetToDefaults();
+        platform::setAudio(nullptr);
+    }
+
+    static bool Settled() {
+        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause &&
+               BoardState::Actualdelaibeforenextaction <= -0.05f;
+    }
+    bool RunUntilSettled(double seconds) {
+        for (int k = 0; k < static_cast<int>(seconds * 60); ++k) {
+            run(1);
+            if (Settled()) return true;
+        }
+        return false;
+    }
+    GameObject* piece(int i, int j) {
+        auto* v = dynamic_cast<Match3PieceView*>(BoardState::Cases()->at(i, j).MyGo.get());
+        return v ? v->object() : nullptr;
+    }
+    // A tap on a piece where the screen shows it: down, a frame, up, a frame.
+    void Touch(int i, int j) {
+        GameObject* o = piece(i, j);
+        ASSERT_TRUE(o);
+        const auto p = Input::screenPointOf(*o);
+        Input::pointerDown(p);
+        run(1);
+        Input::pointerUp(p);
+        run(1);
+    }
+    int LiveBeams() {
+        int n = 0;
+        if (GameObject* layer = engine().find(kRays))
+            for (std::size_t k = 0; k < layer->childCount(); ++k)
+                if (auto* b = layer->child(k)->getComponent<AnimFXSuper>(); b && !b->destroyed) ++n;
+        return n;
+    }
+    int LiveParticles() {
+        int n = 0;
+        if (GameObject* layer = engine().find(kRays))
+            for (std::size_t k = 0; k < layer->childCount(); ++k)
+                if (auto* p = layer->child(k)->getComponent<platform::ui::ParticleSystem>()) n += p->particleCount();
+        return n;
+    }
+    void Save(const PixelImage& px, const std::string& name) {
+        const char* dir = std::getenv("ZF_SHOT_DIR");
+        const std::filesystem::path out = dir ? std::filesystem::path(dir) : testing_support::ScratchDir("zf-m3-live");
+        std::filesystem::create_directories(out);
+        std::string error;
+        EXPECT_TRUE(platform::writePng(px, (out / name).string(), &error)) << error;
+    }
+
+    platform::NullAudioBackend audio;
+    bool built = false;
+};
+
+}  // namespace
+
+// The swap that lines up the line clearer, a quarter of a second on: its beams
+// and sparks are drawn over the board's fourth row; once the cascade settles
+// every cell shows its own piece, at home and at its normal size.
+TEST_F(Match3LiveBoard, ASwapFiresTheLineClearerAndTheRefilledBoardShowsEveryPiece) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    const int moves = ModelPartieMatch3::Move();
+    Touch(4, 2);
+    ASSERT_TRUE(ClickOnACase::ChosenOne.selected);
+    Touch(5, 2);
+
+    // A fraction of a second after the swap: the line clearer has fired.
+    bool fired = false;
+    for (int k = 0; k < 90 && !fired; ++k) {
+        run(1);
+        fired = LiveBeams() > 0;
+    }
+    ASSERT_TRUE(fired) << "no beam after the swap";
+    run(10);
+    EXPECT_GT(LiveBeams(), 0);
+    EXPECT_GT(LiveParticles(), 0);
+    GameObject* rays = engine().find(kRays);
+    ASSERT_TRUE(rays);
+    const PixelImage with = drawFrame();
+    rays->SetActive(false);
+    const PixelImage without = drawFrame();
+    rays->SetActive(true);
+    Save(with, "match3-board-ray.png");
+    // The beams light the row of the clearer, on both sides of it.
+    const RectI left = windowRect(*piece(4, 0)), right = windowRect(*piece(4, 3));
+    EXPECT_GT(differing(with, without, left), left.w * left.h / 20) << "no ray drawn left of the clearer";
+    EXPECT_GT(differing(with, without, right), right.w * right.h / 20) << "no ray drawn right of the clearer";
+
+    // The emptied row fills from above: pieces are seen on their way, between rows.
+    bool between = false;
+    for (int k = 0; k < 120 && !between; ++k) {
+        run(1);
+        BoardState::Cases()->forEachCell([&](CaseMatch3& c) {
+            const auto home = CreationTableau::GetPositionPiece(c.i(), c.j());
+            if (c.IsABloc() || !c.MyGo) return;
+            const float off = c.MyGo->AnchoredY() - home.y;
+            const float rows = off / 100;
+            if (off > 20 && std::abs(rows - std::round(rows)) > 0.2f && c.MyGo->Alpha() > 0) between = true;
+        });
+    }
+    EXPECT_TRUE(between) << "no piece seen falling";
+    Save(drawFrame(), "match3-board-falling.png");
+
+    ASSERT_TRUE(RunUntilSettled(20)) << "the cascade never settled";
+    EXPECT_EQ(ModelPartieMatch3::Move(), moves - 1);
+    run(60);  // the last rays and bursts go
+    EXPECT_EQ(LiveBeams(), 0);
+
+    BoardGrid& board = *BoardState::Cases();
+    const PixelImage settled = drawFrame();
+    GameObject* stock = engine().find(kStock);
+    ASSERT_TRUE(stock);
+    stock->SetActive(false);
+    const PixelImage empty = drawFrame();
+    stock->SetActive(true);
+    Save(settled, "match3-board-settled.png");
+    for (int i = 0; i < board.lignes(); ++i)
+        for (int j = 0; j < board.colonnes(); ++j) {
+            CaseMatch3& c = board.at(i, j);
+            if (c.IsABloc()) continue;
+            EXPECT_GT(c.color(), 0) << i << "," << j;
+            EXPECT_FALSE(c.InAnimFalling || c.TweeningChute) << i << "," << j;
+            auto* v = dynamic_cast<Match3PieceView*>(c.MyGo.get());
+            ASSERT_TRUE(v && v->object());
+            EXPECT_FLOAT_EQ(v->Alpha(), 255) << i << "," << j;
+            const auto home = CreationTableau::GetPositionPiece(i, j);
+            EXPECT_NEAR(v->AnchoredX(), home.x, 0.01f) << i << "," << j;
+            EXPECT_NEAR(v->AnchoredY(), home.y, 0.01f) << i << "," << j;
+            const auto size = platform::ui::RectTransform::of(*v->object()).sizeDelta();
+            EXPECT_NEAR(size.x, 100, 0.01f);
+            EXPECT_NEAR(size.y, 100, 0.01f);
+            const RectI r = windowRect(*v->object());
+            const RectI inner{r.x + r.w / 6, r.y + r.h / 6, 2 * r.w / 3, 2 * r.h / 3};
+            EXPECT_GT(differing(settled, empty, inner), r.w * r.h / 8) << "nothing drawn on cell " << i << "," << j;
+        }
+}
+
+// A touch on the selected piece deselects it: the selection cursor over it
+// does not take the touch.
+TEST_F(Match3LiveBoard, TouchingTheSelectedPieceAgainDeselectsIt) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    Touch(2, 2);
+    ASSERT_TRUE(ClickOnACase::ChosenOne.selected);
+    run(10);
+    Touch(2, 2);
+    EXPECT_FALSE(ClickOnACase::ChosenOne.selected);
+}
+
+// A drag from a piece onto its neighbour swaps them as two taps do.
+TEST_F(Match3LiveBoard, ADragOntoTheNeighbourPlaysTheSwap) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    const int moves = ModelPartieMatch3::Move();
+    const auto a = Input::screenPointOf(*piece(4, 2)), b = Input::screenPointOf(*piece(5, 2));
+    Input::pointerDown(a);
+    run(1);
+    Input::pointerMove(b);
+    run(1);
+    Input::pointerUp(b);
+    run(1);
+    ASSERT_TRUE(RunUntilSettled(20));
+    EXPECT_EQ(ModelPartieMatch3::Move(), moves - 1);
+}
