@@ -168,12 +168,12 @@ private:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         // The pixels as ARGB words, kept to make scaled copies from (empty for
-        // a texture too large to keep twice).
+        // a texture too large to keep twice, and on a GPU renderer).
         std::vector<Uint32> argb;
     };
 
-    // A texture part smoothly scaled to one size. SDL scales and blends a
-    // texture on every copy through temporary surfaces, which is most of a
+    // A texture part smoothly scaled to one size. SDL's software renderer
+    // scales and blends a texture on every copy through temporary surfaces, which is most of a
     // particle frame's time; a kept copy is blended 1:1 instead, giving the
     // same pixels (SDL stretches with the same linear filter).
     struct ScaledKey {
@@ -201,9 +201,9 @@ private:
     static constexpr std::size_t kScaledBudgetBytes = std::size_t{16} << 20;
     static constexpr long kMaxKeptPixels = 1024L * 1024L;
 
-    static std::vector<Uint32> keptPixels(const PixelImage& pixels) {
+    std::vector<Uint32> keptPixels(const PixelImage& pixels) const {
         std::vector<Uint32> out;
-        if (static_cast<long>(pixels.width()) * pixels.height() > kMaxKeptPixels) return out;
+        if (!software_ || static_cast<long>(pixels.width()) * pixels.height() > kMaxKeptPixels) return out;
         out.resize(static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()));
         const std::uint8_t* p = pixels.data();
         for (Uint32& w : out) {
@@ -230,7 +230,8 @@ private:
     // The part src of a texture scaled to dw x dh, made on first use; null when
     // it cannot be kept (the caller then lets SDL scale it).
     SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh) {
-        if (t.argb.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels) return nullptr;
+        if (!software_ || t.argb.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
+            return nullptr;
         if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w || src.y + src.h > t.h)
             return nullptr;
         const ScaledKey key{id, src.x, src.y, src.w, src.h, dw, dh};
@@ -421,6 +422,8 @@ private:
             return false;
         }
         offscreen_ = offscreen;
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         return true;
     }
 
@@ -472,6 +475,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool videoUp_ = false;
     bool offscreen_ = false;
+    bool software_ = false;  // a GPU renderer scales as it draws: no copies are kept there
     std::unordered_map<TextureId, Tex> textures_;
     TextureId next_ = 1;
     std::vector<SDL_Vertex> verts_;
