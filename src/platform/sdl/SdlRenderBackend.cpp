@@ -239,11 +239,20 @@ private:
             ages_.splice(ages_.begin(), ages_, it->second.age);
             return it->second.tex;
         }
-        // The part alone, so the filter never reads the texture's pixels around it.
-        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<Uint32*>(t.argb.data()) + static_cast<std::size_t>(src.y) * static_cast<std::size_t>(t.w) +
-                static_cast<std::size_t>(src.x),
-            src.w, src.h, 32, t.w * 4, SDL_PIXELFORMAT_ARGB8888);
+        // The part alone, so the filter never reads the texture's pixels around
+        // it, with its last column and row repeated once more: SDL's filter reads
+        // one pixel past the edge (at no weight), which must not be past the buffer.
+        const int pw = src.w + 1;
+        std::vector<Uint32> padded(static_cast<std::size_t>(pw) * static_cast<std::size_t>(src.h + 1) + 4);
+        for (int y = 0; y <= src.h; ++y) {
+            const Uint32* row = t.argb.data() + static_cast<std::size_t>(src.y + std::min(y, src.h - 1)) *
+                                                    static_cast<std::size_t>(t.w) + static_cast<std::size_t>(src.x);
+            Uint32* to = padded.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pw);
+            std::copy(row, row + src.w, to);
+            to[src.w] = row[src.w - 1];
+        }
+        SDL_Surface* part =
+            SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* copy = nullptr;
         if (part && out && SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0) {
