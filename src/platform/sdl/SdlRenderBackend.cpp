@@ -91,7 +91,7 @@ public:
             return;
         }
         upload(it->second.tex, pixels);
-        it->second.argb = keptPixels(pixels);
+        it->second.pixels = keptPixels(pixels);
     }
     void destroyTexture(TextureId id) override {
         auto it = textures_.find(id);
@@ -167,15 +167,15 @@ private:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
-        // The pixels as ARGB words, kept to make scaled copies from (empty for
-        // a texture too large to keep twice, and on a GPU renderer).
-        std::vector<Uint32> argb;
+        // The pixels, kept to make scaled copies from (empty for a texture too
+        // large to keep twice, and on a GPU renderer).
+        PixelImage pixels;
     };
 
     // A texture part smoothly scaled to one size. SDL's software renderer
-    // scales and blends a texture on every copy through temporary surfaces, which is most of a
-    // particle frame's time; a kept copy is blended 1:1 instead, giving the
-    // same pixels (SDL stretches with the same linear filter).
+    // scales a texture through temporary surfaces at every copy, which is most
+    // of a particle frame's time; a kept copy is blended 1:1 instead, giving
+    // the same pixels (SDL stretches with the same linear filter).
     struct ScaledKey {
         TextureId id = 0;
         int x = 0, y = 0, w = 0, h = 0;  // the part, in texture pixels
@@ -201,16 +201,9 @@ private:
     static constexpr std::size_t kScaledBudgetBytes = std::size_t{16} << 20;
     static constexpr long kMaxKeptPixels = 1024L * 1024L;
 
-    std::vector<Uint32> keptPixels(const PixelImage& pixels) const {
-        std::vector<Uint32> out;
-        if (!software_ || static_cast<long>(pixels.width()) * pixels.height() > kMaxKeptPixels) return out;
-        out.resize(static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()));
-        const std::uint8_t* p = pixels.data();
-        for (Uint32& w : out) {
-            w = Uint32{p[3]} << 24 | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | Uint32{p[2]};
-            p += 4;
-        }
-        return out;
+    PixelImage keptPixels(const PixelImage& pixels) const {
+        if (!software_ || static_cast<long>(pixels.width()) * pixels.height() > kMaxKeptPixels) return {};
+        return pixels;
     }
 
     void dropScaled(TextureId id) {
@@ -230,7 +223,7 @@ private:
     // The part src of a texture scaled to dw x dh, made on first use; null when
     // it cannot be kept (the caller then lets SDL scale it).
     SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh) {
-        if (!software_ || t.argb.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
+        if (!software_ || t.pixels.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
             return nullptr;
         if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w || src.y + src.h > t.h)
             return nullptr;
@@ -239,17 +232,17 @@ private:
             ages_.splice(ages_.begin(), ages_, it->second.age);
             return it->second.tex;
         }
-        // The part alone, so the filter never reads the texture's pixels around
-        // it, with its last column and row repeated once more: SDL's filter reads
-        // one pixel past the edge (at no weight), which must not be past the buffer.
+        // The part alone as ARGB words (the format SDL scales in), so the filter
+        // never reads the pixels around it; its last column and row are repeated
+        // once more, as the filter may read a pixel past the edge.
         const int pw = src.w + 1;
         std::vector<Uint32> padded(static_cast<std::size_t>(pw) * static_cast<std::size_t>(src.h + 1) + 4);
         for (int y = 0; y <= src.h; ++y) {
-            const Uint32* row = t.argb.data() + static_cast<std::size_t>(src.y + std::min(y, src.h - 1)) *
-                                                    static_cast<std::size_t>(t.w) + static_cast<std::size_t>(src.x);
             Uint32* to = padded.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pw);
-            std::copy(row, row + src.w, to);
-            to[src.w] = row[src.w - 1];
+            for (int x = 0; x <= src.w; ++x) {
+                const Rgba8 p = t.pixels.at(src.x + std::min(x, src.w - 1), src.y + std::min(y, src.h - 1));
+                to[x] = Uint32{p.a} << 24 | Uint32{p.r} << 16 | Uint32{p.g} << 8 | Uint32{p.b};
+            }
         }
         SDL_Surface* part =
             SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
