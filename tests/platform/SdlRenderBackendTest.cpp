@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,6 +29,46 @@ void quad(RenderBackend& b, TextureId tex, float x, float y, float w, float h, R
                             Vertex{x, y + h, 0, 1, c}};
     std::array<int, 6> idx{0, 1, 2, 0, 2, 3};
     b.drawTriangles(tex, v, idx);
+}
+
+// A 16x16 texture of varying colour and alpha, different for each seed.
+PixelImage pattern(int seed) {
+    PixelImage img(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            img.set(x, y, {static_cast<std::uint8_t>(x * 16 + seed), static_cast<std::uint8_t>(y * 16),
+                           static_cast<std::uint8_t>(seed * 40), static_cast<std::uint8_t>((x + y) * 8 + seed)});
+    return img;
+}
+
+// SDL's own smooth, tinted, blended copy of the whole image into dst, on a
+// software renderer over a surface of the offscreen window's format.
+PixelImage sdlScaledCopy(const PixelImage& img, SDL_Rect dst, Rgba8 tint, int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+    SDL_UpdateTexture(t, nullptr, img.data(), img.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t, tint.a);
+    SDL_SetRenderDrawColor(r, 0, 0, 40, 255);
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, t, nullptr, &dst);
+    PixelImage out(w, h);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+int differences(const PixelImage& a, const PixelImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.at(x, y) == b.at(x, y))) ++n;
+    return n;
 }
 
 }  // namespace
@@ -87,6 +128,57 @@ TEST(SdlRenderBackend, TexturesAreCountedAndFreedAndResizeChangesOutput) {
     b->endFrame();
     EXPECT_EQ(frame.width(), 100);
     EXPECT_EQ(frame.height(), 50);
+}
+
+// Scaled copies are drawn from kept pre-scaled copies: the same pixels as SDL's
+// own smooth scaling, new pixels after an update, exact crops under a clip.
+TEST(SdlRenderBackend, ScaledDrawsLookLikeSdlsSmoothScalingAndFollowTheirTexture) {
+    auto b = offscreen(96, 80);
+    ASSERT_TRUE(b);
+    const Rgba8 tint{255, 200, 100, 180};
+    auto draw = [&](TextureId tex, float x, float y, float w, float h, std::optional<RectI> clip = std::nullopt) {
+        b->beginFrame({0, 0, 40, 255});
+        b->setClip(clip);
+        quad(*b, tex, x, y, w, h, tint);
+        b->setClip(std::nullopt);
+        PixelImage px = b->readPixels();
+        b->endFrame();
+        return px;
+    };
+    TextureId tex = b->createTexture(pattern(1));
+    ASSERT_NE(tex, 0u);
+    struct Case {
+        SDL_Rect dst;
+    };
+    for (Case c : {Case{{5, 7, 37, 29}}, Case{{0, 0, 9, 5}}, Case{{60, 50, 48, 40}}, Case{{-6, 30, 40, 40}}}) {
+        const PixelImage want = sdlScaledCopy(pattern(1), c.dst, tint, 96, 80);
+        for (int pass = 0; pass < 2; ++pass)  // made, then drawn from the kept copy
+            EXPECT_EQ(differences(draw(tex, c.dst.x, c.dst.y, c.dst.w, c.dst.h), want), 0)
+                << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x" << c.dst.h << " pass " << pass;
+    }
+    // New pixels, at the same size or another: the scaled draw shows them.
+    b->updateTexture(tex, pattern(3));
+    EXPECT_EQ(differences(draw(tex, 5, 7, 37, 29), sdlScaledCopy(pattern(3), {5, 7, 37, 29}, tint, 96, 80)), 0);
+    PixelImage bigger(32, 32, {10, 250, 10, 255});
+    b->updateTexture(tex, bigger);
+    EXPECT_EQ(differences(draw(tex, 5, 7, 37, 29), sdlScaledCopy(bigger, {5, 7, 37, 29}, tint, 96, 80)), 0);
+    // A clipped draw is the unclipped one, cut.
+    b->updateTexture(tex, pattern(2));
+    const PixelImage whole = draw(tex, 5, 7, 50, 41);
+    const RectI clip{20, 10, 17, 30};
+    const PixelImage cut = draw(tex, 5, 7, 50, 41, clip);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const bool inside = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            ASSERT_EQ(cut.at(x, y), inside ? whole.at(x, y) : (Rgba8{0, 0, 40, 255})) << x << "," << y;
+        }
+    // Many sizes in turn stay correct while the oldest copies give way.
+    for (int s = 20; s < 96; ++s) {
+        const PixelImage px = draw(tex, 0, 0, static_cast<float>(s), 80);
+        ASSERT_EQ(differences(px, sdlScaledCopy(pattern(2), {0, 0, s, 80}, tint, 96, 80)), 0) << s;
+    }
+    b->destroyTexture(tex);
+    EXPECT_EQ(b->textureCount(), 0u);
 }
 
 TEST(ImageCodec, PngRoundTripAndBadBytes) {

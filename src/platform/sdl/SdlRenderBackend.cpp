@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/RenderBackend.h"
@@ -16,6 +18,7 @@ namespace {
 class SdlRenderBackend final : public RenderBackend {
 public:
     ~SdlRenderBackend() override {
+        for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.tex);
         for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex.tex);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -70,27 +73,30 @@ public:
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         upload(t, pixels);
         TextureId id = next_++;
-        textures_[id] = {t, pixels.width(), pixels.height()};
+        textures_[id] = {t, pixels.width(), pixels.height(), keptPixels(pixels)};
         return id;
     }
     void updateTexture(TextureId id, const PixelImage& pixels) override {
         auto it = textures_.find(id);
         if (it == textures_.end()) return;
+        dropScaled(id);
         if (it->second.w != pixels.width() || it->second.h != pixels.height()) {
             SDL_DestroyTexture(it->second.tex);
             textures_.erase(it);
             TextureId fresh = createTexture(pixels);
             if (fresh) {
-                textures_[id] = textures_[fresh];
+                textures_[id] = std::move(textures_[fresh]);
                 textures_.erase(fresh);
             }
             return;
         }
         upload(it->second.tex, pixels);
+        it->second.pixels = keptPixels(pixels);
     }
     void destroyTexture(TextureId id) override {
         auto it = textures_.find(id);
         if (it == textures_.end()) return;
+        dropScaled(id);
         SDL_DestroyTexture(it->second.tex);
         textures_.erase(it);
     }
@@ -128,7 +134,7 @@ public:
         for (std::size_t k = 0; k + 2 < n; k += 3) {
             if (k + 5 < n) {
                 int q[6] = {at(k), at(k + 1), at(k + 2), at(k + 3), at(k + 4), at(k + 5)};
-                if (blitQuad(tex, vertices, q)) {
+                if (blitQuad(texture, tex, vertices, q)) {
                     k += 3;
                     continue;
                 }
@@ -161,7 +167,110 @@ private:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        // The pixels, kept to make scaled copies from (empty for a texture too
+        // large to keep twice, and on a GPU renderer).
+        PixelImage pixels;
     };
+
+    // A texture part smoothly scaled to one size. SDL's software renderer
+    // scales a texture through temporary surfaces at every copy, which is most
+    // of a particle frame's time; a kept copy is blended 1:1 instead, giving
+    // the same pixels (SDL stretches with the same linear filter).
+    struct ScaledKey {
+        TextureId id = 0;
+        int x = 0, y = 0, w = 0, h = 0;  // the part, in texture pixels
+        int dw = 0, dh = 0;              // the size drawn
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& k) const {
+            std::size_t h = k.id;
+            for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+            return h;
+        }
+    };
+    struct ScaledCopy {
+        SDL_Texture* tex = nullptr;
+        std::size_t bytes = 0;
+        std::list<ScaledKey>::iterator age;  // in ages_, the most recently drawn first
+    };
+    // Copies are made for draws up to this many pixels, and kept within a
+    // budget (the least recently drawn go first), so sizes that change every
+    // frame (a tweened scale) cannot grow the cache.
+    static constexpr long kMaxScaledPixels = 256L * 256L;
+    static constexpr std::size_t kScaledBudgetBytes = std::size_t{16} << 20;
+    static constexpr long kMaxKeptPixels = 1024L * 1024L;
+
+    PixelImage keptPixels(const PixelImage& pixels) const {
+        if (!software_ || static_cast<long>(pixels.width()) * pixels.height() > kMaxKeptPixels) return {};
+        return pixels;
+    }
+
+    void dropScaled(TextureId id) {
+        if (scaled_.empty()) return;
+        for (auto it = scaled_.begin(); it != scaled_.end();) {
+            if (it->first.id != id) {
+                ++it;
+                continue;
+            }
+            SDL_DestroyTexture(it->second.tex);
+            scaledBytes_ -= it->second.bytes;
+            ages_.erase(it->second.age);
+            it = scaled_.erase(it);
+        }
+    }
+
+    // The part src of a texture scaled to dw x dh, made on first use; null when
+    // it cannot be kept (the caller then lets SDL scale it).
+    SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh) {
+        if (!software_ || t.pixels.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
+            return nullptr;
+        if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w || src.y + src.h > t.h)
+            return nullptr;
+        const ScaledKey key{id, src.x, src.y, src.w, src.h, dw, dh};
+        if (auto it = scaled_.find(key); it != scaled_.end()) {
+            ages_.splice(ages_.begin(), ages_, it->second.age);
+            return it->second.tex;
+        }
+        // The part alone as ARGB words (the format SDL scales in), so the filter
+        // never reads the pixels around it; its last column and row are repeated
+        // once more, as the filter may read a pixel past the edge.
+        const int pw = src.w + 1;
+        std::vector<Uint32> padded(static_cast<std::size_t>(pw) * static_cast<std::size_t>(src.h + 1) + 4);
+        for (int y = 0; y <= src.h; ++y) {
+            Uint32* to = padded.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pw);
+            for (int x = 0; x <= src.w; ++x) {
+                const Rgba8 p = t.pixels.at(src.x + std::min(x, src.w - 1), src.y + std::min(y, src.h - 1));
+                to[x] = Uint32{p.a} << 24 | Uint32{p.r} << 16 | Uint32{p.g} << 8 | Uint32{p.b};
+            }
+        }
+        SDL_Surface* part =
+            SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* copy = nullptr;
+        if (part && out && SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0) {
+            copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
+            if (copy) {
+                SDL_UpdateTexture(copy, nullptr, out->pixels, out->pitch);
+                SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+            }
+        }
+        SDL_FreeSurface(part);
+        SDL_FreeSurface(out);
+        if (!copy) return nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(dw) * static_cast<std::size_t>(dh) * 4;
+        while (!ages_.empty() && scaledBytes_ + bytes > kScaledBudgetBytes) {
+            auto old = scaled_.find(ages_.back());
+            SDL_DestroyTexture(old->second.tex);
+            scaledBytes_ -= old->second.bytes;
+            scaled_.erase(old);
+            ages_.pop_back();
+        }
+        ages_.push_front(key);
+        scaled_[key] = {copy, bytes, ages_.begin()};
+        scaledBytes_ += bytes;
+        return copy;
+    }
 
     static std::string lastError() { return SDL_GetError(); }
 
@@ -185,7 +294,7 @@ private:
 
     // Two triangles covering an axis-aligned rect, with the texture laid
     // straight on it and one colour: drawn as a (flipped) copy. False otherwise.
-    bool blitQuad(Tex* tex, std::span<const Vertex> vs, const int (&q)[6]) {
+    bool blitQuad(TextureId id, Tex* tex, std::span<const Vertex> vs, const int (&q)[6]) {
         for (int i : q)
             if (i < 0 || static_cast<std::size_t>(i) >= vs.size()) return false;
         const Vertex& a = vs[static_cast<std::size_t>(q[0])];
@@ -255,6 +364,14 @@ private:
             dst.w = src.w;
             dst.h = src.h;
         }
+        if (flip == SDL_FLIP_NONE && (dst.w != src.w || dst.h != src.h)) {
+            if (SDL_Texture* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
+                SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(scaled, c.a);
+                SDL_RenderCopy(renderer_, scaled, nullptr, &dst);
+                return true;
+            }
+        }
         SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->tex, c.a);
         if (flip == SDL_FLIP_NONE)
@@ -307,6 +424,8 @@ private:
             return false;
         }
         offscreen_ = offscreen;
+        SDL_RendererInfo info{};
+        software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         return true;
     }
 
@@ -358,10 +477,14 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool videoUp_ = false;
     bool offscreen_ = false;
+    bool software_ = false;  // a GPU renderer scales as it draws: no copies are kept there
     std::unordered_map<TextureId, Tex> textures_;
     TextureId next_ = 1;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> pending_;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+    std::list<ScaledKey> ages_;
+    std::size_t scaledBytes_ = 0;
 };
 
 }  // namespace
