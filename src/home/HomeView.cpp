@@ -325,12 +325,12 @@ void HomeView::OnTextLink(const std::string& id, const std::string&) {
         ViewManager::AfficheLink(std::string(ViewManager::LinkLearnMore));
         return;
     }
-    // Text files are server text: an address leaves only by http or https.
-    if (id.find("://") != std::string::npos || id.rfind("http", 0) == 0) {
-        if (!LiensExternes::EstOuvrable(id)) {
-            Logger::Log("HomeView", "lien refusé");
-            return;
-        }
+    // Text files are server text: a page id of the link table passes, and
+    // anything with a scheme leaves only by http or https.
+    const std::string nom = id.rfind("event:", 0) == 0 ? id.substr(6) : id;
+    if (nom.find_first_of(":/") != std::string::npos && !LiensExternes::EstOuvrable(id)) {
+        Logger::Log("HomeView", "lien refusé");
+        return;
     }
     ViewManager::AfficheLink(id);
 }
