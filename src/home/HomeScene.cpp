@@ -124,6 +124,8 @@ MenuHome* menuDefilant(GameObject* paysage, GameObject* overlay) {
     RectTransform::of(*colonne).setOffsetMax({-15, -120});
     auto* vlg = colonne->addComponent<platform::ui::VerticalLayoutGroup>();
     vlg->setChildAlignment(platform::ui::TextAnchor::MiddleCenter);
+    vlg->setChildControlWidth(false);
+    vlg->setChildControlHeight(false);
     auto* m = menu->addComponent<MenuHome>();
     auto bouton = [colonne](const char* nom, int couleur, int icone) -> GameObject* {
         return &boutonBase(colonne, nom, {230, 76}, {}, couleur, icone, 26)->gameObject();
@@ -218,6 +220,11 @@ GameObject* boutonSocial(GameObject* paysage) {
     auto aDroite = [](GameObject* o) {
         ancrer(o, {1, 0.5f}, {0.5f, 0.5f});
     };
+    // The counter's small insert, behind it.
+    GameObject* encart = rect(fb, "_smallEncart", {170, 52}, {-100, 0});
+    aDroite(encart);
+    image(encart, "panel/tooltip")->setRaycastTarget(false);
+    face->_smallEncart = encart;
     GameObject* groupe = rect(fb, "GroupeJetons", {180, 44}, {-100, 0});
     aDroite(groupe);
     face->GroupeJetons = groupe;
@@ -225,10 +232,6 @@ GameObject* boutonSocial(GameObject* paysage) {
     image(rect(jetons, "Jeton", {40, 40}, {-48, 0}), ArtCatalog::iconSprite(BoutonIcones::JETON));
     face->NbJetons = label(rect(jetons, "Nb", {96, 40}, {20, 0}), "", 32, Color::white(), false);
     face->JetonGroupe = jetons;
-    GameObject* encart = rect(fb, "_smallEncart", {196, 40}, {-117.4f, -25.4f});
-    aDroite(encart);
-    image(encart, "panel/tooltip")->setRaycastTarget(false);
-    face->_smallEncart = encart;
     GameObject* centre = rect(fb, "_FondCentred", {196, 80}, {-110, 0});
     aDroite(centre);
     image(centre, "panel/tooltip")->setRaycastTarget(false);
