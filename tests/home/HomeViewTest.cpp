@@ -282,3 +282,42 @@ TEST_F(HomeViewTest, TheMenuTakesTheHintsAway) {
     EXPECT_TRUE(actif("MenuDefilant"));
     (void)v;
 }
+
+// A tapped level notification leaves the home screen during its entry: the
+// exit stops the entry's steps and the level opens over a gone screen.
+TEST_F(HomeViewTest, APushTapDuringTheEntryLeavesNoStepBehind) {
+    ModelJoueur::NewMail = 1;
+    GameController::AfficherVue(Scenes::Home);
+    ASSERT_TRUE(engine().runUntil([] { return HomeView::Instance && HomeView::Instance->ViewStarted(); }, 5, 0.01));
+    run(0.5);
+    auto* v = HomeView::Instance;
+    ViewManager::HandleDeepLinkNotifFB(std::string("champi"));  // the tapped notification's handler
+    ASSERT_EQ(nb(ActionsServeur::MATCH3), 1u);
+    EXPECT_TRUE(v->EnSortie());
+    run(1.2);  // past the entry's end and the mail arrow's time
+    EXPECT_FALSE(v->EntreeFinie());
+    EXPECT_FALSE(v->BoutonPlay()->clickable);
+    EXPECT_FALSE(actif("Button Menu/Fleche"));
+    repondre();
+    ASSERT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.01));
+    EXPECT_EQ(HomeView::Instance, nullptr);
+    EXPECT_EQ(GameController::_vueActuelleId, Scenes::Match3);
+    run(3);
+}
+
+// A loader over the home screen that ends without a screen change gives the chest back.
+TEST_F(HomeViewTest, TheChestComesBackAfterALoader) {
+    ModelJoueur::JoursVisite = 2;
+    ModelPrincipal::bonus_du_jour = BonusDuJour{0, 2, 0};
+    auto* v = ouvrir();
+    run(1.5);
+    ASSERT_TRUE(actif("Groupe/daily_bonus"));
+    v->OnLoaderShow();
+    EXPECT_FALSE(actif("Groupe/daily_bonus"));
+    v->OnLoaderHide();
+    EXPECT_TRUE(actif("Groupe/daily_bonus"));
+    ModelPrincipal::bonus_du_jour.reset();  // claimed meanwhile: it stays away
+    v->OnLoaderShow();
+    v->OnLoaderHide();
+    EXPECT_FALSE(actif("Groupe/daily_bonus"));
+}
