@@ -1,4 +1,4 @@
-// The game idling on the home placeholder, offscreen, paced to the real clock
+// The game idling on the home screen, offscreen, paced to the real clock
 // as `zanfora` plays it with no display: the CPU time it spends per second of
 // real time. Goal: under a tenth of a core.
 #include <benchmark/benchmark.h>
@@ -40,7 +40,7 @@ void BM_IdleOnHome(benchmark::State& state) {
     GameController::AfficherVue(Scenes::Home);
     for (int i = 0; i < 120; ++i) p.player.pacedFrame(1.0 / 60);  // the screen is up and settled
     if (!HomeView::Instance) {
-        state.SkipWithError("the home placeholder did not come up");
+        state.SkipWithError("the home screen did not come up");
         return;
     }
     double cpu = 0, reel = 0;

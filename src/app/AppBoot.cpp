@@ -29,6 +29,7 @@
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
 #include "match3/view/Match3Scene.h"
+#include "home/HomeScene.h"
 #include "app/WWWLoader.h"
 #include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
@@ -209,6 +210,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
 
     ShellTemplates::Register(engine);
     Match3Scene::Register();
+    HomeScene::Register();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());

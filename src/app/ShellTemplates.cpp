@@ -14,6 +14,7 @@
 #include "app/ScreenScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
+#include "home/HomeScene.h"
 #include "net/ModelTexte.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
@@ -287,16 +288,6 @@ void canvasPopUps(GameObject& root) {
     root.addComponent<CanvasGroup>();
 }
 
-// The help link under the home frame: the navigation facade opens its page.
-void lienAide(GameObject* root) {
-    const std::string texte = ModelTexte::GetTexte(ModelTexte::HOME_LIEN_AIDE).value_or("");
-    auto* l = label(rect(root, "LienAide", {600, 60}, {0, -80}),
-                    "<link=" + std::string(ViewManager::LinkAide) + "><u>" + texte + "</u></link>", 34,
-                    rgb(255, 235, 140));
-    l->setRaycastTarget(true);
-    l->gameObject().addComponent<TexteLinks>();
-}
-
 // A placeholder screen: the generated background under the game's title
 // ribbon. It shows no card, so a dialog over it stands alone, and no internal
 // name: the player sees the game, not its scene ids.
@@ -311,13 +302,13 @@ void placeholder(Scenes id, Color teinte) {
     trt.setPivot({0.5f, 1});
     image(titre, "panel/header");
     label(stretched(titre, "Nom"), "Zanfora", 64, Color::white());
-    if (id == Scenes::Home) lienAide(root);
     root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
 }
 
 bool placeholder(Scenes id) {
     switch (id) {
-        case Scenes::Home: placeholder<HomeView>(id, rgb(58, 120, 190)); return true;
+        // The home screen has its own scene wherever the shell builds screens.
+        case Scenes::Home: HomeScene::Build(); return true;
         case Scenes::Match3: placeholder<Match3View>(id, rgb(120, 70, 160)); return true;
         case Scenes::Cadeaux: placeholder<CadeauxView>(id, rgb(170, 110, 40)); return true;
         case Scenes::CadeauxLock: placeholder<CadeauxLockView>(id, rgb(110, 90, 70)); return true;

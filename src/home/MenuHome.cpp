@@ -2,6 +2,7 @@
 
 #include "app/GameController.h"
 #include "app/ViewManager.h"
+#include "home/HomeView.h"
 #include "home/ScreenGoingSide.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
@@ -93,6 +94,7 @@ void MenuHome::ShowButton(platform::GameObject* objet, float delay) {
 }
 
 void MenuHome::ShowMenu() {
+    HomeView::HideMessage();
     ScreenGoingSide::bDeplie = false;
     ScreenGoingSide::ToggleMenu();
     float delai = 0.2f;

@@ -115,7 +115,7 @@ TEST_F(FirstFrameRender, LoadingScreenAtLaunchAndHomeScreenRead) {
     GameController::InitCanceled = false;
     GameController::AfficherVue(Scenes::Home);
     engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60);
-    avancer(0.5);
+    avancer(2);  // the home screen's entry is over
     ASSERT_NE(HomeView::Instance, nullptr);
     verifierContraste("home");
     // The loading screen between two screens hides the one behind it.

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
     EXPECT_TRUE(GameController::CanChangeView());
-    GameController::AfficherVue(Scenes::Home);
+    GameController::AfficherVue(Scenes::Cadeaux);
     // The exit starts itself, ends at once (no screen), the loader comes up.
     EXPECT_TRUE(GameController::changingView);
     EXPECT_TRUE(GameController::isViewHiding);
@@ -76,36 +76,36 @@ TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
     EXPECT_TRUE(GameController::isViewHided);
     EXPECT_TRUE(GameController::isViewloading);
     run(0.1);
-    ASSERT_NE(HomeView::Instance, nullptr);
+    ASSERT_NE(CadeauxView::Instance, nullptr);
     EXPECT_EQ(GameController::_vueActuelle(), nullptr);  // preparation not started yet
     run(0.5);
-    EXPECT_EQ(GameController::_vueActuelle(), HomeView::Instance);
-    EXPECT_FALSE(HomeView::Instance->ViewStarted());
+    EXPECT_EQ(GameController::_vueActuelle(), CadeauxView::Instance);
+    EXPECT_FALSE(CadeauxView::Instance->ViewStarted());
     run(0.15);  // prepared, then ViewReady 0.1 s later
     EXPECT_TRUE(idle());
     EXPECT_TRUE(GameController::_appReady);
     EXPECT_FALSE(ScreenLoader::HasAnEffect);
-    EXPECT_FLOAT_EQ(HomeView::Instance->CanvasGroupOrNull()->alpha(), 0);  // invisible until started
+    EXPECT_FLOAT_EQ(CadeauxView::Instance->CanvasGroupOrNull()->alpha(), 0);  // invisible until started
     run(0.3);
-    EXPECT_TRUE(HomeView::Instance->ViewStarted());
-    EXPECT_EQ(HomeView::Instance->starts, 1);
-    EXPECT_GE(HomeView::Instance->updates, 1);
+    EXPECT_TRUE(CadeauxView::Instance->ViewStarted());
+    EXPECT_EQ(CadeauxView::Instance->starts, 1);
+    EXPECT_GE(CadeauxView::Instance->updates, 1);
     EXPECT_TRUE(GameController::CanChangeView());
 }
 
 TEST_F(ShellTest, ReplyBeforeTheExitEndsLoadsExactlyAfterIt) {
     montrer(Scenes::Home);
-    HomeView::Instance->exitSeconds = 1.0f;
-    GameController::PreparerFermetureDeVue();
-    EXPECT_EQ(HomeView::Instance->stops, 1);
+    ASSERT_NE(HomeView::Instance, nullptr);
+    GameController::PreparerFermetureDeVue();  // the home screen's exit lasts 1.5 s
+    EXPECT_TRUE(HomeView::Instance->EnSortie());
     EXPECT_FALSE(GameController::CanChangeView());
     run(0.5);
     GameController::AfficherVue(Scenes::Match3);  // the reply
     GameController::AfficherVue(Scenes::Social);  // a second ask is ignored
     EXPECT_EQ(GameController::_vueActuelleId, Scenes::Match3);
-    run(0.45);
+    run(0.95);
     EXPECT_FALSE(ScreenLoader::HasAnEffect);
-    run(0.1);  // exit over at 1.0: the loader shows
+    run(0.1);  // exit over at 1.5: the loader shows
     EXPECT_TRUE(ScreenLoader::HasAnEffect);
     EXPECT_FALSE(GameController::isViewloading);
     run(0.31);
@@ -153,9 +153,9 @@ TEST_F(ShellTest, RefusedBeforeTheStartUpAndStartupPopupsOnTheFirstScreenOnly) {
 }
 
 TEST_F(ShellTest, OneResolutionEventReachesTheScreenFourTimes) {
-    montrer(Scenes::Home);
+    montrer(Scenes::Cadeaux);
     run(0.2);
-    auto* home = HomeView::Instance;
+    auto* home = CadeauxView::Instance;
     home->resolutions = 0;
     GameController::CallResolutionChanged();
     EXPECT_EQ(home->resolutions, 1);  // at once
@@ -277,7 +277,7 @@ TEST_F(ShellTest, MovingTheStepRestartsItsTimeButKeepsTheStepLength) {
 }
 
 TEST_F(ShellTest, ServerCallLoadingShowsHalfBetweenLoadAndPreparation) {
-    montrer(Scenes::Home);
+    montrer(Scenes::Cadeaux);
     ScreenLoader::PrepareChargementDeVueAppelServeur(0);
     GameController::PreparerFermetureDeVue();
     GameController::AfficherVue(Scenes::Match3);

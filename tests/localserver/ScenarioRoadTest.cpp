@@ -21,7 +21,9 @@
 #include "app/PopUpsManager.h"
 #include "app/ScenarioRunner.h"
 #include "foundation/SetTimeout.h"
+#include "app/Vues.h"
 #include "net/ModelTexte.h"
+#include "platform/Json.h"
 #include "net/Settings.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
@@ -146,6 +148,33 @@ TEST_F(ScenarioRoadTest, TheHelpPageOpensFromHomeAndItsCloseButtonReturns) {
     EXPECT_FALSE(vus[2].page);
     EXPECT_EQ(vus[2].ecran, Scenes::Home);
     EXPECT_EQ(vus[2].dialogue, "");
+}
+
+// The main road: home, Play tapped twice, the push question answered "yes",
+// the registration reported, and the level's screen, once.
+TEST_F(ScenarioRoadTest, PlayAsksForPushOnceThenOpensTheLevel) {
+    EXPECT_EQ(jouer("jouer_notifs.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Home);
+    EXPECT_EQ(vus[1].ecran, Scenes::Home);
+    EXPECT_EQ(vus[1].dialogue, texte(ModelTexte::POPUP_DEMANDE_NOTIFS_TEXTE));
+    EXPECT_EQ(vus[2].ecran, Scenes::Match3);
+    EXPECT_EQ(vus[2].dialogue, "");
+    EXPECT_NE(Match3View::Instance, nullptr);
+    // The server's record: the answer, then the registration, then the level, once each.
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> suite;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        const std::string action = r.value("action", std::string());
+        const platform::Json& f = r.value("fields", platform::Json::object());
+        const platform::Json& p = r.value("payload", platform::Json());
+        if (action == "POPUP_NOTIFS")
+            suite.push_back(action + " " + f.value("service", std::string()) + " " + f.value("notif_id", std::string()));
+        if (action == "MATCH3") suite.push_back(action + " " + (p.is_object() ? p.value("cas", std::string()) : ""));
+    }
+    EXPECT_EQ(suite, (std::vector<std::string>{"POPUP_NOTIFS 1 ", "POPUP_NOTIFS 2 local-push-token", "MATCH3 affiche"}));
 }
 
 }  // namespace

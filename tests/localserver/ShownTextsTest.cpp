@@ -25,7 +25,9 @@
 #include "app/Scenes.h"
 #include "app/ViewManager.h"
 #include "home/ModelPopups.h"
+#include "home/ScreenGoingSide.h"
 #include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "net/RetourServeur.h"
 #include "platform/Engine.h"
@@ -80,6 +82,18 @@ std::vector<Montrer> parcours() {
     p.push_back({"dialog with one button (inactivity disconnection)",
                  [] { GameController::SetInactiveTime(GameController::TIME_BEFORE_DECO + 1); }});
     p.push_back({"yes/no dialog (rating request)", [] { ViewManager::AffichePopupRating(); }});
+    // The home screen's hints and its menu, which start hidden.
+    p.push_back({"home with unread mail and the chest", [] {
+                     ModelJoueur::NewMail = 1;
+                     ModelPrincipal::bonus_du_jour = BonusDuJour{5, 0, 0};
+                     GameController::AfficherVue(Scenes::Home);
+                 }});
+    p.push_back({"home menu out", [] {
+                     ModelJoueur::NewMail = 0;
+                     ModelPrincipal::bonus_du_jour.reset();
+                     ScreenGoingSide::ToggleMenu();
+                     EXPECT_TRUE(ScreenGoingSide::bDeplie) << "the home screen's menu is out";
+                 }});
     p.push_back({"start-up pop-ups",
                  [] {
                      ModelPopups::ListePopups = popupsDeConnexion;
@@ -128,6 +142,8 @@ protected:
         PopUpsManager::ResetForTesting();
         LocaleParser::SetLocale({}, "");
         ModelJoueur::JoursVisite = 0;
+        ModelJoueur::NewMail = 0;
+        ModelPrincipal::bonus_du_jour.reset();
         platform::savedPreferences().DeleteAll();
     }
     void run(double s) { engine().runFor(s, 0.01); }

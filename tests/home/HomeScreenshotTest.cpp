@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/GameController.h"
+#include "app/LocaleParser.h"
+#include "app/PopUpsManager.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
+#include "app/TextesHorsLigne.h"
+#include "home/HomeView.h"
+#include "home/MenuHome.h"
+#include "home/ScreenGoingSide.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/SharedObjects.h"
+#include "platform/Clock.h"
+#include "platform/ImageCodec.h"
+#include "platform/SavedPreferences.h"
+#include "social/FacebookController.h"
+#include "social/ModelSocial.h"
+#include "support/OffscreenPlayerFixture.h"
+#include "ui/BoutonColors.h"
+
+namespace {
+
+// The home screen drawn offscreen in the states a player meets, once its entry is over.
+class HomeScreenshot : public testing_support::OffscreenPlayerFixture {
+protected:
+    HomeScreenshot() {
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        BoutonColors::ResetForTesting();
+        platform::setSavedPreferences(&prefs);
+        platform::Clock::setSeconds(1'800'000'000);
+        ModelPrincipal::_deltaTime = 0;
+        if (!started) return;
+        ShellTemplates::Register(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");
+        GameController::_txtLoaded = true;
+        engine().runFor(2, 1.0 / 60);
+        GameController::InitCanceled = false;
+    }
+    ~HomeScreenshot() override {
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        BoutonColors::ResetForTesting();
+        LocaleParser::SetLocale({}, "");
+        ModelJoueur::NewMail = ModelJoueur::JoursVisite = 0;
+        ModelJoueur::IsFBuser = false;
+        FacebookController::IsConnected = false;
+        ModelSocial::affichage_bouton = ModelSocial::max_jetons = 0;
+        ModelSocial::SetNbJetons(0);
+        ModelPrincipal::bonus_du_jour.reset();
+        platform::setSavedPreferences(nullptr);
+        platform::Clock::useSystem();
+    }
+    // Shows the home screen, lets its entry end, runs then and saves the frame.
+    platform::PixelImage photo(const std::string& nom, const std::function<void()>& puis = {}) {
+        GameController::AfficherVue(Scenes::Home);
+        EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
+        engine().runFor(2, 1.0 / 60);
+        if (puis) {
+            puis();
+            engine().runFor(1.2, 1.0 / 60);
+        }
+        platform::PixelImage px = drawFrame();
+        const auto dossier = std::filesystem::absolute("screenshots/home");
+        std::filesystem::create_directories(dossier);
+        std::string erreur;
+        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        return px;
+    }
+    platform::MemoryPreferences prefs;
+};
+
+}  // namespace
+
+TEST_F(HomeScreenshot, TheHomeScreenAsAPlayerMeetsIt) {
+    ASSERT_TRUE(started);
+    // A connected player with 3 of 5 tokens: the slot face and its counter, no hint.
+    ModelJoueur::IsFBuser = true;
+    FacebookController::IsConnected = true;
+    ModelJoueur::JoursVisite = 2;
+    ModelSocial::affichage_bouton = 1;
+    ModelSocial::max_jetons = 5;
+    ModelSocial::SetNbJetons(3);
+    photo("1-connecte");
+    EXPECT_TRUE(HomeView::Instance->ui_paysage->findChild("Button FB/Bouton/Spin")->activeInHierarchy());
+
+    // Unread mail and a pending bonus: the mail hint, the menu button above it, the chest.
+    ModelJoueur::NewMail = 1;
+    ModelJoueur::JoursVisite = 10;
+    ModelPrincipal::bonus_du_jour = BonusDuJour{5, 0, 0};
+    photo("2-courrier");
+    EXPECT_TRUE(HomeView::Instance->ui_paysage->findChild("FondFocus")->activeSelf());
+
+    // The chest hint.
+    ModelJoueur::NewMail = 0;
+    SharedObjects::SetOpenKDO(5);
+    SharedObjects::SetLastForceKDO(ModelPrincipal::GetTimeStamp() - 400000);
+    photo("3-coffre");
+    EXPECT_TRUE(HomeView::Instance->ui_paysage->findChild("Groupe/daily_bonus/Fleche")->activeInHierarchy());
+
+    // Not connected, on a first day: the Facebook face and its caption.
+    ModelPrincipal::bonus_du_jour.reset();
+    FacebookController::IsConnected = false;
+    ModelJoueur::IsFBuser = false;
+    ModelJoueur::JoursVisite = 1;
+    ModelSocial::SetNbJetons(0);
+    photo("4-non-connecte");
+
+    // The menu slid out, then with unread mail (only the messages button works).
+    photo("5-menu", [] { ScreenGoingSide::ToggleMenu(); });
+    ModelJoueur::NewMail = 1;
+    photo("5-menu-courrier", [] { HomeView::Instance->_menuDepliant->ShowMenu(); });
+    EXPECT_TRUE(ScreenGoingSide::bDeplie);
+}
