@@ -36,6 +36,7 @@
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/view/Match3SFX.h"
 #include "net/AdresseWeb.h"
@@ -209,6 +210,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
 
     ShellTemplates::Register(engine);
     Match3Scene::Register();
+    CreationTableau::InstallLevelHooks();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());

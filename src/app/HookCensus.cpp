@@ -40,8 +40,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ControllerM3.GestionSequencageEndRoundHook", "the win sequence"},
         {"ControllerM3.DesactiveButtonsHook", "the level HUD (Match3ViewElements)"},
         {"ControllerM3.ActiveButtonsHook", "the level HUD (Match3ViewElements)"},
-        {"ControllerM3.EffetCombinaisonHook", "the special-piece combos"},
-        {"ControllerM3.EffetMegaboumSoloHook", "the mega blasts on the board"},
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},
