@@ -36,7 +36,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ControllerM3.FinDeSquenceHook", "the level controller's end of a move (ControllerM3)"},
         {"ControllerM3.ReinitVariablesTemporairesTableauxHook", "the level controller (ControllerM3)"},
         {"ControllerM3.OutOfMoveHook", "the out-of-moves prompt"},
-        {"ControllerM3.PropositionGestionHook", "the move hint (Shuffle)"},
         {"ControllerM3.GestionSequencageEndRoundHook", "the win sequence"},
         {"ControllerM3.DesactiveButtonsHook", "the level HUD (Match3ViewElements)"},
         {"ControllerM3.ActiveButtonsHook", "the level HUD (Match3ViewElements)"},

@@ -83,7 +83,7 @@ public:
     static void Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion(int iCoeur, int jCoeur);
 
     // The level steps the board carries out for the level controller (the
-    // special combinations, a lone Mega's blast); installed at start-up and
+    // special combinations, a lone Mega's blast, the idle hint); installed at start-up and
     // again when the level screen starts.
     static void InstallLevelHooks();
     // A Mega swapped with its neighbour: the Mega effect's emitter between the
