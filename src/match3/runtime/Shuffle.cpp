@@ -38,6 +38,8 @@ void plusTard(float delay, F f) {
 
 // The game time the running nudge ends at: no new nudge before.
 float g_finNudge = -1;
+// The snapshot's records in flat order, for the move list.
+UtilM3::Plan g_plat;
 
 }  // namespace
 
@@ -46,15 +48,25 @@ void Shuffle::Reset() {
     _isShuffleComplete = false;
     MyMask = nullptr;
     MyArray = Grid<ItemRef>{};
+    g_plat.clear();
     g_finNudge = -1;
 }
 
 void Shuffle::CopyMyArrayOfCasesInMyArray() {
     BoardGrid* b = BoardState::Cases();
     if (!b) return;
-    MyArray = Grid<ItemRef>(b->lignes(), b->colonnes());
+    // The clones of the previous call are written over: the hint runs every
+    // 0.75 s and would otherwise make a whole board of records each time.
+    if (MyArray.rows() != b->lignes() || MyArray.cols() != b->colonnes() ||
+        g_plat.size() != static_cast<std::size_t>(b->lignes() * b->colonnes())) {
+        MyArray = Grid<ItemRef>(b->lignes(), b->colonnes());
+        for (int r = 0; r < b->lignes(); ++r)
+            for (int c = 0; c < b->colonnes(); ++c) MyArray.at(r, c) = b->at(r, c).item->Clone();
+        g_plat = UtilM3::plan2D_to_plan1D(MyArray);
+        return;
+    }
     for (int r = 0; r < b->lignes(); ++r)
-        for (int c = 0; c < b->colonnes(); ++c) MyArray.at(r, c) = b->at(r, c).item->Clone();
+        for (int c = 0; c < b->colonnes(); ++c) *MyArray.at(r, c) = *b->at(r, c).item;
 }
 
 bool Shuffle::MegaJouable() {
@@ -76,7 +88,7 @@ void Shuffle::PropositionGestion() {
     CopyMyArrayOfCasesInMyArray();
     UtilM3::lignes = MyArray.rows();
     UtilM3::colonnes = MyArray.cols();
-    if (auto candidate = UtilM3::getPropositon(MyArray)) {
+    if (auto candidate = UtilM3::getPropositon(g_plat)) {
         const auto& p = *candidate;
         FaisMoiBougerMesPieces(UtilM3::getLI(p.id1), UtilM3::getLI(p.id2), UtilM3::getCO(p.id1), UtilM3::getCO(p.id2));
         return;
@@ -118,13 +130,18 @@ void Shuffle::gestionShuffle(const std::optional<std::vector<std::optional<InfoS
     std::vector<InfoShuffle> moves;
     const int n = b->lignes() * b->colonnes();
     for (const auto& slot : *MonNouveauTableau)
-        if (slot && slot->item && slot->old_id >= 0 && slot->old_id < n && slot->new_id >= 0 && slot->new_id < n)
+        if (slot && slot->item && slot->old_id >= 0 && slot->old_id < n && slot->new_id >= 0 && slot->new_id < n) {
+            // The landing's own copy: the next snapshot writes over the analysed records.
             moves.push_back(*slot);
+            moves.back().item = slot->item->Clone();
+        }
     _isShuffleComplete = false;
     if (moves.empty()) {
         ShuffleComplete();
         return;
     }
+    // No swap while the pieces travel: the landing writes every moved cell.
+    BoardState::ReinitDelai(DureeElan + DureeTrajet + 0.1f);
     const int C = b->colonnes();
     for (const InfoShuffle& m : moves) {
         // The leaving piece winds up away from its destination, then travels to it.
