@@ -37,6 +37,7 @@
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/Shuffle.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/view/Match3SFX.h"
 #include "net/AdresseWeb.h"
@@ -162,6 +163,9 @@ void AppBoot::InstallShellHooks() {
     Logger::SetDeviceIdSource(&idAppareil);
     ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
     ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
+    // The in-game menu's hint toggle reads and flips the board's hint switch.
+    ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
+    ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };
     installerServicesKit();
 }
 

@@ -23,8 +23,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.Replier_Menu_Normal", "the level controller (ControllerM3)"},
         {"ShellServices.Play", "the level controller (ControllerM3)"},
         {"ShellServices.SaveNow", "the level saves (ActionsServeurM3)"},
-        {"ShellServices.DesactiveAideContextuelle", "the move hint (Shuffle)"},
-        {"ShellServices.SetDesactiveAideContextuelle", "the move hint (Shuffle)"},
         {"ShellServices.GestionBoutonAide", "the level HUD (Match3ViewElements)"},
         // Installed when the level screen starts, dropped when it ends.
         {"ControllerM3.UpdateMyViewHook", "the level controller (ControllerM3)"},

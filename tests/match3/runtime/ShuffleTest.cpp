@@ -12,6 +12,7 @@
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
 #include "platform/GameObject.h"
+#include "platform/SavedPreferences.h"
 #include "platform/ui/RectMask2D.h"
 
 namespace m3level {
@@ -76,6 +77,19 @@ TEST_F(ShuffleTest, AnIdleBoardNudgesTheBestSwapTowardsEachOtherAndBack) {
     view(1, 2).calls.clear();
     level->RunFor(2);
     EXPECT_EQ(tweens(view(1, 2), towardsB, 0.2f), 0);
+}
+
+TEST_F(ShuffleTest, TheLevelStartReadsTheSavedHintSwitch) {
+    auto& prefs = platform::savedPreferences();
+    for (auto [saved, off] : {std::pair{1, true}, {0, false}, {-1, false}}) {
+        if (saved < 0)
+            prefs.DeleteKey("DesactiveAide");
+        else
+            prefs.SetInt("DesactiveAide", saved);
+        Shuffle::DesactiveAideContextuelle = !off;
+        ControllerM3::reinitStatic();
+        EXPECT_EQ(Shuffle::DesactiveAideContextuelle, off) << saved;
+    }
 }
 
 TEST_F(ShuffleTest, AStuckBoardShufflesOnceTheDelayHasPassedAndStaysPlayable) {
