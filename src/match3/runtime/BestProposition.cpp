@@ -92,8 +92,31 @@ std::optional<Proposition> BestProposition::getBest(const std::vector<Propositio
     static thread_local std::vector<int> keys;
     keys.resize(plan.size());
     for (std::size_t k = 0; k < plan.size(); ++k) keys[k] = cle(plan[k].get());
+    // A swap's stats do not depend on the order of its two cells, and a later
+    // equal candidate never replaces an earlier one: a pair already weighed is
+    // skipped (the move list names many swaps more than once).
+    static thread_local std::vector<unsigned> vus;
+    static thread_local unsigned tour = 0;
+    const std::size_t paires = 2 * plan.size();
+    if (vus.size() < paires) {
+        vus.assign(paires, 0);
+        tour = 0;
+    }
+    if (++tour == 0) {
+        std::fill(vus.begin(), vus.end(), 0);
+        tour = 1;
+    }
+    const int n = static_cast<int>(plan.size());
     std::optional<PropositionStats> best;
     for (const auto& p : propositions) {
+        if (!p.IsCombo() && p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n) {
+            const int lo = std::min(p.id1, p.id2), hi = std::max(p.id1, p.id2);
+            if (hi - lo == 1 || hi - lo == ModelPartieMatch3::colonnes) {
+                unsigned& vu = vus[2 * static_cast<std::size_t>(lo) + (hi - lo == 1 ? 0 : 1)];
+                if (vu == tour) continue;
+                vu = tour;
+            }
+        }
         PropositionStats s = statsAvecCles(p, plan, keys);
         if (!best || s.TypeMove() > best->TypeMove() ||
             (s.TypeMove() == best->TypeMove() && s.ligne > best->ligne))
