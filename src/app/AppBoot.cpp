@@ -37,6 +37,8 @@
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/Shuffle.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/view/Match3SFX.h"
 #include "net/AdresseWeb.h"
@@ -162,6 +164,9 @@ void AppBoot::InstallShellHooks() {
     Logger::SetDeviceIdSource(&idAppareil);
     ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
     ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
+    // The in-game menu's hint toggle reads and flips the board's hint switch.
+    ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
+    ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };
     installerServicesKit();
 }
 
@@ -211,6 +216,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     ShellTemplates::Register(engine);
     Match3Scene::Register();
     HomeScene::Register();
+    CreationTableau::InstallLevelHooks();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());

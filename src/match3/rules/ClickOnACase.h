@@ -65,6 +65,30 @@ public:
     // Two colour bombs swapped, this one tapped: both empty and every piece of
     // the board explodes ring by ring around this cell.
     void ExplosionMegaDoublePrize(int t2, int k2);
+    // A Mega swapped with a piece (or a mushroom line clearer with a mushroom
+    // Mega, isHyper): this tapped view [t2, k2] and the partner's [t, k] meet
+    // at the midpoint in 0.2 s, then the Mega blast starts.
+    void GestionMega(int t, int k, float MiddleX, float MiddleY, int t2, int k2, bool isHyper);
+    // A gift line clearer with a colour bomb: the same meeting, then the hyper
+    // blast that turns its targets into line clearers.
+    void GestionMegaHyperDouble(int t, int k, float MiddleX, float MiddleY, int t2, int k2, bool IsChampi);
+    // The explosive combinations on this tapped cell [t2, k2] with the partner
+    // [it, jt]: a 7 x 7 (colour bomb with mushroom Mega), 5 x 5 (line clearer
+    // with Mega) or 3 x 3 (two mixed line clearers) zone, then its band of rays.
+    void ExplosionMegaExplosive(int t2, int k2, int it, int jt);
+    void ExplosionHyperExplosive(int t2, int k2, int it, int jt);
+    void ExplosionSuperExplosive(int t2, int k2, int it, int jt);
+    // Two line clearers of one kind: this one fires a cross, the partner
+    // [t2, k2] explodes as a plain piece.
+    void ExplosionSuper(int t2, int k2);
+    static void KillMyComingSuper(int i, int j);
+    // The single-explosion jelly change on this cell, on [it, jt] and on the
+    // last swap's tapped cell.
+    void ChangeJelly(int it, int jt);
+    // The effect of special combination n (1..9 of the swap attempt) once the
+    // selected piece has slid onto the tapped one [i, j]; [t2, k2] is the
+    // partner, (MiddleX, MiddleY) the midpoint of the two views before the slide.
+    static void EffetCombinaison(int n, int i, int j, int t2, int k2, float MiddleX, float MiddleY);
 
     // The player's pointer on this piece (the screen's piece object forwards
     // its events): a press selects or swaps, entering a neighbour while the

@@ -4,12 +4,120 @@
 
 #include "match3/model/ModelPartieMatch3.h"
 
+namespace {
+
+// The cells a neighbourhood has counted, by the stamp of the count under way,
+// so that counting a cell twice is a single look-up (and nothing is allocated
+// once the board's size is known).
+struct Comptes {
+    std::vector<unsigned> tous, carres;
+    unsigned tour = 0;
+    void debut(int n) {
+        if (tous.size() < static_cast<std::size_t>(n)) {
+            tous.assign(n, 0);
+            carres.assign(n, 0);
+            tour = 0;
+        }
+        if (++tour == 0) {
+            std::fill(tous.begin(), tous.end(), 0);
+            std::fill(carres.begin(), carres.end(), 0);
+            tour = 1;
+        }
+    }
+};
+thread_local Comptes g_comptes;
+
+// What IsCompatibleForTransform compares, one number a cell: the colour, or
+// -1 for a cell nothing is compatible with (none, a block, a colour bomb).
+int cle(const ModelItemM3* m) {
+    if (!m || m->IsBlock() || (m->IsMega() && m->item_color != ModelItemM3::Champi)) return -1;
+    return m->item_color;
+}
+
+// The neighbourhood of cell id on the plan as seen through `key` (which may
+// show two cells exchanged); present tells a cell that has a record.
+template <class Key>
+PropositionInfos voisinage(int id, int n, bool present, Key key) {
+    const int C = ModelPartieMatch3::colonnes, L = ModelPartieMatch3::lignes;
+    if (C <= 0 || L <= 0 || id < 0 || id >= n || n < L * C || !present) return {0, 0, 0};
+    const int kp = key(id);
+    const int co = id % C, li = id / C;
+    auto compatible = [&](int other) { return kp >= 0 && key(other) == kp; };
+    auto at = [C](int i, int j) { return j + i * C; };
+
+    Comptes& vu = g_comptes;
+    vu.debut(n);
+    const unsigned t = vu.tour;
+    int all = 0, squares = 0;
+    auto addAll = [&](int x) {
+        if (vu.tous[x] != t) {
+            vu.tous[x] = t;
+            ++all;
+        }
+    };
+    auto addSquare = [&](int x) {
+        if (vu.carres[x] != t) {
+            vu.carres[x] = t;
+            ++squares;
+        }
+    };
+    addAll(id);
+    addSquare(id);
+    int horizontal = 1, vertical = 1;
+    for (int j = co - 1; j >= 0 && compatible(at(li, j)); --j, ++horizontal) addAll(at(li, j));
+    for (int j = co + 1; j < C && compatible(at(li, j)); ++j, ++horizontal) addAll(at(li, j));
+    for (int i = li - 1; i >= 0 && compatible(at(i, co)); --i, ++vertical) addAll(at(i, co));
+    for (int i = li + 1; i < L && compatible(at(i, co)); ++i, ++vertical) addAll(at(i, co));
+    auto square = [&](int a, int b, int c) {
+        if (!compatible(a) || !compatible(b) || !compatible(c)) return;
+        for (int x : {a, b, c}) {
+            addAll(x);
+            addSquare(x);
+        }
+    };
+    if (li > 0 && co < C - 1) square(at(li - 1, co), at(li - 1, co + 1), at(li, co + 1));
+    if (li > 0 && co > 0) square(at(li - 1, co - 1), at(li - 1, co), at(li, co - 1));
+    if (li < L - 1 && co < C - 1) square(at(li + 1, co + 1), at(li + 1, co), at(li, co + 1));
+    if (co > 0 && li < L - 1) square(at(li + 1, co - 1), at(li + 1, co), at(li, co - 1));
+    return {0, std::max(all, squares), std::max(vertical, horizontal)};
+}
+
+}  // namespace
+
 std::optional<Proposition> BestProposition::getBest(const std::vector<Proposition>& propositions,
                                                     const std::vector<ItemRef>& plan) {
     if (propositions.empty()) return std::nullopt;
+    // Each cell's compatibility key once for every candidate (reused storage:
+    // the hint runs every 0.75 s).
+    static thread_local std::vector<int> keys;
+    keys.resize(plan.size());
+    for (std::size_t k = 0; k < plan.size(); ++k) keys[k] = cle(plan[k].get());
+    // A swap's stats do not depend on the order of its two cells, and a later
+    // equal candidate never replaces an earlier one: a pair already weighed is
+    // skipped (the move list names many swaps more than once).
+    static thread_local std::vector<unsigned> vus;
+    static thread_local unsigned tour = 0;
+    const std::size_t paires = 2 * plan.size();
+    if (vus.size() < paires) {
+        vus.assign(paires, 0);
+        tour = 0;
+    }
+    if (++tour == 0) {
+        std::fill(vus.begin(), vus.end(), 0);
+        tour = 1;
+    }
+    const int n = static_cast<int>(plan.size());
     std::optional<PropositionStats> best;
     for (const auto& p : propositions) {
-        PropositionStats s = getStatsProposition(p, plan);
+        if (!p.IsCombo() && p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n) {
+            const int lo = std::min(p.id1, p.id2), hi = std::max(p.id1, p.id2);
+            if (hi - lo == 1 || hi - lo == ModelPartieMatch3::colonnes) {
+                unsigned& vu = vus[2 * static_cast<std::size_t>(lo) + (hi - lo == 1 ? 0 : 1)];
+                if (vu == tour) continue;
+                vu = tour;
+            }
+        }
+        PropositionStats s = statsAvecCles(p, plan, keys);
         if (!best || s.TypeMove() > best->TypeMove() ||
             (s.TypeMove() == best->TypeMove() && s.ligne > best->ligne))
             best = s;
@@ -17,16 +125,29 @@ std::optional<Proposition> BestProposition::getBest(const std::vector<Propositio
     return best ? best->proposition : propositions.front();
 }
 
+
 PropositionStats BestProposition::getStatsProposition(const Proposition& p, const std::vector<ItemRef>& plan) {
     const int c = ModelPartieMatch3::colonnes;
     const int ligne = c > 0 ? std::max(p.id1 / c, p.id2 / c) : 0;
     if (p.IsCombo()) return PropositionStats(p, {p.combo, 0, 0}, ligne);
     const int n = static_cast<int>(plan.size());
     if (p.id1 < 0 || p.id2 < 0 || p.id1 >= n || p.id2 >= n) return PropositionStats(p, {-1, 0, 0}, ligne);
-    std::vector<ItemRef> swapped = plan;
-    std::swap(swapped[p.id1], swapped[p.id2]);
-    const PropositionInfos a = getCasesProches(p.id1, swapped);
-    const PropositionInfos b = getCasesProches(p.id2, swapped);
+    std::vector<int> keys(plan.size());
+    for (std::size_t k = 0; k < plan.size(); ++k) keys[k] = cle(plan[k].get());
+    return statsAvecCles(p, plan, keys);
+}
+
+PropositionStats BestProposition::statsAvecCles(const Proposition& p, const std::vector<ItemRef>& plan,
+                                                const std::vector<int>& keys) {
+    const int c = ModelPartieMatch3::colonnes;
+    const int ligne = c > 0 ? std::max(p.id1 / c, p.id2 / c) : 0;
+    if (p.IsCombo()) return PropositionStats(p, {p.combo, 0, 0}, ligne);
+    const int n = static_cast<int>(plan.size());
+    if (p.id1 < 0 || p.id2 < 0 || p.id1 >= n || p.id2 >= n) return PropositionStats(p, {-1, 0, 0}, ligne);
+    // The swapped plan, seen through the exchange rather than copied.
+    auto swapped = [&](int k) { return keys[k == p.id1 ? p.id2 : k == p.id2 ? p.id1 : k]; };
+    const PropositionInfos a = voisinage(p.id1, n, plan[p.id2] != nullptr, swapped);
+    const PropositionInfos b = voisinage(p.id2, n, plan[p.id1] != nullptr, swapped);
     return PropositionStats(p, {-1, std::max(a.all, b.all), std::max(a.lines, b.lines)}, ligne);
 }
 
@@ -35,43 +156,7 @@ void BestProposition::AddToList(std::vector<int>& list, int value) {
 }
 
 PropositionInfos BestProposition::getCasesProches(int id, const std::vector<ItemRef>& pieces) {
-    const int C = ModelPartieMatch3::colonnes, L = ModelPartieMatch3::lignes;
     const int n = static_cast<int>(pieces.size());
-    if (C <= 0 || L <= 0 || id < 0 || id >= n || n < L * C || !pieces[id]) return {0, 0, 0};
-    const ModelItemM3& p = *pieces[id];
-    const int co = id % C, li = id / C;
-    auto compatible = [&](int other) { return pieces[other] && p.IsCompatibleForTransform(*pieces[other]); };
-    auto at = [C](int i, int j) { return j + i * C; };
-
-    std::vector<int> all{id}, horizontal{id}, vertical{id}, squares{id};
-    for (int j = co - 1; j >= 0 && compatible(at(li, j)); --j) {
-        AddToList(all, at(li, j));
-        AddToList(horizontal, at(li, j));
-    }
-    for (int j = co + 1; j < C && compatible(at(li, j)); ++j) {
-        AddToList(all, at(li, j));
-        AddToList(horizontal, at(li, j));
-    }
-    for (int i = li - 1; i >= 0 && compatible(at(i, co)); --i) {
-        AddToList(all, at(i, co));
-        AddToList(vertical, at(i, co));
-    }
-    for (int i = li + 1; i < L && compatible(at(i, co)); ++i) {
-        AddToList(all, at(i, co));
-        AddToList(vertical, at(i, co));
-    }
-    auto square = [&](int a, int b, int c) {
-        if (!compatible(a) || !compatible(b) || !compatible(c)) return;
-        for (int x : {a, b, c}) {
-            AddToList(all, x);
-            AddToList(squares, x);
-        }
-    };
-    if (li > 0 && co < C - 1) square(at(li - 1, co), at(li - 1, co + 1), at(li, co + 1));
-    if (li > 0 && co > 0) square(at(li - 1, co - 1), at(li - 1, co), at(li, co - 1));
-    if (li < L - 1 && co < C - 1) square(at(li + 1, co + 1), at(li + 1, co), at(li, co + 1));
-    if (co > 0 && li < L - 1) square(at(li + 1, co - 1), at(li + 1, co), at(li, co - 1));
-
-    return {0, static_cast<int>(std::max(all.size(), squares.size())),
-            static_cast<int>(std::max(vertical.size(), horizontal.size()))};
+    return voisinage(id, n, id >= 0 && id < n && pieces[id] != nullptr,
+                     [&](int k) { return cle(pieces[k].get()); });
 }

@@ -17,4 +17,9 @@ public:
     // The compatible pieces around cell id: in lines through it and in squares with it.
     static PropositionInfos getCasesProches(int id, const std::vector<ItemRef>& pieces);
     static void AddToList(std::vector<int>& list, int value);
+
+private:
+    // getStatsProposition with each cell's compatibility key already computed.
+    static PropositionStats statsAvecCles(const Proposition& proposition, const std::vector<ItemRef>& plan,
+                                          const std::vector<int>& keys);
 };

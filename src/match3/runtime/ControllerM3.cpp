@@ -2,7 +2,9 @@
 
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/runtime/Shuffle.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "platform/SavedPreferences.h"
 
 bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
 
@@ -31,6 +33,8 @@ void ControllerM3::reinitStatic() {
     ActiveButtonsHook = {};
     EffetCombinaisonHook = {};
     EffetMegaboumSoloHook = {};
+    // The player's hint switch, as the in-game menu last saved it.
+    Shuffle::DesactiveAideContextuelle = platform::savedPreferences().GetInt("DesactiveAide", 0) != 0;
     _isWin = false;
     BloqueSonExplosion = false;
     CantFallAnymore = false;

@@ -30,6 +30,8 @@ void CreationTableau::Awake() {
         platform::Delegate<bool>::bindStatic<&CreationTableau::DestructionAlignements>();
     BoardState::GestionDesExplosionsforceesHook =
         platform::Callback::bindStatic<&CreationTableau::GestionDesExplosionsforcees>();
+    // The screen-start reset dropped the level controller's hooks.
+    InstallLevelHooks();
 }
 
 void CreationTableau::Start() { Reinitialize(); }

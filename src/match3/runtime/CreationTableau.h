@@ -82,6 +82,20 @@ public:
     // Every piece of the board explodes ring by ring around [iCoeur, jCoeur].
     static void Rends_Moi_Toutes_Mes_Pieces_En_Etat_dexplosion(int iCoeur, int jCoeur);
 
+    // The level steps the board carries out for the level controller (the
+    // special combinations, a lone Mega's blast, the idle hint); installed at start-up and
+    // again when the level screen starts.
+    static void InstallLevelHooks();
+    // A Mega swapped with its neighbour: the Mega effect's emitter between the
+    // two cells, aiming at the partner's colour; both cells empty.
+    static void EffetMegaboum(int i, int j, int i2, int j2, bool ExploChampi, int IsHyperDouble);
+    // A Mega going off alone at [i, j] (a mushroom Mega aims at a gift colour
+    // with at least 4 pieces when one can be found).
+    static void EffetMegaboumSolo(int i, int j);
+    // The zone blast of n x n cells around [i, j], then 0.2 s later a band of
+    // n rays centred on it.
+    static void FonctionPourDelai(int i, int j, int n);
+    static void Detruismoimazone(int i, int j, int Range);
     // The cascade: the match scan, the explosion passes and gravity, each
     // frame after every update (LateUpdate), behind the busy countdown.
     // The frame time the passes count their delays with.

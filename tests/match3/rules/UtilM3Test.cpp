@@ -353,3 +353,38 @@ TEST_F(UtilM3Test, APlanThatIsNotAFullBoardIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hint's choice as its rule reads: every candidate weighed in list order.
+std::optional<Proposition> referenceBest(const std::vector<Proposition>& list, const UtilM3::Plan& plan) {
+    if (list.empty()) return std::nullopt;
+    std::optional<PropositionStats> best;
+    for (const auto& p : list) {
+        PropositionStats s = BestProposition::getStatsProposition(p, plan);
+        if (!best || s.TypeMove() > best->TypeMove() || (s.TypeMove() == best->TypeMove() && s.ligne > best->ligne))
+            best = s;
+    }
+    return best->proposition;
+}
+
+}  // namespace
+
+TEST_F(UtilM3Test, TheHintsChoiceIsTheRulesOnListsWithRepeatsAndBothOrders) {
+    platform::Rng rng(77);
+    int weighed = 0;
+    for (int board = 0; board < 300; ++board) {
+        const int L = rng.range(3, 10), C = rng.range(3, 10);
+        match3_testing::SetBoardSize(L, C);
+        auto plan = randomNormalBoard(rng, L, C, rng.range(3, 6));
+        std::vector<Proposition> list;
+        UtilM3::ListPropositions(plan, list);
+        if (!list.empty()) ++weighed;
+        // The same swaps again, reversed and repeated.
+        const std::size_t n = list.size();
+        for (std::size_t k = 0; k < n; ++k) list.push_back({list[k].id2, list[k].id1, -1});
+        for (std::size_t k = 0; k < n; ++k) list.push_back(list[k]);
+        ASSERT_EQ(BestProposition::getBest(list, plan), referenceBest(list, plan)) << "board " << board;
+    }
+    EXPECT_GT(weighed, 200);
+}
