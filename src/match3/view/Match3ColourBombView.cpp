@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "match3/rules/BoardState.h"
+#include "match3/runtime/CreationTableau.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/ui/ParticleSystem.h"
@@ -16,16 +16,27 @@ Match3ColourBombView::Match3ColourBombView(GameObject& root, std::string sparks,
     : root_(&root), sparks_(std::move(sparks)), burst_(std::move(burst)) {}
 
 void Match3ColourBombView::Appear() {
-    if (GameObject* r = root_.get())
-        if (auto* p = r->getComponent<ParticleSystem>()) p->Play(false);
+    GameObject* r = root_.get();
+    if (!r) return;
+    // The rules stand the emitter 14 units in from its cell's corner; on the
+    // screen it glows on the bomb's piece, in the layer's piece space.
+    auto& t = RectTransform::of(*r);
+    const auto at = t.anchoredPosition();
+    const auto origin = CreationTableau::GetPositionPiece(0, 0);
+    t.setAnchoredPosition({at.x - 14 + origin.x, at.y + 10 + origin.y});
+    if (auto* p = r->getComponent<ParticleSystem>()) p->Play(false);
 }
 
 void Match3ColourBombView::ShootRay(const LightningRay& ray) {
-    // Where the target's burst will be, in the layer's space.
-    spawn(sparks_, ray.j * BoardState::TaillePiece + 15, -ray.i * BoardState::TaillePiece - 10);
+    // On the target's piece: the ray layer shares the piece stock's origin.
+    const auto p = CreationTableau::GetPositionPiece(ray.i, ray.j);
+    spawn(sparks_, p.x, p.y);
 }
 
-void Match3ColourBombView::Burst(int, int, float x, float y) { spawn(burst_, x, y); }
+void Match3ColourBombView::Burst(int i, int j, float, float) {
+    const auto p = CreationTableau::GetPositionPiece(i, j);
+    spawn(burst_, p.x, p.y);
+}
 
 void Match3ColourBombView::ShrinkOut(float) {
     if (GameObject* r = root_.get())
