@@ -19,7 +19,10 @@ const std::vector<std::string>& Match3BoardScene::Rows() {
     return rows;
 }
 
-bool Match3BoardScene::Build(platform::Engine& engine, std::uint64_t seed) {
+bool Match3BoardScene::Build(platform::Engine& engine, std::uint64_t seed) { return Build(engine, seed, Rows()); }
+
+bool Match3BoardScene::Build(platform::Engine& engine, std::uint64_t seed, const std::vector<std::string>& rows) {
+    if (rows.empty()) return false;
     Match3Scene::Build(engine);
     // The board manager starts and the canvases get their sizes, which the
     // board is fitted to.
@@ -27,13 +30,13 @@ bool Match3BoardScene::Build(platform::Engine& engine, std::uint64_t seed) {
     CreationTableau* tableau = CreationTableau::Instance();
     if (!tableau) return false;
     std::vector<ItemRef> plan;
-    for (const auto& row : Rows()) {
+    for (const auto& row : rows) {
         std::istringstream in(row);
         std::string code;
         while (in >> code) plan.push_back(ModelItemM3::MakeFromCode(code));
     }
-    ModelPartieMatch3::lignes = static_cast<int>(Rows().size());
-    ModelPartieMatch3::colonnes = static_cast<int>(plan.size() / Rows().size());
+    ModelPartieMatch3::lignes = static_cast<int>(rows.size());
+    ModelPartieMatch3::colonnes = static_cast<int>(plan.size() / rows.size());
     ModelPartieMatch3::plan = plan;
     ModelPartieMatch3::nbCouleurSky = 5;
     ModelPartieMatch3::pourcChampi = 0;

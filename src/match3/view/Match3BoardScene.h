@@ -20,4 +20,7 @@ public:
     // screen is laid out) and loads the board, its refills drawn from seed.
     // Returns whether the board was built.
     static bool Build(platform::Engine& engine, std::uint64_t seed = 1);
+    // The same with other cell codes (rows as Rows() writes them), to set up
+    // one effect for a screenshot.
+    static bool Build(platform::Engine& engine, std::uint64_t seed, const std::vector<std::string>& rows);
 };

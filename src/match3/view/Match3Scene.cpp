@@ -1,6 +1,7 @@
 #include "match3/view/Match3Scene.h"
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "app/AudioClip.h"
@@ -8,9 +9,12 @@
 #include "app/ScreenScenes.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/Shuffle.h"
 #include "match3/rules/GestionRayonsVertHori.h"
 #include "match3/view/AnimFXSuper.h"
 #include "match3/view/IconeSelection.h"
+#include "match3/view/Match3ColourBombView.h"
+#include "match3/rules/EnvoiDeRayon.h"
 #include "match3/view/Match3BoardClip.h"
 #include "match3/view/Match3RayEffects.h"
 #include "match3/view/fxImpactPow.h"
@@ -289,6 +293,34 @@ void raySparksTemplate(GameObject& root) {
     p->shape.angle = 6;
 }
 
+// The colour bomb's effect: a glow where it went off, its emitter drawn by
+// sparks where each ray lands and a burst on each target.
+void megaCadeauTemplate(GameObject& root) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    auto* glow = particles(&root, "fx/glow", rgb(255, 220, 90));
+    glow->main.loop = true;
+    glow->main.playOnAwake = true;
+    glow->emission.rateOverTime = 30;
+    root.addComponent<EnvoiDeRayon>()->view =
+        std::make_shared<Match3ColourBombView>(root, "EclairBleu", "Explosion_7");
+}
+
+// Two colour bombs together: a shower of stars over the whole board from the
+// tapped piece.
+void doubleBombTemplate(GameObject& root) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    auto* p = particles(&root, "fx/star", rgb(255, 220, 90));
+    p->setRaycastTarget(false);
+    p->main.playOnAwake = true;
+    p->main.duration = 0.8f;
+    p->main.startLifetime = {0.8f, 1.4f};
+    p->main.startSpeed = {300, 900};
+    p->main.startSize = {24, 56};
+    p->emission.bursts.clear();
+    p->emission.bursts.push_back({0, 60});
+    p->emission.rateOverTime = 80;
+}
+
 void registerTemplates(platform::Templates& t) {
     const auto& pieces = pieceNames();
     for (std::size_t i = 0; i < BoardViews::SlotGlace; ++i) {
@@ -314,6 +346,8 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuperGO", beamTemplate);
     t.registerTemplate("fxImpactPow", impactTemplate);
     t.registerTemplate("MyFxSuper", raySparksTemplate);
+    t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
+    t.registerTemplate("C7st", doubleBombTemplate);
 }
 
 // --- sounds
@@ -417,6 +451,8 @@ Board buildBoard() {
     particles(rect(mush, "Particules", {80, 80}, {0, 0}), "fx/star", rgb(230, 60, 60));
     auto* mask = stretched(jeu, "MyMaskForPieces")->addComponent<platform::ui::RectMask2D>();
     mask->setEnabled(false);
+    // The shuffle lifts the clip while pieces fly to their new cells and puts it back after.
+    Shuffle::MyMask = mask;
     rect(jeu, "Message", {600, 120}, {0, 0});
     rect(jeu, "MessagePortrait", {600, 120}, {0, 0});
 

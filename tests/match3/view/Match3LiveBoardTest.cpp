@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
@@ -218,4 +221,104 @@ TEST_F(Match3LiveBoard, ADragOntoTheNeighbourPlaysTheSwap) {
     run(1);
     ASSERT_TRUE(RunUntilSettled(20));
     EXPECT_EQ(ModelPartieMatch3::Move(), moves - 1);
+}
+
+namespace {
+
+// The fixture board with two specials side by side on its fifth row, at
+// [4, 3] and [4, 4], the rest as the fixture level has it.
+std::vector<std::string> WithSpecials(const char* left, const char* right) {
+    std::vector<std::string> rows = Match3BoardScene::Rows();
+    std::string& row = rows[4];
+    row.replace(4 * 3, 3, left);
+    row.replace(4 * 4, 3, right);
+    return rows;
+}
+
+// The live board rebuilt on a board of its own, for one special combination.
+class Match3LiveCombo : public Match3LiveBoard {
+protected:
+    void Rebuild(const std::vector<std::string>& rows) {
+        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
+            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
+        BoardState::ResetAtScreenStart();
+        GestionRayonsVertHori::Effects.reset();
+        ModelPartieMatch3::ResetToDefaults();
+        run(1);
+        built = Match3BoardScene::Build(engine(), 3, rows);
+        run(2);
+    }
+    // The first child of the layer at path whose name holds name.
+    GameObject* Effect(const char* path, const std::string& name) {
+        if (GameObject* layer = engine().find(path))
+            for (std::size_t k = 0; k < layer->childCount(); ++k)
+                if (layer->child(k)->name().find(name) != std::string::npos) return layer->child(k);
+        return nullptr;
+    }
+    // The colour bomb's effect once one of its lightning rays has landed.
+    GameObject* Landed() {
+        GameObject* fx = Effect(kRays, "MegaCadeauFX");
+        if (fx)
+            for (std::size_t n = 0; n < fx->childCount(); ++n)
+                if (fx->child(n)->name().find("EclairBleu") != std::string::npos) return fx;
+        return nullptr;
+    }
+    // Particles alive in o and under it.
+    static int Particles(GameObject* o) {
+        int n = 0;
+        std::function<void(GameObject*)> walk = [&](GameObject* g) {
+            if (auto* p = g->getComponent<platform::ui::ParticleSystem>()) n += p->particleCount();
+            for (std::size_t k = 0; k < g->childCount(); ++k) walk(g->child(k));
+        };
+        if (o) walk(o);
+        return n;
+    }
+    RectI BoardRect() {
+        const RectI a = windowRect(*piece(0, 0)), b = windowRect(*piece(8, 8));
+        return {a.x, a.y, b.x + b.w - a.x, b.y + b.h - a.y};
+    }
+    // Plays [4, 3] then [4, 4] through the pointer, waits for the effect
+    // effect() finds, steps the given frames and checks that the effect draws
+    // particles over the board (against the frame with the effect hidden and
+    // the board before the swap); saves the frame.
+    void PlayAndShoot(const std::string& png, int frames, const std::function<GameObject*()>& effect) {
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(built);
+        ASSERT_TRUE(RunUntilSettled(3));
+        const PixelImage before = drawFrame();
+        const RectI board = BoardRect();
+        Touch(4, 3);
+        ASSERT_TRUE(ClickOnACase::ChosenOne.selected);
+        Touch(4, 4);
+        int k = 0;
+        for (; k < 600 && !effect(); ++k) run(1);
+        ASSERT_TRUE(effect()) << "the effect never showed";
+        run(frames);
+        GameObject* fx = effect();
+        ASSERT_TRUE(fx) << "the effect went within " << frames << " frames";
+        const PixelImage with = drawFrame();
+        fx->SetActive(false);
+        const PixelImage without = drawFrame();
+        fx->SetActive(true);
+        Save(with, png);
+        EXPECT_GT(Particles(fx), 10) << "no particles in the effect";
+        EXPECT_GT(differing(with, without, board), board.w * board.h / 100) << "no effect drawn over the board";
+        EXPECT_GT(differing(with, before, board), board.w * board.h / 20) << "the board looks as before the swap";
+        ASSERT_TRUE(RunUntilSettled(30)) << "the board never settled after the combination";
+    }
+};
+
+}  // namespace
+
+// A colour bomb swapped with a line clearer: the pieces of the clearer's
+// colour become line clearers and fire, their beams drawn across the board.
+TEST_F(Match3LiveCombo, AColourBombWithALineClearerLightsTheBoardWithBeams) {
+    Rebuild(WithSpecials("144", "132"));
+    PlayAndShoot("match3-board-bomb-line.png", 20, [this] { return Landed(); });
+}
+
+// Two colour bombs together: the whole board blasts, the effect over it.
+TEST_F(Match3LiveCombo, TwoColourBombsBlastTheWholeBoard) {
+    Rebuild(WithSpecials("134", "144"));
+    PlayAndShoot("match3-board-two-bombs.png", 12, [this] { return Effect(kStock, "C7st"); });
 }

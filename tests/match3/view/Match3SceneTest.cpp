@@ -15,6 +15,7 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/Shuffle.h"
 #include "match3/view/Match3BoardViews.h"
 #include "match3/view/Match3PieceView.h"
 #include "platform/ArtSprites.h"
@@ -32,6 +33,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
@@ -181,6 +183,11 @@ TEST_F(Match3SceneTest, TagsComponentsAndTheScreenFieldsAreInPlace) {
     EXPECT_TRUE(view.UIPortraitFond && view.FondCanvas && view.ui_portrait);
     EXPECT_EQ(view.CreationTableau.get(), tableau);
     EXPECT_TRUE(view.gameObject().getComponent<platform::ui::CanvasScaler>());
+
+    GameObject* mask = atPath(engine(), "Canvas x2/Canvas Jeu Portrait/MyMaskForPieces");
+    ASSERT_TRUE(mask);
+    ASSERT_TRUE(Shuffle::MyMask.get());
+    EXPECT_EQ(Shuffle::MyMask.get(), mask->getComponent<platform::ui::RectMask2D>());
 
     EXPECT_TRUE(engine().find("Canvas x2")->getComponent<ScaleAuStartNoRect>());
     auto* glass = engine().find("Canvas/Match3_portrait/Always Show/Fond Mauve")->getComponent<ScaleAuStartNoRect>();
