@@ -80,7 +80,7 @@ TEST_F(AppBootTest, EveryHookIsInstalledOrWaitsForItsFeature) {
     for (const auto& a : HookCensus::NonConstruits()) aVenir[std::string(a.hook)] = a.feature;
 
     for (const auto& [nom, defaut] : parDefaut) {
-        if (defaut) EXPECT_TRUE(aVenir.count(nom)) << nom << " keeps its default after the boot and is on no list";
+        if (defaut) { EXPECT_TRUE(aVenir.count(nom)) << nom << " keeps its default after the boot and is on no list"; }
     }
     for (const auto& [nom, feature] : aVenir) {
         ASSERT_TRUE(parDefaut.count(nom)) << nom << " (" << feature << ") is no hook";

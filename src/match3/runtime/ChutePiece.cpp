@@ -21,11 +21,6 @@ CaseMatch3* cellOf(int i, int j, std::uint64_t generation) {
     return b->find(i, j);
 }
 
-std::uint64_t currentGeneration() {
-    BoardGrid* b = BoardState::Cases();
-    return b ? b->generation() : 0;
-}
-
 // Board steps die with the board manager; without one (a bare board) they
 // still run, guarded by the generation.
 template <class F>

@@ -28,6 +28,25 @@ CaseMatch3* cellOf(const ClickOnACase& data) {
 
 PieceView* liveView(CaseMatch3& c) { return c.MyGo && c.MyGo->Exists() ? c.MyGo.get() : nullptr; }
 
+// An effect on the piece at (ci, cj) after a delay, on the board of this
+// moment only; it follows the piece if it moved meanwhile.
+void effetSurLaPieceApres(CreationTableau* host, const BoardGrid& b, const char* nom, int ci, int cj, float delai) {
+    const std::uint64_t gen = b.generation();
+    SetTimeout::Add(platform::Callback::lambda(host,
+                                               [host, gen, nom, ci, cj] {
+                                                   BoardGrid* now = BoardState::Cases();
+                                                   if (!now || now->generation() != gen || !host->Views) return;
+                                                   const auto p = CreationTableau::GetPositionPiece(ci, cj);
+                                                   float x = p.x, y = p.y;
+                                                   if (auto& v = now->at(ci, cj).MyGo) {
+                                                       x = v->AnchoredX();
+                                                       y = v->AnchoredY();
+                                                   }
+                                                   host->Views->CreateEffect(nom, CreationTableau::Stockplateau, x, y);
+                                               }),
+                    delai);
+}
+
 }  // namespace
 
 void ClickOnACase::BecomeAchampi(float valueExplosion) {
@@ -90,24 +109,7 @@ void ClickOnACase::ExplosionMegaDoubleMushroom(int t2, int k2) {
     BoardViews* views = host ? host->Views.get() : nullptr;
 
     // The burst 1.5 s later where the tapped piece stands, for this board only.
-    if (host && views) {
-        const std::uint64_t gen = b->generation();
-        const int ci = i, cj = j;
-        SetTimeout::Add(platform::Callback::lambda(host,
-                                                   [host, gen, ci, cj] {
-                                                       BoardGrid* now = BoardState::Cases();
-                                                       if (!now || now->generation() != gen || !host->Views) return;
-                                                       const auto p = CreationTableau::GetPositionPiece(ci, cj);
-                                                       float x = p.x, y = p.y;
-                                                       if (auto& v = now->at(ci, cj).MyGo) {
-                                                           x = v->AnchoredX();
-                                                           y = v->AnchoredY();
-                                                       }
-                                                       host->Views->CreateEffect("C9", CreationTableau::Stockplateau,
-                                                                                 x, y);
-                                                   }),
-                        1.5f);
-    }
+    if (host && views) effetSurLaPieceApres(host, *b, "C9", i, j, 1.5f);
     // The large effect, first half only; its rays are switched off, the
     // second half lets it end.
     if (InstanciateurMegaDoubleMushroooms && views) {
@@ -131,24 +133,7 @@ void ClickOnACase::ExplosionMegaDoublePrize(int t2, int k2) {
     BoardGrid* b = BoardState::Cases();
     if (!cell || !b) return;
     // The double bomb's ray effect 0.35 s later on the tapped piece, for this board only.
-    if (CreationTableau* host = CreationTableau::Instance()) {
-        const std::uint64_t gen = b->generation();
-        const int ci = i, cj = j;
-        SetTimeout::Add(platform::Callback::lambda(host,
-                                                   [host, gen, ci, cj] {
-                                                       BoardGrid* now = BoardState::Cases();
-                                                       if (!now || now->generation() != gen || !host->Views) return;
-                                                       const auto p = CreationTableau::GetPositionPiece(ci, cj);
-                                                       float x = p.x, y = p.y;
-                                                       if (auto& v = now->at(ci, cj).MyGo) {
-                                                           x = v->AnchoredX();
-                                                           y = v->AnchoredY();
-                                                       }
-                                                       host->Views->CreateEffect("C7st", CreationTableau::Stockplateau,
-                                                                                 x, y);
-                                                   }),
-                        0.35f);
-    }
+    if (CreationTableau* host = CreationTableau::Instance()) effetSurLaPieceApres(host, *b, "C7st", i, j, 0.35f);
     cell->Color0_And_TypeValue(ModelItemM3::Normal);
     if (CaseMatch3* partner = b->find(t2, k2)) partner->Color0_And_TypeValue(ModelItemM3::Normal);
     CaseMatch3::JellyExplosionStandard(i, j);

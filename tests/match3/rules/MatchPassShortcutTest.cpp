@@ -76,7 +76,7 @@ TEST_F(MatchPassShortcut, ScansThatWouldChangeTheBoardAreNeverSkipped) {
         const std::string before = Snapshot();
         MatchPass::RunScans();
         const bool changed = Snapshot() != before;
-        if (changed) EXPECT_FALSE(nothing) << round;
+        if (changed) { EXPECT_FALSE(nothing) << round; }
         (nothing ? skipped : scanned) += 1;
     }
     // Both roads were taken often enough for the check to mean something.

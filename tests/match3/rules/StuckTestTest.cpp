@@ -35,7 +35,7 @@ TEST(StuckTest, AgreesWithTheWholeListOfSwaps) {
             EXPECT_EQ(first[k].id2, all[k].id2);
         }
         (all.empty() ? stuck : free) += 1;
-        if (!all.empty()) EXPECT_TRUE(UtilM3::HasAnyMove(plan));
+        if (!all.empty()) { EXPECT_TRUE(UtilM3::HasAnyMove(plan)); }
     }
     EXPECT_GT(stuck, 50);
     EXPECT_GT(free, 50);

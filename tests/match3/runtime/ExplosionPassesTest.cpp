@@ -130,7 +130,7 @@ TEST_F(ExplosionPassesTest, APieceThatBecomesSpecialOnItsDeathDoesNotFireAtOnce)
     EXPECT_EQ(c.type(), ModelItemM3::SuperHori);
     EXPECT_NE(c.color(), 0);
     for (int j = 0; j < 5; ++j)
-        if (j != 2) EXPECT_FALSE(cell(1, j).breadyforexplosionForced()) << j;
+        if (j != 2) { EXPECT_FALSE(cell(1, j).breadyforexplosionForced()) << j; }
 }
 
 }  // namespace

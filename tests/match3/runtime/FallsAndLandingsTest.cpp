@@ -181,8 +181,9 @@ TEST_F(FallsAndLandingsTest, AKilledLandingNeverFreezesTheCascade) {
     BS::Cases()->forEachCell([&](CaseMatch3& c) {
         EXPECT_FALSE(c.TweeningChute || c.InAnimFalling);
         // A view another move took stays with that move; the others are home.
-        if (std::find(movedAway.begin(), movedAway.end(), &c) == movedAway.end())
+        if (std::find(movedAway.begin(), movedAway.end(), &c) == movedAway.end()) {
             EXPECT_NEAR(static_cast<RecordingPieceView&>(*c.MyGo).y, gridY(c.i()), 1e-3);
+        }
     });
 }
 

@@ -58,8 +58,8 @@ TEST_F(PieceInputTest, TapStateTable) {
         if (level->Pieces() != before) got = "swapped";
         if (c.secondEmpty) target.color(colour);
         EXPECT_EQ(got, c.outcome);
-        if (got == "selected 0 0") EXPECT_EQ(IconeSelection::Index.x, 0);
-        if (got == "none") EXPECT_EQ(IconeSelection::Index.x, 10000);
+        if (got == "selected 0 0") { EXPECT_EQ(IconeSelection::Index.x, 0); }
+        if (got == "none") { EXPECT_EQ(IconeSelection::Index.x, 10000); }
         // Back to nothing selected for the next case.
         if (ClickOnACase::ChosenOne.selected) level->Tap(ClickOnACase::ChosenOne.i, ClickOnACase::ChosenOne.j);
         level->RunUntilSettled(5);

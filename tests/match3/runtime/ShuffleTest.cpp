@@ -145,7 +145,7 @@ TEST_F(ShuffleTest, AStuckBoardWithAWalledInMegaShufflesAndOneNextToAPieceDoesNo
         const std::string still = level->Pieces();
         level->RunFor(7);
         EXPECT_EQ(Shuffle::DernierShuffle > 0, walled) << level->Pieces();
-        if (!walled) EXPECT_EQ(level->Pieces(), still);
+        if (!walled) { EXPECT_EQ(level->Pieces(), still); }
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(PieceLanding, EveryInterruptionEndsTheLandingOnce) {
         frames(4);
         c.cut(*view, rect());
         ASSERT_EQ(ends.got, std::vector<bool>{c.completed});
-        if (c.completed) EXPECT_NEAR(view->AnchoredY(), 100, 0.01f);
+        if (c.completed) { EXPECT_NEAR(view->AnchoredY(), 100, 0.01f); }
         frames(40);
         EXPECT_EQ(ends.got.size(), 1u);
     }
