@@ -4,6 +4,7 @@
 #include "app/InitAndroid.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
+#include "home/AnimeGainBonus.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/ModelProfil.h"
 #include "net/FromLogin.h"
@@ -164,6 +165,7 @@ void AppBoot::InstallShellHooks() {
     Logger::SetDeviceIdSource(&idAppareil);
     ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
     ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
+    AnimeGainBonus::InstallShellServices();
     // The in-game menu's hint toggle reads and flips the board's hint switch.
     ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
     ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };

@@ -55,7 +55,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         // The music player: built, but no scene carries its component yet.
         {"ParamServeur.OnLongueursMusiques", "the music player on the boot scene (MusicManager)"},
         // The home screen and the cave.
-        {"ShellServices.AnimeGainGems", "the gain animation (AnimeGainBonus)"},
         {"UiKitServices.CaverneCadeauxCloseAllPopUps", "the cave screen (CaverneCadeaux)"},
         {"UiKitServices.CaverneLockedCadeauxCloseAllIB", "the locked cave screen (CaverneLockedCadeaux)"},
     };

@@ -4,6 +4,7 @@
 
 #include "app/ScreenScenes.h"
 #include "app/ViewManager.h"
+#include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
 #include "home/DailyBonus.h"
 #include "home/HomePaysageLayoutGroup.h"
@@ -192,6 +193,7 @@ GameObject* colonne(GameObject* paysage) {
     GameObject* nomCoffre = rect(coffre, "Texte", {240, 60}, {0, -95});
     auto* bonus = coffre->addComponent<DailyBonus>();
     bonus->texte = label(nomCoffre, "", 34, Color::white(), false);
+    DailyBonus::Garnir(*coffre);
     GameObject* fleche = rect(coffre, "Fleche", {90, 90}, {0, 130});
     image(fleche, ArtCatalog::iconSprite(BoutonIcones::FLECHE_BAS));
     fleche->SetActive(false);
@@ -319,6 +321,9 @@ void HomeScene::Build() {
     mise->GO_daily_bonus = groupe->findChild("daily_bonus");
     mise->notifications = carrousel;
     (void)fb;
+
+    // The screen's gain animation, over everything while it plays.
+    AnimeGainBonus::Instancier(root);
 
     auto* vue = root->addComponent<HomeView>();
     vue->ui_paysage = paysage;

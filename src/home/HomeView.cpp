@@ -5,13 +5,16 @@
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/DailyBonus.h"
 #include "home/HomePaysageLayoutGroup.h"
 #include "home/MenuHome.h"
 #include "home/ScreenGoingSide.h"
+#include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
+#include "net/PHP_Base.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "net/SharedObjects.h"
@@ -263,7 +266,7 @@ void HomeView::AnimInComplete() {
     if (sortie_) return;
     entreeFinie_ = true;
     forcerMiseEnPage();
-    if (bonusEnAttente() && _dailyBonus) _dailyBonus->Show({});
+    if (bonusEnAttente() && _dailyBonus) _dailyBonus->Show(Callback::bind<&HomeView::DailyBonusClicked>(this));
     boutonsCliquables(true);
     if (ViewManager::FirstViewActu == Scenes::Home) {
         const bool boutique = ViewManager::FirstSubView == "boutique";
@@ -300,7 +303,33 @@ void HomeView::OnLoaderShow() {
 void HomeView::OnLoaderHide() {
     UpdateView();
     // A loader that ends without a screen change gives the chest back.
-    if (entreeFinie_ && !sortie_ && bonusEnAttente() && _dailyBonus && !_dailyBonus->Shown()) _dailyBonus->Show({});
+    if (entreeFinie_ && !sortie_ && bonusEnAttente() && _dailyBonus && !_dailyBonus->Shown())
+        _dailyBonus->Show(Callback::bind<&HomeView::DailyBonusClicked>(this));
+}
+
+void HomeView::DailyBonusClicked() {
+    // The chest opens once, but its action may still come after the claim.
+    if (!bonusEnAttente()) return;
+    const BonusDuJour bonus = *ModelPrincipal::bonus_du_jour;
+    AnimeGainBonus::StartAnimeGain(_dailyBonus ? &_dailyBonus->gameObject() : nullptr, "+ " + bonus.getGain(),
+                                   bonus.getTypeGain(), Callback::bind<&HomeView::DailyBonusComplete>(this),
+                                   SFXManager::SonsSFX::Complimente);
+    SharedObjects::SetOpenKDO(ModelJoueur::JoursVisite);
+    SharedObjects::SetLastForceKDO(ModelPrincipal::GetTimeStamp());
+    ModelPrincipal::bonus_du_jour.reset();
+    auto claim = std::make_shared<PHP_Base>(ActionsServeur::DAILY_BONUS);
+    claim->callback_empty = Callback::bindStatic<&HomeView::DailyBonusCompleteServer>();
+    ControllerExternalData::SendAction(claim, false);
+}
+
+void HomeView::DailyBonusComplete() {
+    UpdateJetons();
+    if (_dailyBonus) _dailyBonus->Hide();
+}
+
+void HomeView::DailyBonusCompleteServer() {
+    // The reply may come after the home screen left: the flag waits for the next one.
+    UpdateJetons();
 }
 
 void HomeView::BtnPlayClicked() {

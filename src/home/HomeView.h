@@ -54,6 +54,13 @@ public:
     static void HideMessage();
     // Asks the social button to recount its tokens on its next frame.
     static void UpdateJetons();
+    // The chest's action: plays the gain, records the opening, forgets the
+    // bonus and sends the claim; nothing once no bonus is pending.
+    void DailyBonusClicked();
+    // End of the gain: the token count, then the chest goes.
+    void DailyBonusComplete();
+    // The claim's reply (the wallet and tokens are already written).
+    static void DailyBonusCompleteServer();
     void BtnPlayClicked();
     void ConnectFB();
     // The social gate's answer: refreshes the home screen if it is still there.

@@ -313,11 +313,13 @@ TEST_F(HomeViewTest, TheChestComesBackAfterALoader) {
     run(1.5);
     ASSERT_TRUE(actif("Groupe/daily_bonus"));
     v->OnLoaderShow();
+    run(0.3);  // the chest shrinks away first
     EXPECT_FALSE(actif("Groupe/daily_bonus"));
     v->OnLoaderHide();
     EXPECT_TRUE(actif("Groupe/daily_bonus"));
     ModelPrincipal::bonus_du_jour.reset();  // claimed meanwhile: it stays away
     v->OnLoaderShow();
     v->OnLoaderHide();
+    run(0.3);
     EXPECT_FALSE(actif("Groupe/daily_bonus"));
 }

@@ -7,6 +7,7 @@
 #include "app/AudioClip.h"
 #include "app/AudioSource.h"
 #include "app/ScreenScenes.h"
+#include "home/AnimeGainBonus.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
@@ -704,6 +705,8 @@ void Match3Scene::Build(platform::Engine& engine) {
     fxLayer(portrait);
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");
+    // The screen's gain animation (shares, purchases and ranking rewards play here).
+    AnimeGainBonus::Instancier(hud);
 
     auto* view = root->addComponent<Match3View>();
     view->CanvasTableau = {board.jeu, &RectTransform::of(*board.canvas)};

@@ -18,6 +18,7 @@ enum class FaultKind {
     Marker,          // a plain-text error marker (marker text)
     RefusedVersion,  // the version-refused marker
     WrongId,         // the normal reply with a wrong echoed request id
+    ZeroId,          // the normal reply echoing the request id 0
     NoService,       // the normal reply without its service object
     Retry,           // ask the client to resend under a new id (retryXmlId)
     BrowserConflict, // the reply flags another browser session

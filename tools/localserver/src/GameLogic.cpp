@@ -242,6 +242,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     info["id"]["lang"] = player->lang;
     info["consommable"]["gem"] = player->gems;
     info["tirelire"]["montant_usd"] = player->piggyBankCents;
+    info["consommable"]["jetons"] = player->tokens;
     info["commercial"]["jours_visites"] = player->visits;
     login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
     if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
@@ -273,14 +274,9 @@ void GameLogic::addHomeParts(Json& login, const PlayerState& player, bool isNew)
         if (!login["popup"].is_array()) login["popup"] = Json::array();
         for (const auto& p : home["popup"]) login["popup"].push_back(p);
     }
-    if (home.contains("bonus_du_jour")) {
-        const long long day = now / 86400;
-        auto [it, first] = bonusDay_.try_emplace(player.idj, day);
-        if (first || it->second != day) {
-            it->second = day;
-            login["bonus_du_jour"] = home["bonus_du_jour"];
-        }
-    }
+    if (home.contains("bonus_du_jour"))
+        if (auto bonus = dailyBonus_.offer(player.idj, now / 86400, home["bonus_du_jour"]))
+            login["bonus_du_jour"] = *bonus;
     login["popup_autorisation_notif"] = isNew ? 1 : 0;
     login["boutons"]["message_clignote"] = home.value("mail", 0) > 0;
 }
@@ -639,8 +635,11 @@ ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
     std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
+    const bool credite = dailyBonus_.claim(*player, clock_() / 86400);
+    if (credite) players_.put(*player);
+    log_(credite ? "DAILY_BONUS credited" : "DAILY_BONUS: nothing pending");
     ActionReply r = acknowledge(request, "validerBonus", "xml");
-    r.body["validerBonus"]["maj"] = {{"gem", player->gems}, {"fric", 0}, {"jetons", 0}};
+    r.body["validerBonus"]["maj"] = DailyBonusActions::balances(*player);
     return r;
 }
 

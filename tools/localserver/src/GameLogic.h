@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DailyBonusActions.h"
 #include "Fixtures.h"
 #include "PlayerStore.h"
 #include "platform/Json.h"
@@ -105,7 +106,7 @@ private:
     std::deque<std::string> sessionOrder_;             // sessionPlayers_ keys, oldest first
     std::set<std::string> issuedSessions_;             // sessions INIT gave out, that may log in
     std::deque<std::string> issuedOrder_;              // issuedSessions_, oldest first
-    std::map<long long, long long> bonusDay_;          // idj -> day of the last bonus offered
+    DailyBonusActions dailyBonus_;
     std::vector<NotifAnswer> notifAnswers_;
     std::map<long long, platform::Json> profiles_;     // idj -> profile record, this run only
     std::mt19937_64 rng_;

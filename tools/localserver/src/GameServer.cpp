@@ -473,6 +473,7 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
             res.set_content("INVALID VERSION", "text/plain");
             return true;
         case FaultKind::WrongId:
+        case FaultKind::ZeroId:
         case FaultKind::NoService:
         case FaultKind::Retry:
         case FaultKind::BrowserConflict:
@@ -568,11 +569,15 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         res.set_content(reply.plainText, "text/plain");
         return;
     }
-    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::NoService ||
+    const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::ZeroId ||
+                                   fault->kind == FaultKind::NoService ||
                                    fault->kind == FaultKind::BrowserConflict);
     if (fault && fault->kind == FaultKind::WrongId) {
         Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
         holder[reply.idKey] = request.xmlId + 1;
+    } else if (fault && fault->kind == FaultKind::ZeroId) {
+        Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];
+        holder[reply.idKey] = 0;
     } else if (fault && fault->kind == FaultKind::NoService) {
         if (!reply.serviceKey.empty()) reply.body.erase(reply.serviceKey);
     } else if (fault && fault->kind == FaultKind::BrowserConflict) {

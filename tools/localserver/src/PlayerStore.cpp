@@ -23,6 +23,7 @@ platform::Json PlayerState::toJson() const {
     j["lives_max"] = livesMax;
     j["next_life_at"] = nextLifeAt;
     j["piggy_bank_cents"] = piggyBankCents;
+    j["tokens"] = tokens;
     j["level_reached"] = levelReached;
     j["visits"] = visits;
     j["shared"] = sharedData;
@@ -50,6 +51,7 @@ std::optional<PlayerState> PlayerState::fromJson(const platform::Json& j) {
     p.livesMax = intOr("lives_max", 5);
     if (auto it = j.find("next_life_at"); it != j.end() && it->is_number_integer()) p.nextLifeAt = it->get<long long>();
     p.piggyBankCents = intOr("piggy_bank_cents", 0);
+    p.tokens = intOr("tokens", 0);
     p.levelReached = intOr("level_reached", 1);
     p.visits = intOr("visits", 0);
     if (auto it = j.find("shared"); it != j.end() && it->is_object()) p.sharedData = *it;

@@ -19,6 +19,7 @@ struct PlayerState {
     int livesMax = 5;
     long long nextLifeAt = 0;  // Unix time the next life comes back, 0 when full
     int piggyBankCents = 0;   // the piggy bank, in cents of its currency
+    int tokens = 0;           // slot-machine tokens
     int levelReached = 1;     // highest level open to the player
     int visits = 0;
     platform::Json sharedData = platform::Json::object();

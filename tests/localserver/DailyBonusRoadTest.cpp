@@ -1,0 +1,214 @@
+// The daily bonus through the real exchange against the local game server:
+// offered on the day's first login, credited once by its claim, and the
+// claim's faults ending in their result codes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DailyBonusActions.h"
+#include "GameServer.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PHP_Login_Mobile_V2.h"
+#include "net/ParamServeur.h"
+#include "net/PingUtility.h"
+#include "net/RetourServeur.h"
+#include "net/Settings.h"
+#include "net/ShellEchange.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/SavedPreferences.h"
+#include "social/ModelSocial.h"
+#include "support/EngineFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+TEST(DailyBonusActionsTest, ABonusIsCreditedOncePerOfferAndDay) {
+    DailyBonusActions d;
+    PlayerState p;
+    p.idj = 7;
+    p.gems = 10;
+    const platform::Json bonus = {{"gems", 5}, {"tirelire", 3}, {"jetons", 2}};
+    EXPECT_FALSE(d.claim(p, 100)) << "nothing offered yet";
+    ASSERT_TRUE(d.offer(7, 100, bonus));
+    EXPECT_FALSE(d.offer(7, 100, bonus)) << "one offer a day";
+    EXPECT_FALSE(d.claim(p, 101)) << "yesterday's offer is gone";
+    ASSERT_TRUE(d.offer(7, 101, bonus));
+    EXPECT_TRUE(d.claim(p, 101));
+    EXPECT_FALSE(d.claim(p, 101)) << "a second claim credits nothing";
+    EXPECT_EQ(DailyBonusActions::balances(p), (platform::Json{{"gem", 15}, {"fric", 3}, {"jetons", 2}}));
+    // Amounts that are no whole positive number count as nothing.
+    ASSERT_TRUE(d.offer(7, 102, platform::Json{{"gems", -5}, {"tirelire", "9"}, {"jetons", 1.5}}));
+    EXPECT_TRUE(d.claim(p, 102));
+    EXPECT_EQ(DailyBonusActions::balances(p), (platform::Json{{"gem", 15}, {"fric", 3}, {"jetons", 2}}));
+}
+
+class DailyBonusRoadTest : public testing_support::EngineFixture {
+protected:
+    static inline long long heure = 1'800'000'000;
+
+    DailyBonusRoadTest() {
+        ServerOptions options;
+        options.quiet = true;
+        options.clock = [] { return heure; };
+        donnees = std::filesystem::temp_directory_path() / ("zf-bonus-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(donnees);
+        std::filesystem::create_directories(donnees);
+        options.dataDir = donnees;
+        server = std::make_unique<GameServer>(options);
+        std::string error;
+        started = server->start(&error);
+        EXPECT_TRUE(started) << error;
+        platform::setSavedPreferences(&prefs);
+        Settings::SetAutoriserHttpLoopback(true);
+        ParamServeur::RestaurerValeursIntegrees();
+        ParamServeur::SetURLBase(server->baseUrl());
+        http = std::make_shared<platform::CurlHttpClient>();
+        platform::installHttpPolling(engine(), http);
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(http);
+        ControllerExternalData::ModeInit = true;
+        ControllerExternalData::LoginReady = false;
+        PHP_Base::static_session.reset();
+        ModelPrincipal::Init();
+        ModelJoueur::Init();
+        ShellEchange::ResetGameFromError =
+            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
+        ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
+            [this](const ShellEchange::Dialogue&) { ++dialogs; });
+    }
+    ~DailyBonusRoadTest() override {
+        ModelPrincipal::Init();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(nullptr);
+        ControllerExternalData::LoginReady = false;
+        ControllerExternalData::ModeInit = true;
+        ShellEchange::Reinitialiser();
+        Settings::SetAutoriserHttpLoopback(false);
+        ParamServeur::RestaurerValeursIntegrees();
+        PHP_Base::static_session.reset();
+        ModelJoueur::Init();
+        platform::setSavedPreferences(nullptr);
+        http.reset();
+        server->stop();
+        std::error_code ec;
+        std::filesystem::remove_all(donnees, ec);
+    }
+    void frame(double dt) {
+        if (http->inFlight() > 0) http->waitForActivity(2);
+        engine().step(dt);
+    }
+    bool exchange(const std::shared_ptr<PHP_Base>& request, double dt = 0) {
+        auto answered = std::make_shared<bool>(false);
+        request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
+        const auto before = resets.size();
+        const int dialogsBefore = dialogs;
+        EXPECT_TRUE(ControllerExternalData::SendAction(request));
+        for (int i = 0; i < 4000 && !*answered && resets.size() == before && dialogs == dialogsBefore; ++i) frame(dt);
+        return *answered;
+    }
+    void Login() {
+        auto login = std::make_shared<PHP_Login_Mobile_V2>();
+        login->UID = "device-bonus";
+        if (ModelJoueur::IDJoueur > 0) login->no_joueur = static_cast<int>(ModelJoueur::IDJoueur);
+        ASSERT_TRUE(exchange(login));
+    }
+    void StartUp() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+        Login();
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+    }
+    std::size_t claims() const {
+        std::size_t n = 0;
+        for (const auto& r : server->requests()) n += r.action == "DAILY_BONUS";
+        return n;
+    }
+    void arm(const char* kind) {
+        FaultRule rule;
+        rule.target = "DAILY_BONUS";
+        auto k = faultKindFromName(kind);
+        ASSERT_TRUE(k) << kind;
+        rule.kind = *k;
+        rule.delayMs = 60000;
+        server->faults().add(rule);
+    }
+
+    platform::MemoryPreferences prefs;
+    std::unique_ptr<GameServer> server;
+    bool started = false;
+    std::shared_ptr<platform::CurlHttpClient> http;
+    std::filesystem::path donnees;
+    std::vector<std::int32_t> resets;
+    int dialogs = 0;
+};
+
+TEST_F(DailyBonusRoadTest, TheClaimCreditsTheBonusOnceAndTheNextLoginThatDayHasNone) {
+    ASSERT_TRUE(started);
+    StartUp();
+    ASSERT_TRUE(ModelPrincipal::bonus_du_jour);
+    EXPECT_EQ(ModelPrincipal::bonus_du_jour->gems, 5);
+    const int avant = ModelJoueur::NbGems;
+    ModelSocial::SetNbJetons(4);
+
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::DAILY_BONUS)));
+    EXPECT_EQ(ModelJoueur::NbGems, avant + 5);
+    EXPECT_EQ(ModelSocial::NbJetons(), 0) << "the token count is the server's";
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::DAILY_BONUS)));
+    EXPECT_EQ(ModelJoueur::NbGems, avant + 5) << "a second claim credits nothing";
+    EXPECT_TRUE(resets.empty());
+    EXPECT_EQ(claims(), 2u);
+
+    Login();
+    EXPECT_FALSE(ModelPrincipal::bonus_du_jour) << "the same day";
+    EXPECT_EQ(ModelJoueur::NbGems, avant + 5) << "the login gives the credited wallet";
+    heure += 86400;
+    Login();
+    ASSERT_TRUE(ModelPrincipal::bonus_du_jour) << "the next day";
+    heure -= 86400;
+}
+
+TEST_F(DailyBonusRoadTest, TheClaimsFaultsEndInTheirResultCodes) {
+    ASSERT_TRUE(started);
+    StartUp();
+    const struct {
+        const char* kind;
+        int code;  // -1: the connection-lost dialog
+        double dt;
+    } cas[] = {
+        {"no_service", static_cast<int>(RetourServeur::ACTION_NON_VALIDE), 0},
+        {"zero_id", static_cast<int>(RetourServeur::WRONG_XML), 0},  // its parser takes 0; the echo check refuses it
+        {"hang", -1, 0.5},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.kind);
+        arm(c.kind);
+        const auto resetsAvant = resets.size();
+        const int dialogsAvant = dialogs;
+        EXPECT_FALSE(exchange(std::make_shared<PHP_Base>(ActionsServeur::DAILY_BONUS), c.dt));
+        if (c.code < 0) {
+            EXPECT_EQ(dialogs, dialogsAvant + 1);
+        } else {
+            ASSERT_EQ(resets.size(), resetsAvant + 1);
+            EXPECT_EQ(resets.back(), c.code);
+        }
+        server->faults().clear();
+        ControllerExternalData::ResetForTesting();
+        ControllerExternalData::SetHttpClient(http);
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+        PingUtility::ResetForTesting();
+    }
+}
+
+}  // namespace
+}  // namespace localserver::testing
