@@ -41,6 +41,7 @@
 #include "social/DataPopup_ConnectFacebook.h"
 #include "social/FacebookController.h"
 #include "social/ModelSocial.h"
+#include "ui/LiensExternes.h"
 #include "ui/UiKitServices.h"
 
 using platform::Callback;
@@ -587,6 +588,11 @@ void ViewManager::HandleNotifLinks(const std::optional<std::string>& param, cons
     if (!param) return;
     const std::string& p = *param;
     if (p.rfind("flash::", 0) != 0) {
+        // A server's card address leaves the game only by http or https.
+        if (!LiensExternes::EstOuvrable(p)) {
+            Logger::Log("ViewManager", "lien de carte refusé");
+            return;
+        }
         if (target)
             ouvrirNavigateur(p);
         else

@@ -6,6 +6,7 @@
 #include "app/ViewManager.h"
 #include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
+#include "home/CarouselNotifs.h"
 #include "home/DailyBonus.h"
 #include "home/HomePaysageLayoutGroup.h"
 #include "home/HomeView.h"
@@ -265,6 +266,7 @@ void HomeScene::Build() {
     GameObject* groupe = colonne(paysage);
     GameObject* carrousel = rect(paysage, "carousel_notifs", {440, 170}, {-90, 0});
     ancrer(carrousel, {0.5f, 0}, {0.5f, 0});
+    CarouselNotifs::Construire(*carrousel);
 
     // The help link, under the Play button.
     GameObject* aide = rect(paysage, "LienAide", {520, 50}, {0, 232});

@@ -7,6 +7,7 @@
 #include "foundation/SetTimeout.h"
 #include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
+#include "home/CarouselNotifs.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/DailyBonus.h"
 #include "home/HomePaysageLayoutGroup.h"
@@ -150,6 +151,7 @@ void HomeView::UpdateView() {
     if (auto* menu = BoutonMenu()) menu->SetClignote(ModelJoueur::NewMail > 0);
     if (_menuDepliant) _menuDepliant->UpdateMenu();
     if (_dailyBonus) _dailyBonus->UpdateText();
+    if (auto* carrousel = composant<CarouselNotifs>(_lNotifs)) carrousel->UpdateNotif();
 }
 
 void HomeView::MajBoutonsNew() {
