@@ -46,7 +46,7 @@ void construire(GameObject& racine) {
     c->setOverrideSorting(true);
     c->setSortingOrder(AnimeGainBonus::ORDRE_REPOS);
     GameObject* voile = stretched(&racine, "Overlay");
-    SceneBuilding::addImage(voile, "ui/white", {0.03f, 0.02f, 0.1f, 0.78f});
+    SceneBuilding::addImage(voile, "ui/white", {0.03f, 0.02f, 0.1f, 0.88f});
     GameObject* rosace = rect(&racine, "Rosace", {760, 760}, {});
     SceneBuilding::addImage(rosace, "fx/star", {1, 0.93f, 0.55f, 1})->setRaycastTarget(false);
     GameObject* groupe = rect(&racine, "GroupeGain", {520, 200}, {});
