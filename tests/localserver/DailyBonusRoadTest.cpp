@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,17 +57,10 @@ protected:
     static inline long long heure = 1'800'000'000;
 
     DailyBonusRoadTest() {
-        ServerOptions options;
-        options.quiet = true;
-        options.clock = [] { return heure; };
         donnees = std::filesystem::temp_directory_path() / ("zf-bonus-road-" + std::to_string(::getpid()));
         std::filesystem::remove_all(donnees);
-        std::filesystem::create_directories(donnees);
-        options.dataDir = donnees;
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        started = server->start(&error);
-        EXPECT_TRUE(started) << error;
+        std::filesystem::create_directories(donnees / "data");
+        demarrer(ZF_LOCALSERVER_FIXTURES);
         platform::setSavedPreferences(&prefs);
         Settings::SetAutoriserHttpLoopback(true);
         ParamServeur::RestaurerValeursIntegrees();
@@ -102,6 +97,31 @@ protected:
         server->stop();
         std::error_code ec;
         std::filesystem::remove_all(donnees, ec);
+    }
+    void demarrer(const std::filesystem::path& fixtures) {
+        if (server) server->stop();
+        ServerOptions options;
+        options.quiet = true;
+        options.clock = [] { return heure; };
+        options.dataDir = donnees / "data";
+        options.fixtures = fixtures;
+        server = std::make_unique<GameServer>(options);
+        std::string error;
+        started = server->start(&error);
+        EXPECT_TRUE(started) << error;
+    }
+    // The server again, on a copy of the fixtures offering this bonus.
+    void bonusDuJour(const platform::Json& bonus) {
+        const auto copie = donnees / "fixtures";
+        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, copie, std::filesystem::copy_options::recursive);
+        std::ifstream in(copie / "home.json");
+        platform::Json home =
+            platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json());
+        in.close();
+        home["bonus_du_jour"] = bonus;
+        std::ofstream(copie / "home.json", std::ios::trunc) << platform::toCompactJson(home);
+        demarrer(copie);
+        ParamServeur::SetURLBase(server->baseUrl());
     }
     void frame(double dt) {
         if (http->inFlight() > 0) http->waitForActivity(2);
@@ -175,6 +195,24 @@ TEST_F(DailyBonusRoadTest, TheClaimCreditsTheBonusOnceAndTheNextLoginThatDayHasN
     Login();
     ASSERT_TRUE(ModelPrincipal::bonus_du_jour) << "the next day";
     heure -= 86400;
+}
+
+// The piggy-bank and token bonuses reach the wallet and the token count.
+TEST_F(DailyBonusRoadTest, PiggyBankAndTokenBonusesReachTheirBalances) {
+    ASSERT_TRUE(started);
+    bonusDuJour({{"gems", 0}, {"tirelire", 7}, {"jetons", 3}});
+    ASSERT_TRUE(started);
+    StartUp();
+    ASSERT_TRUE(ModelPrincipal::bonus_du_jour);
+    EXPECT_EQ(ModelPrincipal::bonus_du_jour->getType(), 1) << "the piggy bank comes before the tokens";
+    const int tirelire = ModelJoueur::Tirelire;
+    EXPECT_EQ(ModelSocial::NbJetons(), 0);
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::DAILY_BONUS)));
+    EXPECT_EQ(ModelJoueur::Tirelire, tirelire + 7);
+    EXPECT_EQ(ModelSocial::NbJetons(), 3);
+    Login();
+    EXPECT_EQ(ModelSocial::NbJetons(), 3) << "the login gives the tokens back";
+    EXPECT_EQ(ModelJoueur::Tirelire, tirelire + 7);
 }
 
 TEST_F(DailyBonusRoadTest, TheClaimsFaultsEndInTheirResultCodes) {
