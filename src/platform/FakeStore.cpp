@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <random>
 
 #include "platform/Engine.h"
 #include "platform/JsonAccess.h"
@@ -75,6 +76,10 @@ const char* PurchaseFailureName(PurchaseFailure r) {
 }
 
 FakeStore::FakeStore(Options options) : options_(std::move(options)) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx",
+                  static_cast<unsigned long long>(std::random_device{}()) << 32 | std::random_device{}());
+    prefix_ = buf;
     vivants().push_back(this);
     load();
 }
@@ -273,7 +278,8 @@ void FakeStore::InitiatePurchase(const std::string& id) {
     }
     // Charged now: the transaction is on disk before anything answers.
     Transaction t;
-    t.txn = "FT" + std::to_string(nextTxn_++);
+    // Unique across runs and devices, as a store's transaction ids are.
+    t.txn = "FT" + std::to_string(nextTxn_++) + "-" + prefix_;
     t.product = id;
     t.receipt = MakeReceipt(options_.key, t.txn, id);
     transactions_.push_back(t);

@@ -114,6 +114,7 @@ private:
     StoreListener* listener_ = nullptr;
     std::vector<Transaction> transactions_;
     long long nextTxn_ = 1;
+    std::string prefix_;
     std::deque<std::pair<Outcome, double>> script_;
     std::vector<Answer> queue_;
 };

@@ -38,6 +38,7 @@ Ecouteur& ecouteur() {
 }
 
 void afficherEchec() {
+    Logger::LogErrorToServer("[Boutique] dialog 1356/1357");
     ViewManager::AffichePopupSTD_NO_BTN(ModelTexte::GetTexte(1356), ModelTexte::GetTexte(1357).value_or(""), true);
 }
 
