@@ -42,6 +42,8 @@ namespace {
 
 using platform::FakeStore;
 
+std::string reportUrl() { return ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER)]; }
+
 class ShopRoadTest : public testing_support::EngineFixture {
 public:
     ShopRoadTest() {
@@ -66,6 +68,7 @@ public:
         std::filesystem::remove_all(cache);
         platform::PersistentData::setFolder(cache.string());
         Logger::SetHttpClient(http);
+        Logger::SetErrorReportUrlSource(&reportUrl);
         WWWLoader::SetHttpClient(http);
         ShellServices::Get().AnimeGainGems = [this](const std::string& t) { gains.push_back(t); };
         ShellEchange::ResetGameFromError =
@@ -77,6 +80,7 @@ public:
         ControllerExternalData::ResetForTesting();
         PingUtility::ResetForTesting();
         ControllerExternalData::SetHttpClient(nullptr);
+        Logger::SetErrorReportUrlSource(nullptr);
         Logger::SetHttpClient(nullptr);
         WWWLoader::SetHttpClient(nullptr);
         platform::DeviceServices::Reset();
@@ -228,6 +232,11 @@ public:
     // The invariants of every transaction of the row.
     void checkTransactions(const std::string& row) {
         EXPECT_EQ(confirmedUnvalidated, 0) << row << ": confirmed before the ledger had it";
+        // The shop's lines reach the error reports (posted on the frame loop).
+        pumpUntil([this] { return http->inFlight() == 0; });
+        bool reported = false;
+        for (const auto& r : server->reports()) reported |= r.find("[Boutique]") != std::string::npos;
+        EXPECT_TRUE(reported) << row;
         const std::string journal = serverLog();
         for (const auto& t : store->Transactions()) {
             for (const auto& e : log().entries)
