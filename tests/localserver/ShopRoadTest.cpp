@@ -467,3 +467,57 @@ TEST_F(ShopRoadTest, NoPurchaseIsLostOrDoubled) {
 
 }  // namespace
 }  // namespace localserver::testing
+
+namespace localserver::testing {
+namespace {
+
+TEST_F(ShopRoadTest, OneInitialisationAtATimeAndAResetDropsWhatWaited) {
+    ASSERT_TRUE(started);
+    fresh("init");
+    auto readies = std::make_shared<std::vector<std::string>>();
+    auto ready = [readies](std::string who) {
+        return platform::Delegate<bool>::lambda([readies, who](bool ok) { readies->push_back(who + (ok ? "+" : "-")); });
+    };
+    auto catalogues = [this] {
+        std::size_t n = 0;
+        for (const auto& r : server->requests()) n += r.action == "GET_PAIEMENT_MOBILE";
+        return n;
+    };
+
+    // A new process's store: the second call, forced, waits for the first.
+    Boutique::ResetForTesting();
+    newStore();
+    platform::DeviceEventLog::Clear();
+    const std::size_t before = catalogues();
+    Boutique::InitialiserBoutique(ready("a"), false);
+    Boutique::InitialiserBoutique(ready("b"), true);
+    settle();
+    EXPECT_EQ(*readies, (std::vector<std::string>{"a+", "b+"}));
+    EXPECT_EQ(platform::DeviceEventLog::Count("store.init "), 1u);
+    EXPECT_EQ(catalogues() - before, 1u);
+
+    // A purchase that waits for the initialisation counts as under way.
+    Boutique::ResetForTesting();
+    newStore();
+    answer->clear();
+    EXPECT_TRUE(buy("gems25"));
+    EXPECT_TRUE(Boutique::AchatEnCours);
+    EXPECT_FALSE(buy("gems10"));
+    settle();
+    EXPECT_EQ(*answer, (std::vector<bool>{false, true}));
+    EXPECT_EQ(platform::DeviceEventLog::Count("store.purchase"), 1u);
+
+    // A reset drops the callers still waiting: a late answer reaches none.
+    readies->clear();
+    Boutique::InitialiserBoutique(ready("stale"), true);
+    Boutique::ResetBoutique();
+    settle();
+    EXPECT_TRUE(readies->empty());
+    Boutique::InitialiserBoutique(ready("after"), true);
+    settle();
+    EXPECT_EQ(*readies, std::vector<std::string>{"after+"});
+    checkTransactions("init");
+}
+
+}  // namespace
+}  // namespace localserver::testing
