@@ -288,7 +288,10 @@ void Boutique::validationRecue(const std::string& cle, std::uint64_t generation)
     // Credited, or its receipt refused for good: the store may close it.
     magasin().ConfirmPendingPurchase(v.produit);
     const bool ok = statut == "OK";
-    if (ok) AppsFlyerIntegration::SendPurchase("EUR", ModelPaiements::last_payment_benefEUR, ModelPaiements::last_payment_gem);
+    if (ok) {
+        AppsFlyerIntegration::SendPurchase("EUR", ModelPaiements::last_payment_benefEUR, ModelPaiements::last_payment_gem);
+        if (JournalAchatSocial) JournalAchatSocial(v.prix, v.devise);
+    }
     else if (v.doublon) afficherEchec();
     terminer(v, ok);
 }

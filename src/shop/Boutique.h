@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 #include "platform/StorePayments.h"
 #include "shop/ModelPaiement.h"
 
@@ -40,6 +41,11 @@ public:
     static std::size_t ValidationsEnCours() { return validations_.size(); }
     // A short hash of a receipt, what logs show of it.
     static std::string Empreinte(const std::string& receipt);
+
+    // The social SDK's purchase log (price, ISO currency) of a validated
+    // purchase; the social controller installs it.
+    static inline platform::Delegate<float, const std::string&> JournalAchatSocial;
+    static platform::HookStates Hooks() { return {{"Boutique.JournalAchatSocial", JournalAchatSocial.isNull()}}; }
 
     static void ResetForTesting();
 

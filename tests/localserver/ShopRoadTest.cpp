@@ -289,9 +289,14 @@ TEST_F(ShopRoadTest, NoPurchaseIsLostOrDoubled) {
     const std::vector<Row> rows = {
         {"happy_path",
          [](ShopRoadTest& t) {
+             std::vector<std::string> social;
+             Boutique::JournalAchatSocial = platform::Delegate<float, const std::string&>::lambda(
+                 [&social](float prix, const std::string& devise) { social.push_back(std::to_string(prix) + devise); });
              EXPECT_TRUE(t.buy("gems25"));
              t.settle();
+             Boutique::JournalAchatSocial = {};
              EXPECT_EQ(platform::DeviceEventLog::Count("attribution.event af_purchase"), 1u);
+             EXPECT_EQ(social, std::vector<std::string>{"2.490000EUR"}) << "the store's price of the pack";
          },
          {true}, 1, 1, kGems25, 0, {}},
         {"replay_at_start_up",
