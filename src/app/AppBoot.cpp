@@ -209,6 +209,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
         store.transactionsFile = "store/transactions.json";
         store.key = std::string(Settings::CLE_RECUS_MAGASIN);
         store.init = profil.store;
+        store.askInWindow = options.storeAsksInWindow;
         platform::DeviceServices::InstallStore(std::make_shared<platform::FakeStore>(std::move(store)));
     }
 

@@ -84,7 +84,10 @@ FakeStore::FakeStore(Options options) : options_(std::move(options)) {
     load();
 }
 
-FakeStore::~FakeStore() { std::erase(vivants(), this); }
+FakeStore::~FakeStore() {
+    std::erase(vivants(), this);
+    if (FakeStoreSheet* s = sheet_.get()) s->gameObject().engine().destroy(&s->gameObject());
+}
 
 std::vector<FakeStore::Item> FakeStore::DefaultProducts() {
     struct Pack {
@@ -249,6 +252,7 @@ void FakeStore::Script(Outcome outcome, double delay) { script_.emplace_back(out
 
 void FakeStore::InitiatePurchase(const std::string& id) {
     DeviceEventLog::Record("store.purchase " + id);
+    const bool asked = !script_.empty();
     auto [outcome, delay] = script_.empty() ? std::pair{Outcome::Success, 0.0} : script_.front();
     if (!script_.empty()) script_.pop_front();
     const FakeStore::Item* p = initialised_ ? product(id) : nullptr;
@@ -265,6 +269,36 @@ void FakeStore::InitiatePurchase(const std::string& id) {
         later(delay, [this, id] {
             auto snap = Product(id);
             DeviceEventLog::Record("store.duplicate " + id);
+            if (listener_) listener_->OnPurchaseFailed(snap ? &*snap : nullptr, PurchaseFailure::DuplicateTransaction);
+        });
+        return;
+    }
+    if (options_.askInWindow && !asked && !Sheet()) {
+        if (Engine* e = Engine::currentOrNull()) {
+            std::weak_ptr<int> vivant = life_;
+            sheet_ = FakeStoreSheet::Show(*e, p->metadata.localizedTitle, p->metadata.localizedPriceString,
+                                          [this, vivant, id](FakeStoreSheet::Choice c) {
+                                              if (vivant.expired()) return;
+                                              DeviceEventLog::Record(std::string("store.sheet ") +
+                                                                     (c == FakeStoreSheet::Choice::Buy      ? "buy"
+                                                                      : c == FakeStoreSheet::Choice::Cancel ? "cancel"
+                                                                                                            : "fail"));
+                                              conclude(id,
+                                                       c == FakeStoreSheet::Choice::Buy      ? Outcome::Success
+                                                       : c == FakeStoreSheet::Choice::Cancel ? Outcome::Cancel
+                                                                                             : Outcome::Declined,
+                                                       0);
+                                          });
+            return;
+        }
+    }
+    conclude(id, outcome, delay);
+}
+
+void FakeStore::conclude(const std::string& id, Outcome outcome, double delay) {
+    if (open(id)) {
+        later(delay, [this, id] {
+            auto snap = Product(id);
             if (listener_) listener_->OnPurchaseFailed(snap ? &*snap : nullptr, PurchaseFailure::DuplicateTransaction);
         });
         return;

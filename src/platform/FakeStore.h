@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/DeviceProfile.h"
+#include "platform/FakeStoreSheet.h"
+#include "platform/Ref.h"
 #include "platform/Json.h"
 #include "platform/StorePayments.h"
 
@@ -52,6 +54,8 @@ public:
         std::string key;               // receipts' signing key
         DeviceProfile::Step init;      // the initialisation's answer
         StoreInitFailure initFailure = StoreInitFailure::PurchasingUnavailable;
+        // In a window: an unscripted purchase asks the player (Buy, Cancel, Fail).
+        bool askInWindow = false;
     };
 
     explicit FakeStore(Options options);
@@ -75,6 +79,8 @@ public:
     std::function<void(const Transaction&)> OnConfirm;
     // Answers still waiting.
     std::size_t Waiting() const { return queue_.size(); }
+    // The purchase sheet on screen, or null.
+    FakeStoreSheet* Sheet() const { return sheet_ && !sheet_->chosen() ? sheet_.get() : nullptr; }
 
     // The six packs and the welcome pack of the local server's catalogue, both
     // forms of each pack id.
@@ -101,6 +107,7 @@ private:
         std::function<void()> run;
     };
     void later(double delay, std::function<void()> run);
+    void conclude(const std::string& id, Outcome outcome, double delay);
     const Item* product(const std::string& id) const;
     Transaction* open(const std::string& productId);
     void deliver(const std::string& txn, bool withReceipt);
@@ -117,6 +124,8 @@ private:
     std::string prefix_;
     std::deque<std::pair<Outcome, double>> script_;
     std::vector<Answer> queue_;
+    Ref<FakeStoreSheet> sheet_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform

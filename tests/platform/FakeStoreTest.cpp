@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/FakeStore.h"
+#include "platform/FakeStoreSheet.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/PersistentData.h"
 #include "support/EngineFixture.h"
 #include "support/ScratchDir.h"
@@ -212,6 +215,46 @@ TEST_F(FakeStoreTest, AnInitialisationCanFailOrNeverAnswer) {
     silent.Initialise({"gems10"}, &listener);
     frames(10);
     EXPECT_EQ(listener.events.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FakeStoreTest, InAWindowThePlayerBuysCancelsOrFails) {
+    FakeStore::Options o;
+    o.askInWindow = true;
+    FakeStore store(o);
+    store.Initialise({"gems10"}, &listener);
+    frames(2);
+    struct Cas {
+        platform::FakeStoreSheet::Choice choice;
+        std::string event;
+    } cas[] = {
+        {platform::FakeStoreSheet::Choice::Cancel, "failed gems10 UserCancelled"},
+        {platform::FakeStoreSheet::Choice::Fail, "failed gems10 PaymentDeclined"},
+        {platform::FakeStoreSheet::Choice::Buy, "process gems10 receipt"},
+    };
+    for (const auto& c : cas) {
+        store.InitiatePurchase("gems10");
+        frames(1);
+        ASSERT_TRUE(store.Sheet());
+        const auto n = listener.events.size();
+        EXPECT_TRUE(store.Transactions().empty()) << "nothing charged while the sheet waits";
+        platform::ui::UiSystem::of(engine()).events().click(*store.Sheet()->button(c.choice));
+        frames(2);
+        EXPECT_FALSE(store.Sheet()) << "gone after one choice";
+        ASSERT_EQ(listener.events.size(), n + 1);
+        EXPECT_EQ(listener.events.back(), c.event);
+    }
+    EXPECT_EQ(store.Transactions().size(), 1u);
+    // A sheet left open goes with its store.
+    listener.result = PurchaseResult::Complete;
+    store.Redeliver("gems10");
+    frames(1);
+    store.InitiatePurchase("gems10");
+    frames(1);
+    EXPECT_TRUE(store.Sheet());
 }
 
 }  // namespace
