@@ -425,6 +425,23 @@ TEST_F(ShopRoadTest, NoPurchaseIsLostOrDoubled) {
              EXPECT_GE(e->validations, 2);
          },
          {}, 1, 1, kGems25, 0, {}},
+        {"no_catalogue_record",
+         [](ShopRoadTest& t) {
+             t.store->Script(FakeStore::Outcome::NoReceipt);
+             EXPECT_TRUE(t.buy("gems10"));
+             t.settle();
+             // A catalogue that no longer sells the pack: the store's own price goes with the receipt.
+             ModelPaiements::paiements.erase(ModelPaiements::paiements.begin());
+             ASSERT_FALSE(ModelPaiements::WithID("gems10"));
+             t.store->Redeliver("gems10");
+             t.settle();
+             platform::Json payload;
+             for (const auto& r : t.server->requests())
+                 if (r.action == "VALIDE_PAIEMENT_MOBILE") payload = r.payload;
+             EXPECT_EQ(payload["code_devise"], "EUR");
+             EXPECT_NEAR(payload["prix_devise"].get<double>(), 0.99, 1e-6);
+         },
+         {false}, 1, 1, kGems10, 0, {"+ 100"}},
         {"two_buy_calls",
          [](ShopRoadTest& t) {
              auto second = std::make_shared<std::vector<bool>>();
