@@ -173,6 +173,9 @@ void FakeStore::later(double delay, std::function<void()> run) {
     Engine* e = Engine::currentOrNull();
     if (!e) return;
     if (!e->hasPhaseHook(Phase::Timers, HOOK)) e->addPhaseHook(Phase::Timers, HOOK, &avancer);
+    // Answers due on another engine's clock never run on this one.
+    if (engine_ != e) queue_.clear();
+    engine_ = e;
     queue_.push_back({e->time().unscaledTime + std::max(0.0, delay), e->time().frameCount, std::move(run)});
 }
 

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class Engine;
+
 // The desktop stand-in of the app store. Products come from a table; every
 // charge opens a transaction kept in a file of the data folder (written
 // whole to a temporary file and renamed, so a killed process leaves the last
@@ -125,6 +127,7 @@ private:
     std::deque<std::pair<Outcome, double>> script_;
     std::vector<Answer> queue_;
     Ref<FakeStoreSheet> sheet_;
+    const Engine* engine_ = nullptr;  // compared only, never followed
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
