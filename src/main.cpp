@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
     // One transport for the exchange, the downloads and the error reports.
     auto http = std::make_shared<platform::CurlHttpClient>();
     if (scene == "game") {
+        boot.storeAsksInWindow = !headless;
         if (!AppBoot::Build(engine, boot, http, &error)) {
             std::cerr << "zanfora: " << error << "\n";
             return 64;

@@ -56,6 +56,7 @@
 #include "platform/GameObject.h"
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
+#include "platform/FakeStore.h"
 #include "platform/StandInDeviceServices.h"
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
@@ -203,6 +204,16 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
         profil = *p;
     }
     platform::StandInDeviceServices::Install(profil);
+    {
+        // The stand-in store keeps its transactions beside the cache, so a
+        // purchase a killed run left open is validated at the next start.
+        platform::FakeStore::Options store;
+        store.transactionsFile = "store/transactions.json";
+        store.key = std::string(Settings::CLE_RECUS_MAGASIN);
+        store.init = profil.store;
+        store.askInWindow = options.storeAsksInWindow;
+        platform::DeviceServices::InstallStore(std::make_shared<platform::FakeStore>(std::move(store)));
+    }
 
     // The saved preferences beside the cache, in their own file.
     const auto chemin = std::filesystem::path(platform::PersistentData::folder()) / "preferences.json";

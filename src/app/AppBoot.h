@@ -22,6 +22,8 @@ public:
         std::string dataDir;
         // A device profile (JSON) for the device service stand-ins; empty: defaults.
         std::string deviceProfile;
+        // In a window the stand-in store asks the player (Buy, Cancel, Fail).
+        bool storeAsksInWindow = false;
     };
 
     // False (and why) when a setting cannot be used.

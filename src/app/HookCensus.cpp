@@ -11,6 +11,7 @@
 #include "net/ExternalURLs.h"
 #include "net/ParamServeur.h"
 #include "net/ShellEchange.h"
+#include "shop/Boutique.h"
 #include "ui/UiKitServices.h"
 
 const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
@@ -45,6 +46,7 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.ReAfficherBoutique", "the shop (ComportementBoutique)"},
         {"ShellServices.BoutiqueClosed", "the shop (Boutique)"},
         {"ShellServices.ShowPasAssezGems", "the shop (PasAssezDeGems)"},
+        {"Boutique.JournalAchatSocial", "the social controller (the SDK's purchase log)"},
         // The social network and the rankings.
         {"ShellServices.CallFacebookLogin", "the Facebook login (FacebookController)"},
         {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
@@ -66,7 +68,7 @@ platform::HookStates HookCensus::Tous() {
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
                        ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(),
-                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks()})
+                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;
 }

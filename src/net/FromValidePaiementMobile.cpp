@@ -21,7 +21,11 @@ std::int32_t FromValidePaiementMobile::PaseDatas(const Json& jsonobject) {
     EcrituresDifferees w;
     const Json* st = platform::jsonMember(s, "status");
     const std::string status = st ? EcrituresDifferees::TexteStrict(*st, "status") : std::string("FAIL");
-    w.Ajouter([status] { ModelPaiements::last_payment_status = status; });
+    // Without a status nothing says whether the server credited the purchase.
+    w.Ajouter([status, absent = st == nullptr] {
+        ModelPaiements::last_payment_status = status;
+        ModelPaiements::last_payment_status_absent = absent;
+    });
     if (const Json* d = ExtensionsDico::GetDictionary(s, "datas")) {
         w.Entier(d, "gem", ModelJoueur::NbGems);
         w.Entier(d, "pts_fidelite", ModelJoueur::PtsFidelite);

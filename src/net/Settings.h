@@ -33,6 +33,10 @@ struct Settings {
     static constexpr std::size_t TAILLE_ALPHABET_COMPLET = 165;
     static constexpr std::size_t TAILLE_ALPHABET_LIMITE = 60;
 
+    // The key the desktop stand-in store signs its receipts with, and the local
+    // server checks them with. A test key: it protects nothing.
+    static constexpr std::string_view CLE_RECUS_MAGASIN = "zanfora-fake-store-test-key";
+
     // The attribution service's developer key: ZF_ATTRIBUTION_KEY when set, else
     // the build's value. Never logged.
     static std::string CleAttribution();

@@ -19,7 +19,7 @@ PushService& DeviceServices::Push() { return assurer(), *actuels().push; }
 GameServicesClient& DeviceServices::GameServices() { return assurer(), *actuels().gameServices; }
 SocialSdk& DeviceServices::Social() { return assurer(), *actuels().social; }
 AttributionSdk& DeviceServices::Attribution() { return assurer(), *actuels().attribution; }
-StoreCatalogue& DeviceServices::Store() { return assurer(), *actuels().store; }
+StorePaymentService& DeviceServices::Store() { return assurer(), *actuels().store; }
 AnalyticsService& DeviceServices::Analytics() { return assurer(), *actuels().analytics; }
 bool DeviceServices::IsAndroid() { return assurer(), actuels().android; }
 
@@ -41,6 +41,11 @@ void DeviceServices::Install(Set services) {
         if (!services.analytics) services.analytics = defaut.analytics;
     }
     actuels() = std::move(services);
+}
+
+void DeviceServices::InstallStore(std::shared_ptr<StorePaymentService> store) {
+    assurer();
+    if (store) actuels().store = std::move(store);
 }
 
 void DeviceServices::Reset() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Callback.h"
+#include "platform/StorePayments.h"
 
 namespace platform {
 
@@ -83,15 +84,6 @@ public:
     virtual void RecordEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
 };
 
-// The store's product catalogue.
-class StoreCatalogue {
-public:
-    virtual ~StoreCatalogue() = default;
-    virtual bool IsInitialised() const = 0;
-    // Ends with true when the store reports itself initialised, false when it fails.
-    virtual void Initialise(Delegate<bool> done) = 0;
-};
-
 // Analytics: receives the player id, gender and birth year.
 class AnalyticsService {
 public:
@@ -108,7 +100,7 @@ public:
     static GameServicesClient& GameServices();
     static SocialSdk& Social();
     static AttributionSdk& Attribution();
-    static StoreCatalogue& Store();
+    static StorePaymentService& Store();
     static AnalyticsService& Analytics();
     // False off Android-like devices (the push step then needs the opt-in).
     static bool IsAndroid();
@@ -119,12 +111,14 @@ public:
         std::shared_ptr<GameServicesClient> gameServices;
         std::shared_ptr<SocialSdk> social;
         std::shared_ptr<AttributionSdk> attribution;
-        std::shared_ptr<StoreCatalogue> store;
+        std::shared_ptr<StorePaymentService> store;
         std::shared_ptr<AnalyticsService> analytics;
         bool android = true;
     };
     // Replaces the services; an empty slot takes the default stand-in.
     static void Install(Set services);
+    // Replaces the store alone (the desktop's stand-in store with its file).
+    static void InstallStore(std::shared_ptr<StorePaymentService> store);
     // Back to the default stand-ins.
     static void Reset();
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Engine.h"
+#include "platform/FakeStore.h"
 
 namespace platform {
 
@@ -207,26 +208,6 @@ private:
     DeviceProfile p_;
 };
 
-class StoreStandIn : public StoreCatalogue {
-public:
-    explicit StoreStandIn(const DeviceProfile& p) : p_(p) {}
-    bool IsInitialised() const override { return initialised_; }
-    void Initialise(Delegate<bool> done) override {
-        DeviceEventLog::Record("store.init");
-        std::weak_ptr<int> vivant = vie_;
-        plusTard(p_.store, [this, vivant, done] {
-            if (vivant.expired()) return;
-            initialised_ = succes(p_.store);
-            done(initialised_);
-        });
-    }
-
-private:
-    DeviceProfile p_;
-    bool initialised_ = false;
-    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
-};
-
 class AnalyticsStandIn : public AnalyticsService {
 public:
     void SetUserId(const std::string& id) override { DeviceEventLog::Record("analytics.user " + id); }
@@ -252,7 +233,9 @@ void StandInDeviceServices::Install(const DeviceProfile& profile) {
     s.gameServices = std::make_shared<GameServicesStandIn>(profile);
     s.social = std::make_shared<SocialStandIn>(profile);
     s.attribution = std::make_shared<AttributionStandIn>(profile);
-    s.store = std::make_shared<StoreStandIn>(profile);
+    FakeStore::Options store;
+    store.init = profile.store;
+    s.store = std::make_shared<FakeStore>(std::move(store));
     s.analytics = std::make_shared<AnalyticsStandIn>();
     s.android = profile.android;
     DeviceServices::Install(std::move(s));

@@ -616,14 +616,6 @@ ActionReply GameLogic::changeLangue(const ActionRequest& request) {
     return r;
 }
 
-ActionReply GameLogic::getPaiements(const ActionRequest& request) {
-    ActionReply r = acknowledge(request, "get_paiements_mobile", "xml");
-    r.body["get_paiements_mobile"]["infos_paiements"] = {{"paiements", Json::array()}, {"fidelite", Json::array()},
-                                                         {"welcome_pack", 0},         {"isPromo", 0},
-                                                         {"fin", 0},                  {"pts_fidelite", 0}};
-    return r;
-}
-
 ActionReply GameLogic::syncGameService(const ActionRequest& request) {
     ActionReply r;
     r.idKey = "xml_id";
@@ -641,6 +633,18 @@ ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
     ActionReply r = acknowledge(request, "validerBonus", "xml");
     r.body["validerBonus"]["maj"] = DailyBonusActions::balances(*player);
     return r;
+}
+
+std::optional<PlayerState> GameLogic::changePlayer(const std::string& session,
+                                                  const std::function<void(PlayerState&)>& change) {
+    std::lock_guard lock(mutex_);
+    ActionRequest request;
+    request.session = session;
+    auto player = playerOf(request);
+    if (!player) return std::nullopt;
+    change(*player);
+    players_.put(*player);
+    return player;
 }
 
 ActionReply GameLogic::acknowledge(const ActionRequest& request, const std::string& serviceKey,

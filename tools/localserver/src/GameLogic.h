@@ -54,7 +54,6 @@ public:
     ActionReply videoM3(const ActionRequest& request);
     ActionReply sharedObject(const ActionRequest& request);
     ActionReply changeLangue(const ActionRequest& request);
-    ActionReply getPaiements(const ActionRequest& request);
     ActionReply syncGameService(const ActionRequest& request);
     ActionReply dailyBonus(const ActionRequest& request);
     // The push opt-in's answers: service 1 (question answered), 2 (registration id).
@@ -72,6 +71,10 @@ public:
     // Replies that only acknowledge: {service: {idKey: id, ...extra}}.
     ActionReply acknowledge(const ActionRequest& request, const std::string& serviceKey, const std::string& idKey,
                             const platform::Json& extra = nullptr);
+
+    // Changes the session's player under the one lock and writes it; nothing
+    // without a logged-in player. The shop's validations credit gems this way.
+    std::optional<PlayerState> changePlayer(const std::string& session, const std::function<void(PlayerState&)>& change);
 
     // The player a session belongs to, once it logged in.
     std::optional<long long> playerOfSession(const std::string& session) const;

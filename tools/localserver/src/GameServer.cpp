@@ -115,6 +115,8 @@ bool GameServer::start(std::string* error) {
     if (!learnEndpoints(&why)) return fail(why);
     logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
                                          [this](const std::string& line) { log_.line(line); });
+    shop_ = std::make_unique<ShopActions>(*logic_, options_.clock, [this](const std::string& line) { log_.line(line); });
+    if (!shop_->load(options_.fixtures, options_.dataDir, &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -302,7 +304,8 @@ void GameServer::installRoutes() {
         {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},
         {A::SHARED_OBJECT, [&g](const ActionRequest& r) { return g.sharedObject(r); }},
         {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
-        {A::GET_PAIEMENT_MOBILE, [&g](const ActionRequest& r) { return g.getPaiements(r); }},
+        {A::GET_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->catalogue(r); }},
+        {A::VALIDE_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->validate(r); }},
         {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
         {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
@@ -649,6 +652,20 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         rule.retryXmlId = number("xml_id", 0);
         faults_.add(rule);
         log_.line("[localserver] fault armed: " + target + " " + faultKindName(*kind));
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "shop") {
+        // The next validations' replies: no_status, xml_id_zero, lost_reply, refuse or normal.
+        auto mode = ShopActions::modeFromName(valueOf(form, "mode"));
+        if (!mode) {
+            res.status = 400;
+            res.set_content("need a known mode", "text/plain");
+            return;
+        }
+        int count = 1;
+        if (const std::string* c = form.Valeur("count"); c && !c->empty() && c->find_first_not_of("-0123456789") == std::string::npos && c->size() < 8)
+            count = std::stoi(*c);
+        shop_->setMode(*mode, count);
+        log_.line("[localserver] shop mode armed: " + valueOf(form, "mode"));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "release") {
         // Every request held by a fault goes on now: a hang to its normal reply.

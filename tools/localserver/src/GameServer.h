@@ -16,6 +16,7 @@
 #include "FaultSwitches.h"
 #include "Fixtures.h"
 #include "GameLogic.h"
+#include "ShopActions.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
 #include "ServerLog.h"
@@ -79,6 +80,7 @@ public:
     FaultSwitches& faults() { return faults_; }
     // The game side, for tests that read what it kept (after start).
     GameLogic* logic() { return logic_.get(); }
+    ShopActions& shop() { return *shop_; }
     std::vector<RequestRecord> requests() const;
     std::vector<std::string> reports() const;
     PlayerStore& players() { return *players_; }
@@ -114,6 +116,7 @@ private:
     Fixtures fixtures_;
     std::unique_ptr<PlayerStore> players_;
     std::unique_ptr<GameLogic> logic_;
+    std::unique_ptr<ShopActions> shop_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;

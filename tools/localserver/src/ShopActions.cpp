@@ -1,0 +1,243 @@
+#include "ShopActions.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "net/Settings.h"
+#include "platform/FakeStore.h"
+
+namespace localserver {
+
+using platform::Json;
+
+namespace {
+constexpr const char* kSessionUnknown = "ERREUR SITE DECO";
+
+int intOf(const Json& o, const char* key, int fallback = 0) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_number() ? it->get<int>() : fallback;
+}
+double numberOf(const Json& o, const char* key, double fallback = 0) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_number() ? it->get<double>() : fallback;
+}
+// A short hash of a receipt, for the log: the receipt itself never goes there.
+std::string shortHash(const std::string& text) {
+    unsigned long long h = 14695981039346656037ULL;
+    for (unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    char buf[9];
+    std::snprintf(buf, sizeof buf, "%08llx", h >> 32);
+    return buf;
+}
+}  // namespace
+
+ShopActions::ShopActions(GameLogic& logic, GameLogic::Clock clock, GameLogic::Log log)
+    : logic_(logic),
+      clock_(clock ? std::move(clock) : unixNow),
+      log_(log ? std::move(log) : [](const std::string&) {}) {}
+
+bool ShopActions::load(const std::filesystem::path& fixtures, const std::filesystem::path& dataDir, std::string* error) {
+    std::ifstream f(fixtures / "shop.json");
+    if (f) {
+        std::string text((std::istreambuf_iterator<char>(f)), {});
+        std::string why;
+        auto j = platform::parseJson(text, &why);
+        if (!j || !j->is_object()) {
+            if (error) *error = "shop.json: " + (why.empty() ? std::string("not an object") : why);
+            return false;
+        }
+        catalogue_ = *j;
+    }
+    std::lock_guard lock(mutex_);
+    ledger_.clear();
+    crowns_.clear();
+    if (dataDir.empty()) return true;
+    ledgerFile_ = dataDir / "shop_ledger.json";
+    std::ifstream l(ledgerFile_);
+    if (!l) return true;
+    std::string text((std::istreambuf_iterator<char>(l)), {});
+    auto j = platform::parseJson(text);
+    if (!j || !j->is_object()) {
+        if (error) *error = "shop_ledger.json is malformed";
+        return false;
+    }
+    try {
+        for (const Json& e : j->value("ledger", Json::array())) {
+            Entry en;
+            en.txn = e.value("txn", std::string());
+            en.product = e.value("product", std::string());
+            en.idj = e.value("idj", 0LL);
+            en.gems = e.value("gems", 0);
+            en.crowns = e.value("crowns", 0);
+            en.credited = e.value("credited", false);
+            en.validations = e.value("validations", 0);
+            if (!en.txn.empty()) ledger_[en.txn] = en;
+        }
+        for (const Json& c : j->value("crowns", Json::array()))
+            crowns_[c.value("idj", 0LL)] = c.value("crowns", 0);
+    } catch (const Json::exception&) {
+        if (error) *error = "shop_ledger.json has a value of the wrong type";
+        return false;
+    }
+    return true;
+}
+
+void ShopActions::saveLocked() const {
+    if (ledgerFile_.empty()) return;
+    Json l = Json::array();
+    for (const auto& [txn, e] : ledger_)
+        l.push_back({{"txn", e.txn},
+                     {"product", e.product},
+                     {"idj", e.idj},
+                     {"gems", e.gems},
+                     {"crowns", e.crowns},
+                     {"credited", e.credited},
+                     {"validations", e.validations}});
+    Json c = Json::array();
+    for (const auto& [idj, n] : crowns_) c.push_back({{"idj", idj}, {"crowns", n}});
+    const std::string text = Json{{"ledger", l}, {"crowns", c}}.dump(1);
+    // Written, synced and closed before the rename: a crash keeps the old ledger whole.
+    const auto tmp = ledgerFile_.string() + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return;
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
+                    ::fsync(fileno(f)) == 0;
+    std::fclose(f);
+    if (ok) std::rename(tmp.c_str(), ledgerFile_.c_str());
+}
+
+const Json* ShopActions::pack(const std::string& id) const {
+    auto w = catalogue_.find("welcome_pack");
+    if (w != catalogue_.end() && w->is_object() && w->value("payment_id", std::string()) == id) return &*w;
+    auto l = catalogue_.find("paiements");
+    if (l == catalogue_.end() || !l->is_array()) return nullptr;
+    for (const Json& p : *l) {
+        if (!p.is_object()) continue;
+        const std::string pid = p.value("payment_id", std::string());
+        if (pid == id || pid + "promo" == id || pid == id + "promo") return &p;
+    }
+    return nullptr;
+}
+
+int ShopActions::crownsOf(long long idj) const {
+    std::lock_guard lock(mutex_);
+    auto it = crowns_.find(idj);
+    return it == crowns_.end() ? 0 : it->second;
+}
+
+ActionReply ShopActions::catalogue(const ActionRequest& request) {
+    ActionReply r = logic_.acknowledge(request, "get_paiements_mobile", "xml");
+    Json infos = {{"paiements", catalogue_.value("paiements", Json::array())},
+                  {"fidelite", catalogue_.value("fidelite", Json::array())},
+                  {"isPromo", catalogue_.value("isPromo", 0)},
+                  {"fin", clock_() + catalogue_.value("duree", 3600LL)}};
+    if (catalogue_.contains("welcome_pack")) infos["welcome_pack"] = catalogue_["welcome_pack"];
+    if (auto idj = logic_.playerOfSession(request.session)) infos["pts_fidelite"] = crownsOf(*idj);
+    r.body["get_paiements_mobile"]["infos_paiements"] = std::move(infos);
+    return r;
+}
+
+ActionReply ShopActions::validate(const ActionRequest& request) {
+    ActionReply r = logic_.acknowledge(request, "valide_paiement_mobile", "xml_id");
+    const auto idj = logic_.playerOfSession(request.session);
+    if (!idj) {
+        ActionReply deco;
+        deco.plainText = kSessionUnknown;
+        return deco;
+    }
+    const std::string product = request.text("id_paiement");
+    const std::string receipt = request.text("receipt");
+    Mode mode = Mode::Normal;
+    std::lock_guard lock(mutex_);
+    if (modeCount_ != 0) {
+        mode = mode_;
+        if (modeCount_ > 0 && --modeCount_ == 0) mode_ = Mode::Normal;
+    }
+    auto read = platform::FakeStore::ReadReceipt(std::string(Settings::CLE_RECUS_MAGASIN), receipt);
+    const Json* p = pack(product);
+    std::string status = "OK";
+    int gemsReceived = 0;
+    double benef = 0;
+    Entry* e = nullptr;
+    if (read && !read->txn.empty()) {
+        e = &ledger_[read->txn];
+        e->txn = read->txn;
+        ++e->validations;
+    }
+    std::string why;
+    if (mode == Mode::Refuse) why = "refused by the test switch";
+    else if (!read) why = "no receipt of the store";
+    else if (!read->signatureOk) why = "bad signature";
+    else if (read->product != product) why = "receipt of another product";
+    else if (!p) why = "unknown product";
+    else if (e->credited && e->idj != *idj) why = "credited to another player";
+    if (!why.empty()) {
+        status = "FAIL";
+        if (e && !e->credited) {
+            e->product = product;
+            e->idj = *idj;
+        }
+    } else if (!e->credited) {
+        const bool promo = intOf(*p, "is_promo") == 1;
+        e->product = product;
+        e->idj = *idj;
+        e->gems = intOf(*p, "gem_payant") + (promo ? intOf(*p, "gem_offert_promo") : intOf(*p, "gem_offert_normal"));
+        e->crowns = intOf(*p, "couronnes");
+        e->credited = true;
+        gemsReceived = e->gems;
+        benef = numberOf(*p, "benef_EUR");
+        crowns_[*idj] += e->crowns;
+    }
+    // The credit and its ledger line go together, before any reply leaves.
+    int gems = 0;
+    if (gemsReceived > 0) {
+        if (auto pl = logic_.changePlayer(request.session, [&](PlayerState& s) { s.gems += gemsReceived; }))
+            gems = pl->gems;
+    } else if (auto pl = logic_.changePlayer(request.session, [](PlayerState&) {})) {
+        gems = pl->gems;
+    }
+    saveLocked();
+    log_("[localserver] VALIDE_PAIEMENT_MOBILE " + product + " txn " + (read ? read->txn : std::string("?")) +
+         " receipt#" + shortHash(receipt) + " -> " + status + (why.empty() ? "" : " (" + why + ")") +
+         (gemsReceived > 0 ? " credited " + std::to_string(gemsReceived) : ""));
+    Json& s = r.body["valide_paiement_mobile"];
+    if (mode != Mode::NoStatus) s["status"] = status;
+    s["datas"] = {{"gem", gems}, {"pts_fidelite", crowns_[*idj]}, {"gem_recu", gemsReceived}, {"benef_EUR", benef}};
+    if (mode == Mode::ZeroId) s["xml_id"] = 0;
+    if (mode == Mode::LostReply) r.plainText = "<html>lost</html>";
+    return r;
+}
+
+void ShopActions::setMode(Mode mode, int count) {
+    std::lock_guard lock(mutex_);
+    mode_ = mode;
+    modeCount_ = mode == Mode::Normal ? 0 : (count == 0 ? 1 : count);
+}
+
+std::optional<ShopActions::Mode> ShopActions::modeFromName(const std::string& name) {
+    if (name == "normal") return Mode::Normal;
+    if (name == "no_status") return Mode::NoStatus;
+    if (name == "xml_id_zero") return Mode::ZeroId;
+    if (name == "lost_reply") return Mode::LostReply;
+    if (name == "refuse") return Mode::Refuse;
+    return std::nullopt;
+}
+
+std::optional<ShopActions::Entry> ShopActions::entry(const std::string& txn) const {
+    std::lock_guard lock(mutex_);
+    auto it = ledger_.find(txn);
+    if (it == ledger_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<ShopActions::Entry> ShopActions::ledger() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Entry> l;
+    for (const auto& [txn, e] : ledger_) l.push_back(e);
+    return l;
+}
+
+}  // namespace localserver

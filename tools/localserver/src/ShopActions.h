@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameLogic.h"
+#include "platform/Json.h"
+
+namespace localserver {
+
+// The shop's actions: the catalogue (fixtures/shop.json, valid for "duree"
+// seconds from now) and the validation of store receipts. Validation keeps a
+// ledger by transaction, written through to shop_ledger.json: the receipt's
+// signature and product are checked, a new transaction is credited once, a
+// known one answers "OK" with the balances and nothing more. Test modes
+// spoil the next validations' replies (after crediting where a real server
+// would have). Thread-safe.
+class ShopActions {
+public:
+    enum class Mode {
+        Normal,
+        NoStatus,   // credited; the reply has no "status"
+        ZeroId,     // credited; the reply's "xml_id" is 0
+        LostReply,  // credited; the reply is garbage
+        Refuse,     // "FAIL" without looking at the receipt
+    };
+    struct Entry {
+        std::string txn;
+        std::string product;
+        long long idj = 0;
+        int gems = 0;
+        int crowns = 0;
+        bool credited = false;  // else refused
+        int validations = 0;    // requests that named it
+    };
+
+    ShopActions(GameLogic& logic, GameLogic::Clock clock, GameLogic::Log log);
+    // Reads the catalogue fixture and the ledger of an earlier run. False, with
+    // the reason, when the fixture is malformed (a missing one is an empty shop).
+    bool load(const std::filesystem::path& fixtures, const std::filesystem::path& dataDir, std::string* error);
+
+    ActionReply catalogue(const ActionRequest& request);
+    ActionReply validate(const ActionRequest& request);
+
+    void setMode(Mode mode, int count = 1);
+    static std::optional<Mode> modeFromName(const std::string& name);
+    std::optional<Entry> entry(const std::string& txn) const;
+    std::vector<Entry> ledger() const;
+    int crownsOf(long long idj) const;
+
+private:
+    // The pack a store product id names: either form of a pack's id, the welcome pack exactly.
+    const platform::Json* pack(const std::string& productId) const;
+    void saveLocked() const;
+
+    GameLogic& logic_;
+    GameLogic::Clock clock_;
+    GameLogic::Log log_;
+    platform::Json catalogue_ = platform::Json::object();
+    std::filesystem::path ledgerFile_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Entry> ledger_;
+    std::map<long long, int> crowns_;
+    Mode mode_ = Mode::Normal;
+    int modeCount_ = 0;
+};
+
+}  // namespace localserver
