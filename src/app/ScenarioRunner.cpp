@@ -4,6 +4,7 @@
 
 #include "app/ComportementsIFramesMobile.h"
 #include "app/ViewManager.h"
+#include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/RecordingWebView.h"
 #include "platform/ui/Input.h"
@@ -77,6 +78,14 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
         advance(dt_);
     } else if (action == "notification") {
         ViewManager::HandleDeepLinkNotifFB(texte(s, "type"));
+        advance(dt_);
+    } else if (action == "push_tap") {
+        // As the device delivers a tap: through the push service's click handler.
+        auto& push = platform::DeviceServices::Push();
+        if (!push.OnNotificationClicked) return probleme("no handler for tapped push notifications");
+        std::map<std::string, std::string> donnees;
+        if (s.contains("type")) donnees["type"] = texte(s, "type");
+        push.OnNotificationClicked(donnees);
         advance(dt_);
     } else if (action == "page_message") {
         auto* vue = dynamic_cast<platform::RecordingWebView*>(ComportementsIFramesMobile::WebView());

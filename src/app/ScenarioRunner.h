@@ -17,6 +17,8 @@ class Engine;
 //   {"do":"move","x":10,"y":20}              the pointer moves there
 //   {"do":"focus_loss","seconds":10}         the application in the background that long
 //   {"do":"notification","type":"promo"}     a clicked push notification
+//   {"do":"push_tap","type":"promo"}         the same, delivered by the push service
+//                                            to its click handler (no "type": none in its data)
 //   {"do":"page_message","path":"fermer","args":{"data":"..."},"from":"https://..."}
 //                                            a message from the open web page ("from":
 //                                            the sending page, the open page by default)

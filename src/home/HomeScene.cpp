@@ -25,6 +25,7 @@
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 #include "ui/ButtonSimple.h"
+#include "ui/MyCanvasScaler.h"
 #include "ui/SceneBuilding.h"
 #include "ui/TexteLinks.h"
 
@@ -239,7 +240,8 @@ GameObject* boutonSocial(GameObject* paysage) {
     aDroite(centre);
     image(centre, "panel/tooltip")->setRaycastTarget(false);
     face->_FondCentred = centre;
-    GameObject* sousCentre = rect(fb, "_ConnectedCenter", {188, 80}, {-110, 0});
+    // Inside the background's rounded border, so three lines shrink to fit it.
+    GameObject* sousCentre = rect(fb, "_ConnectedCenter", {172, 66}, {-110, 0});
     aDroite(sousCentre);
     label(sousCentre, "", 24, Color::white());
     face->_IsConnectedCenter = sousCentre;
@@ -257,6 +259,12 @@ void HomeScene::Build() {
     root->SetActive(false);
     root->addComponent<Canvas>();
     root->addComponent<platform::ui::CanvasScaler>()->setMatchWidthOrHeight(1);
+    // A phone taller than 3 x 4 fits the width, so the column gets its extra
+    // height for the layout by height to spread; a wider screen fits the height.
+    auto* ajustement = root->addComponent<Layout::MyCanvasScaler>();
+    ajustement->matchWidthPillar = 1;
+    ajustement->matchWidthLetter = 0;
+    ajustement->matchWidthSTD = 0;
     GameObject* portrait = stretched(root, "ui_portrait");
     portrait->SetActive(false);
     GameObject* paysage = stretched(root, "ui_paysage");

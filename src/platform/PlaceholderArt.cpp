@@ -259,6 +259,26 @@ PixelImage icon(int i) {
     else if (n == "menu") mark = unite(unite(roundBox(18, 20, 46, 25, 2), roundBox(18, 30, 46, 35, 2)), roundBox(18, 40, 46, 45, 2));
     else if (n == "music_on" || n == "music_off") mark = unite(circle(26, 42, 6), roundBox(29, 18, 33, 42, 1));
     else if (n == "facebook") mark = unite(roundBox(30, 16, 36, 50, 2), roundBox(24, 28, 42, 33, 1));
+    else if (n == "cadeau")  // a box with its lid, split by the ribbon, and the bow
+        mark = unite(cut(unite(roundBox(19, 30, 45, 48, 2), roundBox(16, 23, 48, 30, 2)), roundBox(30, 22, 34, 49, 0)),
+                     unite(circle(27, 19, 4), circle(37, 19, 4)));
+    else if (n == "message")  // an envelope with its flap
+        mark = cut(roundBox(15, 21, 49, 44, 3), polygon({{15, 20}, {32, 33}, {49, 20}, {49, 25}, {32, 38}, {15, 25}}));
+    else if (n == "home")  // a house with its door
+        mark = cut(unite(polygon({{32, 13}, {51, 30}, {13, 30}}), roundBox(19, 28, 45, 48, 1)), roundBox(28, 36, 36, 49, 1));
+    else if (n == "profil") {  // a head and shoulders
+        Sdf epaules = [](float x, float y) { return std::max(std::hypot(x - 32, y - 52) - 17, 38 - y); };
+        mark = unite(circle(32, 25, 9), [epaules](float x, float y) { return std::max(epaules(x, y), y - 49); });
+    } else if (n == "reglage") {  // a cog wheel
+        mark = circle(32, 32, 12);
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(M_PI) * k / 4, c = std::cos(a), s = std::sin(a);
+            auto at = [&](float u, float v) { return P{32 + c * u - s * v, 32 + s * u + c * v}; };
+            mark = unite(mark, polygon({at(8, -4), at(18, -3), at(18, 3), at(8, 4)}));
+        }
+        mark = cut(mark, circle(32, 32, 5));
+    } else if (n == "deco")  // the power sign
+        mark = unite(cut(ring(32, 34, 13, 5), roundBox(26, 12, 38, 30, 0)), roundBox(29.5f, 14, 34.5f, 34, 2.5f));
     else mark = roundBox(22, 22, 42, 42, 4);
     return coin(base, mark);
 }

@@ -89,6 +89,10 @@ public:
 protected:
     void Awake() override;
     void Start() override { applyWaitingText(); }
+    // A state set while the button was hidden reaches the toolkit button when it shows.
+    void OnEnable() override {
+        if (isAwake) setEnabled(_enabled);
+    }
     void Update() override;
     void OnDestroy() override;
 

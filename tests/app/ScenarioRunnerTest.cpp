@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/NavigationFixture.h"
 #include "app/ScenarioRunner.h"
+#include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -56,6 +58,23 @@ TEST_F(ScenarioRunnerTest, NotificationsPageMessagesAndBadSteps) {
     EXPECT_NE(problemes[2].find("unknown step"), std::string::npos);
     EXPECT_EQ(r.RunText("pas du json").size(), 1u);
     EXPECT_EQ(r.RunText("{}").size(), 1u);
+}
+
+// A push tap goes through the push service's click handler, as the device delivers it.
+TEST_F(ScenarioRunnerTest, PushTapsReachTheServicesClickHandler) {
+    ScenarioRunner r(engine());
+    auto& push = platform::DeviceServices::Push();
+    push.OnNotificationClicked = {};
+    EXPECT_EQ(r.RunText(R"([{"do":"push_tap","type":"promo"}])").size(), 1u) << "no handler yet";
+    static std::vector<std::map<std::string, std::string>> recus;
+    recus.clear();
+    push.OnNotificationClicked = platform::Delegate<const std::map<std::string, std::string>&>::lambda(
+        [](const std::map<std::string, std::string>& d) { recus.push_back(d); });
+    EXPECT_TRUE(r.RunText(R"([{"do":"push_tap","type":"promo"}, {"do":"push_tap"}])").empty());
+    push.OnNotificationClicked = {};
+    ASSERT_EQ(recus.size(), 2u);
+    EXPECT_EQ(recus[0], (std::map<std::string, std::string>{{"type", "promo"}}));
+    EXPECT_TRUE(recus[1].empty());
 }
 
 }  // namespace

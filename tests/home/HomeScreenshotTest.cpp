@@ -19,7 +19,10 @@
 #include "net/SharedObjects.h"
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
+#include "platform/AspectRatioKeeper.h"
 #include "platform/SavedPreferences.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Transform.h"
 #include "social/FacebookController.h"
 #include "social/ModelSocial.h"
 #include "support/OffscreenPlayerFixture.h"
@@ -122,4 +125,63 @@ TEST_F(HomeScreenshot, TheHomeScreenAsAPlayerMeetsIt) {
     ModelJoueur::NewMail = 1;
     photo("5-menu-courrier", [] { HomeView::Instance->_menuDepliant->ShowMenu(); });
     EXPECT_TRUE(ScreenGoingSide::bDeplie);
+    // Disabled while mail waits, and drawn so: the state set while the menu was hidden reached its buttons.
+    auto* menu = HomeView::Instance->ui_paysage->findChild("MenuDefilant/Boutons");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->findChild("Boutique")->getComponent<platform::ui::Button>()->interactable());
+    EXPECT_TRUE(menu->findChild("Messages")->getComponent<platform::ui::Button>()->interactable());
+}
+
+// The column laid out by the screen's height: a short wide window keeps the
+// whole column (the canvas fits its height), a tall phone spreads its extra
+// height, and so does a tall phone with a notch, with its own places.
+TEST_F(HomeScreenshot, TheColumnFollowsTheScreenHeight) {
+    ASSERT_TRUE(started);
+    ModelJoueur::JoursVisite = 2;
+    ModelPrincipal::bonus_du_jour = BonusDuJour{5, 0, 0};  // the chest shows, and its place with it
+    struct Cas {
+        const char* nom;
+        int largeur, hauteur;
+        float hauteurColonne, logoY;
+        bool encoche;
+    };
+    const Cas cas[] = {
+        {"6-court", 1024, 633, 1024, -(1024.f - 633) / 3, false},
+        {"6-hauteur-1266", 768, 1266, 1266, -211, false},
+        {"6-encoche", 720, 1560, 1664, -(1664.f - 633) / 3, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        player->backend().resize(c.largeur, c.hauteur);
+        run(2);  // the player hands the new size to the interface
+        photo(c.nom, [] {});  // past Play's entry, which the chest delays
+        EXPECT_TRUE(HomeView::Instance->EntreeFinie());
+        EXPECT_NEAR(platform::ui::Transform::of(*HomeView::Instance->_lBoutonPlay).localScale().x, 1, 1e-3);
+        ASSERT_NE(HomeView::Instance, nullptr);
+        EXPECT_EQ(platform::AspectRatioKeeper::instance().current().notched, c.encoche);
+        auto* paysage = HomeView::Instance->ui_paysage.get();
+        auto* groupe = paysage->findChild("Groupe");
+        EXPECT_NEAR(platform::ui::RectTransform::of(*groupe).rect().height, c.hauteurColonne, 1);
+        EXPECT_NEAR(platform::ui::RectTransform::of(*paysage->findChild("Groupe/logo")).anchoredPosition().y, c.logoY, 1);
+        // Every part of the column and the top bar stands inside the screen,
+        // the chest and Play side by side and the help link below Play.
+        const platform::RectI ecran{0, 0, c.largeur, c.hauteur};
+        auto dedans = [&](const char* chemin) {
+            const platform::RectI r = windowRect(*paysage->findChild(chemin));
+            EXPECT_TRUE(r.x >= ecran.x && r.y >= ecran.y && r.x + r.w <= ecran.w && r.y + r.h <= ecran.h)
+                << chemin << " at " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+            return r;
+        };
+        const auto logo = dedans("Groupe/logo"), textes = dedans("Groupe/textes");
+        const auto play = dedans("Groupe/boutons_new/boutonPlay"), coffre = dedans("Groupe/daily_bonus");
+        const auto aide = dedans("LienAide");
+        dedans("Button FB");
+        dedans("Button Menu");
+        EXPECT_LE(logo.y + logo.h, textes.y + 2);
+        EXPECT_LE(textes.y + textes.h, play.y);
+        EXPECT_LE(play.y + play.h, aide.y);
+        EXPECT_TRUE(coffre.x + coffre.w <= play.x || coffre.x >= play.x + play.w) << "the chest beside Play";
+    }
+    player->backend().resize(768, 1024);
+    run(2);
 }

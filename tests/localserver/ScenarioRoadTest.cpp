@@ -20,6 +20,8 @@
 #include "app/HttpWebView.h"
 #include "app/PopUpsManager.h"
 #include "app/ScenarioRunner.h"
+#include "app/ShellServices.h"
+#include "home/HomeView.h"
 #include "foundation/SetTimeout.h"
 #include "app/Vues.h"
 #include "net/ModelTexte.h"
@@ -41,6 +43,11 @@ struct Vu {
     bool page = false;     // a web page is open
     std::string textePage;
     Scenes ecran = Scenes::None;
+    const HomeView* accueil = nullptr;  // the home screen up then, if any
+    bool accueilDemarre = false;        // its entry began
+    bool accueilEntre = false;          // its entry ended
+    bool accueilSortant = false;        // it is leaving
+    int boutiques = 0;                  // shop openings so far
 };
 
 class ScenarioRoadTest : public ::testing::Test {
@@ -72,7 +79,8 @@ protected:
     }
 
     // Boots the game and plays the scenario file; answers its problems.
-    std::vector<std::string> jouer(const std::string& fichier) {
+    // profil: a device profile of tools/scenarios for the service stand-ins.
+    std::vector<std::string> jouer(const std::string& fichier, const std::string& profil = "") {
         AppBoot::ResetForTesting();
         SetTimeout::ResetForTesting();
         engine_ = std::make_unique<platform::Engine>();
@@ -81,8 +89,15 @@ protected:
         AppBoot::Options o;
         o.serverUrl = server_.baseUrl();
         o.dataDir = (racine_ / "device").string();
+        if (!profil.empty()) o.deviceProfile = std::string(ZF_SCENARIOS_DIR) + "/" + profil;
         std::string error;
         if (!AppBoot::Build(*engine_, o, http_, &error)) return {"boot: " + error};
+        // Counts the shop's openings, whoever shows it.
+        auto boutique = ShellServices::Get().AfficherBoutique;
+        ShellServices::Get().AfficherBoutique = [this, boutique](platform::Callback fermee, bool direct) {
+            ++boutiques_;
+            if (boutique) boutique(std::move(fermee), direct);
+        };
         auto http = http_;
         platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
 
@@ -105,6 +120,13 @@ protected:
             if (auto* w = dynamic_cast<HttpWebView*>(ComportementsIFramesMobile::WebView()))
                 v.textePage = w->TexteAffiche();
             v.ecran = GameController::_vueActuelleId;
+            if (const HomeView* h = HomeView::Instance) {
+                v.accueil = h;
+                v.accueilDemarre = h->ViewStarted();
+                v.accueilEntre = h->EntreeFinie();
+                v.accueilSortant = h->EnSortie();
+            }
+            v.boutiques = boutiques_;
             vus.push_back(v);
             return true;
         };
@@ -113,11 +135,32 @@ protected:
 
     static std::string texte(int id) { return ModelTexte::GetTexte(id).value_or("?"); }
 
+    // The server's record of the push answers and the level requests, in
+    // order: "POPUP_NOTIFS <service>" with " [<notif_id>]" when the form has one.
+    std::vector<std::string> suiteServeur() {
+        httplib::Client client("127.0.0.1", server_.port());
+        auto res = client.Get("/__control/requests");
+        if (!res) return {"no record"};
+        std::vector<std::string> suite;
+        for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+            const std::string action = r.value("action", std::string());
+            const platform::Json& f = r.value("fields", platform::Json::object());
+            const platform::Json& p = r.value("payload", platform::Json());
+            if (action == "POPUP_NOTIFS")
+                suite.push_back(action + " " + f.value("service", std::string()) +
+                                (f.contains("notif_id") ? " [" + f.value("notif_id", std::string()) + "]" : ""));
+            if (action == "MATCH3")
+                suite.push_back(action + " " + (p.is_object() ? p.value("cas", std::string()) : ""));
+        }
+        return suite;
+    }
+
     fs::path racine_;
     localserver::ServerProcess server_;
     std::unique_ptr<platform::Engine> engine_;
     std::shared_ptr<platform::CurlHttpClient> http_;
     std::vector<Vu> vus;
+    int boutiques_ = 0;
 };
 
 // A server that takes every request and never answers: the no-internet dialog
@@ -162,19 +205,66 @@ TEST_F(ScenarioRoadTest, PlayAsksForPushOnceThenOpensTheLevel) {
     EXPECT_EQ(vus[2].dialogue, "");
     EXPECT_NE(Match3View::Instance, nullptr);
     // The server's record: the answer, then the registration, then the level, once each.
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
-    std::vector<std::string> suite;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
-        const std::string action = r.value("action", std::string());
-        const platform::Json& f = r.value("fields", platform::Json::object());
-        const platform::Json& p = r.value("payload", platform::Json());
-        if (action == "POPUP_NOTIFS")
-            suite.push_back(action + " " + f.value("service", std::string()) + " " + f.value("notif_id", std::string()));
-        if (action == "MATCH3") suite.push_back(action + " " + (p.is_object() ? p.value("cas", std::string()) : ""));
-    }
-    EXPECT_EQ(suite, (std::vector<std::string>{"POPUP_NOTIFS 1 ", "POPUP_NOTIFS 2 local-push-token", "MATCH3 affiche"}));
+    EXPECT_EQ(suiteServeur(),
+              (std::vector<std::string>{"POPUP_NOTIFS 1", "POPUP_NOTIFS 2 [local-push-token]", "MATCH3 affiche"}));
+}
+
+// "No" to the push question: one answer with no id, and the level at once.
+TEST_F(ScenarioRoadTest, NoToPushSendsOneAnswerAndOpensTheLevel) {
+    EXPECT_EQ(jouer("jouer_notifs_non.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Home);
+    EXPECT_EQ(vus[1].dialogue, texte(ModelTexte::POPUP_DEMANDE_NOTIFS_TEXTE));
+    EXPECT_EQ(vus[2].ecran, Scenes::Match3);
+    EXPECT_EQ(vus[2].dialogue, "");
+    EXPECT_EQ(suiteServeur(), (std::vector<std::string>{"POPUP_NOTIFS 1", "MATCH3 affiche"}));
+}
+
+// "Yes" on a device whose push service never reports: the wait is bounded,
+// the server hears an empty id and the level opens.
+TEST_F(ScenarioRoadTest, ASilentPushServiceStillLeadsToTheLevel) {
+    EXPECT_EQ(jouer("jouer_notifs_muet.json", "pousse_muette.profil.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_EQ(vus[0].dialogue, texte(ModelTexte::POPUP_DEMANDE_NOTIFS_TEXTE));
+    EXPECT_EQ(vus[1].ecran, Scenes::Home) << "still waiting for the registration";
+    EXPECT_EQ(vus[2].ecran, Scenes::Match3);
+    EXPECT_EQ(suiteServeur(), (std::vector<std::string>{"POPUP_NOTIFS 1", "POPUP_NOTIFS 2 []", "MATCH3 affiche"}));
+}
+
+// Tapped push notifications on the road: an unknown type or none changes
+// nothing; "promo" brings the home screen back with the shop opened once;
+// "jeton" without the social network gives the home screen; a level notification
+// tapped during the home screen's entry leaves it before its entry ends, and
+// the level opens.
+TEST_F(ScenarioRoadTest, TappedPushNotificationsChooseTheScreen) {
+    EXPECT_EQ(jouer("pousses_tapees.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 7u);
+    const Vu &accueil = vus[0], &inconnu = vus[1], &promo = vus[2], &jeton = vus[3], &bonus = vus[4],
+             &champi = vus[5], &niveau = vus[6];
+    EXPECT_EQ(accueil.ecran, Scenes::Home);
+    EXPECT_TRUE(accueil.accueilEntre);
+    EXPECT_EQ(inconnu.accueil, accueil.accueil) << "the same home screen";
+    EXPECT_FALSE(inconnu.accueilSortant);
+    EXPECT_EQ(inconnu.boutiques, 0);
+    EXPECT_EQ(promo.ecran, Scenes::Home);
+    EXPECT_TRUE(promo.accueilEntre);
+    EXPECT_EQ(promo.boutiques, 1);
+    EXPECT_EQ(jeton.ecran, Scenes::Home);
+    EXPECT_TRUE(jeton.accueilEntre);
+    EXPECT_EQ(jeton.boutiques, 1) << "the shop opens this way once";
+    EXPECT_EQ(bonus.ecran, Scenes::Home);
+    ASSERT_NE(bonus.accueil, nullptr);
+    EXPECT_TRUE(bonus.accueilDemarre);
+    EXPECT_FALSE(bonus.accueilEntre) << "tapped during the entry";
+    // 1.4 s later, past the entry's end and still in the 1.5 s exit: the screen
+    // left during its entry never ends it.
+    EXPECT_EQ(champi.accueil, bonus.accueil);
+    EXPECT_TRUE(champi.accueilSortant);
+    EXPECT_FALSE(champi.accueilEntre);
+    EXPECT_EQ(niveau.ecran, Scenes::Match3);
+    EXPECT_EQ(niveau.accueil, nullptr);
+    EXPECT_EQ(niveau.boutiques, 1);
+    EXPECT_EQ(suiteServeur(), (std::vector<std::string>{"MATCH3 affiche"}));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/TextesHorsLigne.h"
 #include "app/Scenes.h"
 #include "app/ViewManager.h"
+#include "home/ComportementNotifsMobile.h"
 #include "home/ModelPopups.h"
 #include "home/ScreenGoingSide.h"
 #include "net/ModelJoueur.h"
@@ -82,6 +83,10 @@ std::vector<Montrer> parcours() {
     p.push_back({"dialog with one button (inactivity disconnection)",
                  [] { GameController::SetInactiveTime(GameController::TIME_BEFORE_DECO + 1); }});
     p.push_back({"yes/no dialog (rating request)", [] { ViewManager::AffichePopupRating(); }});
+    p.push_back({"yes/no dialog (push question)", [] {
+                     ModelPrincipal::must_show_popup_notif = true;
+                     ComportementNotifsMobile::AfficheDemandeNotif(platform::Callback::lambda([] {}));
+                 }});
     // The home screen's hints and its menu, which start hidden.
     p.push_back({"home with unread mail and the chest", [] {
                      ModelJoueur::NewMail = 1;
@@ -137,6 +142,8 @@ protected:
         GameController::InitCanceled = false;
     }
     ~ShownTextsTest() override {
+        ComportementNotifsMobile::ResetForTesting();
+        ModelPrincipal::must_show_popup_notif = false;
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "HeadlessSdl.h"
 #include "platform/ImageCodec.h"
@@ -58,6 +60,37 @@ PixelImage sdlScaledCopy(const PixelImage& img, SDL_Rect dst, Rgba8 tint, int w,
     PixelImage out(w, h);
     SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
     SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+struct Copie {
+    PixelImage img;
+    SDL_Rect dst;
+    Rgba8 tint;
+};
+// SDL's own copies, one after the other, the last one under an optional clip.
+PixelImage sdlCopies(const std::vector<Copie>& copies, std::optional<SDL_Rect> clip, int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(r, 0, 0, 40, 255);
+    SDL_RenderClear(r);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        const Copie& c = copies[i];
+        SDL_Texture* t =
+            SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.img.width(), c.img.height());
+        SDL_UpdateTexture(t, nullptr, c.img.data(), c.img.width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(t, c.tint.a);
+        if (clip && i + 1 == copies.size()) SDL_RenderSetClipRect(r, &*clip);
+        SDL_RenderCopy(r, t, nullptr, &c.dst);
+        SDL_DestroyTexture(t);
+    }
+    PixelImage out(w, h);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
     return out;
@@ -179,6 +212,93 @@ TEST(SdlRenderBackend, ScaledDrawsLookLikeSdlsSmoothScalingAndFollowTheirTexture
     }
     b->destroyTexture(tex);
     EXPECT_EQ(b->textureCount(), 0u);
+}
+
+// Veils of one colour and tinted opaque backgrounds, which the backend blends
+// itself or from tinted kept copies, give SDL's own pixels: over a varied
+// picture, scaled or not, tinted, translucent, off the edge and clipped.
+TEST(SdlRenderBackend, OneColourAndTintedOpaqueCopiesGiveSdlsPixels) {
+    auto b = offscreen(96, 80);
+    ASSERT_TRUE(b);
+    PixelImage fond = pattern(5);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) fond.set(x, y, {fond.at(x, y).r, fond.at(x, y).g, fond.at(x, y).b, 255});
+    PixelImage degrade(8, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 8; ++x)
+            degrade.set(x, y, {static_cast<std::uint8_t>(120 + y * 8), static_cast<std::uint8_t>(200 - y * 5), 90, 255});
+    struct Cas {
+        const char* nom;
+        PixelImage img;
+        SDL_Rect dst;
+        Rgba8 tint;
+        std::optional<SDL_Rect> clip;
+    };
+    const PixelImage blanc(4, 4, {255, 255, 255, 255}), voile(4, 4, {255, 255, 255, 128}), plein(4, 4, {200, 100, 50, 255});
+    const Cas cas[] = {
+        {"veil", blanc, {0, 0, 96, 80}, {13, 5, 31, 184}, {}},
+        {"veil off the edge", blanc, {-10, -5, 60, 40}, {0, 0, 0, 64}, {}},
+        {"veil clipped", blanc, {0, 0, 96, 80}, {44, 26, 84, 245}, SDL_Rect{20, 10, 17, 30}},
+        {"one opaque colour", plein, {5, 7, 37, 29}, {255, 255, 255, 255}, {}},
+        {"one tinted colour", plein, {5, 7, 37, 29}, {90, 255, 128, 255}, {}},
+        {"translucent, tinted", voile, {3, 9, 50, 31}, {255, 255, 255, 200}, {}},
+        {"transparent", blanc, {0, 0, 96, 80}, {255, 0, 0, 0}, {}},
+        {"tinted background", degrade, {0, 0, 96, 80}, {40, 88, 150, 255}, {}},
+        {"tinted at its size", degrade, {30, 20, 8, 16}, {170, 110, 40, 255}, {}},
+        {"tinted, off the edge", degrade, {70, -8, 40, 50}, {255, 120, 255, 255}, {}},
+    };
+    const TextureId dessous = b->createTexture(fond);
+    for (const Cas& c : cas) {
+        const TextureId tex = b->createTexture(c.img);
+        ASSERT_NE(tex, 0u);
+        const PixelImage want = sdlCopies({{fond, {0, 0, 96, 80}, {255, 255, 255, 255}}, {c.img, c.dst, c.tint}}, c.clip, 96, 80);
+        for (int pass = 0; pass < 2; ++pass) {  // made, then from what was kept
+            b->beginFrame({0, 0, 40, 255});
+            quad(*b, dessous, 0, 0, 96, 80, {255, 255, 255, 255});
+            if (c.clip) b->setClip(RectI{c.clip->x, c.clip->y, c.clip->w, c.clip->h});
+            quad(*b, tex, static_cast<float>(c.dst.x), static_cast<float>(c.dst.y), static_cast<float>(c.dst.w),
+                 static_cast<float>(c.dst.h), c.tint);
+            b->setClip(std::nullopt);
+            const PixelImage px = b->readPixels();
+            b->endFrame();
+            EXPECT_EQ(differences(px, want), 0) << c.nom << " pass " << pass;
+        }
+        b->destroyTexture(tex);
+    }
+    // A clipped tinted background is the unclipped one, cut.
+    const TextureId grad = b->createTexture(degrade);
+    auto fondTeinte = [&](std::optional<RectI> clip) {
+        b->beginFrame({0, 0, 40, 255});
+        b->setClip(clip);
+        quad(*b, grad, 0, 0, 96, 80, {40, 88, 150, 255});
+        b->setClip(std::nullopt);
+        PixelImage px = b->readPixels();
+        b->endFrame();
+        return px;
+    };
+    const PixelImage entier = fondTeinte(std::nullopt);
+    const RectI clip{50, 40, 30, 30};
+    const PixelImage coupe = fondTeinte(clip);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const bool dedans = x >= clip.x && x < clip.x + clip.w && y >= clip.y && y < clip.y + clip.h;
+            ASSERT_EQ(coupe.at(x, y), dedans ? entier.at(x, y) : (Rgba8{0, 0, 40, 255})) << x << "," << y;
+        }
+    b->destroyTexture(grad);
+    // After a resize the veil lands in the new frame.
+    b->resize(120, 90);
+    WindowEvent e;
+    while (b->pollEvent(e)) {
+    }
+    const TextureId tex = b->createTexture(blanc);
+    b->beginFrame({0, 0, 40, 255});
+    quad(*b, tex, 0, 0, 120, 90, {13, 5, 31, 184});
+    const PixelImage px = b->readPixels();
+    b->endFrame();
+    ASSERT_EQ(px.width(), 120);
+    EXPECT_EQ(differences(px, sdlCopies({{blanc, {0, 0, 120, 90}, {13, 5, 31, 184}}}, {}, 120, 90)), 0);
+    b->destroyTexture(tex);
+    b->destroyTexture(dessous);
 }
 
 TEST(ImageCodec, PngRoundTripAndBadBytes) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +75,7 @@ public:
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         upload(t, pixels);
         TextureId id = next_++;
-        textures_[id] = {t, pixels.width(), pixels.height(), keptPixels(pixels)};
+        textures_[id] = {t, pixels.width(), pixels.height(), keptPixels(pixels), std::nullopt};
         return id;
     }
     void updateTexture(TextureId id, const PixelImage& pixels) override {
@@ -92,6 +94,7 @@ public:
         }
         upload(it->second.tex, pixels);
         it->second.pixels = keptPixels(pixels);
+        it->second.whole.reset();
     }
     void destroyTexture(TextureId id) override {
         auto it = textures_.find(id);
@@ -108,6 +111,7 @@ public:
         SDL_RenderClear(renderer_);
     }
     void setClip(std::optional<RectI> clip) override {
+        clip_ = clip;
         if (!clip) {
             SDL_RenderSetClipRect(renderer_, nullptr);
             return;
@@ -164,12 +168,32 @@ public:
     }
 
 private:
+    // What a texture part holds, found once per part: one colour throughout
+    // (then any stretch of it is that colour), or only opaque pixels.
+    struct RegionKey {
+        TextureId id = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const RegionKey&) const = default;
+    };
+    struct RegionKeyHash {
+        std::size_t operator()(const RegionKey& k) const {
+            std::size_t h = k.id;
+            for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+            return h;
+        }
+    };
+    struct RegionInfo {
+        bool uniform = false, opaque = false;
+        Rgba8 colour{};
+    };
+
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         // The pixels, kept to make scaled copies from (empty for a texture too
         // large to keep twice, and on a GPU renderer).
         PixelImage pixels;
+        mutable std::optional<RegionInfo> whole;  // what the whole texture holds, once asked
     };
 
     // A texture part smoothly scaled to one size. SDL's software renderer
@@ -180,12 +204,16 @@ private:
         TextureId id = 0;
         int x = 0, y = 0, w = 0, h = 0;  // the part, in texture pixels
         int dw = 0, dh = 0;              // the size drawn
+        // An opaque part's colour modulation, applied to the copy's pixels
+        // (0: none, the copy is modulated as it is drawn).
+        std::uint32_t tint = 0;
         bool operator==(const ScaledKey&) const = default;
     };
     struct ScaledKeyHash {
         std::size_t operator()(const ScaledKey& k) const {
             std::size_t h = k.id;
-            for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+            for (int v : {k.x, k.y, k.w, k.h, k.dw, k.dh, static_cast<int>(k.tint)})
+                h = h * 1000003u ^ static_cast<std::size_t>(v);
             return h;
         }
     };
@@ -197,8 +225,10 @@ private:
     // Copies are made for draws up to this many pixels, and kept within a
     // budget (the least recently drawn go first), so sizes that change every
     // frame (a tweened scale) cannot grow the cache.
-    static constexpr long kMaxScaledPixels = 256L * 256L;
-    static constexpr std::size_t kScaledBudgetBytes = std::size_t{16} << 20;
+    // Full-screen backgrounds and veils are kept too: stretching one costs
+    // more than the rest of a frame.
+    static constexpr long kMaxScaledPixels = 2048L * 2048L;
+    static constexpr std::size_t kScaledBudgetBytes = std::size_t{64} << 20;
     static constexpr long kMaxKeptPixels = 1024L * 1024L;
 
     PixelImage keptPixels(const PixelImage& pixels) const {
@@ -207,6 +237,10 @@ private:
     }
 
     void dropScaled(TextureId id) {
+        for (auto it = regions_.begin(); it != regions_.end();) {
+            if (it->first.id == id) it = regions_.erase(it);
+            else ++it;
+        }
         if (scaled_.empty()) return;
         for (auto it = scaled_.begin(); it != scaled_.end();) {
             if (it->first.id != id) {
@@ -222,12 +256,14 @@ private:
 
     // The part src of a texture scaled to dw x dh, made on first use; null when
     // it cannot be kept (the caller then lets SDL scale it).
-    SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh) {
+    // tint (0: none) is an opaque part's colour modulation, baked into the
+    // copy with the blitter's own arithmetic, so the copy is drawn unblended.
+    SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh, std::uint32_t tint = 0) {
         if (!software_ || t.pixels.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
             return nullptr;
         if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w || src.y + src.h > t.h)
             return nullptr;
-        const ScaledKey key{id, src.x, src.y, src.w, src.h, dw, dh};
+        const ScaledKey key{id, src.x, src.y, src.w, src.h, dw, dh, tint};
         if (auto it = scaled_.find(key); it != scaled_.end()) {
             ages_.splice(ages_.begin(), ages_, it->second.age);
             return it->second.tex;
@@ -248,11 +284,16 @@ private:
             SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* copy = nullptr;
-        if (part && out && SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0) {
+        if (part) SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+        // A part drawn at its own size is copied as it is.
+        const bool stretched = dw != src.w || dh != src.h;
+        if (part && out && (stretched ? SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0
+                                      : SDL_BlitSurface(part, nullptr, out, nullptr) == 0)) {
+            if (tint) bake(out, tint);
             copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
             if (copy) {
                 SDL_UpdateTexture(copy, nullptr, out->pixels, out->pitch);
-                SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureBlendMode(copy, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             }
         }
         SDL_FreeSurface(part);
@@ -270,6 +311,103 @@ private:
         scaled_[key] = {copy, bytes, ages_.begin()};
         scaledBytes_ += bytes;
         return copy;
+    }
+
+    // The blitter's colour modulation, (c x m) / 255 a channel, on ARGB words.
+    static void bake(SDL_Surface* s, std::uint32_t tint) {
+        const Uint32 mr = tint >> 16 & 0xff, mg = tint >> 8 & 0xff, mb = tint & 0xff;
+        for (int y = 0; y < s->h; ++y) {
+            Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                const Uint32 v = p[x];
+                p[x] = (v & 0xff000000u) | ((v >> 16 & 0xff) * mr / 255) << 16 | ((v >> 8 & 0xff) * mg / 255) << 8 |
+                       (v & 0xff) * mb / 255;
+            }
+        }
+    }
+
+    const RegionInfo* region(TextureId id, const Tex& t, const SDL_Rect& src) {
+        if (t.pixels.empty() || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w ||
+            src.y + src.h > t.h)
+            return nullptr;
+        const RegionKey key{id, src.x, src.y, src.w, src.h};
+        // The whole texture, most draws' part, is looked up without hashing.
+        const bool whole = src.x == 0 && src.y == 0 && src.w == t.w && src.h == t.h;
+        if (whole && t.whole) return &*t.whole;
+        if (!whole)
+            if (auto it = regions_.find(key); it != regions_.end()) return &it->second;
+        RegionInfo info;
+        const Rgba8 first = t.pixels.at(src.x, src.y);
+        info.uniform = info.opaque = true;
+        info.colour = first;
+        for (int y = src.y; y < src.y + src.h && (info.uniform || info.opaque); ++y)
+            for (int x = src.x; x < src.x + src.w; ++x) {
+                const Rgba8 p = t.pixels.at(x, y);
+                if (!(p == first)) info.uniform = false;
+                if (p.a != 255) info.opaque = false;
+            }
+        if (whole) return &*(t.whole = info);
+        return &regions_.emplace(key, info).first->second;
+    }
+
+    // A modulated copy of one colour throughout, blended straight into the
+    // frame with the blitter's arithmetic (it blends pixel by pixel with
+    // divisions, the slowest part of a frame). False when it cannot be done
+    // so; the copy is then left to SDL.
+    bool fillUniform(Rgba8 texel, Rgba8 mod, const SDL_Rect& dst) {
+        if (!software_ || !window_) return false;
+        SDL_RenderFlush(renderer_);
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || s->format->BytesPerPixel != 4 || s->format->Rloss || s->format->Gloss || s->format->Bloss) return false;
+        const SDL_PixelFormat* f = s->format;
+        const Uint32 sr = Uint32{texel.r} * mod.r / 255, sg = Uint32{texel.g} * mod.g / 255,
+                     sb = Uint32{texel.b} * mod.b / 255, sa = Uint32{texel.a} * mod.a / 255;
+        SDL_Rect r = dst;
+        SDL_Rect bounds{0, 0, s->w, s->h};
+        if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
+        if (clip_) {
+            const SDL_Rect c{clip_->x, clip_->y, clip_->w, clip_->h};
+            if (clip_->empty() || !SDL_IntersectRect(&r, &c, &r)) return true;
+        }
+        if (sa == 0) return true;  // leaves every pixel as it was
+        const bool lock = SDL_MUSTLOCK(s);
+        if (lock && SDL_LockSurface(s) != 0) return false;
+        const Uint32 amask = f->Amask;
+        if (sa == 255) {
+            const Uint32 v = (sr << f->Rshift) | (sg << f->Gshift) | (sb << f->Bshift) | (amask ? 0xffu << f->Ashift : 0);
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+                std::fill(p, p + r.w, v);
+            }
+        } else {
+            // src premultiplied, then src + (255 - a) x dst / 255, each channel:
+            // one table for each byte of the pixel (an unused byte is written 0).
+            const Uint32 pr = sr * sa / 255, pg = sg * sa / 255, pb = sb * sa / 255;
+            Uint8 table[4][256];
+            for (int k = 0; k < 4; ++k) {
+                const Uint32 lane = 0xffu << (8 * k);
+                const bool used = (f->Rmask | f->Gmask | f->Bmask | amask) & lane;
+                const Uint32 pre = f->Rmask == lane ? pr : f->Gmask == lane ? pg : f->Bmask == lane ? pb : sa;
+                for (Uint32 d = 0; d < 256; ++d)
+                    table[k][d] = static_cast<Uint8>(used ? pre + (255 - sa) * d / 255 : 0);
+            }
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                Uint32* p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+                // What lies under a veil is mostly runs of one colour: each run is worked out once.
+                Uint32 avant = ~p[0], apres = 0;
+                for (int x = 0; x < r.w; ++x) {
+                    const Uint32 d = p[x];
+                    if (d != avant) {
+                        avant = d;
+                        apres = Uint32{table[0][d & 0xff]} | Uint32{table[1][d >> 8 & 0xff]} << 8 |
+                                Uint32{table[2][d >> 16 & 0xff]} << 16 | Uint32{table[3][d >> 24]} << 24;
+                    }
+                    p[x] = apres;
+                }
+            }
+        }
+        if (lock) SDL_UnlockSurface(s);
+        return true;
     }
 
     static std::string lastError() { return SDL_GetError(); }
@@ -344,6 +482,8 @@ private:
             SDL_RenderFillRect(renderer_, &dst);
             return true;
         }
+        // A copy with no opacity changes nothing.
+        if (c.a == 0) return true;
         int flip = SDL_FLIP_NONE;
         float u0 = uAt[0], u1 = uAt[1], v0 = vAt[0], v1 = vAt[1];
         if (u1 < u0) {
@@ -363,6 +503,23 @@ private:
         if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
             dst.w = src.w;
             dst.h = src.h;
+        }
+        const bool modulated = !(c == Rgba8{255, 255, 255, 255});
+        if (software_ && (modulated || dst.w != src.w || dst.h != src.h)) {
+            if (const RegionInfo* info = region(id, *tex, src)) {
+                // One colour throughout: every pixel of any stretch of it is that colour.
+                if (info->uniform && (modulated || info->colour.a == 255 || info->colour.a == 0) &&
+                    fillUniform(info->colour, c, dst))
+                    return true;
+                // Opaque and drawn opaque: the modulated copy covers what it is drawn over.
+                if (info->opaque && c.a == 255 && modulated && flip == SDL_FLIP_NONE) {
+                    const std::uint32_t tint = 0xff000000u | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+                    if (SDL_Texture* baked = scaledCopy(id, *tex, src, dst.w, dst.h, tint)) {
+                        SDL_RenderCopy(renderer_, baked, nullptr, &dst);
+                        return true;
+                    }
+                }
+            }
         }
         if (flip == SDL_FLIP_NONE && (dst.w != src.w || dst.h != src.h)) {
             if (SDL_Texture* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
@@ -483,6 +640,8 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> pending_;
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+    std::unordered_map<RegionKey, RegionInfo, RegionKeyHash> regions_;
+    std::optional<RectI> clip_;
     std::list<ScaledKey> ages_;
     std::size_t scaledBytes_ = 0;
 };
