@@ -55,6 +55,7 @@
 #include "platform/GameObject.h"
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
+#include "platform/SocialSdkStandIn.h"
 #include "platform/StandInDeviceServices.h"
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
@@ -164,6 +165,7 @@ void AppBoot::InstallShellHooks() {
     Logger::SetDeviceIdSource(&idAppareil);
     ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
     ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
+    FacebookController::InstallHooks();
     // The in-game menu's hint toggle reads and flips the board's hint switch.
     ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
     ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };
@@ -201,6 +203,9 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
         profil = *p;
     }
     platform::StandInDeviceServices::Install(profil);
+    // The social stand-in's graph requests go to the game server's graph routes.
+    if (!options.serverUrl.empty())
+        platform::SocialSdkStandIn::SetGraphServer(http, ParamServeur::URL_BASE + "graph/");
 
     // The saved preferences beside the cache, in their own file.
     const auto chemin = std::filesystem::path(platform::PersistentData::folder()) / "preferences.json";
@@ -241,6 +246,7 @@ void AppBoot::Shutdown() {
     Logger::SetHttpClient(nullptr);
     ControllerExternalData::SetHttpClient(nullptr);
     WWWLoader::SetHttpClient(nullptr);
+    platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
     platform::setSavedPreferences(nullptr);
     fichierPrefs().reset();
     GameController::LaunchOnStart = false;
@@ -256,6 +262,7 @@ void AppBoot::ResetForTesting() {
     InitAndroid::ResetForTesting();
     ComportementNotifsMobile::ResetForTesting();
     FacebookController::ResetForTesting();
+    platform::SocialSdkStandIn::ResetForTesting();
     Boutique::ResetForTesting();
     AppsFlyerIntegration::ResetForTesting();
     ControllerExternalData::ResetForTesting();

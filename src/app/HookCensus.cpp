@@ -46,7 +46,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.BoutiqueClosed", "the shop (Boutique)"},
         {"ShellServices.ShowPasAssezGems", "the shop (PasAssezDeGems)"},
         // The social network and the rankings.
-        {"ShellServices.CallFacebookLogin", "the Facebook login (FacebookController)"},
         {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},

@@ -16,6 +16,7 @@
 #include "FaultSwitches.h"
 #include "Fixtures.h"
 #include "GameLogic.h"
+#include "GraphRoutes.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
 #include "ServerLog.h"
@@ -82,6 +83,7 @@ public:
     std::vector<RequestRecord> requests() const;
     std::vector<std::string> reports() const;
     PlayerStore& players() { return *players_; }
+    GraphRoutes& graph() { return graph_; }
 
     static bool isLoopbackHost(const std::string& host);
 
@@ -97,6 +99,8 @@ private:
     void handleAction(const std::string& path, const Route& route, const std::string& body, httplib::Response& res);
     void handleReport(const std::string& path, const std::string& action, const std::string& body,
                       httplib::Response& res);
+    void handleGraph(const httplib::Request& req, const std::string& path, const std::string& body,
+                     httplib::Response& res);
     void handleControl(const httplib::Request& req, const std::string& body, httplib::Response& res);
     // Applies a transport fault; true when the fault replaced the reply.
     bool applyTransportFault(const FaultRule& rule, httplib::Response& res);
@@ -119,6 +123,7 @@ private:
     int port_ = 0;
     std::string boundHost_;
     FaultSwitches faults_;
+    GraphRoutes graph_;
     ReplyCache replies_;
     ServerLog log_;
 
