@@ -457,8 +457,10 @@ void GameServer::handleGraph(const httplib::Request& req, const std::string& pat
     if (auto rule = faults_.take("graph", false); rule && applyTransportFault(*rule, res)) return;
     std::map<std::string, std::string> params;
     for (const auto& [k, v] : req.params) params.emplace(k, v);
-    if (req.method == "POST")
-        for (const auto& champ : readForm(body).Champs()) params.emplace(champ.nom, champ.valeur);
+    if (req.method == "POST") {
+        const Formulaire form = readForm(body);
+        for (const auto& champ : form.Champs()) params.emplace(champ.nom, champ.valeur);
+    }
     const GraphReply r = graph_.handle(req.method, path, params, req.get_header_value("Authorization"), baseUrl());
     res.status = r.status;
     res.set_content(r.body, r.contentType);
