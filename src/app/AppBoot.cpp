@@ -59,6 +59,7 @@
 #include "platform/StandInDeviceServices.h"
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
+#include "social/PopupConnectFB.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallShellHooks();
 
     ShellTemplates::Register(engine);
+    PopupConnectFB::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CreationTableau::InstallLevelHooks();
