@@ -5,6 +5,8 @@
 #include <locale>
 #include <sstream>
 
+#include "platform/Engine.h"
+#include "platform/SocialDialogModal.h"
 #include "platform/StandInDeviceServices.h"
 
 namespace platform {
@@ -15,6 +17,7 @@ struct Transport {
     std::shared_ptr<HttpClient> http;
     std::string base;
     std::deque<std::string> answers;
+    bool interactive = false;
 };
 Transport& transport() {
     static Transport t;
@@ -76,7 +79,12 @@ void SocialSdkStandIn::ScriptAnswers(const std::vector<std::string>& answers) {
     for (const auto& a : answers) transport().answers.push_back(a);
 }
 
-void SocialSdkStandIn::ResetForTesting() { transport().answers.clear(); }
+void SocialSdkStandIn::ResetForTesting() {
+    transport().answers.clear();
+    transport().interactive = false;
+}
+
+void SocialSdkStandIn::SetInteractive(bool interactive) { transport().interactive = interactive; }
 
 std::string SocialSdkStandIn::nextAnswer() {
     auto& l = answers_.empty() ? transport().answers : answers_;
@@ -92,10 +100,23 @@ void SocialSdkStandIn::hide(bool shown) {
 
 // A dialog covers the game until its answer, which comes after the login delay.
 void SocialSdkStandIn::dialog(const std::string& what, std::function<void(const std::string&)> answer) {
+    std::weak_ptr<int> vivant = vie_;
+    Engine* e = Engine::currentOrNull();
+    if (transport().interactive && e && answers_.empty() && transport().answers.empty()) {
+        // In a window, with no scripted answer: the person at the screen answers.
+        DeviceEventLog::Record("social." + what + " -> asked");
+        hide(false);
+        SocialDialogModal::Show(*e, what, [this, vivant, answer = std::move(answer)](const std::string& a) {
+            if (vivant.expired()) return;
+            DeviceEventLog::Record("social.answer " + a);
+            hide(true);
+            answer(a);
+        });
+        return;
+    }
     const std::string a = nextAnswer();
     DeviceEventLog::Record("social." + what + " -> " + a);
     hide(false);
-    std::weak_ptr<int> vivant = vie_;
     DeviceProfile::Step etape = p_.socialLogin;
     if (etape.delay <= 0) etape.delay = kSuivant.delay;
     StandInDeviceServices::Later(etape, [this, vivant, a, answer = std::move(answer)] {

@@ -25,6 +25,9 @@ public:
     static void SetGraphServer(std::shared_ptr<HttpClient> http, std::string base);
     // Adds answers for the dialogs after the profile's ("accept", "partial", "cancel").
     static void ScriptAnswers(const std::vector<std::string>& answers);
+    // In a window: dialogs without a scripted answer ask the person at the
+    // screen through a plain modal (Accept, Partial, Cancel).
+    static void SetInteractive(bool interactive);
     // Tests only: the scripted answers dropped.
     static void ResetForTesting();
 

@@ -32,8 +32,18 @@ std::shared_ptr<AmiFB> AmiFB::FromObject(const platform::Json& user, bool invita
     }
     std::string sexe = texteDe(user, "gender");
     if (sexe.empty()) sexe = "male";
-    const std::string nom = Texte::ToNom(texteDe(user, "first_name") + " " + texteDe(user, "last_name"), true);
+    const std::string nom =
+        SansBalises(Texte::ToNom(texteDe(user, "first_name") + " " + texteDe(user, "last_name"), true));
     return std::make_shared<AmiFB>(texteDe(user, "id"), nom, url, sexe, invitable, false);
+}
+
+std::string AmiFB::SansBalises(std::string nom) {
+    // "‹" (U+2039) stands for "<": a name is drawn by rich-text labels, where
+    // "<" would open a tag.
+    std::string out;
+    out.reserve(nom.size());
+    for (char c : nom) out += c == '<' ? std::string("\xE2\x80\xB9") : std::string(1, c);
+    return out;
 }
 
 std::shared_ptr<AmiFB> AmiFB::FromErreurFB(const std::string& id) {

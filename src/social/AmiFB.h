@@ -28,6 +28,8 @@ public:
 
     // A graph answer about a user; values that are not texts leave their field empty.
     static std::shared_ptr<AmiFB> FromObject(const platform::Json& user, bool invitable);
+    // A user's name as the rich-text labels may show it: no "<" left to open a tag.
+    static std::string SansBalises(std::string nom);
     // The record of a user whose graph query failed.
     static std::shared_ptr<AmiFB> FromErreurFB(const std::string& id);
 

@@ -318,6 +318,21 @@ TEST_F(FacebookFriendsTest, UsersByIdAndUnsafeIds) {
     EXPECT_EQ(FC::GetAmiByID("555", true), nullptr);
 }
 
+TEST(AmiFBTest, NamesCannotOpenARichTextTag) {
+    auto a = AmiFB::FromObject(platform::Json::parse(R"({"id":"7","first_name":"<color=red>Bob","last_name":"<b>"})"),
+                               false);
+    EXPECT_EQ(a->nom.find('<'), std::string::npos) << a->nom;
+    EXPECT_NE(a->nom.find("\xE2\x80\xB9"), std::string::npos);
+}
+
+TEST(ModelFBTest, APartialInfoFbKeepsTheMissingValues) {
+    ModelFB::Reset();
+    ModelFB::FromLogin(platform::Json::parse(R"({"info_fb":{"max_invites":12}})"));
+    EXPECT_EQ(ModelFB::max_invites, 12);
+    EXPECT_EQ(ModelFB::gem_offert_link_fb, 30) << "absent: the gems offered stay";
+    ModelFB::Reset();
+}
+
 TEST(AmiFBTest, FromObjectReadsTextsOnly) {
     auto a = AmiFB::FromObject(platform::Json::parse(R"({"id":"7","first_name":"ÉLODIE","last_name":"du pont",
                                                          "gender":null,"picture":{"data":{"url":5}}})"),
