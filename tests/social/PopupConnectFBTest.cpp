@@ -82,6 +82,29 @@ TEST_F(PopupConnectFBTest, CancelAndForcedCloseAnswerFalseOnce) {
     EXPECT_EQ(reponses.size(), 2u);
 }
 
+TEST_F(PopupConnectFBTest, TheGatesThreeBranches) {
+    auto gate = [this] {
+        ViewManager::UseFacebook(platform::Delegate<bool>::lambda([this](bool ok) { reponses.push_back(ok); }));
+    };
+    // Linked and connected: yes at once.
+    ModelJoueur::IsFBuser = true;
+    FacebookController::IsConnected = true;
+    gate();
+    EXPECT_EQ(reponses, (std::vector<bool>{true}));
+    EXPECT_EQ(connexions, 0);
+    // Linked, not connected: the link flow, whose end answers the caller.
+    FacebookController::IsConnected = false;
+    gate();
+    ASSERT_EQ(connexions, 1);
+    EXPECT_EQ(kindAffiche(), KindOfPopup::Vide) << "no pop-up";
+    fin(false);
+    EXPECT_EQ(reponses, (std::vector<bool>{true, false}));
+    // Not linked: the connect pop-up.
+    ModelJoueur::IsFBuser = false;
+    ouvrir();
+    EXPECT_EQ(reponses.size(), 2u);
+}
+
 // The pop-up as a player sees it, over the loading screen.
 class PopupConnectFBScreenshot : public testing_support::OffscreenPlayerFixture {};
 
