@@ -62,6 +62,20 @@ TEST_F(SocialSdkStandInTest, ScriptedAnswersGrantAllTheFirstOrNothing) {
     EXPECT_EQ(sdk.CurrentAccessToken()->tokenString, "local-token-100001");
 }
 
+TEST_F(SocialSdkStandInTest, InitFailureAnswersAndLeavesTheSdkDown) {
+    DeviceProfile p;
+    p.socialInit.outcome = DeviceProfile::Outcome::Failure;
+    p.socialLoggedIn = true;
+    SocialSdkStandIn sdk(p);
+    bool pret = false;
+    sdk.Init(Callback::lambda([&] { pret = true; }), {});
+    frames(2);
+    EXPECT_TRUE(pret);
+    EXPECT_FALSE(sdk.IsInitialized());
+    EXPECT_FALSE(sdk.IsLoggedIn());
+    EXPECT_FALSE(sdk.CurrentAccessToken());
+}
+
 TEST_F(SocialSdkStandInTest, GraphRequestsCarryTheTokenInAHeaderAndRefuseOddPaths) {
     DeviceProfile p;
     p.socialLoggedIn = true;
