@@ -3,7 +3,7 @@
 #include "app/ImagesLoader.h"
 #include "foundation/Texte.h"
 
-std::unique_ptr<ImagesLoader> AmiFB::_imagesLoader;
+ImagesLoader* AmiFB::_imagesLoader = nullptr;
 
 namespace {
 constexpr int kQueuesAvatars = 5;
@@ -60,7 +60,7 @@ void AmiFB::LoadImage(ImageLoader::OnComplete onComplete) {
         return;
     }
     onCompleteLoading = std::move(onComplete);
-    if (!_imagesLoader) _imagesLoader = std::make_unique<ImagesLoader>(kQueuesAvatars);
+    if (!_imagesLoader) _imagesLoader = new ImagesLoader(kQueuesAvatars);
     retirerChargements();
     _imagesLoader->AddToLoad(url_image, ImageLoader::OnComplete::bind<&AmiFB::imageRecue>(this), {}, false, false,
                              true);
@@ -89,4 +89,7 @@ void AmiFB::Dispose() {
     texture = nullptr;
 }
 
-void AmiFB::ResetForTesting() { _imagesLoader.reset(); }
+void AmiFB::ResetForTesting() {
+    delete _imagesLoader;
+    _imagesLoader = nullptr;
+}

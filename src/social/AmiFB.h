@@ -46,9 +46,10 @@ public:
 private:
     void imageRecue(const TexturePtr& t);
     void retirerChargements();
-    // Created on the first avatar asked; its completions are bound to the
+    // Created on the first avatar asked and kept for the run (never torn down
+    // among the other statics at exit); its completions are bound to the
     // records, so one that goes away is never called back.
-    static std::unique_ptr<ImagesLoader> _imagesLoader;
+    static ImagesLoader* _imagesLoader;
 };
 
 using AmiFBPtr = std::shared_ptr<AmiFB>;
