@@ -40,6 +40,7 @@
 #include "platform/Log.h"
 #include "platform/Player.h"
 #include "platform/RenderBackend.h"
+#include "platform/SocialSdkStandIn.h"
 #include "app/AppBoot.h"
 #include "app/EffectsScene.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -192,6 +193,8 @@ int main(int argc, char** argv) {
     auto http = std::make_shared<platform::CurlHttpClient>();
     if (scene == "game") {
         boot.storeAsksInWindow = !headless;
+        // Someone at the window answers the social stand-in's dialogs.
+        platform::SocialSdkStandIn::SetInteractive(!headless);
         if (!AppBoot::Build(engine, boot, http, &error)) {
             std::cerr << "zanfora: " << error << "\n";
             return 64;

@@ -57,9 +57,11 @@
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
 #include "platform/FakeStore.h"
+#include "platform/SocialSdkStandIn.h"
 #include "platform/StandInDeviceServices.h"
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
+#include "social/PopupConnectFB.h"
 
 namespace {
 
@@ -167,6 +169,7 @@ void AppBoot::InstallShellHooks() {
     ComportementNotifsMobile::HandleType = platform::Delegate<const std::string&>::bindStatic<&typeNotification>();
     ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
     AnimeGainBonus::InstallShellServices();
+    FacebookController::InstallHooks();
     // The in-game menu's hint toggle reads and flips the board's hint switch.
     ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
     ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };
@@ -214,6 +217,9 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
         store.askInWindow = options.storeAsksInWindow;
         platform::DeviceServices::InstallStore(std::make_shared<platform::FakeStore>(std::move(store)));
     }
+    // The social stand-in's graph requests go to the game server's graph routes.
+    if (!options.serverUrl.empty())
+        platform::SocialSdkStandIn::SetGraphServer(http, ParamServeur::URL_BASE + "graph/");
 
     // The saved preferences beside the cache, in their own file.
     const auto chemin = std::filesystem::path(platform::PersistentData::folder()) / "preferences.json";
@@ -227,6 +233,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallShellHooks();
 
     ShellTemplates::Register(engine);
+    PopupConnectFB::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CreationTableau::InstallLevelHooks();
@@ -254,6 +261,7 @@ void AppBoot::Shutdown() {
     Logger::SetHttpClient(nullptr);
     ControllerExternalData::SetHttpClient(nullptr);
     WWWLoader::SetHttpClient(nullptr);
+    platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
     platform::setSavedPreferences(nullptr);
     fichierPrefs().reset();
     GameController::LaunchOnStart = false;
@@ -269,6 +277,7 @@ void AppBoot::ResetForTesting() {
     InitAndroid::ResetForTesting();
     ComportementNotifsMobile::ResetForTesting();
     FacebookController::ResetForTesting();
+    platform::SocialSdkStandIn::ResetForTesting();
     Boutique::ResetForTesting();
     AppsFlyerIntegration::ResetForTesting();
     ControllerExternalData::ResetForTesting();

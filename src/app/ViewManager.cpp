@@ -363,11 +363,11 @@ void ViewManager::UseFacebook(platform::Delegate<bool> after) {
         if (after) after(true);
         return;
     }
+    _OnUseFBCompleteAction = std::move(after);
     if (ModelJoueur::IsFBuser) {
         _ConnectFB();
         return;
     }
-    _OnUseFBCompleteAction = std::move(after);
     auto d = std::make_shared<DataPopup_ConnectFacebook>();
     d->forceOnTop = d->forceAffichage = true;
     d->showSame = true;

@@ -78,6 +78,19 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const Json& json, std::stri
             l.texte(*o, "locale", p.socialLocale);
             l.texte(*o, "token", p.socialToken);
             l.texte(*o, "deferred_link", p.deferredAppLink);
+            l.texte(*o, "app_link", p.appLink);
+            l.texte(*o, "graph_version", p.socialGraphVersion);
+            l.texte(*o, "fixture", p.socialFixture);
+            if (o->contains("answers")) {
+                const Json& a = (*o)["answers"];
+                bool bon = a.is_array();
+                for (std::size_t i = 0; bon && i < a.size(); ++i) {
+                    const std::string v = a[i].is_string() ? a[i].get<std::string>() : "";
+                    bon = v == "accept" || v == "partial" || v == "cancel";
+                    if (bon) p.socialAnswers.push_back(v);
+                }
+                if (!bon) l.erreur = "\"answers\" is not a list of accept, partial, cancel";
+            }
         }
         if (const Json* o = l.objet(json, "attribution")) {
             l.etape(*o, p.conversion);

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Json.h"
 
@@ -37,10 +38,19 @@ struct DeviceProfile {
     Step socialInit;
     Step socialLogin;
     bool socialLoggedIn = false;
-    std::string socialUserId = "fb-local-1";
+    std::string socialUserId = "100001";
     std::string socialLocale = "fr_FR";
-    std::string socialToken = "local-access-token";
+    std::string socialToken = "local-token-100001";
     std::string deferredAppLink;
+    std::string appLink;
+    std::string socialGraphVersion = "3.1";
+    // The answers of the SDK's dialogs (login, app request, share), in turn:
+    // "accept", "partial" (the first permission asked only) or "cancel";
+    // accept once they run out.
+    std::vector<std::string> socialAnswers;
+    // A social fixture file (the local server's): the token of the user and
+    // the app links come from it when it names them.
+    std::string socialFixture;
 
     Step conversion;  // the attribution conversion data
     std::string conversionData = R"({"af_status":"Organic"})";
@@ -51,7 +61,7 @@ struct DeviceProfile {
     // tracking}; "push" {outcome, delay, provider, token, allowed, enabled};
     // "game_services" {outcome, delay, signed_in, player_id}; "social"
     // {init: {outcome, delay}, login: {outcome, delay}, logged_in, user_id,
-    // locale, token, deferred_link}; "attribution" {outcome, delay,
+    // locale, token, deferred_link, app_link, graph_version, answers, fixture}; "attribution" {outcome, delay,
     // conversion}; "store" {outcome, delay}. Outcome is "success", "failure"
     // or "none". Absent keys keep their defaults; a value of the wrong type is
     // an error.

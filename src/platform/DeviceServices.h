@@ -5,6 +5,7 @@
 
 #include "platform/Callback.h"
 #include "platform/StorePayments.h"
+#include "platform/SocialSdk.h"
 
 namespace platform {
 
@@ -48,28 +49,6 @@ public:
     virtual bool SignedIn() const = 0;
     virtual void SignIn(Delegate<bool> done) = 0;
     virtual std::string LocalUserId() const = 0;
-};
-
-// The social network SDK: initialisation, login, access token, profile and the
-// deferred app link of the install.
-struct SocialProfile {
-    std::string id, first_name, name, last_name, picture, gender, locale;
-    bool error = true;
-};
-class SocialSdk {
-public:
-    virtual ~SocialSdk() = default;
-    virtual bool IsInitialized() const = 0;
-    virtual void Initialise(Callback done) = 0;
-    virtual bool IsLoggedIn() const = 0;
-    // Ends with success or not (cancel and error alike).
-    virtual void LogIn(Delegate<bool> done) = 0;
-    virtual std::string AccessToken() const = 0;
-    virtual std::string UserId() const = 0;
-    virtual std::string UserLocale() const = 0;
-    virtual void ActivateApp() = 0;
-    virtual void Profile(const std::string& id, Delegate<const SocialProfile&> done) = 0;
-    virtual void DeferredAppLink(Delegate<const std::string&> done) = 0;
 };
 
 // The attribution service's SDK.

@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/FakeStore.h"
+#include "platform/SocialSdkStandIn.h"
 
 namespace platform {
 
@@ -133,58 +134,6 @@ private:
     std::shared_ptr<int> vie_ = std::make_shared<int>(0);
 };
 
-class SocialStandIn : public SocialSdk {
-public:
-    explicit SocialStandIn(const DeviceProfile& p) : p_(p), loggedIn_(p.socialLoggedIn) {}
-    bool IsInitialized() const override { return initialised_; }
-    void Initialise(Callback done) override {
-        DeviceEventLog::Record("social.init");
-        std::weak_ptr<int> vivant = vie_;
-        plusTard(p_.socialInit, [this, vivant, done] {
-            if (vivant.expired()) return;
-            initialised_ = succes(p_.socialInit);
-            done();
-        });
-    }
-    bool IsLoggedIn() const override { return initialised_ && loggedIn_; }
-    void LogIn(Delegate<bool> done) override {
-        DeviceEventLog::Record("social.login");
-        std::weak_ptr<int> vivant = vie_;
-        plusTard(p_.socialLogin, [this, vivant, done] {
-            if (vivant.expired()) return;
-            if (succes(p_.socialLogin)) loggedIn_ = true;
-            done(IsLoggedIn());
-        });
-    }
-    std::string AccessToken() const override { return IsLoggedIn() ? p_.socialToken : ""; }
-    std::string UserId() const override { return IsLoggedIn() ? p_.socialUserId : ""; }
-    std::string UserLocale() const override { return IsLoggedIn() ? p_.socialLocale : ""; }
-    void ActivateApp() override { DeviceEventLog::Record("social.activate_app"); }
-    void Profile(const std::string& id, Delegate<const SocialProfile&> done) override {
-        DeviceEventLog::Record("social.profile " + id);
-        SocialProfile r;
-        if (IsLoggedIn() && !id.empty()) {
-            r.error = false;
-            r.id = id;
-            r.first_name = "Local";
-            r.last_name = id;
-            r.name = "Local " + id;
-            r.locale = p_.socialLocale;
-        }
-        done(r);
-    }
-    void DeferredAppLink(Delegate<const std::string&> done) override {
-        DeviceEventLog::Record("social.deferred_link");
-        done(p_.deferredAppLink);
-    }
-
-private:
-    DeviceProfile p_;
-    bool initialised_ = false;
-    bool loggedIn_;
-    std::shared_ptr<int> vie_ = std::make_shared<int>(0);
-};
-
 class AttributionStandIn : public AttributionSdk {
 public:
     explicit AttributionStandIn(const DeviceProfile& p) : p_(p) {}
@@ -231,7 +180,7 @@ void StandInDeviceServices::Install(const DeviceProfile& profile) {
     s.advertisingId = std::make_shared<AdvertisingIdStandIn>(profile);
     s.push = std::make_shared<PushStandIn>(profile);
     s.gameServices = std::make_shared<GameServicesStandIn>(profile);
-    s.social = std::make_shared<SocialStandIn>(profile);
+    s.social = std::make_shared<SocialSdkStandIn>(profile);
     s.attribution = std::make_shared<AttributionStandIn>(profile);
     FakeStore::Options store;
     store.init = profile.store;
@@ -239,6 +188,10 @@ void StandInDeviceServices::Install(const DeviceProfile& profile) {
     s.analytics = std::make_shared<AnalyticsStandIn>();
     s.android = profile.android;
     DeviceServices::Install(std::move(s));
+}
+
+void StandInDeviceServices::Later(const DeviceProfile::Step& step, std::function<void()> f) {
+    plusTard(step, std::move(f));
 }
 
 void StandInDeviceServices::DropPending() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class StandInDeviceServices {
 public:
     // Installs a stand-in of every service, answering from the profile.
     static void Install(const DeviceProfile& profile);
+    // Runs f after the step's delay on the engine clock (at once for 0,
+    // never for no answer); the stand-ins' answers go through it.
+    static void Later(const DeviceProfile::Step& step, std::function<void()> f);
     // Drops every answer still waiting (a new engine, a test's end).
     static void DropPending();
 };

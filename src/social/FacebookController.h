@@ -2,42 +2,148 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Callback.h"
+#include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
 
-// The game's side of the social network SDK: the connection of the device's
-// Facebook user, the profiles, the deferred app link. Static state.
+// The game's side of the social network SDK, static only: the session (SDK
+// start, login with its read permissions, the profile, logout, app links),
+// the friends and the profiles met, the deletion of received app requests and
+// the account link with its connect pop-up.
 class FacebookController {
 public:
+    static constexpr int WIDTH_IMG = 200;
+
+    // --- session
+    static inline bool initComplete = false;
     static inline bool IsConnected = false;
     static inline std::string FB_ID;
+    static inline std::string Fb_name;
+    static inline std::string Fb_fname;
+    static inline std::string Fb_lname;
     static inline std::string Fb_lang;
     static inline std::string Fb_UserLink;
-    static inline bool ConnexionEnCours = false;
+    // Null until the first login; only grows, but for the retry of "user_friends".
+    static inline std::optional<std::vector<std::string>> grantedPermissions;
+    // An app-request or share flow runs; the account link runs.
     static inline bool ActionEnCours = false;
+    static inline bool ConnexionEnCours = false;
 
-    // Initialises the SDK when needed; logs in when forceConnect is true or a
-    // connection is already open, then calls onComplete once.
+    // Resets the session flags, starts the SDK (or goes on at once when it is
+    // up), logs in when forced or when the SDK holds a session; onComplete once.
     static void Init(platform::Callback onComplete, bool forceConnect);
-    // The profile of a Facebook id, from the cache or the SDK; always answers once.
-    static void GetFBUserDatas(const std::string& id, platform::Delegate<const AmiFB&> retour);
-    // The deferred app link of the install ("" at once when the SDK is not ready).
+    // The login step; the caller then reads IsConnected. Before the SDK is
+    // ready it answers at once, not connected.
+    static void CallFBLogin(platform::Callback onComplete);
+    // Asks those of the permissions the session lacks; after runs when the SDK answers.
+    static void GetReadPermissions(const std::vector<std::string>& permissions, platform::Callback after);
+    static void CallFBLogout();
+    // The app link (the deferred one for install tracking); "" when the SDK is not ready.
     static void GetInvokeURI(platform::Delegate<const std::string&> onComplete, bool forInstallTracking);
-    // The SDK's access token while connected.
+    // The current token's text, or "".
+    static std::string FB_Token();
+    // The token while connected (the request forms' hook).
     static std::optional<std::string> AccessToken();
-    // Drops the action in progress and the share and app-request queues.
+    // At every start-up and reset: the app-request and share flows end; the
+    // session and the caches stay.
     static void OnResetGame();
 
+    // --- friends and profiles
+    // Null: not fetched since the last logout.
+    static inline std::optional<std::vector<AmiFBPtr>> Friends;
+    static inline std::optional<std::vector<std::string>> FriendsIDs;
+    static inline std::map<std::string, AmiFBPtr> _FriendsDatas;
+
+    // Through the Facebook gate; complete(true) once the friends are known.
+    static void GetFriends(platform::Delegate<bool> complete, bool demandePermission,
+                           std::optional<std::string> permissionWarning);
+    static AmiFBPtr GetAmiByID(const std::string& id, bool forGetUserData);
+    static void GetFBUserDatas(const std::string& id, platform::Delegate<const AmiFB&> retour);
+    static void GetFBUserDatas(const std::string& id, platform::Delegate<const AmiFBPtr&> retour);
+
+    // --- received app requests
+    static void DeleteRequests();
+    static void ForceDeleteRequests();
+
+    // --- shares (FacebookControllerFeed.cpp)
+
+    // --- account link
+    // The link flow; onComplete gets IsConnected at its end (never when the
+    // player switches to the other account, which restarts the game).
+    static void CallFacebookLogin(platform::Delegate<bool> onComplete);
+    static void CallFacebookLogin();
+    // Asks, then logs out, forgets the saved id and restarts the game.
+    static void CallFacebookLogout();
+
+    // A Facebook user id as the graph takes it: digits only.
+    static bool IdUtilisateurValide(const std::string& id);
+    // A received request id: digits, one "_", digits.
+    static bool IdRequeteValide(const std::string& id);
+
+    // The hide-app callback: the game runs slow while an SDK dialog covers it.
+    static void OnHideUnity(bool isGameShown);
+
+    // The shell's hooks onto this controller.
+    static void InstallHooks();
     static void ResetForTesting();
 
 private:
-    static void sdkPret();
-    static void loginTermine(bool ok);
-    static void terminer();
+    // session
+    static void OnFBInitComplete();
+    static void HandleFBLoginResult(const platform::SocialLoginResult& r);
+    static void _loginInfosComplete(const platform::SocialResult& r);
+    static void HandleMAJPermissions(const platform::SocialLoginResult& r);
+    static void InvokeURIRecived(const platform::SocialAppLink& l);
+    static void effacerSession();
 
-    static inline platform::Callback onComplete_;
-    static inline bool forceConnect_ = false;
-    static inline bool initEnCours_ = false;
-    static inline std::map<std::string, AmiFB> profils_;
+    static inline platform::Callback _onInitComplete;
+    static inline bool _forceConnect = false;
+    static inline platform::Callback _onLoginComplete;
+    static inline platform::Callback _afterPermissions;
+    static inline platform::Delegate<const std::string&> OnCompleteGetInvokeURI;
+
+    // friends
+    static void _GetFriends(platform::Delegate<bool> complete, bool demandePermission,
+                            std::optional<std::string> permissionWarning);
+    static void _GetFriendsGate(bool ok);
+    static void _GetAllFriends();
+    static void _GetFriendList();
+    static void _GetFriendsCallback(const platform::SocialResult& r);
+    static void _GetFriendsComplete();
+    static void _DismissGetFriends();
+    static void _FailGetFriends();
+    static void _DeletePermissions();
+    static void _RetryGetFriends(const platform::SocialResult& r);
+    static void dialoguePermission(const std::string& texte);
+
+    static inline bool _gettingFriends = false;
+    static inline platform::Delegate<bool> _completeGetFriends;
+    static inline std::optional<std::string> _askPermWarning;
+    static inline bool _askPermGetFriends = false;
+    static inline bool _hasUserFriendsPermission = false;
+    // The gate's answer goes on to the fetch with these.
+    static inline platform::Delegate<bool> _gateComplete;
+    static inline bool _gateDemandePermission = false;
+    static inline std::optional<std::string> _gateWarning;
+    // Owned by the app-request flow: it waits for the friend list.
+    static inline bool _friendListWaiting = false;
+    static inline platform::Delegate<bool> _inviteComplete;
+
+    // app requests
+    static void _requestsListed(const platform::SocialResult& r);
+    static inline bool _requestsDeleted = false;
+
+    // account link
+    static void _FbLoginCallback();
+    static void _FbLoginCallbackEchec();
+    static void _RetourConnectFBServeur();
+    static void _ConfirmeWarningConnectFB();
+    static void _CancelConnectFB();
+    static void _FBConnectResetGame();
+    static void _FBConnectFlowComplete();
+    static void _DoCallFacebookLogout();
+    static void envoyerConnect(int etape);
+    static inline platform::Delegate<bool> _onLoginFacebookComplete;
 };

@@ -17,6 +17,7 @@
 #include "app/ShellTemplates.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "social/PopupConnectFB.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -46,7 +47,8 @@ const std::vector<KindOfPopup> kTousLesTypes{
 
 // The kinds whose template is registered at start-up. A feature that lands
 // moves its kinds here from the list below.
-const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert};
+const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert,
+                                         KindOfPopup::ConnectFB};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -71,7 +73,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::PreCaverne, "cave"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::InvitationFacebook, "social"},
-    {KindOfPopup::ConnectFB, "social"},
     {KindOfPopup::FacebookFeed, "social"},
     {KindOfPopup::Social_JetonsRecus, "social"},
     {KindOfPopup::Social_DemandesJetons, "social"},
@@ -92,6 +93,7 @@ protected:
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
         ShellTemplates::Register(engine());
+        PopupConnectFB::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

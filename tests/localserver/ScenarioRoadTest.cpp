@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,9 @@
 #include "app/ShellServices.h"
 #include "home/HomeView.h"
 #include "foundation/SetTimeout.h"
+#include "foundation/Texte.h"
+#include "platform/SavedPreferences.h"
+#include "social/FacebookController.h"
 #include "app/Vues.h"
 #include "net/ModelTexte.h"
 #include "platform/Json.h"
@@ -265,6 +269,60 @@ TEST_F(ScenarioRoadTest, TappedPushNotificationsChooseTheScreen) {
     EXPECT_EQ(niveau.accueil, nullptr);
     EXPECT_EQ(niveau.boutiques, 1);
     EXPECT_EQ(suiteServeur(), (std::vector<std::string>{"MATCH3 affiche"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's record of the social network: the account link's steps and the
+// graph requests, in order.
+std::vector<std::string> traceSociale(int port) {
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get("/__control/requests");
+    std::vector<std::string> suite;
+    if (!res) return suite;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        const std::string action = r.value("action", std::string());
+        const platform::Json& f = r.value("fields", platform::Json::object());
+        if (action == "CONNECT_FB_MOBILE") suite.push_back(action + " " + f.value("etape", std::string()));
+        if (action.rfind("graph ", 0) == 0) suite.push_back(action + " " + r.value("path", std::string()));
+    }
+    return suite;
+}
+
+}  // namespace
+
+namespace {
+
+// An unlinked player links from the home screen's social button through the
+// connect pop-up and gets the gems; the next start, with the saved Facebook
+// id, logs in at once and lists the received requests again.
+TEST_F(ScenarioRoadTest, SocialButtonLinksTheAccountThenAColdStartLogsInAtOnce) {
+    EXPECT_EQ(jouer("social_connexion.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 2u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Home);
+    const std::string gemmes = ModelTexte::GetTexte(ModelTexte::POPUP_CONNECT_FB_MOBILE_CONFIRM_CAS3).value_or("?");
+    EXPECT_EQ(vus[1].dialogue, Texte::Replace(gemmes, {"{nb_gem}"}, {"5"}));
+    auto trace = traceSociale(server_.port());
+    ASSERT_GE(trace.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 2),
+              (std::vector<std::string>{"graph GET graph/me", "graph GET graph/me/apprequests"}));
+    EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& s) { return s.rfind("graph POST graph/500", 0) == 0; }),
+              3);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "CONNECT_FB_MOBILE 1"), 1);
+    EXPECT_EQ(platform::savedPreferences().GetString("FBUID", ""), "100001");
+
+    // A new start of the game on the same device.
+    vus.clear();
+    AppBoot::Shutdown();
+    engine_.reset();
+    EXPECT_EQ(jouer("social_retour.json"), std::vector<std::string>{});
+    trace = traceSociale(server_.port());
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "graph GET graph/me/apprequests"), 2)
+        << "the forced login of the cold start lists the requests again";
+    EXPECT_TRUE(FacebookController::IsConnected);
+    EXPECT_EQ(FacebookController::FB_ID, "100001");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "platform/SavedPreferences.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
+#include "social/PopupConnectFB.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -137,6 +138,7 @@ protected:
         SFXManager::ResetForTesting();
         ShellTemplates::placeholderExit = 0;
         ShellTemplates::Register(engine());
+        PopupConnectFB::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

@@ -240,6 +240,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     auto& info = login["info_joueur"];
     info["id"]["idj"] = player->idj;
     info["id"]["lang"] = player->lang;
+    info["id"]["isFBuser"] = fbLinks_.contains(player->idj);
     info["consommable"]["gem"] = player->gems;
     info["tirelire"]["montant_usd"] = player->piggyBankCents;
     info["consommable"]["jetons"] = player->tokens;

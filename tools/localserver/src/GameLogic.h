@@ -62,6 +62,15 @@ public:
     // else the player's record and the country list.
     ActionReply profil(const ActionRequest& request);
 
+    // The account link (CONNECT_FB_MOBILE, ConnectFBActions.cpp): the token
+    // must be the graph's for "fb_id"; outcome 3 credits the gems offered.
+    ActionReply connectFB(const ActionRequest& request, const class GraphRoutes& graph);
+    // The outcomes of the next links: "1", "2-3" (step 1 then the
+    // confirmation), "2-1", "4", "7"; "" (the default): 3, then 4 once linked.
+    void setConnectMode(std::string mode);
+    // The Facebook id a player linked, "" when none.
+    std::string fbLinkOf(long long idj) const;
+
     struct NotifAnswer {
         long long idj = 0;
         int service = 0;
@@ -112,6 +121,8 @@ private:
     DailyBonusActions dailyBonus_;
     std::vector<NotifAnswer> notifAnswers_;
     std::map<long long, platform::Json> profiles_;     // idj -> profile record, this run only
+    std::string connectMode_;
+    std::map<long long, std::string> fbLinks_;         // idj -> Facebook id, this run only
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;

@@ -108,6 +108,7 @@ bool GameServer::start(std::string* error) {
     boundHost_ = options_.host == "localhost" ? "127.0.0.1" : options_.host;
     std::string why;
     if (!fixtures_.load(options_.fixtures, &why)) return fail(why);
+    if (!graph_.load(options_.fixtures, &why)) return fail(why);
 
     players_ = std::make_unique<PlayerStore>(options_.dataDir.empty() ? std::filesystem::path()
                                                                         : options_.dataDir / "players.json");
@@ -318,6 +319,7 @@ void GameServer::installRoutes() {
         {A::SEND_MESSAGES, ack("messagerie", "xml_id", {{"etat", {{"autorise", "1"}}}})},
         {A::FB_VIE, ack("service_vie", "xml_id", {{"filtre", Json::array()}, {"feed", 0}, {"nb_cadeaux", 0}})},
         {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
+        {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
     };
     for (auto& [path, route] : routes_) {
@@ -337,6 +339,7 @@ void GameServer::installRoutes() {
     auto dispatch = [this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
         const std::string path = stripSlash(req.path);
         if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, body, res);
+        if (path.rfind("graph/", 0) == 0) return handleGraph(req, path.substr(6), body, res);
         if (path == Settings::CHEMIN_PING) {
             record({path, "ping", {}, nullptr});
             if (auto rule = faults_.take("ping", false)) {
@@ -410,6 +413,7 @@ void GameServer::installRoutes() {
         res.set_content("not served here", "text/plain");
     };
     http_->Get(".*", [dispatch](const httplib::Request& req, httplib::Response& res) { dispatch(req, req.body, res); });
+    http_->Delete(".*", [dispatch](const httplib::Request& req, httplib::Response& res) { dispatch(req, req.body, res); });
     // Bodies are read here, bounded: a declared length over the limit is refused
     // unread by the library, and a chunked one is cut off once the limit is read.
     http_->set_payload_max_length(options_.maxBodyBytes);
@@ -445,6 +449,24 @@ void GameServer::installRoutes() {
         }
         dispatch(req, body, res);
     });
+}
+
+void GameServer::handleGraph(const httplib::Request& req, const std::string& path, const std::string& body,
+                             httplib::Response& res) {
+    // The record and the log name the method and path only: the token rides in
+    // a header and the fields may carry it too.
+    record({"graph/" + path, "graph " + req.method, {}, nullptr});
+    log_.line("[localserver] graph " + req.method + " " + path);
+    if (auto rule = faults_.take("graph", false); rule && applyTransportFault(*rule, res)) return;
+    std::map<std::string, std::string> params;
+    for (const auto& [k, v] : req.params) params.emplace(k, v);
+    if (req.method == "POST") {
+        const Formulaire form = readForm(body);
+        for (const auto& champ : form.Champs()) params.emplace(champ.nom, champ.valeur);
+    }
+    const GraphReply r = graph_.handle(req.method, path, params, req.get_header_value("Authorization"), baseUrl());
+    res.status = r.status;
+    res.set_content(r.body, r.contentType);
 }
 
 bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& res) {
@@ -674,6 +696,9 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             ++releases_;
         }
         holdCv_.notify_all();
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "connect_fb") {
+        logic_->setConnectMode(valueOf(form, "mode"));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "clear") {
         faults_.clear();

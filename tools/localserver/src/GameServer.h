@@ -17,6 +17,7 @@
 #include "Fixtures.h"
 #include "GameLogic.h"
 #include "ShopActions.h"
+#include "GraphRoutes.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
 #include "ServerLog.h"
@@ -84,6 +85,7 @@ public:
     std::vector<RequestRecord> requests() const;
     std::vector<std::string> reports() const;
     PlayerStore& players() { return *players_; }
+    GraphRoutes& graph() { return graph_; }
 
     static bool isLoopbackHost(const std::string& host);
 
@@ -99,6 +101,8 @@ private:
     void handleAction(const std::string& path, const Route& route, const std::string& body, httplib::Response& res);
     void handleReport(const std::string& path, const std::string& action, const std::string& body,
                       httplib::Response& res);
+    void handleGraph(const httplib::Request& req, const std::string& path, const std::string& body,
+                     httplib::Response& res);
     void handleControl(const httplib::Request& req, const std::string& body, httplib::Response& res);
     // Applies a transport fault; true when the fault replaced the reply.
     bool applyTransportFault(const FaultRule& rule, httplib::Response& res);
@@ -122,6 +126,7 @@ private:
     int port_ = 0;
     std::string boundHost_;
     FaultSwitches faults_;
+    GraphRoutes graph_;
     ReplyCache replies_;
     ServerLog log_;
 

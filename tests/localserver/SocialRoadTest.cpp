@@ -1,0 +1,331 @@
+// The social session against the local game server's graph routes, through
+// the desktop SDK stand-in: login, profile, received requests, friends and
+// avatars, the permission retry, and the account link's outcomes.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/DataPopUp_Dialog.h"
+#include "app/GameController.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
+#include "app/WWWLoader.h"
+#include "foundation/SetTimeout.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PHP_ConnectFB.h"
+#include "net/PHP_Login_Mobile_V2.h"
+#include "net/ParamServeur.h"
+#include "net/PingUtility.h"
+#include "net/Settings.h"
+#include "net/ShellEchange.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/DeviceServices.h"
+#include "platform/PersistentData.h"
+#include "platform/SavedPreferences.h"
+#include "platform/SocialSdkStandIn.h"
+#include "platform/StandInDeviceServices.h"
+#include "social/FacebookController.h"
+#include "social/ModelFB.h"
+#include "support/EngineFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+using FC = FacebookController;
+using platform::DeviceEventLog;
+
+class SocialRoadTest : public testing_support::EngineFixture {
+protected:
+    SocialRoadTest() {
+        ServerOptions options;
+        options.quiet = true;
+        donnees = std::filesystem::temp_directory_path() / ("zf-social-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(donnees);
+        std::filesystem::create_directories(donnees);
+        options.dataDir = donnees;
+        server = std::make_unique<GameServer>(options);
+        std::string error;
+        started = server->start(&error);
+        EXPECT_TRUE(started) << error;
+        platform::setSavedPreferences(&prefs);
+        Settings::SetAutoriserHttpLoopback(true);
+        ParamServeur::RestaurerValeursIntegrees();
+        ParamServeur::SetURLBase(server->baseUrl());
+        http = std::make_shared<platform::CurlHttpClient>();
+        platform::installHttpPolling(engine(), http);
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(http);
+        platform::PersistentData::setFolder((donnees / "cache").string());
+        WWWLoader::SetHttpClient(http);
+        ControllerExternalData::ModeInit = true;
+        ControllerExternalData::LoginReady = false;
+        PHP_Base::static_session.reset();
+        ModelPrincipal::Init();
+        ModelJoueur::Init();
+        FC::ResetForTesting();
+        DeviceEventLog::Clear();
+        platform::DeviceProfile p;
+        p.socialFixture = std::string(ZF_LOCALSERVER_FIXTURES) + "/social.json";
+        platform::StandInDeviceServices::Install(p);
+        platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
+        ShellEchange::ResetGameFromError =
+            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
+    }
+    ~SocialRoadTest() override {
+        FC::ResetForTesting();
+        platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
+        platform::SocialSdkStandIn::ResetForTesting();
+        platform::DeviceServices::Reset();
+        ModelPrincipal::Init();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(nullptr);
+        WWWLoader::SetHttpClient(nullptr);
+        platform::PersistentData::resetFolder();
+        ControllerExternalData::LoginReady = false;
+        ControllerExternalData::ModeInit = true;
+        ShellEchange::Reinitialiser();
+        Settings::SetAutoriserHttpLoopback(false);
+        ParamServeur::RestaurerValeursIntegrees();
+        PHP_Base::static_session.reset();
+        ModelJoueur::Init();
+        platform::setSavedPreferences(nullptr);
+        http.reset();
+        server->stop();
+        std::error_code ec;
+        std::filesystem::remove_all(donnees, ec);
+    }
+    void frame(double dt) {
+        if (http->inFlight() > 0) http->waitForActivity(2);
+        engine().step(dt);
+    }
+    bool pumpUntil(const std::function<bool()>& done, double dt = 0.02, int maxFrames = 4000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame(dt);
+        }
+        return done();
+    }
+    std::size_t graphRequests(const std::string& what) const {
+        std::size_t n = 0;
+        for (const auto& r : server->requests()) n += r.action + " " + r.path == what;
+        return n;
+    }
+    void connecter() {
+        bool fini = false;
+        FC::Init(platform::Callback::lambda([&fini] { fini = true; }), true);
+        ASSERT_TRUE(pumpUntil([&] { return fini; }));
+        ASSERT_TRUE(FC::IsConnected);
+    }
+    bool exchange(const std::shared_ptr<PHP_Base>& request) {
+        auto answered = std::make_shared<bool>(false);
+        request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
+        const auto before = resets.size();
+        EXPECT_TRUE(ControllerExternalData::SendAction(request));
+        pumpUntil([&] { return *answered || resets.size() > before; }, 0);
+        return *answered;
+    }
+    void StartUp() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+        auto login = std::make_shared<PHP_Login_Mobile_V2>();
+        login->UID = "device-social";
+        ASSERT_TRUE(exchange(login));
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+    }
+    std::string everything() const {
+        std::ifstream f(donnees / "server.log");
+        std::string s(std::istreambuf_iterator<char>(f), {});
+        for (const auto& l : DeviceEventLog::Entries()) s += l + "\n";
+        for (const auto& e : const_cast<SocialRoadTest*>(this)->log().entries) s += e.line + "\n";
+        for (const auto& r : server->reports()) s += r + "\n";
+        for (const auto& r : server->requests()) s += r.path + " " + r.action + "\n";
+        return s;
+    }
+
+    platform::MemoryPreferences prefs;
+    std::unique_ptr<GameServer> server;
+    bool started = false;
+    std::shared_ptr<platform::CurlHttpClient> http;
+    std::filesystem::path donnees;
+    std::vector<std::int32_t> resets;
+};
+
+TEST_F(SocialRoadTest, ColdStartLogsInFillsTheProfileAndDeletesTheReceivedRequests) {
+    ASSERT_TRUE(started);
+    connecter();
+    EXPECT_EQ(FC::FB_ID, "100001");
+    EXPECT_EQ(FC::Fb_name, "Camille Martin");
+    EXPECT_EQ(FC::Fb_lang, "fr");
+    EXPECT_EQ(FC::Fb_UserLink, "https://www.facebook.com/app_scoped_user_id/100001/");
+    ASSERT_TRUE(pumpUntil([&] { return server->graph().requestsOf("100001").empty(); })) << everything();
+    EXPECT_EQ(graphRequests("graph GET graph/me/apprequests"), 1u);
+    EXPECT_EQ(graphRequests("graph POST graph/5001_100001") + graphRequests("graph POST graph/5002_100001") +
+                  graphRequests("graph POST graph/5003_100001"),
+              3u);
+    EXPECT_EQ(DeviceEventLog::Count("social.login public_profile,user_link -> accept"), 1u);
+    EXPECT_EQ(everything().find("local-token-100001"), std::string::npos) << "no token in any log";
+}
+
+TEST_F(SocialRoadTest, FriendsOncePerLoginWithTheirAvatars) {
+    ASSERT_TRUE(started);
+    connecter();
+    ModelJoueur::IsFBuser = true;
+    std::vector<bool> reponses;
+    auto cb = platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); });
+    FC::GetFriends(cb, true, std::nullopt);
+    ASSERT_TRUE(pumpUntil([&] { return !reponses.empty(); }));
+    ASSERT_EQ(reponses, (std::vector<bool>{true}));
+    ASSERT_TRUE(FC::Friends);
+    ASSERT_EQ(FC::Friends->size(), 6u);
+    EXPECT_EQ((*FC::Friends)[0]->nom, "Louis Bernard");
+    EXPECT_EQ((*FC::Friends)[2]->sexe, "male") << "no gender given";
+    FC::GetFriends(cb, true, std::nullopt);
+    EXPECT_EQ(reponses.size(), 2u);
+    EXPECT_EQ(graphRequests("graph GET graph/me"), 2u) << "the profile and one friend list";
+
+    int arrivees = 0, larges = 0;
+    for (const auto& a : *FC::Friends)
+        a->LoadImage(ImageLoader::OnComplete::lambda([&](const TexturePtr& t) {
+            ++arrivees;
+            larges += t && t->width() == 200;
+        }));
+    ASSERT_TRUE(pumpUntil([&] { return arrivees == 6; }));
+    EXPECT_EQ(larges, 6);
+    // Loaded once: asked again, the avatar comes at once.
+    const auto avant = server->requests().size();
+    (*FC::Friends)[0]->LoadImage(ImageLoader::OnComplete::lambda([&](const TexturePtr&) { ++arrivees; }));
+    EXPECT_EQ(arrivees, 7);
+    EXPECT_EQ(server->requests().size(), avant);
+}
+
+TEST_F(SocialRoadTest, RefusedFriendsPermissionRetriedAfterARevocation) {
+    ASSERT_TRUE(started);
+    // The login, then "user_friends" refused, then granted after the retry.
+    platform::SocialSdkStandIn::ScriptAnswers({"accept", "partial", "accept"});
+    // The shell's pop-ups, for the retry dialog.
+    GameController::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    PopUpsManager::ResetForTesting();
+    ShellTemplates::Register(engine());
+    ShellTemplates::BuildLoadingScene(engine());
+    frames(1);
+    connecter();
+    ModelJoueur::IsFBuser = true;
+    std::vector<bool> reponses;
+    FC::GetFriends(platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); }), true,
+                   std::string("Your friends, please"));
+    auto dialogue = [] {
+        auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+        if (!d && !PopUpsManager::MyQueue.empty())
+            d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::MyQueue.back());
+        return d;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return dialogue() != nullptr; }));
+    auto d = dialogue();
+    ASSERT_TRUE(d->boutons && d->boutons->size() == 2u);
+    EXPECT_EQ(d->texte, "Your friends, please");
+    d->boutons->at(0).action();  // RETRY
+    ASSERT_TRUE(pumpUntil([&] { return !reponses.empty(); }));
+    EXPECT_EQ(reponses, (std::vector<bool>{true}));
+    EXPECT_EQ(graphRequests("graph POST graph/me/permissions"), 1u);
+    EXPECT_EQ(DeviceEventLog::Count("social.login user_friends -> accept"), 1u);
+    ASSERT_TRUE(FC::Friends);
+    EXPECT_EQ(FC::Friends->size(), 6u);
+    PopUpsManager::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    GameController::ResetForTesting();
+}
+
+TEST_F(SocialRoadTest, GraphRoutesCheckTheTokenAndThePath) {
+    ASSERT_TRUE(started);
+    httplib::Client c("127.0.0.1", server->port());
+    httplib::Headers jeton = {{"Authorization", "Bearer local-token-100001"}};
+    struct Cas {
+        const char* nom;
+        std::string path;
+        bool avecJeton;
+        int status;
+    };
+    for (const auto& k : {Cas{"no token", "/graph/me", false, 401}, Cas{"the profile", "/graph/me", true, 200},
+                          Cas{"a user", "/graph/100002", true, 200}, Cas{"an unknown user", "/graph/100099", true, 404},
+                          Cas{"an id with letters", "/graph/12ab", true, 400},
+                          Cas{"a deeper path", "/graph/100002/friends", true, 400},
+                          Cas{"an avatar", "/graph/avatar/100002.png", false, 200},
+                          Cas{"an avatar of no digits", "/graph/avatar/x.png", false, 400}}) {
+        SCOPED_TRACE(k.nom);
+        auto r = k.avecJeton ? c.Get(k.path, jeton) : c.Get(k.path);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, k.status);
+    }
+    auto d = c.Delete("/graph/5001_100001", jeton);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->status, 200);
+    EXPECT_EQ(server->graph().requestsOf("100001").size(), 2u);
+    auto bis = c.Delete("/graph/5001_100001", jeton);
+    ASSERT_TRUE(bis);
+    EXPECT_EQ(bis->status, 404);
+    // The graph's override: a form post that says it deletes.
+    auto p = c.Post("/graph/5002_100001", jeton, "method=delete", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->status, 200) << p->body;
+    EXPECT_EQ(server->graph().requestsOf("100001").size(), 1u);
+}
+
+TEST_F(SocialRoadTest, AccountLinkOutcomesAndTheGems) {
+    ASSERT_TRUE(started);
+    StartUp();
+    connecter();
+    httplib::Client c("127.0.0.1", server->port());
+    struct Cas {
+        const char* mode;
+        int etape1, etape2;
+    };
+    auto lien = [&](int etape) {
+        auto r = std::make_shared<PHP_ConnectFB>();
+        r->fb_id = FC::FB_ID;
+        r->token = FC::FB_Token();
+        r->etape = etape;
+        EXPECT_TRUE(exchange(r));
+        return ModelFB::cas_connection;
+    };
+    // The default: a first link rewards once, later ones do not.
+    auto joueur = [&] { return server->players().findByDevice("device-social"); };
+    ASSERT_TRUE(joueur());
+    const int avant = joueur()->gems;
+    EXPECT_EQ(lien(1), 3);
+    EXPECT_EQ(joueur()->gems, avant + 5);
+    EXPECT_EQ(lien(1), 4);
+    EXPECT_EQ(joueur()->gems, avant + 5);
+    for (const auto& k : {Cas{"1", 1, 1}, Cas{"2-3", 2, 3}, Cas{"2-1", 2, 1}, Cas{"4", 4, 4}, Cas{"7", 7, 7}}) {
+        SCOPED_TRACE(k.mode);
+        ASSERT_TRUE(c.Post("/__control/connect_fb", "mode=" + std::string(k.mode), "application/x-www-form-urlencoded"));
+        EXPECT_EQ(lien(1), k.etape1);
+        EXPECT_EQ(lien(2), k.etape2);
+    }
+    // A token that is not the user's links nothing.
+    auto faux = std::make_shared<PHP_ConnectFB>();
+    faux->fb_id = "100002";
+    faux->token = FC::FB_Token();
+    faux->etape = 1;
+    EXPECT_TRUE(exchange(faux));
+    EXPECT_EQ(ModelFB::cas_connection, 0);
+    EXPECT_TRUE(resets.empty());
+    EXPECT_EQ(everything().find("local-token-100001"), std::string::npos) << "no token in any log";
+}
+
+}  // namespace
+}  // namespace localserver::testing

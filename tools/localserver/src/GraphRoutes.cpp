@@ -1,0 +1,152 @@
+#include "GraphRoutes.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "GeneratedMedia.h"
+
+namespace localserver {
+
+using platform::Json;
+
+namespace {
+
+bool chiffres(const std::string& s) {
+    return !s.empty() && s.size() <= 32 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool idRequete(const std::string& s) {
+    const auto u = s.find('_');
+    return u != std::string::npos && chiffres(s.substr(0, u)) && chiffres(s.substr(u + 1));
+}
+
+GraphReply erreur(int status, const std::string& message, int code) {
+    Json e = {{"error", {{"message", message}, {"type", "OAuthException"}, {"code", code}}}};
+    return {status, e.dump(), "application/json"};
+}
+
+GraphReply json(const Json& j) { return {200, j.dump(), "application/json"}; }
+
+std::string texte(const Json& o, const char* k) {
+    return o.is_object() && o.contains(k) && o[k].is_string() ? o[k].get<std::string>() : std::string();
+}
+
+}  // namespace
+
+bool GraphRoutes::load(const std::filesystem::path& fixtures, std::string* error) {
+    const auto chemin = fixtures / "social.json";
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in) return true;  // no social network in these fixtures
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = platform::parseJson(ss.str());
+    if (!j || !j->is_object() || !(*j)["users"].is_object()) {
+        if (error) *error = "social.json: not an object with \"users\"";
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    users_ = (*j)["users"];
+    for (auto it = users_.begin(); it != users_.end(); ++it) {
+        if (!chiffres(it.key()) || !it.value().is_object()) {
+            if (error) *error = "social.json: user ids are digits and users objects";
+            return false;
+        }
+        if (it.value().contains("requests") && it.value()["requests"].is_array())
+            for (const auto& r : it.value()["requests"])
+                if (r.is_string() && idRequete(r.get<std::string>())) requests_[it.key()].insert(r.get<std::string>());
+    }
+    return true;
+}
+
+std::optional<std::string> GraphRoutes::userOfToken(const std::string& token) const {
+    if (token.empty()) return std::nullopt;
+    std::lock_guard lock(mutex_);
+    for (auto it = users_.begin(); it != users_.end(); ++it)
+        if (texte(it.value(), "token") == token) return it.key();
+    return std::nullopt;
+}
+
+std::set<std::string> GraphRoutes::requestsOf(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    auto it = requests_.find(user);
+    return it == requests_.end() ? std::set<std::string>{} : it->second;
+}
+
+Json GraphRoutes::profil(const std::string& id, const std::string& fields, const std::string& base) const {
+    const Json& u = users_[id];
+    Json p = {{"id", id}};
+    auto veut = [&](const char* f) { return fields.empty() || fields.find(f) != std::string::npos; };
+    if (veut("first_name")) p["first_name"] = texte(u, "first_name");
+    if (veut("last_name")) p["last_name"] = texte(u, "last_name");
+    if (veut("name")) p["name"] = texte(u, "first_name") + " " + texte(u, "last_name");
+    if (veut("picture")) p["picture"] = {{"data", {{"url", base + "graph/avatar/" + id + ".png"}}}};
+    if (veut("gender") && !texte(u, "gender").empty()) p["gender"] = texte(u, "gender");
+    if (veut("locale") && !texte(u, "locale").empty()) p["locale"] = texte(u, "locale");
+    if (veut("link")) p["link"] = "https://www.facebook.com/app_scoped_user_id/" + id + "/";
+    return p;
+}
+
+GraphReply GraphRoutes::handle(const std::string& method, const std::string& path,
+                               const std::map<std::string, std::string>& params, const std::string& authorization,
+                               const std::string& base) {
+    // Avatars are public pictures: no token.
+    if (method == "GET" && path.rfind("avatar/", 0) == 0 && path.size() > 11 && path.ends_with(".png")) {
+        const std::string id = path.substr(7, path.size() - 11);
+        if (!chiffres(id)) return erreur(400, "bad user id", 100);
+        return {200, makePng(200, 200, static_cast<std::uint32_t>(std::hash<std::string>{}(id))), "image/png"};
+    }
+    bool suppression = method == "DELETE";
+    if (method == "POST") {
+        auto m = params.find("method");
+        if (m == params.end() || m->second != "delete") return erreur(400, "unsupported method", 100);
+        suppression = true;
+    } else if (method != "GET" && method != "DELETE") {
+        return erreur(400, "unsupported method", 100);
+    }
+    const std::string prefixe = "Bearer ";
+    const std::string jeton = authorization.rfind(prefixe, 0) == 0 ? authorization.substr(prefixe.size()) : "";
+    const auto moi = userOfToken(jeton);
+    if (!moi) return erreur(401, "Invalid OAuth access token.", 190);
+
+    auto param = [&](const char* k) {
+        auto it = params.find(k);
+        return it == params.end() ? std::string() : it->second;
+    };
+    std::lock_guard lock(mutex_);
+    if (path == "me/permissions") {
+        if (!suppression) return json({{"data", Json::array()}});
+        return json({{"success", true}});
+    }
+    if (path == "me/apprequests") {
+        if (suppression) return erreur(400, "unsupported method", 100);
+        Json data = Json::array();
+        for (const auto& r : requests_[*moi]) data.push_back({{"id", r}});
+        return json({{"data", data}});
+    }
+    if (path == "me") {
+        if (suppression) return erreur(400, "unsupported method", 100);
+        const std::string fields = param("fields");
+        if (fields.rfind("friends", 0) == 0) {
+            Json data = Json::array();
+            const Json& u = users_[*moi];
+            if (u.contains("friends") && u["friends"].is_array())
+                for (const auto& f : u["friends"])
+                    if (f.is_string() && users_.contains(f.get<std::string>()))
+                        data.push_back(profil(f.get<std::string>(), "id,first_name,last_name,picture,gender", base));
+            return json({{"id", *moi}, {"friends", {{"data", data}, {"summary", {{"total_count", data.size()}}}}}});
+        }
+        return json(profil(*moi, fields, base));
+    }
+    if (path.find('/') != std::string::npos) return erreur(400, "unknown path", 2500);
+    if (suppression) {
+        if (!idRequete(path)) return erreur(400, "bad request id", 100);
+        auto& mes = requests_[*moi];
+        if (!mes.erase(path)) return erreur(404, "unknown request", 803);
+        return json({{"success", true}});
+    }
+    if (!chiffres(path)) return erreur(400, "bad user id", 100);
+    if (!users_.contains(path)) return erreur(404, "unknown user", 803);
+    return json(profil(path, param("fields"), base));
+}
+
+}  // namespace localserver

@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/Json.h"
+
+namespace localserver {
+
+struct GraphReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+// The social network's graph as the client's SDK stand-in reaches it, under
+// "graph/": the profile "me", its friends, a user by id, the received app
+// requests and their deletion, the revocation of permissions, and the users'
+// avatars. Users, tokens, friends and requests come from fixtures/social.json
+// (optional); deletions last for the server's run. Thread-safe.
+class GraphRoutes {
+public:
+    bool load(const std::filesystem::path& fixtures, std::string* error);
+
+    // method "GET", "POST" (with "method" = "delete" for a deletion) or
+    // "DELETE"; path after "graph/"; params from the query or the form;
+    // authorization the request's header; base the server's own address.
+    GraphReply handle(const std::string& method, const std::string& path,
+                      const std::map<std::string, std::string>& params, const std::string& authorization,
+                      const std::string& base);
+
+    // The user a token belongs to.
+    std::optional<std::string> userOfToken(const std::string& token) const;
+    // Received requests still held for a user.
+    std::set<std::string> requestsOf(const std::string& user) const;
+
+private:
+    platform::Json profil(const std::string& id, const std::string& fields, const std::string& base) const;
+
+    platform::Json users_ = platform::Json::object();
+    std::map<std::string, std::set<std::string>> requests_;  // user -> request ids
+    mutable std::mutex mutex_;
+};
+
+}  // namespace localserver
