@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Fixtures.h"
+#include "MailActions.h"
 #include "PlayerStore.h"
 #include "platform/Json.h"
 
@@ -61,6 +62,10 @@ public:
     // The postal profile: pages 1-3 (choix 2-4), e-mail check (5), password (8),
     // else the player's record and the country list.
     ActionReply profil(const ActionRequest& request);
+    // The in-game mailbox: GET_MESSAGES and SEND_MESSAGES (MailActions).
+    ActionReply getMessages(const ActionRequest& request);
+    ActionReply sendMessages(const ActionRequest& request);
+    std::vector<MailActions::Envoi> sentMails() const;
 
     struct NotifAnswer {
         long long idj = 0;
@@ -108,6 +113,7 @@ private:
     std::map<long long, long long> bonusDay_;          // idj -> day of the last bonus offered
     std::vector<NotifAnswer> notifAnswers_;
     std::map<long long, platform::Json> profiles_;     // idj -> profile record, this run only
+    MailActions mail_{fixtures_};
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;
