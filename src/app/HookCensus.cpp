@@ -47,6 +47,8 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.ShowPasAssezGems", "the shop (PasAssezDeGems)"},
         // The social network and the rankings.
         {"ShellServices.CallFacebookLogin", "the Facebook login (FacebookController)"},
+        {"ShellServices.CallFacebookLogout", "the Facebook logout (FacebookController)"},
+        {"ShellServices.FacebookName", "the Facebook profile (FacebookController)"},
         {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
