@@ -362,11 +362,12 @@ void ViewManager::UseFacebook(platform::Delegate<bool> after) {
         if (after) after(true);
         return;
     }
+    // The answer waits for the login too: a linked player's caller is told.
+    _OnUseFBCompleteAction = std::move(after);
     if (ModelJoueur::IsFBuser) {
         _ConnectFB();
         return;
     }
-    _OnUseFBCompleteAction = std::move(after);
     auto d = std::make_shared<DataPopup_ConnectFacebook>();
     d->forceOnTop = d->forceAffichage = true;
     d->showSame = true;
