@@ -56,19 +56,29 @@ void PopUpMessagerie::construireLignes() {
 }
 
 void PopUpMessagerie::GestionBoutonsLire() {
-    bool nonLu = false;
+    verrouille_ = false;
     for (auto& r : *MesItems)
-        if (r && r->CheckColorBoutonLire()) nonLu = true;
-    for (auto& r : *MesItems) {
-        if (!r) continue;
-        if (!nonLu)
-            r->EnableBoutonsLire();
-        else if (!r->CheckColorBoutonLire())
-            r->DisableBoutonLire();
-    }
-    if (param_Messagerie) param_Messagerie->showClose = !nonLu;
-    if (auto* close = boutonClose.get()) close->SetActive(!nonLu);
-    if (auto* b = BoutonEcrire.get()) b->setEnabled(!nonLu);
+        if (r && r->CheckColorBoutonLire()) verrouille_ = true;
+    if (param_Messagerie) param_Messagerie->showClose = !verrouille_;
+    appliquerVerrou();
+}
+
+void PopUpMessagerie::appliquerVerrou() {
+    if (MesItems)
+        for (auto& r : *MesItems) {
+            if (!r) continue;
+            if (!verrouille_)
+                r->EnableBoutonsLire();
+            else if (!r->CheckColorBoutonLire())
+                r->DisableBoutonLire();
+        }
+    if (auto* close = boutonClose.get()) close->SetActive(!verrouille_);
+    if (auto* b = BoutonEcrire.get()) b->setEnabled(!verrouille_);
+}
+
+void PopUpMessagerie::_appeared() {
+    PopUpStandard::_appeared();
+    appliquerVerrou();
 }
 
 void PopUpMessagerie::UpdateView() {

@@ -41,6 +41,9 @@ public:
     void InitialisationAffichage(std::shared_ptr<DataPopUp> request) override;
     void UpdateView() override;
     void DisposePopup() override;
+    // A button switched while the pop-up was still off screen keeps its old
+    // look: the lock is applied again once it shows.
+    void _appeared() override;
 
     // Opens the reading pop-up of that mail with its body.
     static void InstanciePopupLireMessage(const std::shared_ptr<ModelMessage>& model, const std::string& body);
@@ -51,4 +54,6 @@ public:
 private:
     void construireLignes();
     void GestionBoutonsLire();
+    void appliquerVerrou();
+    bool verrouille_ = false;
 };

@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 // Three mails: an unread one without its body in the list, an unread one with
 // it, a read one.
 constexpr const char* kMails = R"({"mails":[
-  {"sujet":"Sans corps","heure_gain":"01/12 10:00","etat":1,"corps_dans_liste":false,"contenu":"<p>Corps <b>un</b></p>"},
+  {"sujet":"Sans corps","heure_gain":"01/12 10:00","etat":1,"corps_dans_liste":false,"contenu":"Corps<br><b>un</b>"},
   {"sujet":"Avec corps","heure_gain":"02/12 11:00","etat":1,"contenu":"Corps deux &amp; fin"},
   {"sujet":"Lu","heure_gain":"03/12 12:00","etat":0,"contenu":"Corps trois"}]
  SWITCHES})";
