@@ -1,5 +1,6 @@
 #include "home/PopUpMessagerie.h"
 
+#include "app/GameController.h"
 #include "app/SFXManager.h"
 #include "app/PopUpsManager.h"
 #include "app/ViewManager.h"
@@ -90,6 +91,12 @@ void PopUpMessagerie::UpdateView() {
         }
     }
     PopUpStandard::UpdateView();
+}
+
+void PopUpMessagerie::OnClose() {
+    const bool fermee = GuardPassed() && !bDisapearing && !bDisapeared;
+    PopUpStandard::OnClose();
+    if (fermee) GameController::UpdateView();
 }
 
 void PopUpMessagerie::DisposePopup() {

@@ -41,6 +41,8 @@ public:
     void InitialisationAffichage(std::shared_ptr<DataPopUp> request) override;
     void UpdateView() override;
     void DisposePopup() override;
+    // Once closed, the screen below redraws from the unread count the replies left.
+    void OnClose() override;
     // A button switched while the pop-up was still off screen keeps its old
     // look: the lock is applied again once it shows.
     void _appeared() override;

@@ -23,6 +23,9 @@
 #include "net/ModelJoueur.h"
 #include "platform/SavedPreferences.h"
 #include "net/SharedObjects.h"
+#include "ui/BoutonBase.h"
+#include "home/HomeView.h"
+#include "home/MenuHome.h"
 #include "app/ScenarioRunner.h"
 #include "foundation/SetTimeout.h"
 #include "app/Vues.h"
@@ -49,6 +52,7 @@ struct Vu {
     int nouveauMail = 0;
     std::string langue;
     bool voile = false;  // the input-blocking overlay
+    bool menuLibre = false;  // the home menu's settings button answers
 };
 
 class ScenarioRoadTest : public ::testing::Test {
@@ -117,6 +121,9 @@ protected:
             v.nouveauMail = ModelJoueur::NewMail;
             v.langue = ModelJoueur::Langue;
             v.voile = ScreenLoader::OverlayShown();
+            if (HomeView::Instance && HomeView::Instance->_menuDepliant)
+                if (auto* o = HomeView::Instance->_menuDepliant->GO_boutonReglages.get())
+                    if (auto* b = o->getComponent<BoutonBase>()) v.menuLibre = b->enabled();
             vus.push_back(v);
             return true;
         };
@@ -222,6 +229,7 @@ TEST_F(ScenarioRoadTest, UnreadMailIsReadThroughTheMailboxAndTheLockLifts) {
     EXPECT_EQ(jouer("courrier.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 6u);
     EXPECT_EQ(vus[0].nouveauMail, 1) << "the login says mail waits";
+    EXPECT_FALSE(vus[1].menuLibre) << "the home menu is locked";
     EXPECT_EQ(vus[1].popup, KindOfPopup::Messagerie);
     EXPECT_EQ(vus[2].popup, KindOfPopup::LectureMessage);
     EXPECT_EQ(vus[3].popup, KindOfPopup::Messagerie);
@@ -231,6 +239,7 @@ TEST_F(ScenarioRoadTest, UnreadMailIsReadThroughTheMailboxAndTheLockLifts) {
     EXPECT_EQ(vus[5].popup, KindOfPopup::Vide);
     EXPECT_EQ(vus[5].ecran, Scenes::Home);
     EXPECT_FALSE(vus[5].voile);
+    EXPECT_TRUE(vus[5].menuLibre) << "the home menu is free again";
     std::vector<std::string> suite;
     for (const auto& f : demandes("GET_MESSAGES")) suite.push_back(f.value("choix", std::string()));
     EXPECT_EQ(suite, (std::vector<std::string>{"1", "2", "3"})) << "one list, one fetch, one read mark";
