@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <cstdlib>
 #include <string>
 
 #include "app/GameController.h"
@@ -29,6 +30,7 @@
 #include "support/OffscreenPlayerFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/PointerEventData.h"
 
 namespace {
@@ -96,6 +98,15 @@ protected:
         EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
         return px;
     }
+    // The drawn colour at an offset from an object's centre, in screen units
+    // (the frame's rows run top down); off the label of a button.
+    static platform::Rgba8 couleur(const platform::PixelImage& px, const platform::GameObject& o, float dx = 0) {
+        const auto p = platform::ui::Input::screenPointOf(o);
+        return px.at(static_cast<int>(p.x + dx), px.height() - 1 - static_cast<int>(p.y));
+    }
+    static bool bleu(platform::Rgba8 c) { return c.b > c.r + 60 && c.b > 150; }
+    static bool rouge(platform::Rgba8 c) { return c.r > c.g + 80 && c.r > 150; }
+    static bool terne(platform::Rgba8 c) { return std::abs(int(c.r) - int(c.b)) < 70 && c.b < 200; }
     static PopUpMessagerie* liste() {
         auto* p = PopUpsManager::ActifPopUpPortrait.get();
         return p ? p->gameObject().getComponent<PopUpMessagerie>() : nullptr;
@@ -107,16 +118,17 @@ protected:
 
 TEST_F(AccountPopUpsScreenshot, TheMailboxEmptyLockedAndReading) {
     ASSERT_TRUE(started);
-    photo("1-messagerie-vide", [] {
+    auto vide = photo("1-messagerie-vide", [] {
         ModelMessages::ListeMessages.emplace();
         ViewManager::InstanciePopupMessagerie();
     });
     ASSERT_NE(liste(), nullptr);
     EXPECT_TRUE(liste()->VousnavezpasdeMsgs->gameObject().activeInHierarchy());
+    EXPECT_TRUE(bleu(couleur(vide, liste()->BoutonEcrire->gameObject(), -115))) << "writing is on";
     liste()->OnClose();
     engine().runFor(1.0, 1.0 / 60);
 
-    photo("2-messagerie-verrouillee", [] {
+    auto verrou = photo("2-messagerie-verrouillee", [] {
         ModelMessages::ListeMessages = ModelMessages::Liste{
             mail(1, 1, "Your gift is waiting", "27/12/2026 09:30", "Hello!<br><br>Thank you for playing <b>Zanfora</b>. Five gems are waiting for you in the shop.<br><br>See you soon,<br>The Zanfora team"),
             mail(2, 0, "Welcome to Zanfora", "20/12/2026 18:05", "Welcome!"),
@@ -126,6 +138,7 @@ TEST_F(AccountPopUpsScreenshot, TheMailboxEmptyLockedAndReading) {
     ASSERT_NE(liste(), nullptr);
     ASSERT_EQ(liste()->MesItems->size(), 3u);
     EXPECT_FALSE(liste()->boutonClose->activeInHierarchy());
+    EXPECT_TRUE(terne(couleur(verrou, liste()->BoutonEcrire->gameObject(), -115))) << "writing is off";
 
     photo("3-lecture", [] {
         platform::ui::PointerEventData clic;
@@ -140,11 +153,17 @@ TEST_F(AccountPopUpsScreenshot, TheSettingsInEnglishUkMusicOffConnected) {
     ModelJoueur::IsFBuser = true;
     FacebookController::IsConnected = true;
     ShellServices::Get().FacebookName = [] { return std::string("Ann Doe"); };
-    photo("4-reglages", [] { ViewManager::AfficherReglages(); });
+    auto px = photo("4-reglages", [] { ViewManager::AfficherReglages(); });
     auto* p = PopUpsManager::ActifPopUpPortrait.get();
     ASSERT_NE(p, nullptr);
     auto* s = p->gameObject().getComponent<PopUpsSettings>();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->selects[1]->activeSelf());
     EXPECT_EQ(s->bbMusic->color, BoutonColors::ROUGE);
+    EXPECT_TRUE(rouge(couleur(px, *s->btnMusic, -95))) << "music off is drawn red";
+    EXPECT_FALSE(rouge(couleur(px, *s->btnSound, -95)));
+    const auto marque = couleur(px, *s->selects[1], 54);
+    EXPECT_GT(marque.r, 200) << "the UK mark is drawn";
+    EXPECT_LT(marque.b, 120);
+    EXPECT_NE(couleur(px, *s->selects[0], 54), marque) << "the US one is not";
 }
