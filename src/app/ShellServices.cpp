@@ -27,6 +27,8 @@ ShellServices defauts() {
         absent("CallFacebookLogin");
         fini(false);
     };
+    s.CallFacebookLogout = [] { absent("CallFacebookLogout"); };
+    s.FacebookName = [] { return std::string(); };
     s.AfficherRanking = [] { absent("AfficherRanking"); };
     s.AnimeGainGems = [](const std::string&) {};
     s.FromProfilHTMLValide = [](const platform::Json&) {};
@@ -63,6 +65,8 @@ platform::HookStates ShellServices::Hooks() {
         {"ShellServices.BoutiqueClosed", platform::atDefault(s.BoutiqueClosed, d.BoutiqueClosed)},
         {"ShellServices.ShowPasAssezGems", platform::atDefault(s.ShowPasAssezGems, d.ShowPasAssezGems)},
         {"ShellServices.CallFacebookLogin", platform::atDefault(s.CallFacebookLogin, d.CallFacebookLogin)},
+        {"ShellServices.CallFacebookLogout", platform::atDefault(s.CallFacebookLogout, d.CallFacebookLogout)},
+        {"ShellServices.FacebookName", platform::atDefault(s.FacebookName, d.FacebookName)},
         {"ShellServices.AfficherRanking", platform::atDefault(s.AfficherRanking, d.AfficherRanking)},
         {"ShellServices.AnimeGainGems", platform::atDefault(s.AnimeGainGems, d.AnimeGainGems)},
         {"ShellServices.FromProfilHTMLValide", platform::atDefault(s.FromProfilHTMLValide, d.FromProfilHTMLValide)},

@@ -34,6 +34,10 @@ struct ShellServices {
 
     // --- social (FacebookController.CallFacebookLogin, ComportementRanking)
     std::function<void(platform::Delegate<bool>)> CallFacebookLogin;
+    // FacebookController.CallFacebookLogout (asks to confirm, logs out, restarts)
+    // and the connected player's full name (FacebookController.Fb_name).
+    std::function<void()> CallFacebookLogout;
+    std::function<std::string()> FacebookName;
     std::function<void()> AfficherRanking;
 
     // --- home (AnimeGainBonus.StartAnimeGain with the gem icon; ModelProfil.FromProfilHTMLValide)

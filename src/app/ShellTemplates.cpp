@@ -14,6 +14,7 @@
 #include "app/ScreenScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
+#include "home/HomePopUps.h"
 #include "home/HomeScene.h"
 #include "net/ModelTexte.h"
 #include "platform/ArtSprites.h"
@@ -349,6 +350,7 @@ void ShellTemplates::RegisterPopUps() {
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue, DIALOGUE, [](GameObject& r) { dialogue(r, false); });
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
                                                [](GameObject& r) { dialogue(r, true); });
+    HomePopUps::Register();
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {

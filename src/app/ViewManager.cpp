@@ -376,6 +376,8 @@ void ViewManager::UseFacebook(platform::Delegate<bool> after) {
     PopUpsManager::InstancierPopUp(d);
 }
 
+void ViewManager::CallFacebookLogout() { ShellServices::Get().CallFacebookLogout(); }
+
 void ViewManager::_ConnectFB() {
     ShellServices::Get().CallFacebookLogin(platform::Delegate<bool>::bindStatic<&ViewManager::_FacebookLoginResult>());
 }

@@ -51,6 +51,8 @@ public:
     // after(true) at once for a connected Facebook user; otherwise the
     // connection is offered and after gets its outcome (not on a reconnection).
     static void UseFacebook(platform::Delegate<bool> after);
+    // Asks to confirm, logs out of the social network and restarts the game.
+    static void CallFacebookLogout();
     static void ResetFacebookConnectCallback();
     // Clears the cave entry in progress (each start-up).
     static void Reset();

@@ -1,16 +1,69 @@
 #include "home/ModelMessage.h"
 
+#include <memory>
+#include <utility>
+
+#include "app/ScreenLoader.h"
 #include "foundation/ExtensionsDico.h"
-#include "platform/JsonAccess.h"
+#include "foundation/HTML2TMP.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelTexte.h"
+#include "net/PHP_GetMessages.h"
 
 using Utilities::ExtensionsDico;
 
-ModelMessage ModelMessage::FromObject(const platform::Json& o) {
-    ModelMessage m;
-    m.num_message = ExtensionsDico::GetInt(&o, "num_message", 0);
-    m.sujet = ExtensionsDico::GetString(&o, "sujet", "");
-    m.lu = ExtensionsDico::GetInt(&o, "lu", 0);
-    if (platform::jsonMember(&o, "value")) m.value = ExtensionsDico::GetString(&o, "value", "");
-    m.datas = o;
+std::shared_ptr<ModelMessage> ModelMessage::FromData(const platform::Json& o) {
+    auto m = std::make_shared<ModelMessage>();
+    m->ID = ExtensionsDico::GetInt(&o, "num_message", 0);
+    m->NumElement = ExtensionsDico::GetInt(&o, "num", 0);
+    m->Sujet = ExtensionsDico::GetString(&o, "sujet", "");
+    m->Etat = ExtensionsDico::GetInt(&o, "etat", LU);
+    m->Heure = ExtensionsDico::GetString(&o, "heure_gain", "");
+    m->SetMessageFromServer(ExtensionsDico::GetString(&o, "contenu", ""));
     return m;
+}
+
+void ModelMessage::SetMessageFromServer(const std::string& html) {
+    Message = HTML2TMP::DecodeHtmlChars(HTML2TMP::FromHtmlToTMPMarkup(html, "#0000FC"));
+}
+
+void ModelMessage::GetMessageContent(Receveur after) {
+    using Choix = PHP_GetMessages::ChoixGetMessage;
+    if (Message.empty()) {
+        ScreenLoader::ShowOverlay();
+        _getMessageContentCompleteAction = std::move(after);
+        auto r = std::make_shared<PHP_GetMessages>();
+        r->choix = Choix::OuvrirMessage;
+        r->id = ID;
+        // The overlay comes down with the request even when this message went
+        // (a new list) before the reply: the step is not bound to the message.
+        const auto vie = lifeToken();
+        r->callback_empty = platform::Callback::lambda([vie, self = this] {
+            ScreenLoader::HideOverlay();
+            if (!vie.expired()) self->contenuRecu();
+        });
+        ControllerExternalData::SendAction(std::move(r), false);
+        return;
+    }
+    _getMessageContentCompleteAction = {};
+    if (NonLu()) {
+        auto r = std::make_shared<PHP_GetMessages>();
+        r->choix = Choix::MarquerCommeLu;
+        r->id = ID;
+        r->callback_empty = platform::Callback::lambda(this, [this] { Etat = LU; });
+        Etat = LU;
+        ControllerExternalData::SendAction(std::move(r), false);
+    }
+    if (after) after(Message);
+}
+
+void ModelMessage::contenuRecu() {
+    // A body the reply left empty would send every later opening down this
+    // path again and the message would stay unread for ever: a stand-in body
+    // lets the next opening mark it read.
+    if (Message.empty()) Message = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_PAS_DE_MESSAGES).value_or(" ");
+    if (Message.empty()) Message = " ";
+    if (!_getMessageContentCompleteAction) return;
+    Receveur suite = std::exchange(_getMessageContentCompleteAction, {});
+    suite(Message);
 }

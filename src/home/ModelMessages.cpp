@@ -9,20 +9,39 @@ using Utilities::ExtensionsDico;
 
 void ModelMessages::LireGetMessages(const Json& m, EcrituresDifferees& w) {
     if (const Json* l = ExtensionsDico::GetList(&m, "liste")) {
-        std::vector<ModelMessage> liste;
+        Liste liste;
+        // An entry that is not an object carries no mail.
         for (const auto& e : *l)
-            if (e.is_object()) liste.push_back(ModelMessage::FromObject(e));
-        w.Ajouter([liste = std::move(liste)] { ListeMessages = liste; });
+            if (e.is_object()) liste.push_back(ModelMessage::FromData(e));
+        w.Ajouter([liste = std::move(liste)] {
+            if (ListeMessages)
+                for (auto& mail : *ListeMessages) mail->Dispose();
+            ListeMessages = liste;
+        });
     } else if (const Json* msg = ExtensionsDico::GetDictionary(&m, "message")) {
         const std::int32_t num = ExtensionsDico::GetInt(msg, "num_message", 0);
         std::string corps = ExtensionsDico::GetString(msg, "value", "");
         w.Ajouter([num, corps = std::move(corps)] {
-            if (!ListeMessages) return;
-            for (auto& mail : *ListeMessages)
-                if (mail.num_message == num) mail.value = corps;
+            if (auto mail = GetMessageByID(num)) mail->SetMessageFromServer(corps);
         });
     }
-    w.Entier(ExtensionsDico::GetDictionary(&m, "maj"), "nouveau_mail", ModelJoueur::NewMail);
+    if (const Json* maj = ExtensionsDico::GetDictionary(&m, "maj")) {
+        const std::int32_t n = ExtensionsDico::GetInt(maj, "nouveau_mail", -1);
+        if (n != -1) w.Ajouter([n] { ModelJoueur::NewMail = n; });
+    }
 }
 
 void ModelMessages::FromGetMessages(const platform::Json& messages) { Utilities::EcrituresDifferees::Prendre(messages, &LireGetMessages); }
+
+std::shared_ptr<ModelMessage> ModelMessages::GetMessageByID(std::int32_t id) {
+    if (!ListeMessages) return nullptr;
+    for (const auto& mail : *ListeMessages)
+        if (mail && mail->ID == id) return mail;
+    return nullptr;
+}
+
+void ModelMessages::Reset() {
+    if (ListeMessages)
+        for (auto& mail : *ListeMessages) mail->Dispose();
+    ListeMessages.reset();
+}

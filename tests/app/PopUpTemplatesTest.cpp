@@ -48,19 +48,17 @@ const std::vector<KindOfPopup> kTousLesTypes{
 // The kinds whose template is registered at start-up. A feature that lands
 // moves its kinds here from the list below.
 const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert,
-                                         KindOfPopup::ConnectFB};
+                                         KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
+                                         KindOfPopup::Messagerie};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::AchatReussit, "home"},
-    {KindOfPopup::LectureMessage, "home"},
-    {KindOfPopup::Settings, "home"},
     {KindOfPopup::DemandesVies, "social"},
     {KindOfPopup::Ranking, "social"},
     {KindOfPopup::Plus_De_Coups, "home"},
     {KindOfPopup::Activer_Objectif_From_Play, "home"},
     {KindOfPopup::Vies_Recues, "home"},
-    {KindOfPopup::Messagerie, "home"},
     {KindOfPopup::PopUpAchatVie, "home"},
     {KindOfPopup::PasAssezDeGems, "home"},
     {KindOfPopup::Aide1, "home"},
@@ -144,8 +142,8 @@ TEST_F(PopUpTemplatesTest, EveryRegisteredKindBuildsOffscreenAndShows) {
     // The two dialogs share the dialog's record type.
     EXPECT_NE(std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpTemplates::NewRequest(KindOfPopup::Dialogue_Invert)),
               nullptr);
-    EXPECT_EQ(PopUpTemplates::NewRequest(KindOfPopup::Settings), nullptr);
-    EXPECT_EQ(PopUpTemplates::Instantiate(engine(), KindOfPopup::Settings, parent), nullptr);
+    EXPECT_EQ(PopUpTemplates::NewRequest(KindOfPopup::Ranking), nullptr);
+    EXPECT_EQ(PopUpTemplates::Instantiate(engine(), KindOfPopup::Ranking, parent), nullptr);
     EXPECT_TRUE(log().contains("no template for kind"));
 }
 

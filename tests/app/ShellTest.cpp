@@ -451,7 +451,7 @@ TEST_F(ShellTest, ButtonThatStaysAnswersOnceAndCancelCloseAction) {
 
 TEST_F(ShellTest, EmptySlotIsRefusedAndTheQueueGoesOn) {
     auto vide = std::make_shared<DataPopUp>();
-    vide->ID = KindOfPopup::Settings;  // no template in this build
+    vide->ID = KindOfPopup::Ranking;  // no template in this build
     PopUpsManager::InstancierPopUp(vide);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_TRUE(log().contains("popupp non existant !"));

@@ -385,7 +385,7 @@ TEST_F(ViewManagerTest, RefusedGuardIsSilent) {
 }
 
 TEST_F(ViewManagerTest, MailboxReloadsUnlessAskedNotTo) {
-    ModelMessages::ListeMessages = std::vector<ModelMessage>(1);
+    ModelMessages::ListeMessages = ModelMessages::Liste{std::make_shared<ModelMessage>()};
     ViewManager::AfficherMessages(false);
     EXPECT_TRUE(remis.empty());
     EXPECT_EQ(kindAffiche(), KindOfPopup::Messagerie);

@@ -20,6 +20,13 @@
 #include "app/GameController.h"
 #include "app/HttpWebView.h"
 #include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "net/ModelJoueur.h"
+#include "platform/SavedPreferences.h"
+#include "net/SharedObjects.h"
+#include "ui/BoutonBase.h"
+#include "home/HomeView.h"
+#include "home/MenuHome.h"
 #include "app/ScenarioRunner.h"
 #include "app/ShellServices.h"
 #include "home/HomeView.h"
@@ -52,6 +59,11 @@ struct Vu {
     bool accueilEntre = false;          // its entry ended
     bool accueilSortant = false;        // it is leaving
     int boutiques = 0;                  // shop openings so far
+    KindOfPopup popup = KindOfPopup::Vide;  // the pop-up on screen
+    int nouveauMail = 0;
+    std::string langue;
+    bool voile = false;  // the input-blocking overlay
+    bool menuLibre = false;  // the home menu's settings button answers
 };
 
 class ScenarioRoadTest : public ::testing::Test {
@@ -131,6 +143,13 @@ protected:
                 v.accueilSortant = h->EnSortie();
             }
             v.boutiques = boutiques_;
+            if (PopUpsManager::ActualPopUp_Data) v.popup = PopUpsManager::ActualPopUp_Data->ID;
+            v.nouveauMail = ModelJoueur::NewMail;
+            v.langue = ModelJoueur::Langue;
+            v.voile = ScreenLoader::OverlayShown();
+            if (HomeView::Instance && HomeView::Instance->_menuDepliant)
+                if (auto* o = HomeView::Instance->_menuDepliant->GO_boutonReglages.get())
+                    if (auto* b = o->getComponent<BoutonBase>()) v.menuLibre = b->enabled();
             vus.push_back(v);
             return true;
         };
@@ -157,6 +176,30 @@ protected:
                 suite.push_back(action + " " + (p.is_object() ? p.value("cas", std::string()) : ""));
         }
         return suite;
+    }
+
+    // The server again, over a copy of the fixtures whose home part gives mail.
+    void serveurAvecCourrier() {
+        server_.stop();
+        const fs::path fixtures = racine_ / "fixtures";
+        fs::create_directories(racine_);
+        fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
+        std::ifstream in(fixtures / "home.json");
+        auto home = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
+        home["mail"] = 1;
+        std::ofstream(fixtures / "home.json") << home.dump();
+        ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
+                                                       "--fixtures", fixtures.string()}));
+    }
+    // The server's record of the requests of one action: its form fields.
+    std::vector<platform::Json> demandes(const std::string& action) {
+        httplib::Client client("127.0.0.1", server_.port());
+        auto res = client.Get("/__control/requests");
+        std::vector<platform::Json> d;
+        if (!res) return d;
+        for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array()))
+            if (r.value("action", std::string()) == action) d.push_back(r.value("fields", platform::Json::object()));
+        return d;
     }
 
     fs::path racine_;
@@ -323,6 +366,54 @@ TEST_F(ScenarioRoadTest, SocialButtonLinksTheAccountThenAColdStartLogsInAtOnce) 
         << "the forced login of the cold start lists the requests again";
     EXPECT_TRUE(FacebookController::IsConnected);
     EXPECT_EQ(FacebookController::FB_ID, "100001");
+}
+
+// Unread mail locks the home menu: the mailbox opens, the new mail is fetched
+// and shown, closed, opened again and marked read; the list and then the home
+// screen are free again.
+TEST_F(ScenarioRoadTest, UnreadMailIsReadThroughTheMailboxAndTheLockLifts) {
+    serveurAvecCourrier();
+    ASSERT_TRUE(server_.running());
+    EXPECT_EQ(jouer("courrier.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 6u);
+    EXPECT_EQ(vus[0].nouveauMail, 1) << "the login says mail waits";
+    EXPECT_FALSE(vus[1].menuLibre) << "the home menu is locked";
+    EXPECT_EQ(vus[1].popup, KindOfPopup::Messagerie);
+    EXPECT_EQ(vus[2].popup, KindOfPopup::LectureMessage);
+    EXPECT_EQ(vus[3].popup, KindOfPopup::Messagerie);
+    EXPECT_EQ(vus[3].nouveauMail, 1) << "still unread after the first opening";
+    EXPECT_EQ(vus[4].popup, KindOfPopup::Messagerie);
+    EXPECT_EQ(vus[4].nouveauMail, 0);
+    EXPECT_EQ(vus[5].popup, KindOfPopup::Vide);
+    EXPECT_EQ(vus[5].ecran, Scenes::Home);
+    EXPECT_FALSE(vus[5].voile);
+    EXPECT_TRUE(vus[5].menuLibre) << "the home menu is free again";
+    std::vector<std::string> suite;
+    for (const auto& f : demandes("GET_MESSAGES")) suite.push_back(f.value("choix", std::string()));
+    EXPECT_EQ(suite, (std::vector<std::string>{"1", "2", "3"})) << "one list, one fetch, one read mark";
+}
+
+// The settings: the UK flag turns the game to English, the US flag then asks
+// nothing of the server, the French one turns it back; both switches go off.
+TEST_F(ScenarioRoadTest, TheSettingsChangeTheLanguageAndTheSwitches) {
+    ASSERT_TRUE(server_.running());
+    EXPECT_EQ(jouer("reglages.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 6u);
+    EXPECT_EQ(vus[0].popup, KindOfPopup::Settings);
+    EXPECT_EQ(vus[1].langue, "en");
+    EXPECT_FALSE(vus[1].voile) << "the English texts came";
+    EXPECT_EQ(vus[2].langue, "en");
+    EXPECT_EQ(vus[3].langue, "fr");
+    EXPECT_FALSE(vus[3].voile);
+    std::vector<std::string> langues;
+    for (const auto& f : demandes("CHANGE_LANGE")) langues.push_back(f.value("lang", std::string()));
+    EXPECT_EQ(langues, (std::vector<std::string>{"en", "fr"})) << "none for the US flag";
+    EXPECT_EQ(platform::savedPreferences().GetString("langue"), "fr_FR");
+    EXPECT_EQ(texte(ModelTexte::SETTINGS_TITRE), "Réglages") << "the texts are French";
+    EXPECT_FALSE(SharedObjects::EtatMusic());
+    EXPECT_FALSE(SharedObjects::EtatSon());
+    EXPECT_EQ(vus[5].ecran, Scenes::Home);
+    EXPECT_EQ(vus[5].popup, KindOfPopup::Vide);
 }
 
 }  // namespace

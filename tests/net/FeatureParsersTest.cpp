@@ -155,8 +155,8 @@ TEST_F(FeatureParsersTest, MailboxAndLanguage) {
     EXPECT_EQ(Dispatch(ActionsServeur::GET_MESSAGES, R"({"messages":{"xml_id":2,"liste":[{"num_message":4},{"num_message":5},3]}})"), 0);
     EXPECT_EQ(Dispatch(ActionsServeur::GET_MESSAGES, R"({"messages":{"xml_id":2,"message":{"num_message":5,"value":"corps"}}})"), 0);
     ASSERT_EQ(ModelMessages::ListeMessages->size(), 2u);
-    EXPECT_FALSE((*ModelMessages::ListeMessages)[0].value);
-    EXPECT_EQ((*ModelMessages::ListeMessages)[1].value, "corps");
+    EXPECT_EQ((*ModelMessages::ListeMessages)[0]->Message, "");
+    EXPECT_EQ((*ModelMessages::ListeMessages)[1]->Message, "corps");
 
     ModelJoueur::Langue = "fr";
     EXPECT_EQ(Dispatch(ActionsServeur::CHANGE_LANGE, R"({"changer_lang":{"xml_id":0,"lang":"../../etc"}})"), 0);

@@ -69,6 +69,9 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
     home_ = platform::Json::object();
     if (std::filesystem::exists(folder / "home.json") && !readJson(folder / "home.json", nullptr, home_, error))
         return false;
+    mail_ = platform::Json::object();
+    if (std::filesystem::exists(folder / "mail.json") && !readJson(folder / "mail.json", nullptr, mail_, error))
+        return false;
 
     levels_.clear();
     std::error_code ec;

@@ -38,6 +38,9 @@ public:
     // What the login adds around the home screen: news cards, start-up messages,
     // the commercial offer, the daily bonus, and "mail" (the unread count).
     const platform::Json& home() const { return home_; }
+    // The mails each player gets while home's "mail" switch is on, and the
+    // switches for faulty bodies (mail.json, optional; an empty object without it).
+    const platform::Json& mail() const { return mail_; }
     const std::map<int, LevelFixture>& levels() const { return levels_; }
     // The level of that number, or the last one when the player went past them all.
     const LevelFixture& level(int number) const;
@@ -51,7 +54,7 @@ public:
 
 private:
     platform::Json init_, login_, match3_, welcomePopup_, startupPopups_ = platform::Json::object(),
-        home_ = platform::Json::object();
+        home_ = platform::Json::object(), mail_ = platform::Json::object();
     std::map<int, LevelFixture> levels_;
     std::map<std::string, std::string> texts_;
     std::map<std::string, std::string> pages_;

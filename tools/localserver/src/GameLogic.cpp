@@ -279,7 +279,7 @@ void GameLogic::addHomeParts(Json& login, const PlayerState& player, bool isNew)
         if (auto bonus = dailyBonus_.offer(player.idj, now / 86400, home["bonus_du_jour"]))
             login["bonus_du_jour"] = *bonus;
     login["popup_autorisation_notif"] = isNew ? 1 : 0;
-    login["boutons"]["message_clignote"] = home.value("mail", 0) > 0;
+    login["boutons"]["message_clignote"] = mail_.unread(player.idj) > 0;
 }
 
 ActionReply GameLogic::popupNotifs(const ActionRequest& request) {
@@ -646,6 +646,31 @@ std::optional<PlayerState> GameLogic::changePlayer(const std::string& session,
     change(*player);
     players_.put(*player);
     return player;
+}
+
+ActionReply GameLogic::getMessages(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = acknowledge(request, "messages", "xml_id");
+    const std::string ligne = mail_.getMessages(player->idj, request, r.body["messages"]);
+    if (log_) log_(ligne);
+    return r;
+}
+
+ActionReply GameLogic::sendMessages(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r = acknowledge(request, "messagerie", "xml_id");
+    const std::string ligne = mail_.sendMessage(player->idj, request, r.body["messagerie"]);
+    if (log_) log_(ligne);
+    return r;
+}
+
+std::vector<MailActions::Envoi> GameLogic::sentMails() const {
+    std::lock_guard lock(mutex_);
+    return mail_.sent();
 }
 
 ActionReply GameLogic::acknowledge(const ActionRequest& request, const std::string& serviceKey,

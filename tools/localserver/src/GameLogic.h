@@ -11,6 +11,7 @@
 
 #include "DailyBonusActions.h"
 #include "Fixtures.h"
+#include "MailActions.h"
 #include "PlayerStore.h"
 #include "platform/Json.h"
 
@@ -61,6 +62,10 @@ public:
     // The postal profile: pages 1-3 (choix 2-4), e-mail check (5), password (8),
     // else the player's record and the country list.
     ActionReply profil(const ActionRequest& request);
+    // The in-game mailbox: GET_MESSAGES and SEND_MESSAGES (MailActions).
+    ActionReply getMessages(const ActionRequest& request);
+    ActionReply sendMessages(const ActionRequest& request);
+    std::vector<MailActions::Envoi> sentMails() const;
 
     // The account link (CONNECT_FB_MOBILE, ConnectFBActions.cpp): the token
     // must be the graph's for "fb_id"; outcome 3 credits the gems offered.
@@ -123,6 +128,7 @@ private:
     std::map<long long, platform::Json> profiles_;     // idj -> profile record, this run only
     std::string connectMode_;
     std::map<long long, std::string> fbLinks_;         // idj -> Facebook id, this run only
+    MailActions mail_{fixtures_};
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;

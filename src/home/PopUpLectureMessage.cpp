@@ -1,0 +1,46 @@
+#include "home/PopUpLectureMessage.h"
+
+#include "app/ViewManager.h"
+#include "home/TexteBrut.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+
+void PopUpLectureMessage::InitialisationAffichage(std::shared_ptr<DataPopUp> request) {
+    param_LectureMessage = std::dynamic_pointer_cast<DataPopUpLectureMessage>(request);
+    if (!param_LectureMessage) {
+        param_LectureMessage = std::make_shared<DataPopUpLectureMessage>();
+        request = param_LectureMessage;
+    }
+    PopUpStandard::InitialisationAffichage(request);
+}
+
+void PopUpLectureMessage::UpdateView() {
+    if (param_LectureMessage && param_LectureMessage->MonModel) {
+        const auto& m = *param_LectureMessage->MonModel;
+        if (auto* r = RectMessage.get()) r->setAnchoredPosition({r->anchoredPosition().x, 0});
+        if (auto* t = Titre.get()) t->setText(TexteBrut(m.Sujet));
+        if (auto* d = Date.get()) d->setText(TexteBrut(m.Heure));
+        if (auto* b = Message.get()) b->setText("<br>" + param_LectureMessage->texte + "<br><br><br>");
+    }
+    PopUpStandard::UpdateView();
+    // The close button gives this pop-up's one answer instead of closing directly.
+    if (auto* close = boutonClose.get()) {
+        PopUps::EcouterBoutonClose(*close, {}, false);
+        if (datapopup && datapopup->showClose)
+            PopUps::EcouterBoutonClose(*close, platform::Callback::bind<&PopUpLectureMessage::Fermer>(this), true);
+    }
+}
+
+void PopUpLectureMessage::Fermer() { Repondre(aucuneAction_, true); }
+
+void PopUpLectureMessage::OnClose() {
+    if (bDisapearing || bDisapeared || !param_LectureMessage) return;
+    if (!GuardPassed()) {
+        FermerQuandPermis();
+        return;
+    }
+    // Waits in the pop-up queue until this one has gone.
+    ViewManager::AfficherMessages(false);
+    param_LectureMessage.reset();
+    PopUpStandard::OnClose();
+}
