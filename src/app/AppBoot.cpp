@@ -170,6 +170,7 @@ void AppBoot::InstallShellHooks() {
     ShellServices::Get().FromProfilHTMLValide = &ModelProfil::FromProfilHTMLValide;
     AnimeGainBonus::InstallShellServices();
     FacebookController::InstallHooks();
+    Boutique::JournalAchatSocial = platform::Delegate<float, const std::string&>::bindStatic<&FacebookController::LogPurchase>();
     // The in-game menu's hint toggle reads and flips the board's hint switch.
     ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
     ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };

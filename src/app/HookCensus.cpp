@@ -46,11 +46,7 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.ReAfficherBoutique", "the shop (ComportementBoutique)"},
         {"ShellServices.BoutiqueClosed", "the shop (Boutique)"},
         {"ShellServices.ShowPasAssezGems", "the shop (PasAssezDeGems)"},
-        {"Boutique.JournalAchatSocial", "the social controller (the SDK's purchase log)"},
         // The social network and the rankings.
-        {"ShellServices.CallFacebookLogin", "the Facebook login (FacebookController)"},
-        {"ShellServices.CallFacebookLogout", "the Facebook logout (FacebookController)"},
-        {"ShellServices.FacebookName", "the Facebook profile (FacebookController)"},
         {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},

@@ -320,4 +320,10 @@ void FacebookController::ResetForTesting() {
 
 void FacebookController::InstallHooks() {
     ShellServices::Get().CallFacebookLogin = [](platform::Delegate<bool> fini) { CallFacebookLogin(std::move(fini)); };
+    ShellServices::Get().CallFacebookLogout = [] { CallFacebookLogout(); };
+    ShellServices::Get().FacebookName = [] { return Fb_name; };
+}
+
+void FacebookController::LogPurchase(float amount, const std::string& currency) {
+    sdk().LogPurchase(amount, currency);
 }

@@ -76,6 +76,8 @@ public:
     static void CallFacebookLogin();
     // Asks, then logs out, forgets the saved id and restarts the game.
     static void CallFacebookLogout();
+    // A validated store purchase, reported to the social network's purchase log.
+    static void LogPurchase(float amount, const std::string& currency);
 
     // A Facebook user id as the graph takes it: digits only.
     static bool IdUtilisateurValide(const std::string& id);
