@@ -357,5 +357,40 @@ TEST_F(LevelRoadTest, ARefusedLightSaveGoesAgainAsAFullSaveWithItsOwnRecord) {
     EXPECT_TRUE(resets.empty());
 }
 
+TEST_F(LevelRoadTest, ARefreshWaitsForTheSaveAboutToLeaveAndTwoKeepBothContinuationsInOrder) {
+    startUp();
+    enterLevel();
+    playMoves(1);
+    ASSERT_TRUE(ActionsServeurM3::SavePrete());  // grouped: waiting its quiet second
+    std::vector<int> done;
+    ActionsServeurM3::MajM3(platform::Callback::lambda([&] { done.push_back(1); }));
+    ActionsServeurM3::MajM3(platform::Callback::lambda([&] { done.push_back(2); }));
+    EXPECT_TRUE(ActionsServeurM3::MajWaiting());
+    ASSERT_TRUE(pumpUntil([&] { return done.size() == 2; }, 5));
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    // The save left first, then both displays.
+    std::vector<std::string> road;
+    for (const auto& r : server->requests())
+        if (r.action == "SERVICE_M3_SAVE_EN_COURS" || r.action == "MATCH3")
+            road.push_back(r.action == "MATCH3" ? r.payload.value("cas", "") : "sauve_en_cours");
+    ASSERT_GE(road.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(road.end() - 3, road.end()),
+              (std::vector<std::string>{"sauve_en_cours", "affiche", "affiche"}));
+}
+
+TEST_F(LevelRoadTest, ARefreshDoesNotWaitForASaveThatCannotLeave) {
+    startUp();
+    enterLevel();
+    playMoves(1);
+    ASSERT_TRUE(ActionsServeurM3::SavePrete());
+    // No move left (the out-of-moves prompt would be up): the level may not be saved.
+    ModelPartieMatch3::SetMove(0);
+    bool done = false;
+    ActionsServeurM3::MajM3(platform::Callback::lambda([&] { done = true; }));
+    EXPECT_FALSE(ActionsServeurM3::MajWaiting());
+    ASSERT_TRUE(pumpUntil([&] { return done; }, 5));
+    EXPECT_TRUE(lightSavesAtServer().empty());
+}
+
 }  // namespace
 }  // namespace localserver::testing
