@@ -342,8 +342,11 @@ TEST_F(LevelRoadTest, ARefusedLightSaveGoesAgainAsAFullSaveWithItsOwnRecord) {
     refuse.remaining = 1;
     server->faults().add(refuse);
     playMoves(1);
-    ActionsServeurM3::SaveNow();
-    ASSERT_TRUE(pumpUntil([] { return ActionsServeurM3::SavesEnVol() == 0; }, 5));
+    // A refresh asked meanwhile waits for the save, fall-back included, and still runs.
+    bool refreshed = false;
+    ActionsServeurM3::MajM3(platform::Callback::lambda([&] { refreshed = true; }));
+    ASSERT_TRUE(pumpUntil([&] { return refreshed; }, 5));
+    EXPECT_EQ(ActionsServeurM3::SavesEnVol(), 0u);
     std::vector<RequestRecord> saves;
     for (const auto& r : server->requests())
         if (r.action == "SERVICE_M3_SAVE_EN_COURS" || (r.action == "MATCH3" && r.payload.value("cas", "") == "sauve"))
