@@ -395,5 +395,15 @@ TEST_F(LevelRoadTest, ARefreshDoesNotWaitForASaveThatCannotLeave) {
     EXPECT_TRUE(lightSavesAtServer().empty());
 }
 
+TEST_F(LevelRoadTest, TheObjectiveGainReportsTheServersAnswer) {
+    startUp();
+    enterLevel();
+    int answer = -1;
+    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::lambda([&](bool ok) { answer = ok ? 1 : 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return answer >= 0; }, 5));
+    EXPECT_EQ(answer, 1);
+    EXPECT_TRUE(resets.empty());
+}
+
 }  // namespace
 }  // namespace localserver::testing

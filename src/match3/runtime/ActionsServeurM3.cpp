@@ -11,6 +11,7 @@
 #include "net/ControllerExternalData.h"
 #include "net/FromMatch3.h"
 #include "net/PHP_Match3.h"
+#include "net/PHP_Match3_GainObjectif.h"
 #include "net/PHP_Match3_Sauve.h"
 #include "net/PHP_Match3_SauveLight.h"
 
@@ -106,6 +107,7 @@ void ActionsServeurM3::Clear() {
     majEnAttente_.clear();
     majEnvoyees_.clear();
     creerComplete = {};
+    onGainObjectifComplete = {};
     ModelPartieMatch3::Clear();
 }
 
@@ -170,6 +172,22 @@ void ActionsServeurM3::CreerComplete() {
     apres();
 }
 
+// --- objective gain
+
+void ActionsServeurM3::GainObjectifM3(platform::Delegate<bool> after) {
+    onGainObjectifComplete = after;
+    auto gain = std::make_shared<PHP_Match3_GainObjectif>();
+    gain->score = ModelPartieMatch3::ScoreString();
+    gain->callback_empty = Callback::bindStatic<&ActionsServeurM3::GainObjectifComplete>();
+    ControllerExternalData::SendAction(gain);
+}
+
+void ActionsServeurM3::GainObjectifComplete() {
+    platform::Delegate<bool> apres = onGainObjectifComplete;
+    onGainObjectifComplete = {};
+    apres(ModelPartieMatch3::objectif_gagne);
+}
+
 void ActionsServeurM3::ResetToDefaults() {
     CancelAutoSaveM3();
     enVol_.clear();
@@ -177,6 +195,7 @@ void ActionsServeurM3::ResetToDefaults() {
     majEnAttente_.clear();
     majEnvoyees_.clear();
     creerComplete = {};
+    onGainObjectifComplete = {};
     force_save_time_ = 28;
     group_save_time_ = 20;
     _lastSave = -1;

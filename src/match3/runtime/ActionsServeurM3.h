@@ -51,6 +51,10 @@ public:
     // Asks for a new board ("creer"); the continuation runs on its reply.
     static void CreerM3(platform::Callback after);
 
+    // Claims the harvest objective with the level's score; the continuation
+    // gets whether the server granted it.
+    static void GainObjectifM3(platform::Delegate<bool> after);
+
     // The light saves handed to the exchange and not answered yet (tests).
     static std::size_t SavesEnVol() { return enVol_.size(); }
     static bool SavePrete() { return _vars_save != nullptr; }
@@ -72,6 +76,7 @@ private:
     static void CreerComplete();
     static void DoCreerM3();
     static void lancerMajEnAttente();
+    static void GainObjectifComplete();
 
     static inline std::int32_t force_save_time_ = 28;
     static inline std::int32_t group_save_time_ = 20;
@@ -85,4 +90,5 @@ private:
     static inline std::vector<std::pair<std::uint64_t, platform::Callback>> majEnvoyees_{};
     static inline std::uint64_t numeroMaj_ = 0;
     static inline platform::Callback creerComplete{};
+    static inline platform::Delegate<bool> onGainObjectifComplete{};
 };

@@ -498,10 +498,7 @@ void ControllerM3::GestionGainTirelire() {
     if (GaintirelireEnCours) return;
     GaintirelireEnCours = true;
     ScreenLoader::ShowOverlay();
-    // The objective-gain request lands with the piggy-bank flow; until then
-    // the gain is answered as not won.
-    ScreenLoader::HideOverlay();
-    Match3ViewElements::GainObjectifComplete(false);
+    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&Match3ViewElements::GainObjectifComplete>());
 }
 
 void ControllerM3::majTextesChampis() { UpdateMyView(true); }
