@@ -405,5 +405,23 @@ TEST_F(LevelRoadTest, TheObjectiveGainReportsTheServersAnswer) {
     EXPECT_TRUE(resets.empty());
 }
 
+TEST_F(LevelRoadTest, ANewBoardIsAskedForAndItsContinuationRunsOnTheReply) {
+    startUp();
+    enterLevel();
+    playMoves(1);
+    // As after a validated win: the pending save of the old board goes.
+    ActionsServeurM3::CancelAutoSaveM3();
+    bool done = false;
+    ActionsServeurM3::CreerM3(platform::Callback::lambda([&] { done = true; }));
+    ASSERT_TRUE(pumpUntil([&] { return done; }, 5));
+    // The new board is the level's own plan again, with its full moves.
+    EXPECT_TRUE(ModelPartieMatch3::partie_dispo);
+    EXPECT_EQ(ModelPartieMatch3::Move(), 20);
+    for (int i = 0; i < 2 * 60; ++i) frame();
+    EXPECT_TRUE(lightSavesAtServer().empty());
+    EXPECT_TRUE(savedAtServer().is_null());
+    EXPECT_TRUE(resets.empty());
+}
+
 }  // namespace
 }  // namespace localserver::testing
