@@ -423,5 +423,29 @@ TEST_F(LevelRoadTest, ANewBoardIsAskedForAndItsContinuationRunsOnTheReply) {
     EXPECT_TRUE(resets.empty());
 }
 
+TEST_F(LevelRoadTest, TheEndOfALevelAndAPurchaseReachTheirContinuations) {
+    startUp();
+    enterLevel();
+    playMoves(1);
+    ActionsServeurM3::CancelAutoSaveM3();
+    // A loss: the next level to show is the one the reply names.
+    int apresPerte = -1;
+    ActionsServeurM3::SauvePerduM3(platform::Delegate<int>::lambda([&](int n) { apresPerte = n; }));
+    ASSERT_TRUE(pumpUntil([&] { return apresPerte >= 0; }, 5));
+    EXPECT_EQ(apresPerte, 1);
+    // Moves bought after it: allowed, and the level is in progress again.
+    int achat = -1;
+    ActionsServeurM3::AchatCoupsM3(platform::Delegate<bool>::lambda([&](bool ok) { achat = ok ? 1 : 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return achat >= 0; }, 5));
+    EXPECT_EQ(achat, 1);
+    EXPECT_EQ(ModelPartieMatch3::partie_etat, "en_cours");
+    // A win: the reply moves the player on.
+    int suivant = -1;
+    ActionsServeurM3::SaveWinM3(platform::Delegate<int, int>::lambda([&](int n, int) { suivant = n; }));
+    ASSERT_TRUE(pumpUntil([&] { return suivant >= 0; }, 5));
+    EXPECT_EQ(suivant, 2);
+    EXPECT_TRUE(resets.empty());
+}
+
 }  // namespace
 }  // namespace localserver::testing
