@@ -6,7 +6,9 @@
 #include "app/Boutons_Actions.h"
 #include "app/GameController.h"
 #include "app/DataPopUp_Dialog.h"
+#include "app/DataPopUp_Video.h"
 #include "app/IframeZN.h"
+#include "app/PopUpAide.h"
 #include "app/PopUpDialogue.h"
 #include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
@@ -351,6 +353,9 @@ void ShellTemplates::RegisterPopUps() {
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
                                                [](GameObject& r) { dialogue(r, true); });
     HomePopUps::Register();
+    // The level's help pop-ups and the rewarded-video offer.
+    PopUps::PopUpAide::Register();
+    PopUpTemplates::Register<DataPopUp_Video>(KindOfPopup::Video, "PopUpVideo", [](GameObject& r) { dialogue(r, false); });
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {

@@ -7,6 +7,7 @@
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
+#include "social/TypeFeed.h"
 
 // The game's side of the social network SDK, static only: the session (SDK
 // start, login with its read permissions, the profile, logout, app links),
@@ -46,6 +47,10 @@ public:
     static std::string FB_Token();
     // The token while connected (the request forms' hook).
     static std::optional<std::string> AccessToken();
+    // Shares a post of that type, its placeholders `replace` replaced by `by`,
+    // after a yes/no pop-up when showPrePopup; onComplete gets the result.
+    static void Feed(TypeFeed typeFeed, platform::Delegate<bool> onComplete, const std::vector<std::string>& replace,
+                     const std::vector<std::string>& by, bool showPrePopup);
     // At every start-up and reset: the app-request and share flows end; the
     // session and the caches stay.
     static void OnResetGame();

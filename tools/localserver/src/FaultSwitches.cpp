@@ -23,6 +23,7 @@ constexpr std::array<KindName, 12> kNames{{
     {FaultKind::NoService, "no_service"},
     {FaultKind::Retry, "retry"},
     {FaultKind::BrowserConflict, "browser_conflict"},
+    {FaultKind::SaveRefused, "save_refused"},
 }};
 }  // namespace
 
