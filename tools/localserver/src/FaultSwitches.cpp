@@ -10,7 +10,7 @@ struct KindName {
     FaultKind kind;
     const char* name;
 };
-constexpr std::array<KindName, 12> kNames{{
+constexpr std::array<KindName, 13> kNames{{
     {FaultKind::Delay, "delay"},
     {FaultKind::Hang, "hang"},
     {FaultKind::Close, "close"},
