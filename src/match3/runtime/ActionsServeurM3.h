@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "match3/model/ModelPartieMatch3.h"
+#include "platform/Callback.h"
 
 // The level's autosave: its timing, as the match-3 reply sets it, and its reset.
 class ActionsServeurM3 {
@@ -18,6 +19,9 @@ public:
     // At every start and restart of the game: the level's plan to save goes,
     // so nothing of an old session is saved into the new one.
     static void Clear() { ModelPartieMatch3::Clear(); }
+
+    // Refreshes the level; the continuation runs on the reply.
+    static void MajM3(platform::Callback after);
 
     // Back to the values of a fresh run.
     static void ResetToDefaults() {

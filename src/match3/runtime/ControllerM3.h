@@ -1,9 +1,13 @@
 #pragma once
+#include <memory>
+
 #include "platform/Callback.h"
 #include "platform/HookState.h"
 #include "platform/Ref.h"
 
 class ScaleAuStartNoRect;
+class Match3View;
+class Match3ViewElements;
 
 // The controller of the level being played: the one home of its flags, read
 // and written by the board rules, the board runtime and the effects, and of
@@ -44,6 +48,24 @@ public:
     static inline bool DontDoForInit = false;
     // Mushrooms harvested in the current cascade.
     static inline int PointCombo = 0;
+    // The level-start effects are running.
+    static inline bool AnimLancementEnCours = true;
+    // The Play button is accepted (false while a life purchase is in flight).
+    static inline bool CanPlayButon = true;
+    static inline bool GainVieTODO = false;
+    static inline bool HasToCheckRanking = false;
+    static inline int ActualBonus = 0;
+    // The HUD registry of the running screen (made anew by Init).
+    static inline std::shared_ptr<Match3ViewElements> MyElements{};
+
+    // --- entering the screen: _init, Init, then start
+    static void _init(Match3View* Instance);
+    static void Init();
+    static void start();
+    static void InstanciationNewLevelFX();
+    static void RankingNotInSequence(bool force);
+    // The screen is left, loses focus, pauses or quits: the pending save goes now.
+    static void OnBeforeUnload();
 
     // The board canvas and the glass panel, shown and hidden by scaling; found
     // when the level screen starts.

@@ -24,6 +24,8 @@
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/MessageDansVitre.h"
+#include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
@@ -42,6 +44,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/SceneBuilding.h"
+#include "ui/Timer.h"
+#include "ui/Tirelire.h"
+#include "app/Boutons_Actions.h"
 
 namespace {
 
@@ -520,7 +525,12 @@ void hudMovable(GameObject* p) {
         GameObject* item = at(gauche, compteurs[i]);
         place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
         button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
-        image(rect(at(item, "Bouton_Base"), "Icone", {48, 48}, {0, 0}), ArtCatalog::iconSprite(symboles[i]));
+        image(rect(at(item, "Bouton_Base"), "Icone", {40, 40}, {-27, 0}), ArtCatalog::iconSprite(symboles[i]));
+        // The counter's number, right of its symbol.
+        auto* n = label(at(item, "Bouton_Base/Texte"), {56, 40}, {19, 0}, 26);
+        n->setAutoSize(true);
+        n->setFontSizeRange(14, 26);
+        n->setRaycastTarget(false);
     }
     particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
     label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
@@ -564,9 +574,15 @@ GameObject* glassPanel(GameObject* p) {
     bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
     bulles->SetActive(false);
     place(at(fond, "Vitre"), {110, 110}, {-150, 0});
-    image(rect(at(fond, "Icon"), "Image", {64, 64}, {-150, 0}), platform::ArtCatalog::iconSprite(28));
-    label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
-    label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
+    image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
+    MessageDansVitre::Lvl = label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
+    MessageDansVitre::Avancement = label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
+    // The moves left, in the glass circle.
+    auto* coups = label(at(fond, "Vitre/CoupsRestants"), {68, 60}, {24, 0}, 44);
+    coups->setAutoSize(true);
+    coups->setFontSizeRange(20, 48);
+    coups->setRaycastTarget(false);
+    MessageDansVitre::CoupsRestants = coups;
     particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
     particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
     GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");
@@ -587,10 +603,18 @@ GameObject* glassPanel(GameObject* p) {
 
 void otherPanels(GameObject* p) {
     // The harvest and bonus panels show only in their modes.
+    // The harvest panel under the board: the mushrooms harvested (the level's
+    // score) and the objective's reward.
     GameObject* recolte = at(p, "Always Show/Fond Mauve (1)");
-    place(recolte, {420, 120}, {0, 0});
-    for (const char* n : {"mauve", "bleu", "Champignons/Champi", "Champignons/Fond", "Champignons/Timer/fond", "Jauge/Jauge Jelly"})
+    auto& rr = place(recolte, {420, 110}, {0, 16});
+    rr.setAnchors({0.5f, 0}, {0.5f, 0});
+    rr.setPivot({0.5f, 0});
+    image(at(recolte, "mauve"), "panel/header");
+    for (const char* n : {"bleu", "Champignons/Champi", "Champignons/Fond", "Champignons/Timer/fond", "Jauge/Jauge Jelly"})
         image(at(recolte, n), "ui/white", rgb(120, 70, 160));
+    SceneBuilding::stretch(at(recolte, "mauve"));
+    place(at(recolte, "Champignons/Champi"), {44, 44}, {-176, 20});
+    at(recolte, "Champignons/Champi")->getComponent<Image>()->setSprite(platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28)));
     image(at(recolte, "Champignons/Timer/Horloge"), platform::ArtCatalog::iconSprite(7));
     at(recolte, "TireLire");
     GameObject* cochon = at(recolte, "TireLire/CochonJaune/Podium/Cochon_Anim");
@@ -602,10 +626,9 @@ void otherPanels(GameObject* p) {
                  false, "", 1});
     a->addState({"TeteQuiBouge", AnimationClip(1.2f).rotation("", {{0, 0}, {0.3f, 12}, {0.9f, -12}, {1.2f, 0}}),
                  false, "", 1});
-    button(at(recolte, "BoutonToReact"), platform::ArtCatalog::buttonSprite(4, 1, "up"), {160, 60}, {0, -90});
+    button(at(recolte, "BoutonToReact"), platform::ArtCatalog::buttonSprite(4, 1, "up"), {150, 50}, {120, -24});
     particles(at(recolte, "ReactiveObjectif"));
     particles(at(recolte, "Tirelire Particules New"), "fx/star");
-    recolte->SetActive(false);
 
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)");
     place(bonus, {420, 120}, {0, 0});
@@ -634,6 +657,51 @@ void fxLayer(GameObject* p) {
     label(at(play, "BackToWorld_Level"), {400, 40}, {0, -190}, 24);
     play->SetActive(false);
     label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24);
+}
+
+ElementsCommuns::Timer* countdown(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
+    auto* l = label(o, size, pos, fontSize);
+    l->setRaycastTarget(false);
+    auto* t = o->getOrAddComponent<ElementsCommuns::Timer>();
+    t->texte = l;
+    t->textColor = ElementsCommuns::Timer::GREEN;
+    return t;
+}
+
+platform::ui::RichTextLabel* counterLabel(GameObject* p, const std::string& path, Vec2 size, Vec2 pos, float max) {
+    auto* l = label(at(p, path), size, pos, max);
+    l->setAutoSize(true);
+    l->setFontSizeRange(12, max);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+void hudTexts(GameObject* hud, GameObject* p) {
+    // The HUD's texts and countdowns, written by UITexts.
+    auto* t = hud->addComponent<UITexts>();
+    const std::string gauche = "HUD_Movable/layout/groupe_gauche/";
+    t->Coupes = at(p, gauche + "Coupe/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
+    t->Vies = at(p, gauche + "Vie/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
+    t->Gems = at(p, gauche + "Gems/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
+    t->TimeAvantRecupVie = countdown(at(p, gauche + "Vie/Timer"), {100, 24}, {0, -48}, 18);
+    t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {100, 24}, {0, -48}, 18);
+    GameObject* tirelire = at(p, "HUD_Movable/layout/groupe_droite/Tirelire");
+    auto* montant = counterLabel(tirelire, "Montant", {88, 24}, {0, -48}, 18);
+    auto* piggy = tirelire->addComponent<Tirelire>();
+    piggy->texte = montant;
+    t->TirelirePlayer = piggy;
+
+    GameObject* recolte = at(p, "Always Show/Fond Mauve (1)");
+    t->NombreDeChampis = counterLabel(recolte, "Champignons/Nombre", {150, 40}, {-70, 20}, 30);
+    t->TirelireCagnotteMontant = counterLabel(recolte, "Champignons/Recompense", {150, 36}, {120, 20}, 27.2f);
+    t->TimeBeforeChampiEat = countdown(at(recolte, "Champignons/Timer/Temps"), {120, 28}, {-90, -26}, 20);
+    t->RecolteInactive = countdown(at(recolte, "BoutonToReact/Temps"), {140, 28}, {0, 0}, 20);
+
+    GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
+    t->Bonus = counterLabel(bonus, "Mode", {180, 40}, {-80, 24}, 30);
+    t->BonusAlt = counterLabel(bonus, "ModeBonus", {180, 32}, {-80, -10}, 24);
+    t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {100, 32}, {110, -10}, 24);
+    t->Temps_Restant = countdown(at(bonus, "Temps"), {140, 28}, {-80, -42}, 20);
 }
 
 }  // namespace
@@ -702,6 +770,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     glassPanel(portrait);
     otherPanels(portrait);
     fxLayer(portrait);
+    hudTexts(hud, portrait);
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");
 
@@ -711,4 +780,27 @@ void Match3Scene::Build(platform::Engine& engine) {
     view->FondCanvas = fondCanvas;
     view->ui_portrait = portrait;
     view->CreationTableau = tableau;
+
+    // The HUD buttons' actions. Until the sliding menu is built, the menu
+    // button shows its three buttons at once and the fold button hides them.
+    auto* actions = root->addComponent<Boutons::Boutons_Actions>();
+    const std::string movable = "HUD_Movable/";
+    auto clic = [&](const std::string& path, const platform::Callback& c) {
+        if (auto* b = at(portrait, path)->getComponent<platform::ui::Button>()) b->onClick().addListener(c);
+    };
+    clic(movable + "MenuDefilantm3/Bouton_Home", actions->Action("GotoHome"));
+    clic(movable + "MenuDefilantm3/Bouton_Sound", actions->Action("GestionAideContextuelle"));
+    clic("fx/ParentPlay/Play", actions->Action("PlayControllerM3"));
+    GameObject* menu = at(portrait, movable + "Bouton_Menu");
+    GameObject* replie = at(portrait, movable + "Bouton_Menu_repliant");
+    GameObject* deroulant = at(portrait, movable + "MenuDefilantm3");
+    auto deplier = [menu, replie, deroulant](bool ouvert) {
+        deroulant->SetActive(ouvert);
+        replie->SetActive(ouvert);
+        menu->SetActive(!ouvert);
+    };
+    // Bound to the bar that holds all three objects, so they go together.
+    GameObject* barre = at(portrait, "HUD_Movable");
+    clic(movable + "Bouton_Menu", platform::Callback::lambda(barre, [deplier] { deplier(true); }));
+    clic(movable + "Bouton_Menu_repliant", platform::Callback::lambda(barre, [deplier] { deplier(false); }));
 }
