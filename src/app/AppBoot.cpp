@@ -221,6 +221,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     Match3Scene::Register();
     HomeScene::Register();
     CreationTableau::InstallLevelHooks();
+    ControllerM3::InstallLevelHooks();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());
@@ -283,7 +284,7 @@ void AppBoot::ResetForTesting() {
     UiKitServices::Reset();
     Texte::SetFeedSources({});
     ParamServeur::OnLongueursMusiques = {};
-    ControllerM3::reinitStatic();
+    ControllerM3::ResetForTesting();
     BoardState::DestructionAlignementsHook = {};
     BoardState::GestionDesExplosionsforceesHook = {};
     Poop_A_champi_Distri::PoopMyChampiHook = {};

@@ -33,6 +33,8 @@ public:
     // Player and game state codes of the login reply (-1: none yet).
     static inline std::int32_t EtatJoueur = -1;
     static inline std::int32_t EtatJeu = -1;
+    // A flow to open with the level screen (1 the rankings, 2 asking for lives); -1 none.
+    static inline std::int32_t sub_view = -1;
     // Today's daily bonus; none once taken or when the login reply has none.
     static inline std::optional<BonusDuJour> bonus_du_jour;
     // Offset added to the player number before it is shown (INIT reply "uid").

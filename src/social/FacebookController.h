@@ -2,9 +2,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Callback.h"
 #include "social/AmiFB.h"
+#include "social/TypeFeed.h"
 
 // The game's side of the social network SDK: the connection of the device's
 // Facebook user, the profiles, the deferred app link. Static state.
@@ -26,6 +28,10 @@ public:
     static void GetInvokeURI(platform::Delegate<const std::string&> onComplete, bool forInstallTracking);
     // The SDK's access token while connected.
     static std::optional<std::string> AccessToken();
+    // Shares a post of that type, its placeholders `replace` replaced by `by`,
+    // after a yes/no pop-up when showPrePopup; onComplete gets the result.
+    static void Feed(TypeFeed typeFeed, platform::Delegate<bool> onComplete, const std::vector<std::string>& replace,
+                     const std::vector<std::string>& by, bool showPrePopup);
     // Drops the action in progress and the share and app-request queues.
     static void OnResetGame();
 

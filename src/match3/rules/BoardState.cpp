@@ -88,7 +88,7 @@ void BoardState::ResetAtScreenStart(float defaultDelay) {
     ClickOnACase::ResetStatics();
     CaseMatch3::ResetStatics();
     JellyGestion::Reset();
-    ControllerM3::reinitStatic();
+    ControllerM3::ResetAtScreenStart();
     EnvoiDeRayon::CombienDeMegasActuelement = 0;
     DestructionAlignementsHook = {};
     GestionDesExplosionsforceesHook = {};

@@ -1,11 +1,21 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "match3/model/ModelPartieMatch3.h"
 #include "platform/Callback.h"
 
-// The level's autosave: its timing, as the match-3 reply sets it, and its reset.
+class PHP_Base;
+class PHP_Match3_SauveLight;
+
+// The level's requests to the game server (refresh, new board, saves) and
+// its grouped autosave: after each settled move the level is prepared as a
+// light save and sent at once or after a quiet period, so fast play makes few
+// requests. Every light save keeps its own record and its reply settles only
+// that request, so a save prepared while another is in flight is never lost.
 class ActionsServeurM3 {
 public:
     // Seconds after the last immediate autosave beyond which the next one is
@@ -16,20 +26,63 @@ public:
     static std::int32_t GROUP_SAVE_TIME() { return group_save_time_; }
     static void SetGROUP_SAVE_TIME(std::int32_t s) { group_save_time_ = std::clamp(s, 1, 30); }
 
-    // At every start and restart of the game: the level's plan to save goes,
-    // so nothing of an old session is saved into the new one.
-    static void Clear() { ModelPartieMatch3::Clear(); }
+    // Prepares a light save of the level as it stands; sent now when forced
+    // (or when the last immediate send is older than FORCE_SAVE_TIME), else
+    // GROUP_SAVE_TIME seconds after the last request. Nothing when the level
+    // may not be saved (`after` then runs at once).
+    static void AutoSaveM3(bool forceNow, platform::Callback after = {});
+    // Sends the prepared light save now (the home and cave buttons).
+    static void SaveNow();
+    // The same, from the grouped-save timer and the screen's unload. When the
+    // level may not be saved nothing is sent and the autosave's continuation
+    // runs anyway: it does not mean "saved".
+    static void SaveNowForce();
+    // Drops the prepared light save and its timer.
+    static void CancelAutoSaveM3();
+    // At every start and restart of the game: the prepared save, the
+    // continuations and the level's plan to save go, so nothing of an old
+    // session is saved into the new one.
+    static void Clear();
 
-    // Refreshes the level; the continuation runs on the reply.
+    // Refreshes the level ("affiche"); waits for the light saves that are
+    // in flight or about to leave, so the reply reflects them. Each call's
+    // continuation runs once, in the order of the calls.
     static void MajM3(platform::Callback after);
+    // Asks for a new board ("creer"); the continuation runs on its reply.
+    static void CreerM3(platform::Callback after);
+
+    // The light saves handed to the exchange and not answered yet (tests).
+    static std::size_t SavesEnVol() { return enVol_.size(); }
+    static bool SavePrete() { return _vars_save != nullptr; }
+    static bool MajWaiting() { return !majEnAttente_.empty(); }
 
     // Back to the values of a fresh run.
-    static void ResetToDefaults() {
-        force_save_time_ = 28;
-        group_save_time_ = 20;
-    }
+    static void ResetToDefaults();
 
 private:
+    struct EnVol {
+        std::shared_ptr<PHP_Base> requete;
+        std::string record;
+        bool secours = false;  // the full save sent after a refused light one
+    };
+    static void AutoSaveComplete(const PHP_Base* requete);
+    static void envoyer(std::shared_ptr<PHP_Base> requete, std::string record, bool secours);
+    static void envoyerMaj(platform::Callback after);
+    static void MajComplete(std::uint64_t numero);
+    static void CreerComplete();
+    static void DoCreerM3();
+    static void lancerMajEnAttente();
+
     static inline std::int32_t force_save_time_ = 28;
     static inline std::int32_t group_save_time_ = 20;
+    static inline int _lastSave = -1;
+    static inline platform::Callback onSaveComplete{};
+    // The prepared light save, not yet handed over.
+    static inline std::shared_ptr<PHP_Match3_SauveLight> _vars_save{};
+    static inline std::vector<EnVol> enVol_{};
+    // Refreshes waiting for the saves to settle, and refreshes sent, in order.
+    static inline std::vector<platform::Callback> majEnAttente_{};
+    static inline std::vector<std::pair<std::uint64_t, platform::Callback>> majEnvoyees_{};
+    static inline std::uint64_t numeroMaj_ = 0;
+    static inline platform::Callback creerComplete{};
 };

@@ -1,29 +1,128 @@
 #include "match3/runtime/ControllerM3.h"
 
+#include "app/DataPopUp_Aide1.h"
+#include "app/DataPopUp_Aide2.h"
+#include "app/PopUpsManager.h"
+#include "app/ShellServices.h"
+#include "app/ScreenLoader.h"
+#include "app/ViewManager.h"
+#include "foundation/Logger.h"
+#include "foundation/SetTimeout.h"
+#include "match3/model/ModelChampisM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/FXNbCoups.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/Match3View.h"
+#include "match3/view/Match3ViewElements.h"
+#include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelTexte.h"
+#include "net/ModelPrincipal.h"
+#include "platform/Engine.h"
 #include "platform/SavedPreferences.h"
+#include "social/FacebookController.h"
 
-bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
+using platform::Callback;
 
-bool ControllerM3::Move() {
-    if (!CanMove() || InPause) return false;
-    ModelPartieMatch3::SetMove(ModelPartieMatch3::Move() - 1);
-    UpdateMyView(false);
-    InPause = true;
-    return true;
+namespace {
+Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
+
+void echelle(ScaleAuStartNoRect* s, float v) {
+    if (!s) return;
+    if (auto* t = s->gameObject().transformOrNull()) t->setLocalScale({v, v, 1});
+}
+}  // namespace
+
+// --- hooks and entering the screen
+
+void ControllerM3::InstallLevelHooks() {
+    UpdateMyViewHook = platform::Delegate<bool>::bindStatic<&ControllerM3::_UpdateMyView>();
+    FinDeSquenceHook = Callback::bindStatic<&ControllerM3::_FinDeSquence>();
+    ReinitVariablesTemporairesTableauxHook = Callback::bindStatic<&ControllerM3::_ReinitVariablesTemporairesTableaux>();
+    DesactiveButtonsHook = Callback::bindStatic<&ControllerM3::_DesactiveButtons>();
+    ActiveButtonsHook = Callback::bindStatic<&ControllerM3::_ActiveButtons>();
+    ShellServices::Get().Play = [] { Play(); };
+    ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
+}
+
+void ControllerM3::_init(Match3View* Instance) { vue = Instance; }
+
+void ControllerM3::Init() {
+    FindObjects();
+    // The screen-start reset dropped the controller's steps.
+    InstallLevelHooks();
+}
+
+void ControllerM3::FindObjects() {
+    platform::Engine* e = platform::Engine::currentOrNull();
+    auto trouve = [e](const char* path) { return e ? e->find(path) : nullptr; };
+    platform::GameObject* x2 = trouve("Canvas x2");
+    Plateaux = x2 ? x2->getComponent<ScaleAuStartNoRect>() : nullptr;
+    platform::GameObject* vitre = trouve("Canvas/Match3_portrait/Always Show/Fond Mauve");
+    FondVitreScript = vitre ? vitre->getComponent<ScaleAuStartNoRect>() : nullptr;
+    CoupRestantPortrait = trouve("Canvas/Match3_portrait/Always Show/Fond Mauve/Icon");
+    AllScripts = trouve("Canvas");
+    MyElements = std::make_shared<Match3ViewElements>();
+}
+
+void ControllerM3::start() {
+    reinitStatic();
+    ActualCagnotte = ModelPrincipal::FormatCurrency(ModelJoueur::Tirelire, true);
+    ActualReward = ModelPrincipal::FormatCurrency(ModelObjectifM3::reward, true);
+    InitializeControllerM3();
+    GotoMenuAuthorized = false;
+    if (hud())
+        if (auto* b = hud()->bouton_Menu_Replie.get()) b->gameObject().SetActive(false);
+    PauseOutOfMove = false;
 }
 
 void ControllerM3::reinitStatic() {
+    _isActive = false;
+    _isWin = false;
     InPause = false;
-    GotoMenuAuthorized = false;
-    BeginningOver = true;
-    BlockControlsForCagnotteEnCour = false;
     PauseOutOfMove = false;
-    DontDoForInit = false;
+    AnimLancementEnCours = true;
+    DoingAchat = false;
+    CanPlayButon = true;
+    LooseTransition = false;
+    InstanciNewLevelOrNot = false;
+    GotoMenuAuthorized = false;
+    DontDisablePlease = false;
+    AuthorisationMessageSurLecran = true;
+    BloqueSonExplosion = false;
+    GaintirelireEnCours = false;
+    CheckAfterGainTirelire = false;
+    EtatRecolteAvantOut = false;
+    FeedCombo7 = FeedCombo8 = FeedCombo9 = false;
+    FeedToDo = TypeFeed::AUCUN;
     PointCombo = 0;
+    NouveauNiveau = 0;
+    ActualBonus = 0;
+    VieRecuOnce = false;
+    VieDemandeOnce = false;
+    BeginningOver = true;
+    // The player's hint switch, as the in-game menu last saved it.
+    Shuffle::DesactiveAideContextuelle = platform::savedPreferences().GetInt("DesactiveAide", 0) != 0;
+    Match3ViewElements::GestionBoutonAide(false);
+}
+
+void ControllerM3::ResetAtScreenStart() {
+    const int niveau = NouveauNiveau;
+    reinitStatic();
+    // The level model's replay of a lost level outlives the screen.
+    NouveauNiveau = niveau;
+    BlockControlsForCagnotteEnCour = false;
+    DontDoForInit = false;
+    CantFallAnymore = false;
     FinDeSquenceHook = {};
     ReinitVariablesTemporairesTableauxHook = {};
     OutOfMoveHook = {};
@@ -33,18 +132,392 @@ void ControllerM3::reinitStatic() {
     ActiveButtonsHook = {};
     EffetCombinaisonHook = {};
     EffetMegaboumSoloHook = {};
-    // The player's hint switch, as the in-game menu last saved it.
-    Shuffle::DesactiveAideContextuelle = platform::savedPreferences().GetInt("DesactiveAide", 0) != 0;
-    _isWin = false;
-    BloqueSonExplosion = false;
-    CantFallAnymore = false;
-    FeedCombo7 = FeedCombo8 = FeedCombo9 = false;
-    Plateaux = nullptr;
-    FondVitreScript = nullptr;
     UpdateMyViewHook = {};
     ApresChampisBoumsHook = {};
     RelanceLeJeuHook = {};
     JaugePartieCompleteHook = {};
     DestructionBonusHook = {};
     ReplierMenuRapideHook = {};
+    LanceComplimentHook = {};
+    Plateaux = nullptr;
+    FondVitreScript = nullptr;
+    CoupRestantPortrait = nullptr;
+    AllScripts = nullptr;
+    MyElements.reset();
+    MyArray.clear();
 }
+
+void ControllerM3::ResetForTesting() {
+    ResetAtScreenStart();
+    vue = nullptr;
+    _mustShowLooseInit = false;
+    PlateauDesactived = false;
+    HaveToLoadNewLevel = false;
+    EnvoiesLaCagnotte = false;
+    GainVieTODO = false;
+    HasToCheckRanking = false;
+    NotYet = false;
+    ReinitPiecesSpeciales = false;
+    NouveauNiveau = 0;
+    apresFeed_ = {};
+    SetTimeout::Remove(Callback::bindStatic<&ControllerM3::CreeFxNbCoupsTimer>());
+    SetTimeout::Remove(Callback::bindStatic<&ControllerM3::InstanciePopUpAideTimer>());
+    SetTimeout::Remove(Callback::bindStatic<&ControllerM3::outOfMoveApresAide>());
+    SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majTextesChampis>());
+    SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majCoupes>());
+}
+
+// --- the level start
+
+void ControllerM3::InitializeControllerM3() {
+    CantFallAnymore = false;
+    BlockControlsForCagnotteEnCour = false;
+    if (hud()) hud()->DisableBoutons();
+    // The lives behaviours of the level (received lives, friends' requests)
+    // are offered once per screen start; they land with the social flows.
+    if (ModelPartieMatch3::viesRecues > 0 && !VieRecuOnce) VieRecuOnce = true;
+    if (!VieDemandeOnce && !ModelPartieMatch3::viesDemande.empty()) VieDemandeOnce = true;
+    if (ModelPrincipal::sub_view != -1) {
+        if (ModelPrincipal::sub_view == SUBVIEW_RANKING) ViewManager::AfficherRanking();
+        ModelPrincipal::sub_view = -1;
+    }
+    _mustShowLooseInit = false;
+    if (ModelPartieMatch3::Move() < 1 && ModelPartieMatch3::Apply_infos_old()) {
+        _mustShowLooseInit = true;
+        _doPlay(true);
+        if (hud()) hud()->ChangeMaterialsGrayscale();
+    } else if (ModelPartieMatch3::partie_dispo) {
+        _doPlay(true);
+    } else if (hud()) {
+        hud()->EnableBoutons();
+        hud()->ActivateLevelTexts();
+    }
+    _isActive = true;
+}
+
+void ControllerM3::Play() {
+    if (!hud()) return;
+    hud()->DesactivateLevelTexts();
+    if (ModelPartieMatch3::partie_dispo) return;
+    ActionsServeurM3::CreerM3(Callback::bindStatic<static_cast<void (*)()>(&ControllerM3::_doPlay)>());
+}
+
+void ControllerM3::_doPlay() { _doPlay(false); }
+
+void ControllerM3::_doPlay(bool autostart) {
+    PauseOutOfMove = false;
+    _isWin = false;
+    DontDisablePlease = false;
+    ScaleAuStartNoRect* plateaux = Plateaux.get();
+    ScaleAuStartNoRect* vitre = FondVitreScript.get();
+    if (!plateaux || !vitre) return;
+    bool aide = false;
+    if (!ModelPartieMatch3::autorise) {
+        // Without the right to play, both roads offer a life.
+        _Pause();
+        ShellServices::Get().ShowNoMoreLife(false);
+    } else {
+        InitializePlateau();
+        int tuto = ModelPartieMatch3::tuto;
+        if (tuto < 0 || tuto > 3) {
+            Logger::LogError("[ControllerM3] unknown tuto " + std::to_string(tuto) + ", played as none");
+            tuto = 0;
+        }
+        aide = (tuto == 1 || tuto == 2) && !_mustShowLooseInit;
+        BeginningOver = false;
+        if (autostart && _mustShowLooseInit) {
+            DontDoForInit = true;
+            OutOfMove();
+            echelle(plateaux, 0);
+            plateaux->_Show(0);
+            vitre->_Show(0);
+            BeginningOver = true;
+        } else if (aide) {
+            echelle(plateaux, 0);
+            echelle(vitre, 0);
+            SetTimeout::Add(Callback::bindStatic<&ControllerM3::InstanciePopUpAideTimer>(), 0.35f);
+        } else {
+            SetTimeout::Add(Callback::bindStatic<&ControllerM3::CreeFxNbCoupsTimer>(), 0.95f);
+            echelle(plateaux, 0);
+            PlateauDesactived = true;
+            vitre->_Show(0);
+        }
+        if (hud()) {
+            hud()->UpdateElements();
+            hud()->UpdateJauge();
+            hud()->UpdateJaugeTirelire();
+        }
+        ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
+        Match3ViewElements::EnableLevelTextsWithoutMenu();
+    }
+    if (vue) vue->UpdateView();
+}
+
+void ControllerM3::InitializePlateau() {
+    platform::GameObject* all = AllScripts.get();
+    if (auto* t = all ? all->getComponent<CreationTableau>() : CreationTableau::Instance()) t->InitializeM3();
+    if (hud()) hud()->UpdateElements();
+    MessageDansVitre::HideMsg = true;
+}
+
+void ControllerM3::InstanciePopUpAideTimer() { InstanciePopUpAide(ModelPartieMatch3::tuto); }
+
+void ControllerM3::InstanciePopUpAide(int QuelleAide) {
+    auto texte = [](int id) { return ModelTexte::GetTexte(id).value_or(""); };
+    if (QuelleAide == 1)
+        AffichePopUpAide1(texte(1949), texte(1950));
+    else if (QuelleAide == 2)
+        AffichePopUpAide2(texte(1951), texte(1952));
+}
+
+void ControllerM3::AffichePopUpAide1(const std::string& titre, const std::string& texte) {
+    auto d = std::make_shared<DataPopUp_Aide1>();
+    d->titre = titre;
+    d->texte = texte;
+    d->onClose = Callback::bindStatic<&ControllerM3::AfficherPlateauEtNbCoupsFX>();
+    PopUpsManager::InstancierPopUp(d);
+}
+
+void ControllerM3::AffichePopUpAide2(const std::string& titre, const std::string& texte) {
+    auto d = std::make_shared<DataPopUp_Aide2>();
+    d->titre = titre;
+    d->texte = texte;
+    d->onClose = Callback::bindStatic<&ControllerM3::AfficherPlateauEtNbCoupsFX>();
+    PopUpsManager::InstancierPopUp(d);
+}
+
+void ControllerM3::AfficherPlateauEtNbCoupsFX() {
+    SetTimeout::Add(Callback::bindStatic<&ControllerM3::CreeFxNbCoupsTimer>(), 0.75f);
+    DontDoForInit = false;
+    PlateauDesactived = true;
+    if (auto* v = FondVitreScript.get()) v->_Show(0);
+    if (ModelPartieMatch3::Move() == 0)
+        SetTimeout::Add(Callback::bindStatic<&ControllerM3::outOfMoveApresAide>(), 0.85f);
+}
+
+void ControllerM3::outOfMoveApresAide() { OutOfMove(); }
+
+void ControllerM3::CreeFxNbCoups(bool Rachat) {
+    AnimLancementEnCours = true;
+    if (Rachat) {
+        FXNbCoups::Creer("+ 5 ", true);
+    } else if (ModelPartieMatch3::niveau < 5) {
+        FXNbCases::Creer();
+    } else {
+        FXNbCoupsLancementLevel();
+    }
+}
+
+void ControllerM3::FXNbCoupsLancementLevel() { FXNbCoups::Creer("", false); }
+
+void ControllerM3::FinFXNbCoups() {
+    StopPause();
+    MessageDansVitre::HideMsg = false;
+    AnimLancementEnCours = false;
+    if (hud()) hud()->EnableBoutons();
+    if (vue) vue->UpdateView();
+}
+
+void ControllerM3::InstanciationNewLevelFX() {
+    if (!InstanciNewLevelOrNot) return;
+    if (hud()) hud()->ActivateLevelTexts();
+    LancerMusicDuNiveau();
+    InstanciNewLevelOrNot = false;
+}
+
+void ControllerM3::LancerMusicDuNiveau() {}
+
+void ControllerM3::_Pause() {
+    if (hud()) hud()->DisableBoutons();
+    InPause = true;
+}
+
+void ControllerM3::StopPause() {
+    if (!_isWin && hud()) hud()->EnableBoutons();
+    InPause = false;
+}
+
+void ControllerM3::_DesactiveButtons() {
+    if (DontDisablePlease) return;
+    if (hud()) hud()->DisableBoutons();
+    GotoMenuAuthorized = false;
+}
+
+void ControllerM3::_ActiveButtons() {
+    if (_isWin) return;
+    if (hud()) hud()->EnableBoutons();
+    GotoMenuAuthorized = false;
+}
+
+void ControllerM3::_UpdateMyView(bool ForceUpdate) {
+    if (InPause && !ForceUpdate) return;
+    if (vue) vue->UpdateView();
+}
+
+// --- moves
+
+bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
+
+bool ControllerM3::Move() {
+    if (!CanMove()) return false;
+    if (vue) vue->UpdateView();
+    if (InPause) return false;
+    ModelPartieMatch3::SetMove(ModelPartieMatch3::Move() - 1);
+    if (hud()) hud()->UpdateElements();
+    UpdateMyView(false);
+    _Pause();
+    return true;
+}
+
+bool ControllerM3::CanSave() {
+    return ModelPartieMatch3::PlanServeur().has_value() && !_isWin && ModelPartieMatch3::partie_etat == "en_cours" &&
+           !JellyGestion::JellyFull() && !DoingAchat && ModelPartieMatch3::Move() > 0;
+}
+
+void ControllerM3::RecuperationPlanActuel() {
+    MyArray.clear();
+    BoardGrid* b = BoardState::Cases();
+    if (!b) return;
+    MyArray.reserve(static_cast<std::size_t>(b->lignes() * b->colonnes()));
+    for (int i = 0; i < b->lignes(); ++i)
+        for (int j = 0; j < b->colonnes(); ++j) {
+            const CaseMatch3& c = b->at(i, j);
+            MyArray.push_back(c.item ? c.item->Clone() : nullptr);
+        }
+}
+
+void ControllerM3::_FinDeSquence() {
+    const bool cagnotteEnEntree = EnvoiesLaCagnotte;
+    RecuperationPlanActuel();
+    ModelPartieMatch3::ValideAction(MyArray);
+    ActionsServeurM3::AutoSaveM3(false);
+    if (EnvoiesLaCagnotte && !_isWin) {
+        FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
+        GestionGainTirelire();
+    }
+    if (cagnotteEnEntree) return;
+    if (FeedCombo9)
+        FeedToDo = TypeFeed::FEED_COMBO_9;
+    else if (FeedCombo8)
+        FeedToDo = TypeFeed::FEED_COMBO_8;
+    else if (FeedCombo7)
+        FeedToDo = TypeFeed::FEED_COMBO_7;
+    FeedCombo7 = FeedCombo8 = FeedCombo9 = false;
+    if (ModelPartieMatch3::Move() <= 0 && !_isWin) OutOfMove();
+    if (_isWin)
+        SuiteFeedFinDeSequence();
+    else
+        FeedFinDeSequence(Callback::bindStatic<&ControllerM3::SuiteFeedFinDeSequence>());
+}
+
+void ControllerM3::_ReinitVariablesTemporairesTableaux() { CaseMatch3::ReinitializeAllCases(); }
+
+void ControllerM3::FeedFinDeSequence(Callback after) {
+    std::vector<std::string> replace, by;
+    switch (FeedToDo) {
+        case TypeFeed::FEED_HI_SCORE:
+            replace = {"{monde}", "{niveau}"};
+            by = {std::to_string(ModelPartieMatch3::niveau), std::to_string(ModelPartieMatch3::round)};
+            break;
+        case TypeFeed::FEED_GAIN_TIRELIRE: break;
+        case TypeFeed::FEED_COMBO_7:
+        case TypeFeed::FEED_COMBO_8:
+        case TypeFeed::FEED_COMBO_9:
+            replace = {"{id}"};
+            by = {std::to_string(static_cast<int>(FeedToDo) + 1)};
+            break;
+        default: after(); return;
+    }
+    apresFeed_ = after;
+    FacebookController::Feed(FeedToDo, platform::Delegate<bool>::bindStatic<&ControllerM3::feedTermine>(), replace, by,
+                             true);
+}
+
+void ControllerM3::feedTermine(bool) {
+    FeedToDo = TypeFeed::AUCUN;
+    Callback apres = apresFeed_;
+    apresFeed_ = {};
+    apres();
+}
+
+void ControllerM3::SuiteFeedFinDeSequence() {
+    if (HasToCheckRanking) RankingNotInSequence(true);
+    if (!EnvoiesLaCagnotte) {
+        // The one-life-gained effect lands with the lives flows.
+        GainVieTODO = false;
+        StopPause();
+    }
+    PopMessageCompliment();
+}
+
+void ControllerM3::RankingNotInSequence(bool) { HasToCheckRanking = false; }
+
+void ControllerM3::CheckAfterRanking() {
+    if (hud()) hud()->UpdateJaugeTirelire();
+    if (EnvoiesLaCagnotte && !_isWin) {
+        CheckAfterGainTirelire = true;
+        FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
+        GestionGainTirelire();
+    }
+    SuiteFeedFinDeSequence();
+    UpdateMyView(false);
+}
+
+int ControllerM3::ComplimentPour(int c, const std::vector<int>& p) {
+    if (p.size() < 3) return 0;
+    if (c > p[2]) return 3;
+    if (c > p[1]) return 2;
+    if (c > p[0]) return 1;
+    return 0;
+}
+
+void ControllerM3::PopMessageCompliment() {
+    if (!_isWin) {
+        const auto& p = ModelPartieMatch3::palierCompliments;
+        if (p.size() < 3 && !p.empty())
+            Logger::Log("[ControllerM3] " + std::to_string(p.size()) + " compliment thresholds, no compliment");
+        if (const int n = ComplimentPour(PointCombo, p)) LanceComplimentHook(n);
+    }
+    PointCombo = 0;
+}
+
+void ControllerM3::GestionGainTirelire() {
+    if (GaintirelireEnCours) return;
+    GaintirelireEnCours = true;
+    ScreenLoader::ShowOverlay();
+    // The objective-gain request lands with the piggy-bank flow; until then
+    // the gain is answered as not won.
+    ScreenLoader::HideOverlay();
+    Match3ViewElements::GainObjectifComplete(false);
+}
+
+void ControllerM3::majTextesChampis() { UpdateMyView(true); }
+
+void ControllerM3::AddScore(bool UpdateLater) {
+    if (ModelChampisM3::actif) {
+        ModelChampisM3::AddChampisFromMatch3(ModelPartieMatch3::bonus_multiplicateur);
+        ModelPartieMatch3::SetScore(ModelPartieMatch3::Score() + ModelPartieMatch3::bonus_multiplicateur);
+        SetTimeout::Add(Callback::bindStatic<&ControllerM3::majTextesChampis>(), UpdateLater ? 0.35f : 0.05f);
+    }
+    if (hud()) hud()->UpdateJaugeTirelire();
+}
+
+void ControllerM3::SaveCoupsAchats() {
+    RecuperationPlanActuel();
+    ModelPartieMatch3::ValideAction(MyArray);
+    ActionsServeurM3::AutoSaveM3(true);
+}
+
+void ControllerM3::majCoupes() { UpdateMyView(true); }
+
+void ControllerM3::IncrementeCoupes() {
+    SetTimeout::Add(Callback::bindStatic<&ControllerM3::majCoupes>(), 0.28f);
+    Match3ViewElements::PlayFXCoupes();
+    UpdateMyView(true);
+}
+
+void ControllerM3::IncrementeTirelire() { UpdateMyView(false); }
+
+void ControllerM3::IncrementeVie() { UpdateMyView(false); }
+
+void ControllerM3::OnBeforeUnload() { ActionsServeurM3::SaveNowForce(); }

@@ -1,9 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "match3/model/ModelItemM3.h"
 #include "platform/Callback.h"
+#include "platform/GameObject.h"
 #include "platform/HookState.h"
 #include "platform/Ref.h"
+#include "social/TypeFeed.h"
 
 class ScaleAuStartNoRect;
 class Match3View;
@@ -13,12 +18,45 @@ class Match3ViewElements;
 // and written by the board rules, the board runtime and the effects, and of
 // the steps they call back. Process-wide, as the level it serves.
 //
-// The steps that later parts of the level flow carry out (the HUD refresh, the
-// end of round, the win, the restart, the level-won frame, the menu fold) are
-// hooks the level controller installs when the level screen starts; an
-// uninstalled hook does nothing.
+// The steps that later parts of the level flow carry out (the end of round,
+// the win, the restart, the level-won frame, the menu fold, the out-of-moves
+// flow) are hooks their owners install; an uninstalled hook does nothing. The
+// controller's own steps that the board runtime reaches through hooks (the
+// HUD refresh, the move's end, the HUD buttons) are installed by
+// InstallLevelHooks at start-up and again when the level screen starts.
 class ControllerM3 {
 public:
+    // Values of ModelPrincipal::sub_view that open a flow with the screen.
+    static constexpr int SUBVIEW_RANKING = 1;
+    static constexpr int SUBVIEW_DEMANDE_VIE = 2;
+    // The end-of-level step codes.
+    static constexpr int FXCoupe = 1;
+    static constexpr int FXCoeur = 2;
+    static constexpr int FXCestgg = 3;
+    static constexpr int FXBonusRemplissageJauge = 4;
+    static constexpr int FXTirelireGg = 5;
+    static constexpr int FXBonusComplete = 6;
+
+    // --- the screen's objects, found when the level screen starts
+    // The match-3 screen; its update operation refreshes the HUD texts.
+    static inline platform::Ref<Match3View> vue{};
+    // The board canvas and the glass panel, shown and hidden by scaling.
+    static inline platform::Ref<ScaleAuStartNoRect> Plateaux{};
+    static inline platform::Ref<ScaleAuStartNoRect> FondVitreScript{};
+    static inline platform::Ref<platform::GameObject> CoupRestantPortrait{};
+    // "Canvas": carries the board components.
+    static inline platform::Ref<platform::GameObject> AllScripts{};
+    // The HUD registry of the running screen (made anew by FindObjects).
+    static inline std::shared_ptr<Match3ViewElements> MyElements{};
+    // The settled board's records, copied row by row at every move's end.
+    static inline std::vector<ItemRef> MyArray{};
+    static inline platform::Ref<platform::GameObject> CestGGGo{};
+    static inline platform::Ref<platform::GameObject> LoupiteGo{};
+    static inline platform::Ref<platform::GameObject> CestGGGoText{};
+
+    // --- flags (the start values are reinitStatic's)
+    // The level initialisation has finished.
+    static inline bool _isActive = false;
     // The board is won: destroyed cells never become specials any more, no
     // move is accepted.
     static inline bool _isWin = false;
@@ -30,6 +68,8 @@ public:
     static inline bool FeedCombo7 = false;
     static inline bool FeedCombo8 = false;
     static inline bool FeedCombo9 = false;
+    // The share to post at the end of the move or of the win.
+    static inline TypeFeed FeedToDo = TypeFeed::AUCUN;
     // The level to return to once the player accepts a lost level.
     static inline int NouveauNiveau = 0;
     // The lost level is being shown again with the out-of-moves offer.
@@ -42,36 +82,44 @@ public:
     static inline bool BeginningOver = true;
     // The piggy-bank payout runs: taps are refused.
     static inline bool BlockControlsForCagnotteEnCour = false;
-    // The out-of-moves pop-up is on.
+    // The out-of-moves flow has started for this board.
     static inline bool PauseOutOfMove = false;
-    // The level is starting: no idle check yet.
+    // A replayed loss is shown: the idle out-of-moves check waits.
     static inline bool DontDoForInit = false;
-    // Mushrooms harvested in the current cascade.
-    static inline int PointCombo = 0;
     // The level-start effects are running.
     static inline bool AnimLancementEnCours = true;
+    // The board waits hidden for the moves message.
+    static inline bool PlateauDesactived = false;
+    // A move purchase is in flight: no autosave meanwhile.
+    static inline bool DoingAchat = false;
     // The Play button is accepted (false while a life purchase is in flight).
     static inline bool CanPlayButon = true;
+    static inline bool LooseTransition = false;
+    // Play the level transition once the new level's image has loaded.
+    static inline bool InstanciNewLevelOrNot = false;
+    // Between levels: DesactiveButtons does nothing.
+    static inline bool DontDisablePlease = false;
+    static inline bool HaveToLoadNewLevel = false;
+    // Centre messages may be shown.
+    static inline bool AuthorisationMessageSurLecran = true;
+    static inline bool EnvoiesLaCagnotte = false;
+    static inline bool GaintirelireEnCours = false;
+    static inline bool CheckAfterGainTirelire = false;
+    static inline bool EtatRecolteAvantOut = false;
     static inline bool GainVieTODO = false;
     static inline bool HasToCheckRanking = false;
+    static inline bool VieRecuOnce = false;
+    static inline bool VieDemandeOnce = false;
+    static inline bool NotYet = false;
+    static inline bool ReinitPiecesSpeciales = false;
+    // Mushrooms harvested in the current move.
+    static inline int PointCombo = 0;
     static inline int ActualBonus = 0;
-    // The HUD registry of the running screen (made anew by Init).
-    static inline std::shared_ptr<Match3ViewElements> MyElements{};
+    // The piggy bank and the objective's reward as money, taken at level start.
+    static inline std::string ActualCagnotte;
+    static inline std::string ActualReward;
 
-    // --- entering the screen: _init, Init, then start
-    static void _init(Match3View* Instance);
-    static void Init();
-    static void start();
-    static void InstanciationNewLevelFX();
-    static void RankingNotInSequence(bool force);
-    // The screen is left, loses focus, pauses or quits: the pending save goes now.
-    static void OnBeforeUnload();
-
-    // The board canvas and the glass panel, shown and hidden by scaling; found
-    // when the level screen starts.
-    static inline platform::Ref<ScaleAuStartNoRect> Plateaux{};
-    static inline platform::Ref<ScaleAuStartNoRect> FondVitreScript{};
-
+    // --- hooks
     static inline platform::Delegate<bool> UpdateMyViewHook{};
     static inline platform::Callback ApresChampisBoumsHook{};
     static inline platform::Callback RelanceLeJeuHook{};
@@ -129,17 +177,93 @@ public:
     static void PropositionGestion() { PropositionGestionHook(); }
     static void EffetMegaboumSolo(int i, int j) { EffetMegaboumSoloHook(i, j); }
 
+    // The controller's own steps into the hooks above, and its shell entries
+    // (Play, SaveNow); at start-up and again when the level screen starts.
+    static void InstallLevelHooks();
+
+    // --- entering the screen: _init, Init, then start
+    // The match-3 screen, when it is created.
+    static void _init(Match3View* Instance);
+    // When the screen's scene starts: the objects found, the level hooks installed.
+    static void Init();
+    static void FindObjects();
+    // Starts the level: the flags' start values, the money texts, the initialisation.
+    static void start();
+    // The flag table's start values, the hint switch as last saved, the hint button.
+    static void reinitStatic();
+    // reinitStatic, and the hooks and screen objects dropped (a new screen, a reset).
+    static void ResetAtScreenStart();
+    // Lives pop-ups, sub-screen, then the replay of a loss, the game in
+    // progress, or the level texts with the Play button.
+    static void InitializeControllerM3();
+    // The Play button: asks the server for a board, then starts play.
+    static void Play();
+    static void _doPlay(bool autostart);
+    // The new board's continuation.
+    static void _doPlay();
+    static void InitializePlateau();
+    static void InstanciePopUpAide(int QuelleAide);
+    static void InstanciePopUpAideTimer();
+    static void AffichePopUpAide1(const std::string& titre, const std::string& texte);
+    static void AffichePopUpAide2(const std::string& titre, const std::string& texte);
+    static void AfficherPlateauEtNbCoupsFX();
+    static void CreeFxNbCoups(bool Rachat);
+    static void CreeFxNbCoupsTimer() { CreeFxNbCoups(false); }
+    static void FXNbCoupsLancementLevel();
+    // The end of the level-start moves message: play may start.
+    static void FinFXNbCoups();
+    // The new level's image has loaded: the transition after a change of level.
+    static void InstanciationNewLevelFX();
+    static void LancerMusicDuNiveau();
+    static void _Pause();
+    static void StopPause();
+    static void _DesactiveButtons();
+    static void _ActiveButtons();
+    static void _UpdateMyView(bool ForceUpdate);
+
+    // --- moves
     // Spends one move of a valid swap: refused (false) while the player may
     // not move or play is paused; otherwise the count drops by one and play
     // pauses for the whole move (the move's end resumes it).
     static bool Move();
-
     // The player may still move: the jelly goal is not reached, a move is left
     // and the board is not won.
     static bool CanMove();
+    // The level may be saved now: a plan to save, not won, in progress, jelly
+    // not complete, no move purchase in flight, a move left.
+    static bool CanSave();
+    // The move's end: snapshot, validation and grouped autosave, piggy-bank
+    // gain, share, out-of-moves check, then the rest of the sequence.
+    static void _FinDeSquence();
+    static void _ReinitVariablesTemporairesTableaux();
+    static void FeedFinDeSequence(platform::Callback after);
+    static void SuiteFeedFinDeSequence();
+    static void RankingNotInSequence(bool force);
+    static void CheckAfterRanking();
+    static void PopMessageCompliment();
+    static void GestionGainTirelire();
+    static void AddScore(bool UpdateLater);
+    static void RecuperationPlanActuel();
+    static void SaveCoupsAchats();
+    static void IncrementeCoupes();
+    static void IncrementeTirelire();
+    static void IncrementeVie();
+    // The screen is left, loses focus, pauses or quits: the pending save goes now.
+    static void OnBeforeUnload();
 
-    // The flags as the level screen starts them, the hooks and screen objects
-    // dropped. NouveauNiveau and _mustShowLooseInit belong to the level model's
-    // replay of a lost level and are kept.
-    static void reinitStatic();
+    // The compliment for c mushrooms with the thresholds p: 0 for none, else
+    // 1..3. Missing thresholds mean no compliment.
+    static int ComplimentPour(int c, const std::vector<int>& p);
+    // Shown by the centre messages; the centre-message component installs it.
+    static inline platform::Delegate<int> LanceComplimentHook{};
+
+    // Every field back to its set-up value, every hook dropped (tests).
+    static void ResetForTesting();
+
+private:
+    static void feedTermine(bool ok);
+    static void majTextesChampis();
+    static void majCoupes();
+    static void outOfMoveApresAide();
+    static inline platform::Callback apresFeed_{};
 };

@@ -106,6 +106,15 @@ public:
     static void ChangeMaterialsGrayscale();
     static void BoutonMenuDansFXCoupes() {}
 
+    // The level texts, gauges and HUD animations the level controller asks
+    // for (their least forms in Match3ViewElementsNiveau.cpp until the HUD draws them).
+    void ActivateLevelTexts();
+    void DesactivateLevelTexts();
+    void UpdateJaugeTirelire();
+    static void EnableLevelTextsWithoutMenu();
+    static void PlayFXCoupes();
+    static void GainObjectifComplete(bool ok);
+
     // Every class-wide handle dropped (the scene is going).
     static void Oublier();
 };

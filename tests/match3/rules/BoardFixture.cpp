@@ -16,7 +16,7 @@ void ResetBoardStatics() {
     BoardState::ResetAtScreenStart();
     ClickOnACase::ResetStatics();
     CaseMatch3::ResetStatics();
-    ControllerM3::reinitStatic();
+    ControllerM3::ResetAtScreenStart();
 }
 
 std::string rows(std::initializer_list<const char*> lines) {

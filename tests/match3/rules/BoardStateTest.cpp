@@ -142,7 +142,7 @@ TEST_F(BoardStateTest, LevelHooksRunWhenInstalledOnly) {
     EXPECT_TRUE(forced);
     EXPECT_EQ(complete, 1);
     ControllerM3::_isWin = true;
-    ControllerM3::reinitStatic();
+    ControllerM3::ResetAtScreenStart();
     EXPECT_FALSE(ControllerM3::_isWin);
     ControllerM3::JaugePartieComplete();
     EXPECT_EQ(complete, 1);

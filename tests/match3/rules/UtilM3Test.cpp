@@ -89,11 +89,11 @@ class UtilM3Test : public testing_support::EngineFixture {
 protected:
     UtilM3Test() {
         ModelPartieMatch3::ResetToDefaults();
-        ControllerM3::reinitStatic();
+        ControllerM3::ResetAtScreenStart();
         platform::GameObject::Create("Canvas")->addComponent<Match3SceneLifetime>();
     }
     ~UtilM3Test() override {
-        ControllerM3::reinitStatic();
+        ControllerM3::ResetAtScreenStart();
         ModelPartieMatch3::ResetToDefaults();
         SetBoardSize(0, 0);
     }

@@ -87,7 +87,7 @@ TEST_F(ShuffleTest, TheLevelStartReadsTheSavedHintSwitch) {
         else
             prefs.SetInt("DesactiveAide", saved);
         Shuffle::DesactiveAideContextuelle = !off;
-        ControllerM3::reinitStatic();
+        ControllerM3::ResetAtScreenStart();
         EXPECT_EQ(Shuffle::DesactiveAideContextuelle, off) << saved;
     }
 }

@@ -25,8 +25,8 @@ using platform::ui::RectTransform;
 
 class EffectHelpersTest : public testing_support::EngineFixture {
 protected:
-    EffectHelpersTest() { ControllerM3::reinitStatic(); }
-    ~EffectHelpersTest() override { ControllerM3::reinitStatic(); }
+    EffectHelpersTest() { ControllerM3::ResetAtScreenStart(); }
+    ~EffectHelpersTest() override { ControllerM3::ResetAtScreenStart(); }
     GameObject* rectObject(const char* name, GameObject* parent = nullptr) {
         GameObject* o = engine().createObject(name, parent);
         RectTransform::of(*o);

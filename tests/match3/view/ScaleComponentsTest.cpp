@@ -20,8 +20,8 @@ using platform::ui::RectTransform;
 
 class ScaleComponentsTest : public testing_support::EngineFixture {
 protected:
-    ScaleComponentsTest() { ControllerM3::reinitStatic(); }
-    ~ScaleComponentsTest() override { ControllerM3::reinitStatic(); }
+    ScaleComponentsTest() { ControllerM3::ResetAtScreenStart(); }
+    ~ScaleComponentsTest() override { ControllerM3::ResetAtScreenStart(); }
     GameObject* rectObject(const char* name) {
         GameObject* o = engine().createObject(name);
         RectTransform::of(*o);
