@@ -51,8 +51,6 @@ public:
     // Offsets of the mushroom harvest effects, from the board's fitting.
     static inline float DecalFXChampi = 0;
     static inline float DecalFXChampiY = 0;
-    // The in-level help plays: the HUD buttons stay off.
-    static inline bool PlayingTuto = false;
 
     // The board manager of the loaded match-3 screen, or none.
     static CreationTableau* Instance() { return instance_.get(); }

@@ -23,6 +23,7 @@
 #include "match3/view/Match3PortraitLayoutGroup.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
+#include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/UITexts.h"
@@ -353,6 +354,11 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuper", raySparksTemplate);
     t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
     t.registerTemplate("C7st", doubleBombTemplate);
+    // The harvested mushroom's flight to the HUD's counter.
+    t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
+        effectTemplate(r, "fx/glow", rgb(230, 60, 60));
+        r.addComponent<GoToChampi>();
+    });
 }
 
 // --- sounds

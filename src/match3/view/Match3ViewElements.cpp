@@ -6,6 +6,7 @@
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
+#include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
@@ -197,7 +198,7 @@ void Match3ViewElements::EnableBoutons() {
     if (!bouton_home || !bouton_Menu_Replie || !bouton_Sound || !bouton_GOtoCaverne || !bouton_Help || !BoutonTuto ||
         !bouton_Ranking || !bouton_AchatVie || !bouton_AchatGems)
         return;
-    if (CreationTableau::PlayingTuto) {
+    if (BoardState::PlayingTuto) {
         DisableBoutons();
         return;
     }
