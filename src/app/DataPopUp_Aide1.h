@@ -6,7 +6,10 @@
 // The request of the first level help (kind Aide1): a title and a text; its
 // onClose brings the board in.
 struct DataPopUp_Aide1 : DataPopUp {
-    DataPopUp_Aide1() { ID = KindOfPopup::Aide1; }
+    DataPopUp_Aide1() {
+        ID = KindOfPopup::Aide1;
+        showClose = true;
+    }
 
     std::string titre;
     std::string texte;

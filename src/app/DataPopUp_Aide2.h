@@ -6,7 +6,10 @@
 // The request of the second level help (kind Aide2): a title and a text; its
 // onClose brings the board in.
 struct DataPopUp_Aide2 : DataPopUp {
-    DataPopUp_Aide2() { ID = KindOfPopup::Aide2; }
+    DataPopUp_Aide2() {
+        ID = KindOfPopup::Aide2;
+        showClose = true;
+    }
 
     std::string titre;
     std::string texte;

@@ -1,6 +1,7 @@
 #include "app/ShellTemplates.h"
 
-#include "match3/view/Match3Scene.h"
+#include "app/DataPopUp_Video.h"
+#include "app/PopUpAide.h"
 
 #include <algorithm>
 #include <memory>
@@ -353,6 +354,9 @@ void ShellTemplates::RegisterPopUps() {
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue, DIALOGUE, [](GameObject& r) { dialogue(r, false); });
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
                                                [](GameObject& r) { dialogue(r, true); });
+    // The level's help pop-ups and the rewarded-video offer.
+    PopUps::PopUpAide::Register();
+    PopUpTemplates::Register<DataPopUp_Video>(KindOfPopup::Video, "PopUpVideo", [](GameObject& r) { dialogue(r, false); });
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {

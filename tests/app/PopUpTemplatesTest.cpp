@@ -46,7 +46,8 @@ const std::vector<KindOfPopup> kTousLesTypes{
 
 // The kinds whose template is registered at start-up. A feature that lands
 // moves its kinds here from the list below.
-const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert};
+const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert, KindOfPopup::Aide1,
+                                         KindOfPopup::Aide2, KindOfPopup::Video};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -61,8 +62,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::Messagerie, "home"},
     {KindOfPopup::PopUpAchatVie, "home"},
     {KindOfPopup::PasAssezDeGems, "home"},
-    {KindOfPopup::Aide1, "home"},
-    {KindOfPopup::Aide2, "home"},
     {KindOfPopup::Aide3, "home"},
     {KindOfPopup::CollecteInactive, "home"},
     {KindOfPopup::WelcomeAndFreeOffers, "home"},
@@ -78,7 +77,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::Social_Aide, "social"},
     {KindOfPopup::RankingGagnant, "social"},
     {KindOfPopup::MigrationCaverne, "cave"},
-    {KindOfPopup::Video, "home"},
 };
 
 // Never requested anywhere: no template, ever.
@@ -154,9 +152,9 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
         EXPECT_FALSE(PopUpTemplates::Register(static_cast<KindOfPopup>(v), "X", bati));
         EXPECT_FALSE(PopUpTemplates::Has(static_cast<KindOfPopup>(v)));
     }
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Aide1, "", bati));
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Aide1, "X", {}));
-    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::Aide1));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Aide3, "", bati));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Aide3, "X", {}));
+    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::Aide3));
     EXPECT_TRUE(log().contains("refused template"));
     EXPECT_EQ(PopUpTemplates::Kinds().size(), kEnregistres.size());
 }
@@ -164,18 +162,18 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
 // A feature that starts after the manager registers its kinds; the manager
 // finds them at show time. An unregistered kind is refused as before.
 TEST_F(PopUpTemplatesTest, LateRegistrationIsShownAndUnregisteredRefused) {
-    PopUpsManager::InstancierPopUp(requete(KindOfPopup::Aide1));
+    PopUpsManager::InstancierPopUp(requete(KindOfPopup::Aide3));
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_TRUE(log().contains("popupp non existant !"));
 
-    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::Aide1, "PopUpAide1",
+    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::Aide3, "PopUpAide3",
                                          [](GameObject& r) { ShellTemplates::BuildDialogue(r, true); }));
-    auto r = requete(KindOfPopup::Aide1);
+    auto r = requete(KindOfPopup::Aide3);
     PopUpsManager::InstancierPopUp(r);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, r);
     ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpAide1");
-    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpAide1"),
+    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpAide3");
+    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpAide3"),
               &PopUpsManager::ActifPopUpPortrait->gameObject());
 }
 

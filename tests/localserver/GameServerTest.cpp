@@ -11,6 +11,7 @@
 #include "net/ModelPrincipal.h"
 #include "net/PHP_AppsFlyerConversion.h"
 #include "net/PHP_ChangeLangue.h"
+#include "net/Vigenere.h"
 #include "net/PHP_GetPaiements.h"
 #include "net/PHP_Match3_Init.h"
 #include "net/PHP_Match3_Sauve.h"
@@ -227,9 +228,20 @@ TEST_F(LocalServerTest, ActionWithoutSessionIsDisconnected) {
 }
 
 namespace {
+// A record as the client writes it: its integrity pair from the level texts
+// ("1".."5", the fixture levels) picked by the digits of the moves count.
 std::string saveRecord(const char* etat, int move, const std::string& score, const Json& plan) {
-    return platform::toCompactJson(Json{{"etat", etat}, {"move", move}, {"final_move", -1}, {"score", score},
-                                        {"plan", plan}, {"cdsi", "x"}, {"cdsi_o", "y"}, {"gid", "424242"}});
+    std::string clair;
+    for (char c : std::to_string(move))
+        if (c >= '0' && c <= '9' && c - '0' < 5) clair += std::to_string(c - '0' + 1);
+    return platform::toCompactJson(Json{{"etat", etat},
+                                        {"move", move},
+                                        {"final_move", -1},
+                                        {"score", score},
+                                        {"plan", plan},
+                                        {"cdsi", Vigenere::CrypteVigenere(clair, "424242", false)},
+                                        {"cdsi_o", clair},
+                                        {"gid", "424242"}});
 }
 }  // namespace
 

@@ -159,7 +159,8 @@ void ActionsServeurM3::DoCreerM3() {
     ScreenLoader::ShowOverlay();
     auto creer = std::make_shared<PHP_Match3>("creer");
     creer->callback_empty = Callback::bindStatic<&ActionsServeurM3::CreerComplete>();
-    ControllerExternalData::SendAction(creer);
+    // Not queued (no session): the overlay does not stay up for a reply that never comes.
+    if (!ControllerExternalData::SendAction(creer)) ScreenLoader::HideOverlay();
 }
 
 void ActionsServeurM3::CreerComplete() {

@@ -22,7 +22,6 @@
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
-#include "match3/view/MessageDansVitre.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
@@ -257,7 +256,6 @@ void ControllerM3::InitializePlateau() {
     platform::GameObject* all = AllScripts.get();
     if (auto* t = all ? all->getComponent<CreationTableau>() : CreationTableau::Instance()) t->InitializeM3();
     if (hud()) hud()->UpdateElements();
-    MessageDansVitre::HideMsg = true;
 }
 
 void ControllerM3::InstanciePopUpAideTimer() { InstanciePopUpAide(ModelPartieMatch3::tuto); }
@@ -312,7 +310,6 @@ void ControllerM3::FXNbCoupsLancementLevel() { FXNbCoups::Creer("", false); }
 
 void ControllerM3::FinFXNbCoups() {
     StopPause();
-    MessageDansVitre::HideMsg = false;
     AnimLancementEnCours = false;
     if (hud()) hud()->EnableBoutons();
     if (vue) vue->UpdateView();

@@ -9,7 +9,9 @@
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/rules/UtilM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/ScaleAuStartNoRect.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -24,6 +26,7 @@ HeadlessLevel::HeadlessLevel(platform::Engine& engine, std::uint64_t seed) : eng
 
 HeadlessLevel::~HeadlessLevel() {
     if (canvas_) engine_.destroyImmediate(canvas_);
+    if (extra_) engine_.destroyImmediate(extra_);
     BoardState::ResetAtScreenStart();
 }
 
@@ -53,6 +56,34 @@ bool HeadlessLevel::Load(const std::vector<std::string>& codeRows, int moves, in
         ControllerM3::InPause = false;
     });
     return tableau->InitializeM3();
+}
+
+void HeadlessLevel::PrepareForController() {
+    ModelPartieMatch3::SeedRandom(seed_);
+    platform::Random::InitState(seed_ * 7919 + 1);
+    platform::GameObject* x2 = engine_.createObject("Canvas x2");
+    x2->addComponent<ScaleAuStartNoRect>()->HaveToWaitForACallToShow = true;
+    platform::GameObject* p = engine_.createObject("Match3_portrait", canvas_);
+    platform::GameObject* a = engine_.createObject("Always Show", p);
+    platform::GameObject* f = engine_.createObject("Fond Mauve", a);
+    f->addComponent<ScaleAuStartNoRect>()->HaveToWaitForACallToShow = true;
+    extra_ = x2;
+}
+
+bool HeadlessLevel::PlayAnyMove() {
+    BoardGrid* b = BoardState::Cases();
+    if (!b) return false;
+    UtilM3::Plan plan;
+    for (int i = 0; i < b->lignes(); ++i)
+        for (int j = 0; j < b->colonnes(); ++j) plan.push_back(b->at(i, j).item);
+    UtilM3::lignes = b->lignes();
+    UtilM3::colonnes = b->colonnes();
+    std::vector<Proposition> swaps;
+    UtilM3::ListPropositions(plan, swaps, true);
+    if (swaps.empty()) return false;
+    Swap(UtilM3::getLI(swaps[0].id1), UtilM3::getCO(swaps[0].id1), UtilM3::getLI(swaps[0].id2),
+         UtilM3::getCO(swaps[0].id2));
+    return true;
 }
 
 void HeadlessLevel::Step(double dt) { engine_.step(dt); }

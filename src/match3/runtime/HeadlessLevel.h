@@ -34,6 +34,16 @@ public:
     // unless pourcChampi). Returns whether the board was built.
     bool Load(const std::vector<std::string>& codeRows, int moves = 20, int nbCouleurs = 5, int pourcChampi = 0);
 
+    // For the level controller's own start: seeds the random sources, adds the
+    // board and glass-panel objects the controller finds by path ("Canvas x2",
+    // "Canvas/Match3_portrait/Always Show/Fond Mauve") and leaves the move's
+    // end to the controller; the board is then built from ModelPartieMatch3
+    // when the controller starts play.
+    void PrepareForController();
+    // The first swap the board offers (by the move analysis), played as two
+    // taps; false when the board has none.
+    bool PlayAnyMove();
+
     void Step(double dt = Frame);
     void RunFor(double seconds);
     // Steps until the board has settled after the last move (input open, the
@@ -61,5 +71,6 @@ public:
 private:
     platform::Engine& engine_;
     platform::GameObject* canvas_ = nullptr;
+    platform::GameObject* extra_ = nullptr;
     std::uint64_t seed_;
 };

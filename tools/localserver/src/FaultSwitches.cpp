@@ -10,7 +10,7 @@ struct KindName {
     FaultKind kind;
     const char* name;
 };
-constexpr std::array<KindName, 11> kNames{{
+constexpr std::array<KindName, 12> kNames{{
     {FaultKind::Delay, "delay"},
     {FaultKind::Hang, "hang"},
     {FaultKind::Close, "close"},
@@ -22,6 +22,7 @@ constexpr std::array<KindName, 11> kNames{{
     {FaultKind::NoService, "no_service"},
     {FaultKind::Retry, "retry"},
     {FaultKind::BrowserConflict, "browser_conflict"},
+    {FaultKind::SaveRefused, "save_refused"},
 }};
 }  // namespace
 

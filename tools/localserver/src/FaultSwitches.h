@@ -21,6 +21,7 @@ enum class FaultKind {
     NoService,       // the normal reply without its service object
     Retry,           // ask the client to resend under a new id (retryXmlId)
     BrowserConflict, // the reply flags another browser session
+    SaveRefused,     // a level light save refused (status 0), nothing kept
 };
 
 std::optional<FaultKind> faultKindFromName(std::string_view name);

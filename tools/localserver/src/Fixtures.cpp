@@ -112,6 +112,11 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
         !readJson(folder / "startup_popups.json", nullptr, startupPopups_, error))
         return false;
 
+    levelSaves_ = platform::Json::object();
+    if (std::filesystem::exists(folder / "level_saves.json") &&
+        !readJson(folder / "level_saves.json", nullptr, levelSaves_, error))
+        return false;
+
     // Optional: the written web pages (pages/<name>.html); other names get a
     // generated one.
     pages_.clear();

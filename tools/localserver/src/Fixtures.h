@@ -35,6 +35,9 @@ public:
     // The start-up messages and promotion of every login, when its "active"
     // switch is on (startup_popups.json, optional; an empty object without it).
     const platform::Json& startupPopups() const { return startupPopups_; }
+    // The level's save intervals of every match-3 reply, when its
+    // "short_intervals" switch is on (level_saves.json, optional).
+    const platform::Json& levelSaves() const { return levelSaves_; }
     // What the login adds around the home screen: news cards, start-up messages,
     // the commercial offer, the daily bonus, and "mail" (the unread count).
     const platform::Json& home() const { return home_; }
@@ -51,6 +54,7 @@ public:
 
 private:
     platform::Json init_, login_, match3_, welcomePopup_, startupPopups_ = platform::Json::object(),
+        levelSaves_ = platform::Json::object(),
         home_ = platform::Json::object();
     std::map<int, LevelFixture> levels_;
     std::map<std::string, std::string> texts_;

@@ -1,5 +1,7 @@
 #include "GameLogic.h"
 
+#include "LevelActions.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -411,6 +413,7 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     const auto& level = fixtures_.level(number);
     m["init"] = init;
     m["cas"] = cas;
+    applySaveIntervals(fixtures_.levelSaves(), m);
     m["capital"] = capital(player);
     Json rounds = Json::array();
     for (int i = 1; i <= level.roundMax; ++i) rounds.push_back(i);
@@ -473,6 +476,17 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         if (savedEtat.empty()) {
             record = platform::parseJson(request.text("partie_client"));
             savedEtat = record ? textIn(*record, "etat") : std::string();
+            // A record failing the checks is never kept to resume from; a won or
+            // lost one is still counted, the failure only logged.
+            if (const auto why = recordRefused(*player, request)) {
+                if (savedEtat == "en_cours") {
+                    log_("[localserver] level save refused: " + *why);
+                    savedEtat.clear();
+                    record.reset();
+                } else {
+                    log_("[localserver] level save check failed: " + *why);
+                }
+            }
         }
         // A grouped save sent again through this action keeps the level as the light one does.
         if (savedEtat == "en_cours" && record) storeProgress(*player, *record);
@@ -542,10 +556,21 @@ ActionReply GameLogic::match3Light(const ActionRequest& request) {
     if (!player) return missingSession();
     ActionReply r = shaped("service_m3_light", "xml_id");
     auto record = platform::parseJson(request.text("partie_client"));
-    const int status = record && storeProgress(*player, *record) ? 1 : 0;
+    const auto why = recordRefused(*player, request);
+    if (why) log_("[localserver] light save refused: " + *why);
+    const int status = record && !why && storeProgress(*player, *record) ? 1 : 0;
     if (status == 1) players_.put(*player);
     r.body["service_m3_light"] = {{"xml_id", request.xmlId}, {"status", status}, {"champi_mort", 0}};
     return r;
+}
+
+std::optional<std::string> GameLogic::recordRefused(const PlayerState& player, const ActionRequest& request) const {
+    const int number = player.levelInProgressNumber > 0 ? player.levelInProgressNumber
+                                                        : std::min(player.levelReached, fixtures_.lastLevel());
+    const auto& level = fixtures_.level(number);
+    std::vector<std::string> cadenas;
+    for (const auto& [n, l] : fixtures_.levels()) cadenas.push_back(std::to_string(n));
+    return checkPartieClient(request.text("partie_client"), request.uid, cadenas, level.rows, level.columns);
 }
 
 bool GameLogic::storeProgress(PlayerState& player, const Json& record) const {

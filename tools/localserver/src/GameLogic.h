@@ -93,6 +93,8 @@ private:
     void loseLife(PlayerState& player, long long now) const;
     // Keeps a save record of the level being played so a later display resumes it.
     bool storeProgress(PlayerState& player, const platform::Json& record) const;
+    // The checks of every save record of the request; the reason it is refused, or none.
+    std::optional<std::string> recordRefused(const PlayerState& player, const ActionRequest& request) const;
     std::string newSession();
     // The home screen's part of the login: news cards and offer timed from now,
     // the daily bonus on a day's first visit, the opt-in on the first login.

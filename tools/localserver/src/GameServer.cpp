@@ -1,5 +1,7 @@
 #include "GameServer.h"
 
+#include "LevelActions.h"
+
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -476,6 +478,7 @@ bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& r
         case FaultKind::NoService:
         case FaultKind::Retry:
         case FaultKind::BrowserConflict:
+        case FaultKind::SaveRefused:
             return false;  // these shape the reply itself
     }
     return false;
@@ -561,6 +564,10 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
                                                                                : (request.xmlId + 1000) % INT32_MAX;
         reply.body = {{"erreur_xml_must_retry", {{"xml_id", next}}}};
         rememberKey(request.session, request.uid, next);
+    } else if (fault && fault->kind == FaultKind::SaveRefused) {
+        reply.serviceKey = "service_m3_light";
+        reply.idKey = "xml_id";
+        reply.body = refusedLightSave(request.xmlId);
     } else {
         reply = route.handler(request);
     }
@@ -569,6 +576,7 @@ void GameServer::handleAction(const std::string& path, const Route& route, const
         return;
     }
     const bool spoiled = fault && (fault->kind == FaultKind::WrongId || fault->kind == FaultKind::NoService ||
+                                   fault->kind == FaultKind::SaveRefused ||
                                    fault->kind == FaultKind::BrowserConflict);
     if (fault && fault->kind == FaultKind::WrongId) {
         Json& holder = reply.serviceKey.empty() ? reply.body : reply.body[reply.serviceKey];

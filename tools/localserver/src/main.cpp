@@ -38,7 +38,7 @@ const char* kHelp =
     "  POST /__control/fault  target=<ACTION|ping|texts|images|music|*> kind=<kind> [count=N|-1]\n"
     "                         [after=N] [ms=N] [marker=TEXT] [xml_id=N]\n"
     "      count: how many requests it spoils (-1: all); after: how many pass first\n"
-    "      kinds: delay hang close http500 garbage marker refused_version wrong_id no_service retry browser_conflict\n"
+    "      kinds: delay hang close http500 garbage marker refused_version wrong_id no_service retry browser_conflict save_refused\n"
     "  POST /__control/release  let every request held by a delay or hang go on to its normal reply\n"
     "  POST /__control/clear  disarm every fault and forget cached replies\n"
     "  GET  /__control/requests, /__control/reports  what was received, as JSON\n"

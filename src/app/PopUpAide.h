@@ -1,0 +1,27 @@
+#pragma once
+#include "app/PopUpStandard.h"
+#include "platform/Ref.h"
+
+namespace platform {
+class Engine;
+namespace ui {
+class RichTextLabel;
+}
+}  // namespace platform
+
+namespace PopUps {
+
+// The level's help pop-ups (kinds Aide1 and Aide2): a title, a text and the
+// close button, on the generic dialog's panel; their onClose brings the board
+// in. Least form: the pictures of each help come with the help screens.
+class PopUpAide : public PopUpStandard {
+public:
+    platform::Ref<platform::ui::RichTextLabel> texte;
+
+    void UpdateView() override;
+
+    // Registers both kinds' templates.
+    static void Register();
+};
+
+}  // namespace PopUps

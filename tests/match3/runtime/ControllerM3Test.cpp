@@ -1,0 +1,193 @@
+// The level controller on a headless board: the level start through its
+// intro cases, the moves, the move's end with its share and compliment.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LevelFixture.h"
+#include "app/DataPopUp_Aide2.h"
+#include "app/GameController.h"
+#include "app/PopUpsManager.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
+#include "app/ShellTemplates.h"
+#include "foundation/SetTimeout.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "net/ModelTexte.h"
+#include "platform/Engine.h"
+
+namespace m3level {
+namespace {
+
+class ControllerM3Test : public LevelFixture {
+protected:
+    ControllerM3Test() {
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        ShellTemplates::Register(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        frames(1);
+        GameController::InitCanceled = false;
+        ActionsServeurM3::ResetToDefaults();
+        ShellServices::Get().ShowNoMoreLife = [this](bool) { ++buyLife; };
+    }
+    ~ControllerM3Test() override {
+        ShellServices::Reset();
+        ControllerM3::ResetForTesting();
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+    }
+
+    // A level in progress as the display reply leaves it, then the screen's start.
+    void Start(int tuto, int niveau, int moves = 20, bool autorise = true) {
+        Load(kThreeInARow, moves);
+        ModelPartieMatch3::partie_dispo = true;
+        ModelPartieMatch3::partie_etat = "en_cours";
+        ModelPartieMatch3::autorise = autorise;
+        ModelPartieMatch3::tuto = tuto;
+        ModelPartieMatch3::niveau = niveau;
+        level->PrepareForController();
+        ControllerM3::Init();
+        ControllerM3::start();
+        t0 = SetTimeout::Current();
+    }
+    double Since() const { return SetTimeout::Current() - t0; }
+    bool Has(const char* name) { return engine().find(std::string("Canvas/") + name) != nullptr; }
+    // Game seconds from the start until play opens (the moves message landed).
+    double UntilPlayOpens(double most = 10) {
+        while (Since() < most) {
+            level->Step();
+            if (!ControllerM3::AnimLancementEnCours && !ControllerM3::InPause) return Since();
+        }
+        return -1;
+    }
+
+    double t0 = 0;
+    int buyLife = 0;
+};
+
+struct IntroCase {
+    int tuto;
+    int niveau;
+    double opens;  // seconds to play, from the intro's timers
+    bool remainingCells;
+    bool logsUnknown;
+};
+
+TEST_F(ControllerM3Test, TheIntroWithoutHelpPlaysItsMessagesThenOpensPlay) {
+    const IntroCase cases[] = {
+        {0, 7, 0.95 + 1.97, false, false},
+        {3, 7, 0.95 + 1.97, false, false},
+        {0, 3, 0.95 + 2.0 + 1.97, true, false},
+        // An unknown help value is played as none (and said), not a board hidden for ever.
+        {7, 7, 0.95 + 1.97, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("tuto " + std::to_string(c.tuto) + " level " + std::to_string(c.niveau));
+        level.reset();
+        ControllerM3::ResetForTesting();
+        level = std::make_unique<HeadlessLevel>(engine(), seed);
+        Start(c.tuto, c.niveau);
+        EXPECT_TRUE(ControllerM3::PlateauDesactived);
+        EXPECT_TRUE(ControllerM3::_isActive);
+        EXPECT_EQ(log().contains("unknown tuto 7"), c.logsUnknown);
+        level->RunFor(0.9);
+        EXPECT_FALSE(Has("FXNbCoups") || Has("FXNbCases"));
+        level->RunFor(0.1);
+        EXPECT_EQ(Has("FXNbCases"), c.remainingCells);
+        EXPECT_EQ(Has("FXNbCoups"), !c.remainingCells);
+        EXPECT_NEAR(UntilPlayOpens(), c.opens, 0.05);
+        EXPECT_TRUE(ControllerM3::BeginningOver);
+        EXPECT_FALSE(ControllerM3::PlateauDesactived);
+        EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    }
+}
+
+TEST_F(ControllerM3Test, TheSecondHelpOpensAfterItsDelayAndItsCloseStartsTheIntro) {
+    Start(2, 7, 0);
+    int outOfMoves = 0;
+    ControllerM3::OutOfMoveHook = platform::Callback::lambda([&] { ++outOfMoves; });
+    level->RunFor(0.3);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    level->RunFor(0.1);
+    auto aide = std::dynamic_pointer_cast<DataPopUp_Aide2>(PopUpsManager::ActualPopUp_Data);
+    ASSERT_NE(aide, nullptr);
+    EXPECT_EQ(aide->titre, ModelTexte::GetTexte(1951).value_or(""));
+    EXPECT_EQ(aide->texte, ModelTexte::GetTexte(1952).value_or(""));
+    level->RunFor(1.0);  // past the close guard
+    ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
+    PopUpsManager::ActifPopUpPortrait->OnClose();
+    // Closed with no move left: the intro messages follow and the out-of-moves flow starts.
+    EXPECT_EQ(outOfMoves, 0);
+    ASSERT_TRUE(engine().runUntil([&] { return Has("FXNbCoups"); }, 1.5));
+    EXPECT_TRUE(ControllerM3::PlateauDesactived);
+    EXPECT_FALSE(ControllerM3::DontDoForInit);
+    ASSERT_TRUE(engine().runUntil([&] { return outOfMoves > 0; }, 1));
+}
+
+TEST_F(ControllerM3Test, WithoutTheRightToPlayTheStartOffersALifeAndBuildsNoBoard) {
+    Start(0, 7, 20, false);
+    EXPECT_EQ(buyLife, 1);
+    EXPECT_TRUE(ControllerM3::InPause);
+    EXPECT_FALSE(ControllerM3::PlateauDesactived);
+    level->RunFor(3);
+    EXPECT_FALSE(Has("FXNbCoups"));
+}
+
+TEST_F(ControllerM3Test, AMoveIsRefusedWhilePausedAndSpentOtherwise) {
+    Start(0, 7, 5);
+    UntilPlayOpens();
+    ControllerM3::InPause = true;
+    EXPECT_FALSE(ControllerM3::Move());
+    EXPECT_EQ(ModelPartieMatch3::Move(), 5);
+    ControllerM3::InPause = false;
+    EXPECT_TRUE(ControllerM3::Move());
+    EXPECT_EQ(ModelPartieMatch3::Move(), 4);
+    EXPECT_TRUE(ControllerM3::InPause);
+}
+
+TEST_F(ControllerM3Test, TheMovesEndPostsTheBiggestComboShareAndResumesPlay) {
+    Start(0, 7);
+    UntilPlayOpens();
+    level->Swap(1, 2, 2, 2);
+    ControllerM3::FeedCombo7 = true;
+    ControllerM3::FeedCombo9 = true;
+    ASSERT_TRUE(engine().runUntil([] { return !ControllerM3::InPause; }, 10));
+    EXPECT_TRUE(log().contains("share 8 not posted"));
+    EXPECT_FALSE(log().contains("share 6 not posted"));
+    EXPECT_EQ(ControllerM3::FeedToDo, TypeFeed::AUCUN);
+    EXPECT_FALSE(ControllerM3::FeedCombo7 || ControllerM3::FeedCombo9);
+    // The board after the move is the plan to save.
+    EXPECT_TRUE(ModelPartieMatch3::PlanServeur().has_value());
+}
+
+TEST_F(ControllerM3Test, ComplimentsFollowTheStrictThresholdsAndNeedAllThree) {
+    const std::vector<int> p{10, 20, 30};
+    EXPECT_EQ(ControllerM3::ComplimentPour(31, p), 3);
+    EXPECT_EQ(ControllerM3::ComplimentPour(30, p), 2);
+    EXPECT_EQ(ControllerM3::ComplimentPour(11, p), 1);
+    EXPECT_EQ(ControllerM3::ComplimentPour(10, p), 0);
+    EXPECT_EQ(ControllerM3::ComplimentPour(99, {}), 0);
+    EXPECT_EQ(ControllerM3::ComplimentPour(99, {1, 2}), 0);
+
+    std::vector<int> shown;
+    ControllerM3::LanceComplimentHook = platform::Delegate<int>::lambda([&](int n) { shown.push_back(n); });
+    ModelPartieMatch3::palierCompliments = p;
+    ControllerM3::PointCombo = 31;
+    ControllerM3::PopMessageCompliment();
+    ControllerM3::_isWin = true;
+    ControllerM3::PointCombo = 31;
+    ControllerM3::PopMessageCompliment();  // a won board: none, the count still reset
+    EXPECT_EQ(shown, std::vector<int>{3});
+    EXPECT_EQ(ControllerM3::PointCombo, 0);
+    ModelPartieMatch3::palierCompliments = {};
+}
+
+}  // namespace
+}  // namespace m3level
