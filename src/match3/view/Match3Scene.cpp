@@ -28,6 +28,7 @@
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
@@ -420,7 +421,8 @@ Board buildBoard() {
     // The room the board is fitted into: under the HUD, above the bottom edge.
     GameObject* parent = stretched(jeu, "CanvasParent");
     b.parent = &RectTransform::of(*parent);
-    b.parent->setOffsetMin({0, 40});
+    // Room under the board for the harvest panel.
+    b.parent->setOffsetMin({0, 136});
     b.parent->setOffsetMax({0, -250});
 
     GameObject* placement = layer(jeu, "PlacementPlateauPortrait", {0, 0});
@@ -701,7 +703,10 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->NombreDeChampis = counterLabel(recolte, "Champignons/Nombre", {150, 40}, {-70, 20}, 30);
     t->TirelireCagnotteMontant = counterLabel(recolte, "Champignons/Recompense", {150, 36}, {120, 20}, 27.2f);
     t->TimeBeforeChampiEat = countdown(at(recolte, "Champignons/Timer/Temps"), {120, 28}, {-90, -26}, 20);
-    t->RecolteInactive = countdown(at(recolte, "BoutonToReact/Temps"), {140, 28}, {0, 0}, 20);
+    // The reactivate button: its word, and the time left before the harvest comes back by itself.
+    auto* mot = counterLabel(recolte, "BoutonToReact/Texte", {130, 30}, {0, 6}, 24);
+    mot->setText(ModelTexte::GetTexte(ModelTexte::MATCH3_BOUTON_REACTIVER).value_or(std::string()));
+    t->RecolteInactive = countdown(at(recolte, "BoutonToReact/Temps"), {130, 18}, {0, -14}, 14);
 
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     t->Bonus = counterLabel(bonus, "Mode", {180, 40}, {-80, 24}, 30);
@@ -797,6 +802,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic(movable + "MenuDefilantm3/Bouton_Home", actions->Action("GotoHome"));
     clic(movable + "MenuDefilantm3/Bouton_Sound", actions->Action("GestionAideContextuelle"));
     clic("fx/ParentPlay/Play", actions->Action("PlayControllerM3"));
+    clic("Always Show/Fond Mauve (1)/BoutonToReact", actions->Action("Reactiver_Recolte"));
     GameObject* menu = at(portrait, movable + "Bouton_Menu");
     GameObject* replie = at(portrait, movable + "Bouton_Menu_repliant");
     GameObject* deroulant = at(portrait, movable + "MenuDefilantm3");

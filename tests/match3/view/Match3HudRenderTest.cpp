@@ -147,4 +147,14 @@ TEST_F(Match3HudRender, TheHudAtLevelStartShowsTheLevelsCountersInTheirBoxes) {
     std::filesystem::create_directories(out);
     std::string error;
     EXPECT_TRUE(platform::writePng(shot, (out / "match3-hud-level-start.png").string(), &error)) << error;
+
+    // The harvest asleep: the grey panel with its reactivate button and its word.
+    ModelChampisM3::actif = false;
+    Match3ViewElements::ChangeMaterialsGrayscale();
+    run(1);
+    const auto* mot = label("Always Show/Fond Mauve (1)/BoutonToReact/Texte");
+    ASSERT_TRUE(mot);
+    EXPECT_EQ(mot->text(), "Harvest");
+    PixelImage endormi = drawFrame();
+    EXPECT_TRUE(platform::writePng(endormi, (out / "match3-hud-harvest-off.png").string(), &error)) << error;
 }
