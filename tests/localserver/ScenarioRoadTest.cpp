@@ -39,6 +39,7 @@
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/Proposition.h"
 #include "match3/rules/UtilM3.h"
+#include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/Match3PieceView.h"
@@ -261,6 +262,15 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
         EXPECT_EQ(coups(), std::to_string(avant - coup));
     }
     EXPECT_GE(coup, 2);
+    // The moves' grouped save waits for its quiet period; losing focus sends it at once.
+    if (ControllerM3::CanMove()) {
+        ASSERT_TRUE(ActionsServeurM3::SavePrete());
+        engine_->sendApplicationFocus(false);
+        EXPECT_FALSE(ActionsServeurM3::SavePrete());
+        EXPECT_GE(ActionsServeurM3::SavesEnVol(), 1u);
+        engine_->sendApplicationFocus(true);
+        EXPECT_TRUE(jusqua([] { return ActionsServeurM3::SavesEnVol() == 0; }, 10));
+    }
     // The harvest panel's count face shows what the harvest holds (the label
     // turns between the count and the objective).
     auto* champis = engine_->find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (1)/Champignons/Nombre");
