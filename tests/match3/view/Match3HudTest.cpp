@@ -18,8 +18,10 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
+#include "platform/AspectRatioKeeper.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
@@ -297,6 +299,26 @@ TEST_F(Match3HudTest, AHarvestedMushroomCountsOnce) {
     frames(2);
     EXPECT_EQ(ModelChampisM3::quantite, 2);
     GoToChampi::Destroyme = false;
+}
+
+// On a notched phone the menu button stands 20 units right and higher, the
+// fold button 20 units right.
+TEST_F(Match3HudTest, TheMenuButtonsMoveAwayFromTheNotch) {
+    platform::DeviceInfo& d = platform::Device::info();
+    const platform::DeviceInfo avant = d;
+    d.screenWidth = 1080;
+    d.screenHeight = 2400;
+    d.safeAreaTop = 90;
+    ASSERT_TRUE(platform::AspectRatioKeeper::instance().current().notched);
+    Construire();
+    d = avant;
+    auto pos = [](const Match3ViewElements::Button& b) {
+        return platform::ui::RectTransform::of(b->gameObject()).anchoredPosition();
+    };
+    EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).x, 56 + 20);
+    EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).y, 20);
+    EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).x, 56 + 20);
+    EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).y, 0);
 }
 
 }  // namespace
