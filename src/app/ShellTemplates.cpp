@@ -1,15 +1,14 @@
 #include "app/ShellTemplates.h"
 
-#include "app/DataPopUp_Video.h"
-#include "app/PopUpAide.h"
-
 #include <algorithm>
 #include <memory>
 
 #include "app/Boutons_Actions.h"
 #include "app/GameController.h"
 #include "app/DataPopUp_Dialog.h"
+#include "app/DataPopUp_Video.h"
 #include "app/IframeZN.h"
+#include "app/PopUpAide.h"
 #include "app/PopUpDialogue.h"
 #include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"

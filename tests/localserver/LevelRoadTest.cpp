@@ -395,5 +395,57 @@ TEST_F(LevelRoadTest, ARefreshDoesNotWaitForASaveThatCannotLeave) {
     EXPECT_TRUE(lightSavesAtServer().empty());
 }
 
+TEST_F(LevelRoadTest, TheObjectiveGainReportsTheServersAnswer) {
+    startUp();
+    enterLevel();
+    int answer = -1;
+    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::lambda([&](bool ok) { answer = ok ? 1 : 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return answer >= 0; }, 5));
+    EXPECT_EQ(answer, 1);
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(LevelRoadTest, ANewBoardIsAskedForAndItsContinuationRunsOnTheReply) {
+    startUp();
+    enterLevel();
+    playMoves(1);
+    // As after a validated win: the pending save of the old board goes.
+    ActionsServeurM3::CancelAutoSaveM3();
+    bool done = false;
+    ActionsServeurM3::CreerM3(platform::Callback::lambda([&] { done = true; }));
+    ASSERT_TRUE(pumpUntil([&] { return done; }, 5));
+    // The new board is the level's own plan again, with its full moves.
+    EXPECT_TRUE(ModelPartieMatch3::partie_dispo);
+    EXPECT_EQ(ModelPartieMatch3::Move(), 20);
+    for (int i = 0; i < 2 * 60; ++i) frame();
+    EXPECT_TRUE(lightSavesAtServer().empty());
+    EXPECT_TRUE(savedAtServer().is_null());
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(LevelRoadTest, TheEndOfALevelAndAPurchaseReachTheirContinuations) {
+    startUp();
+    enterLevel();
+    playMoves(1);
+    ActionsServeurM3::CancelAutoSaveM3();
+    // A loss: the next level to show is the one the reply names.
+    int apresPerte = -1;
+    ActionsServeurM3::SauvePerduM3(platform::Delegate<int>::lambda([&](int n) { apresPerte = n; }));
+    ASSERT_TRUE(pumpUntil([&] { return apresPerte >= 0; }, 5));
+    EXPECT_EQ(apresPerte, 1);
+    // Moves bought after it: allowed, and the level is in progress again.
+    int achat = -1;
+    ActionsServeurM3::AchatCoupsM3(platform::Delegate<bool>::lambda([&](bool ok) { achat = ok ? 1 : 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return achat >= 0; }, 5));
+    EXPECT_EQ(achat, 1);
+    EXPECT_EQ(ModelPartieMatch3::partie_etat, "en_cours");
+    // A win: the reply moves the player on.
+    int suivant = -1;
+    ActionsServeurM3::SaveWinM3(platform::Delegate<int, int>::lambda([&](int n, int) { suivant = n; }));
+    ASSERT_TRUE(pumpUntil([&] { return suivant >= 0; }, 5));
+    EXPECT_EQ(suivant, 2);
+    EXPECT_TRUE(resets.empty());
+}
+
 }  // namespace
 }  // namespace localserver::testing

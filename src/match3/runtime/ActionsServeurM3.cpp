@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AppsFlyerIntegration.h"
 #include "app/ScreenLoader.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "net/ControllerExternalData.h"
 #include "net/FromMatch3.h"
 #include "net/PHP_Match3.h"
+#include "net/PHP_Match3_GainObjectif.h"
 #include "net/PHP_Match3_Sauve.h"
 #include "net/PHP_Match3_SauveLight.h"
 
@@ -106,6 +110,10 @@ void ActionsServeurM3::Clear() {
     majEnAttente_.clear();
     majEnvoyees_.clear();
     creerComplete = {};
+    onGainObjectifComplete = {};
+    saveWinComplete = {};
+    onSauvePerduComplete = {};
+    for (auto& a : onAchatComplete) a = {};
     ModelPartieMatch3::Clear();
 }
 
@@ -170,6 +178,111 @@ void ActionsServeurM3::CreerComplete() {
     apres();
 }
 
+// --- objective gain
+
+void ActionsServeurM3::GainObjectifM3(platform::Delegate<bool> after) {
+    onGainObjectifComplete = after;
+    auto gain = std::make_shared<PHP_Match3_GainObjectif>();
+    gain->score = ModelPartieMatch3::ScoreString();
+    gain->callback_empty = Callback::bindStatic<&ActionsServeurM3::GainObjectifComplete>();
+    ControllerExternalData::SendAction(gain);
+}
+
+void ActionsServeurM3::GainObjectifComplete() {
+    platform::Delegate<bool> apres = onGainObjectifComplete;
+    onGainObjectifComplete = {};
+    saveWinComplete = {};
+    onSauvePerduComplete = {};
+    for (auto& a : onAchatComplete) a = {};
+    apres(ModelPartieMatch3::objectif_gagne);
+}
+
+// --- end of a level and purchases
+
+namespace {
+int niveauSuivant() {
+    return ModelPartieMatch3::niv_affiche ? ModelPartieMatch3::niv_affiche->niveau : ModelPartieMatch3::niveau;
+}
+constexpr const char* kGenresAchat[4] = {"Achat_Coups", "Achat_Vie", "Reactiver_Objectif", "Achat_Complement_Objectif"};
+}  // namespace
+
+void ActionsServeurM3::SaveWinM3(platform::Delegate<int, int> after) {
+    SaveWinLevel = ModelPartieMatch3::niveau;
+    saveWinComplete = after;
+    ScreenLoader::ShowOverlay();
+    auto sauve = std::make_shared<PHP_Match3_Sauve>();
+    sauve->partie_client = ModelPartieMatch3::ToServiceSave("gagne", -1);
+    sauve->callback_empty = Callback::bindStatic<&ActionsServeurM3::SaveWinComplete>();
+    if (!ControllerExternalData::SendAction(sauve)) ScreenLoader::HideOverlay();
+}
+
+void ActionsServeurM3::SaveWinComplete() {
+    ScreenLoader::HideOverlay();
+    const int suivant = niveauSuivant();
+    platform::Delegate<int, int> apres = saveWinComplete;
+    saveWinComplete = {};
+    AppsFlyerIntegration::SendPartieJouee(SaveWinLevel);
+    apres(suivant, ModelPartieMatch3::feed);
+}
+
+void ActionsServeurM3::SauvePerduM3(platform::Delegate<int> after) {
+    onSauvePerduComplete = after;
+    ScreenLoader::ShowOverlay();
+    auto sauve = std::make_shared<PHP_Match3_Sauve>();
+    sauve->partie_client = ModelPartieMatch3::ToServiceSave("perdu", -1);
+    sauve->callback_empty = Callback::bindStatic<&ActionsServeurM3::SauvePerduComplete>();
+    if (!ControllerExternalData::SendAction(sauve)) ScreenLoader::HideOverlay();
+}
+
+void ActionsServeurM3::SauvePerduComplete() {
+    ScreenLoader::HideOverlay();
+    platform::Delegate<int> apres = onSauvePerduComplete;
+    onSauvePerduComplete = {};
+    apres(niveauSuivant());
+}
+
+void ActionsServeurM3::ValidePerduM3() {
+    SaveLooseLevel = ModelPartieMatch3::niveau;
+    ControllerExternalData::SendAction(std::make_shared<PHP_Match3>("perdu"));
+    AppsFlyerIntegration::SendPartieJouee(SaveLooseLevel);
+}
+
+void ActionsServeurM3::achat(int kind, const char* cas, platform::Delegate<bool> after, int prix, Callback fin) {
+    onAchatComplete[kind] = after;
+    coutAchat_[kind] = prix;
+    auto requete = std::make_shared<PHP_Match3>(cas);
+    requete->callback_empty = fin;
+    if (!ControllerExternalData::SendAction(requete) && kind == 0) ScreenLoader::HideOverlay();
+}
+
+void ActionsServeurM3::AchatComplete(int kind) {
+    if (kind == 0) ScreenLoader::HideOverlay();
+    platform::Delegate<bool> apres = onAchatComplete[kind];
+    onAchatComplete[kind] = {};
+    const bool ok = ModelPartieMatch3::autorisation_achat;
+    if (ok) AppsFlyerIntegration::SendDepenseGem(coutAchat_[kind], kGenresAchat[kind]);
+    apres(ok);
+}
+
+void ActionsServeurM3::AchatCoupsM3(platform::Delegate<bool> after) {
+    ScreenLoader::ShowOverlay();
+    achat(0, "achat_coups", after, ModelPartieMatch3::achat_coup_prix,
+          Callback::bindStatic<&ActionsServeurM3::AchatCoupsComplete>());
+}
+
+void ActionsServeurM3::AchatVieM3(platform::Delegate<bool> after) {
+    achat(1, "achat_vie", after, ModelViesM3::cout, Callback::bindStatic<&ActionsServeurM3::AchatVieComplete>());
+}
+
+void ActionsServeurM3::ReactivationObjectifM3(platform::Delegate<bool> after) {
+    achat(2, "achat_champi", after, ModelChampisM3::cout,
+          Callback::bindStatic<&ActionsServeurM3::ReactivationComplete>());
+}
+
+void ActionsServeurM3::AchatComplementM3(platform::Delegate<bool> after) {
+    achat(3, "achat_complement", after, 0, Callback::bindStatic<&ActionsServeurM3::AchatComplementComplete>());
+}
+
 void ActionsServeurM3::ResetToDefaults() {
     CancelAutoSaveM3();
     enVol_.clear();
@@ -177,6 +290,10 @@ void ActionsServeurM3::ResetToDefaults() {
     majEnAttente_.clear();
     majEnvoyees_.clear();
     creerComplete = {};
+    onGainObjectifComplete = {};
+    saveWinComplete = {};
+    onSauvePerduComplete = {};
+    for (auto& a : onAchatComplete) a = {};
     force_save_time_ = 28;
     group_save_time_ = 20;
     _lastSave = -1;

@@ -51,6 +51,24 @@ public:
     // Asks for a new board ("creer"); the continuation runs on its reply.
     static void CreerM3(platform::Callback after);
 
+    // Claims the harvest objective with the level's score; the continuation
+    // gets whether the server granted it.
+    static void GainObjectifM3(platform::Delegate<bool> after);
+
+    // The win save ("sauve" with a "gagne" record) behind the overlay; the
+    // continuation gets the next level (niv_affiche, else the current one)
+    // and the reply's share flag.
+    static void SaveWinM3(platform::Delegate<int, int> after);
+    // The loss save ("perdu" record) behind the overlay; the next level.
+    static void SauvePerduM3(platform::Delegate<int> after);
+    // The player accepts the loss ("perdu"); no continuation.
+    static void ValidePerduM3();
+    // The purchases: each continuation gets whether the server allowed it.
+    static void AchatCoupsM3(platform::Delegate<bool> after);
+    static void AchatVieM3(platform::Delegate<bool> after);
+    static void ReactivationObjectifM3(platform::Delegate<bool> after);
+    static void AchatComplementM3(platform::Delegate<bool> after);
+
     // The light saves handed to the exchange and not answered yet (tests).
     static std::size_t SavesEnVol() { return enVol_.size(); }
     static bool SavePrete() { return _vars_save != nullptr; }
@@ -72,6 +90,15 @@ private:
     static void CreerComplete();
     static void DoCreerM3();
     static void lancerMajEnAttente();
+    static void GainObjectifComplete();
+    static void SaveWinComplete();
+    static void SauvePerduComplete();
+    static void AchatComplete(int kind);
+    static void AchatCoupsComplete() { AchatComplete(0); }
+    static void AchatVieComplete() { AchatComplete(1); }
+    static void ReactivationComplete() { AchatComplete(2); }
+    static void AchatComplementComplete() { AchatComplete(3); }
+    static void achat(int kind, const char* cas, platform::Delegate<bool> after, int prix, platform::Callback fin);
 
     static inline std::int32_t force_save_time_ = 28;
     static inline std::int32_t group_save_time_ = 20;
@@ -85,4 +112,12 @@ private:
     static inline std::vector<std::pair<std::uint64_t, platform::Callback>> majEnvoyees_{};
     static inline std::uint64_t numeroMaj_ = 0;
     static inline platform::Callback creerComplete{};
+    static inline platform::Delegate<bool> onGainObjectifComplete{};
+    static inline platform::Delegate<int, int> saveWinComplete{};
+    static inline platform::Delegate<int> onSauvePerduComplete{};
+    // Achat_Coups, Achat_Vie, Reactiver_Objectif, Achat_Complement_Objectif.
+    static inline platform::Delegate<bool> onAchatComplete[4]{};
+    static inline int coutAchat_[4]{};
+    static inline int SaveWinLevel = 0;
+    static inline int SaveLooseLevel = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/DataPopUp_Aide1.h"
 #include "app/DataPopUp_Aide2.h"
 #include "app/PopUpsManager.h"
+#include "app/MusicManager.h"
 #include "app/ShellServices.h"
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
@@ -19,6 +20,7 @@
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -164,6 +166,7 @@ void ControllerM3::ResetForTesting() {
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::outOfMoveApresAide>());
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majTextesChampis>());
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majCoupes>());
+    SetTimeout::Remove(Callback::bindStatic<&ControllerM3::activerTextesNiveau>());
 }
 
 // --- the level start
@@ -317,12 +320,25 @@ void ControllerM3::FinFXNbCoups() {
 
 void ControllerM3::InstanciationNewLevelFX() {
     if (!InstanciNewLevelOrNot) return;
-    if (hud()) hud()->ActivateLevelTexts();
+    SetTimeout::Add(Callback::bindStatic<&ControllerM3::activerTextesNiveau>(), 0.4f);
+    Match3SFX::PlayFX(SonsMatch3::TransitionMonde);
     LancerMusicDuNiveau();
     InstanciNewLevelOrNot = false;
 }
 
-void ControllerM3::LancerMusicDuNiveau() {}
+void ControllerM3::activerTextesNiveau() {
+    if (hud()) hud()->ActivateLevelTexts();
+}
+
+void ControllerM3::LancerMusicDuNiveau() {
+    // The level number is the server's: a level past the table plays no track.
+    const int n = ModelPartieMatch3::niveau;
+    if (n < 0 || n >= static_cast<int>(MusicManager::MUSICS_LEVELS.size())) {
+        Logger::LogWarning("[ControllerM3] no music for level", n);
+        return;
+    }
+    MusicManager::PlayMusic(MusicManager::MUSICS_LEVELS[static_cast<std::size_t>(n)]);
+}
 
 void ControllerM3::_Pause() {
     if (hud()) hud()->DisableBoutons();
@@ -482,10 +498,7 @@ void ControllerM3::GestionGainTirelire() {
     if (GaintirelireEnCours) return;
     GaintirelireEnCours = true;
     ScreenLoader::ShowOverlay();
-    // The objective-gain request lands with the piggy-bank flow; until then
-    // the gain is answered as not won.
-    ScreenLoader::HideOverlay();
-    Match3ViewElements::GainObjectifComplete(false);
+    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&Match3ViewElements::GainObjectifComplete>());
 }
 
 void ControllerM3::majTextesChampis() { UpdateMyView(true); }

@@ -265,5 +265,6 @@ private:
     static void majTextesChampis();
     static void majCoupes();
     static void outOfMoveApresAide();
+    static void activerTextesNiveau();
     static inline platform::Callback apresFeed_{};
 };

@@ -189,5 +189,18 @@ TEST_F(ControllerM3Test, ComplimentsFollowTheStrictThresholdsAndNeedAllThree) {
     ModelPartieMatch3::palierCompliments = {};
 }
 
+TEST_F(ControllerM3Test, TheLevelTransitionPlaysOnlyAfterAChangeOfLevel) {
+    Start(0, 7);
+    sounds.clear();
+    ControllerM3::InstanciationNewLevelFX();  // a first entry
+    EXPECT_TRUE(sounds.empty());
+    ControllerM3::InstanciNewLevelOrNot = true;
+    ModelPartieMatch3::niveau = 99;  // past the music table: no track, no fault
+    ControllerM3::InstanciationNewLevelFX();
+    EXPECT_EQ(sounds, std::vector<int>{26});
+    EXPECT_FALSE(ControllerM3::InstanciNewLevelOrNot);
+    EXPECT_TRUE(log().contains("no music for level"));
+}
+
 }  // namespace
 }  // namespace m3level
