@@ -803,6 +803,10 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic(movable + "MenuDefilantm3/Bouton_Sound", actions->Action("GestionAideContextuelle"));
     clic("fx/ParentPlay/Play", actions->Action("PlayControllerM3"));
     clic("Always Show/Fond Mauve (1)/BoutonToReact", actions->Action("Reactiver_Recolte"));
+    clic(movable + "MenuDefilantm3/Bouton_Aide", actions->Action("AfficheAideM3"));
+    clic(movable + "layout/groupe_gauche/Vie/Bouton_Base", actions->Action("AchatVies"));
+    clic(movable + "layout/groupe_gauche/Gems/Bouton_Base", actions->Action("GoToGems"));
+    clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
     GameObject* menu = at(portrait, movable + "Bouton_Menu");
     GameObject* replie = at(portrait, movable + "Bouton_Menu_repliant");
     GameObject* deroulant = at(portrait, movable + "MenuDefilantm3");
