@@ -42,6 +42,7 @@
 #include "match3/runtime/Shuffle.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/view/Match3SFX.h"
+#include "match3/view/Match3ViewElements.h"
 #include "net/AdresseWeb.h"
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
@@ -174,6 +175,9 @@ void AppBoot::InstallShellHooks() {
     // The in-game menu's hint toggle reads and flips the board's hint switch.
     ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
     ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };
+    // The level HUD: its hint button and the Play button's gate.
+    ShellServices::Get().GestionBoutonAide = [](bool anime) { Match3ViewElements::GestionBoutonAide(anime); };
+    ShellServices::Get().CanPlayButon = [] { return ControllerM3::CanPlayButon; };
     installerServicesKit();
 }
 

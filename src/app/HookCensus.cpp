@@ -20,9 +20,7 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.ReactiverObjectif", "the level controller (ControllerM3)"},
         {"ShellServices.AchatCoupsSupplementaire", "the level controller (ControllerM3)"},
         {"ShellServices.ShowNoMoreLife", "the level controller (ControllerM3)"},
-        {"ShellServices.CanPlayButon", "the level controller (ControllerM3)"},
         {"ShellServices.Replier_Menu_Normal", "the level controller (ControllerM3)"},
-        {"ShellServices.GestionBoutonAide", "the level HUD (Match3ViewElements)"},
         // Installed when the level screen starts, dropped when it ends.
         {"ControllerM3.ApresChampisBoumsHook", "the level controller (ControllerM3)"},
         {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},

@@ -18,6 +18,7 @@
 #include "app/Vues.h"
 #include "home/HomePopUps.h"
 #include "home/HomeScene.h"
+#include "match3/view/Match3Scene.h"
 #include "net/ModelTexte.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
@@ -312,7 +313,8 @@ bool placeholder(Scenes id) {
     switch (id) {
         // The home screen has its own scene wherever the shell builds screens.
         case Scenes::Home: HomeScene::Build(); return true;
-        case Scenes::Match3: placeholder<Match3View>(id, rgb(120, 70, 160)); return true;
+        // So has the level screen.
+        case Scenes::Match3: Match3Scene::Build(); return true;
         case Scenes::Cadeaux: placeholder<CadeauxView>(id, rgb(170, 110, 40)); return true;
         case Scenes::CadeauxLock: placeholder<CadeauxLockView>(id, rgb(110, 90, 70)); return true;
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;

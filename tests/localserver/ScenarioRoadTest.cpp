@@ -42,6 +42,22 @@
 #include "platform/Engine.h"
 #include "platform/PersistentData.h"
 #include "platform/WebView.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RichTextLabel.h"
+#include "match3/model/ModelChampisM3.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/rules/ClickOnACase.h"
+#include "match3/rules/Proposition.h"
+#include "match3/rules/UtilM3.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Shuffle.h"
+#include "match3/view/Match3PieceView.h"
+#include "match3/view/Match3View.h"
+#include "match3/view/MessageDansVitre.h"
 
 namespace {
 
@@ -200,6 +216,30 @@ protected:
         for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array()))
             if (r.value("action", std::string()) == action) d.push_back(r.value("fields", platform::Json::object()));
         return d;
+    }
+    // Frames (waiting for the network while a request is out) until cond holds.
+    bool jusqua(const std::function<bool()>& cond, double secondes) {
+        for (double t = 0; t < secondes; t += 1.0 / 60.0) {
+            if (cond()) return true;
+            if (http_->inFlight() > 0) http_->waitForActivity(5);
+            engine_->step(1.0 / 60.0);
+        }
+        return cond();
+    }
+    void taper(platform::GameObject* o) {
+        ASSERT_TRUE(o);
+        const auto p = platform::ui::Input::screenPointOf(*o);
+        platform::ui::Input::pointerDown(p);
+        engine_->step(1.0 / 60.0);
+        platform::ui::Input::pointerUp(p);
+        engine_->step(1.0 / 60.0);
+    }
+    static bool enJeu() {
+        return BoardState::Cases() && BoardState::bCanAct && !ControllerM3::InPause && ControllerM3::BeginningOver &&
+               !ClickOnACase::HasMoved && BoardState::Actualdelaibeforenextaction <= -0.05f;
+    }
+    static std::string coups() {
+        return MessageDansVitre::CoupsRestants ? MessageDansVitre::CoupsRestants->text() : std::string("?");
     }
 
     fs::path racine_;
@@ -414,6 +454,72 @@ TEST_F(ScenarioRoadTest, TheSettingsChangeTheLanguageAndTheSwitches) {
     EXPECT_FALSE(SharedObjects::EtatSon());
     EXPECT_EQ(vus[5].ecran, Scenes::Home);
     EXPECT_EQ(vus[5].popup, KindOfPopup::Vide);
+}
+
+// The level's road as a player takes it: from the home screen into the
+// level, moves played with the pointer on the pieces (the moves counter on
+// the glass panel counts down, the harvested mushrooms counted on the
+// harvest panel), then the menu's home button back to the home screen.
+TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
+    ASSERT_EQ(jouer("jouer_notifs.json"), std::vector<std::string>{});
+    ASSERT_EQ(GameController::_vueActuelleId, Scenes::Match3);
+    ASSERT_TRUE(Match3View::Instance);
+    // A level without a game in progress shows its Play button first.
+    if (!ModelPartieMatch3::partie_dispo)
+        if (auto* play = engine_->find("Canvas/Match3_portrait/fx/ParentPlay/Play")) taper(play);
+    ASSERT_TRUE(jusqua(enJeu, 20)) << "the level never opened its input";
+    const int avant = ModelPartieMatch3::Move();
+    ASSERT_GT(avant, 2);
+    EXPECT_EQ(coups(), std::to_string(avant));
+
+    // Three moves, while the level goes on (its goal may be met first).
+    int coup = 0;
+    while (coup < 3 && ControllerM3::CanMove()) {
+        ++coup;
+        Shuffle::CopyMyArrayOfCasesInMyArray();
+        UtilM3::lignes = Shuffle::MyArray.rows();
+        UtilM3::colonnes = Shuffle::MyArray.cols();
+        std::vector<Proposition> propositions;
+        UtilM3::ListPropositions(UtilM3::plan2D_to_plan1D(Shuffle::MyArray), propositions);
+        ASSERT_FALSE(propositions.empty()) << "no move on the board";
+        auto piece = [](int id) -> platform::GameObject* {
+            auto* v = dynamic_cast<Match3PieceView*>(
+                BoardState::Cases()->at(UtilM3::getLI(id), UtilM3::getCO(id)).MyGo.get());
+            return v ? v->object() : nullptr;
+        };
+        // As a player would: a pair the board turns down is followed by another.
+        bool joue = false;
+        for (std::size_t k = 0; k < propositions.size() && k < 6 && !joue; ++k) {
+            taper(piece(propositions[k].id1));
+            taper(piece(propositions[k].id2));
+            joue = jusqua([&] { return ModelPartieMatch3::Move() == avant - coup; }, 2);
+            if (!joue) ASSERT_TRUE(jusqua(enJeu, 5));
+        }
+        ASSERT_TRUE(joue) << "no swap accepted for move " << coup;
+        ASSERT_TRUE(jusqua(enJeu, 30)) << "the board never settled after move " << coup;
+        EXPECT_EQ(coups(), std::to_string(avant - coup));
+    }
+    EXPECT_GE(coup, 2);
+    // The moves' grouped save waits for its quiet period; losing focus sends it at once.
+    if (ControllerM3::CanMove()) {
+        ASSERT_TRUE(ActionsServeurM3::SavePrete());
+        engine_->sendApplicationFocus(false);
+        EXPECT_FALSE(ActionsServeurM3::SavePrete());
+        EXPECT_GE(ActionsServeurM3::SavesEnVol(), 1u);
+        engine_->sendApplicationFocus(true);
+        EXPECT_TRUE(jusqua([] { return ActionsServeurM3::SavesEnVol() == 0; }, 10));
+    }
+    // The harvest panel's count face shows what the harvest holds (the label
+    // turns between the count and the objective).
+    auto* champis = engine_->find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (1)/Champignons/Nombre");
+    ASSERT_TRUE(champis);
+    const auto* label = champis->getComponent<platform::ui::RichTextLabel>();
+    EXPECT_TRUE(jusqua([&] { return label->text() == std::to_string(ModelChampisM3::quantite); }, 6));
+
+    taper(engine_->find("Canvas/Match3_portrait/HUD_Movable/Bouton_Menu"));
+    taper(engine_->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home"));
+    ASSERT_TRUE(jusqua([] { return GameController::_vueActuelleId == Scenes::Home && GameController::CanChangeView(); }, 20));
+    EXPECT_EQ(Match3View::Instance, nullptr);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void ControllerM3::start() {
     InitializeControllerM3();
     GotoMenuAuthorized = false;
     if (hud())
-        if (auto* b = hud()->bouton_Menu_Replie.get()) b->SetActive(false);
+        if (auto* b = hud()->bouton_Menu_Replie.get()) b->gameObject().SetActive(false);
     PauseOutOfMove = false;
 }
 

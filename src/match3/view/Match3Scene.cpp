@@ -24,8 +24,12 @@
 #include "match3/view/Match3PortraitLayoutGroup.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
+#include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/MessageDansVitre.h"
+#include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
@@ -43,6 +47,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/SceneBuilding.h"
+#include "ui/Timer.h"
+#include "ui/Tirelire.h"
+#include "app/Boutons_Actions.h"
 
 namespace {
 
@@ -349,6 +356,11 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuper", raySparksTemplate);
     t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
     t.registerTemplate("C7st", doubleBombTemplate);
+    // The harvested mushroom's flight to the HUD's counter.
+    t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
+        effectTemplate(r, "fx/glow", rgb(230, 60, 60));
+        r.addComponent<GoToChampi>();
+    });
 }
 
 // --- sounds
@@ -410,7 +422,8 @@ Board buildBoard() {
     // The room the board is fitted into: under the HUD, above the bottom edge.
     GameObject* parent = stretched(jeu, "CanvasParent");
     b.parent = &RectTransform::of(*parent);
-    b.parent->setOffsetMin({0, 40});
+    // Room under the board for the harvest panel.
+    b.parent->setOffsetMin({0, 136});
     b.parent->setOffsetMax({0, -250});
 
     GameObject* placement = layer(jeu, "PlacementPlateauPortrait", {0, 0});
@@ -521,7 +534,12 @@ void hudMovable(GameObject* p) {
         GameObject* item = at(gauche, compteurs[i]);
         place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
         button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
-        image(rect(at(item, "Bouton_Base"), "Icone", {48, 48}, {0, 0}), ArtCatalog::iconSprite(symboles[i]));
+        image(rect(at(item, "Bouton_Base"), "Icone", {40, 40}, {-27, 0}), ArtCatalog::iconSprite(symboles[i]));
+        // The counter's number, right of its symbol.
+        auto* n = label(at(item, "Bouton_Base/Texte"), {56, 40}, {19, 0}, 26);
+        n->setAutoSize(true);
+        n->setFontSizeRange(14, 26);
+        n->setRaycastTarget(false);
     }
     particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
     label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
@@ -565,9 +583,15 @@ GameObject* glassPanel(GameObject* p) {
     bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
     bulles->SetActive(false);
     place(at(fond, "Vitre"), {110, 110}, {-150, 0});
-    image(rect(at(fond, "Icon"), "Image", {64, 64}, {-150, 0}), platform::ArtCatalog::iconSprite(28));
-    label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
-    label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
+    image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
+    MessageDansVitre::Lvl = label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
+    MessageDansVitre::Avancement = label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
+    // The moves left, in the glass circle.
+    auto* coups = label(at(fond, "Vitre/CoupsRestants"), {68, 60}, {24, 0}, 44);
+    coups->setAutoSize(true);
+    coups->setFontSizeRange(20, 48);
+    coups->setRaycastTarget(false);
+    MessageDansVitre::CoupsRestants = coups;
     particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
     particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
     GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");
@@ -588,10 +612,18 @@ GameObject* glassPanel(GameObject* p) {
 
 void otherPanels(GameObject* p) {
     // The harvest and bonus panels show only in their modes.
+    // The harvest panel under the board: the mushrooms harvested (the level's
+    // score) and the objective's reward.
     GameObject* recolte = at(p, "Always Show/Fond Mauve (1)");
-    place(recolte, {420, 120}, {0, 0});
-    for (const char* n : {"mauve", "bleu", "Champignons/Champi", "Champignons/Fond", "Champignons/Timer/fond", "Jauge/Jauge Jelly"})
+    auto& rr = place(recolte, {420, 110}, {0, 16});
+    rr.setAnchors({0.5f, 0}, {0.5f, 0});
+    rr.setPivot({0.5f, 0});
+    image(at(recolte, "mauve"), "panel/header");
+    for (const char* n : {"bleu", "Champignons/Champi", "Champignons/Fond", "Champignons/Timer/fond", "Jauge/Jauge Jelly"})
         image(at(recolte, n), "ui/white", rgb(120, 70, 160));
+    SceneBuilding::stretch(at(recolte, "mauve"));
+    place(at(recolte, "Champignons/Champi"), {44, 44}, {-176, 20});
+    at(recolte, "Champignons/Champi")->getComponent<Image>()->setSprite(platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28)));
     image(at(recolte, "Champignons/Timer/Horloge"), platform::ArtCatalog::iconSprite(7));
     at(recolte, "TireLire");
     GameObject* cochon = at(recolte, "TireLire/CochonJaune/Podium/Cochon_Anim");
@@ -603,10 +635,9 @@ void otherPanels(GameObject* p) {
                  false, "", 1});
     a->addState({"TeteQuiBouge", AnimationClip(1.2f).rotation("", {{0, 0}, {0.3f, 12}, {0.9f, -12}, {1.2f, 0}}),
                  false, "", 1});
-    button(at(recolte, "BoutonToReact"), platform::ArtCatalog::buttonSprite(4, 1, "up"), {160, 60}, {0, -90});
+    button(at(recolte, "BoutonToReact"), platform::ArtCatalog::buttonSprite(4, 1, "up"), {150, 50}, {120, -24});
     particles(at(recolte, "ReactiveObjectif"));
     particles(at(recolte, "Tirelire Particules New"), "fx/star");
-    recolte->SetActive(false);
 
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)");
     place(bonus, {420, 120}, {0, 0});
@@ -635,6 +666,54 @@ void fxLayer(GameObject* p) {
     label(at(play, "BackToWorld_Level"), {400, 40}, {0, -190}, 24);
     play->SetActive(false);
     label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24);
+}
+
+ElementsCommuns::Timer* countdown(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
+    auto* l = label(o, size, pos, fontSize);
+    l->setRaycastTarget(false);
+    auto* t = o->getOrAddComponent<ElementsCommuns::Timer>();
+    t->texte = l;
+    t->textColor = ElementsCommuns::Timer::GREEN;
+    return t;
+}
+
+platform::ui::RichTextLabel* counterLabel(GameObject* p, const std::string& path, Vec2 size, Vec2 pos, float max) {
+    auto* l = label(at(p, path), size, pos, max);
+    l->setAutoSize(true);
+    l->setFontSizeRange(12, max);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+void hudTexts(GameObject* hud, GameObject* p) {
+    // The HUD's texts and countdowns, written by UITexts.
+    auto* t = hud->addComponent<UITexts>();
+    const std::string gauche = "HUD_Movable/layout/groupe_gauche/";
+    t->Coupes = at(p, gauche + "Coupe/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
+    t->Vies = at(p, gauche + "Vie/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
+    t->Gems = at(p, gauche + "Gems/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
+    t->TimeAvantRecupVie = countdown(at(p, gauche + "Vie/Timer"), {100, 24}, {0, -48}, 18);
+    t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {100, 24}, {0, -48}, 18);
+    GameObject* tirelire = at(p, "HUD_Movable/layout/groupe_droite/Tirelire");
+    auto* montant = counterLabel(tirelire, "Montant", {88, 24}, {0, -48}, 18);
+    auto* piggy = tirelire->addComponent<Tirelire>();
+    piggy->texte = montant;
+    t->TirelirePlayer = piggy;
+
+    GameObject* recolte = at(p, "Always Show/Fond Mauve (1)");
+    t->NombreDeChampis = counterLabel(recolte, "Champignons/Nombre", {150, 40}, {-70, 20}, 30);
+    t->TirelireCagnotteMontant = counterLabel(recolte, "Champignons/Recompense", {150, 36}, {120, 20}, 27.2f);
+    t->TimeBeforeChampiEat = countdown(at(recolte, "Champignons/Timer/Temps"), {120, 28}, {-90, -26}, 20);
+    // The reactivate button: its word, and the time left before the harvest comes back by itself.
+    auto* mot = counterLabel(recolte, "BoutonToReact/Texte", {130, 30}, {0, 6}, 24);
+    mot->setText(ModelTexte::GetTexte(ModelTexte::MATCH3_BOUTON_REACTIVER).value_or(std::string()));
+    t->RecolteInactive = countdown(at(recolte, "BoutonToReact/Temps"), {130, 18}, {0, -14}, 14);
+
+    GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
+    t->Bonus = counterLabel(bonus, "Mode", {180, 40}, {-80, 24}, 30);
+    t->BonusAlt = counterLabel(bonus, "ModeBonus", {180, 32}, {-80, -10}, 24);
+    t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {100, 32}, {110, -10}, 24);
+    t->Temps_Restant = countdown(at(bonus, "Temps"), {140, 28}, {-80, -42}, 20);
 }
 
 }  // namespace
@@ -703,6 +782,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     glassPanel(portrait);
     otherPanels(portrait);
     fxLayer(portrait);
+    hudTexts(hud, portrait);
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");
     // The screen's gain animation (shares, purchases and ranking rewards play here).
@@ -714,4 +794,32 @@ void Match3Scene::Build(platform::Engine& engine) {
     view->FondCanvas = fondCanvas;
     view->ui_portrait = portrait;
     view->CreationTableau = tableau;
+
+    // The HUD buttons' actions. Until the sliding menu is built, the menu
+    // button shows its three buttons at once and the fold button hides them.
+    auto* actions = root->addComponent<Boutons::Boutons_Actions>();
+    const std::string movable = "HUD_Movable/";
+    auto clic = [&](const std::string& path, const platform::Callback& c) {
+        if (auto* b = at(portrait, path)->getComponent<platform::ui::Button>()) b->onClick().addListener(c);
+    };
+    clic(movable + "MenuDefilantm3/Bouton_Home", actions->Action("GotoHome"));
+    clic(movable + "MenuDefilantm3/Bouton_Sound", actions->Action("GestionAideContextuelle"));
+    clic("fx/ParentPlay/Play", actions->Action("PlayControllerM3"));
+    clic("Always Show/Fond Mauve (1)/BoutonToReact", actions->Action("Reactiver_Recolte"));
+    clic(movable + "MenuDefilantm3/Bouton_Aide", actions->Action("AfficheAideM3"));
+    clic(movable + "layout/groupe_gauche/Vie/Bouton_Base", actions->Action("AchatVies"));
+    clic(movable + "layout/groupe_gauche/Gems/Bouton_Base", actions->Action("GoToGems"));
+    clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
+    GameObject* menu = at(portrait, movable + "Bouton_Menu");
+    GameObject* replie = at(portrait, movable + "Bouton_Menu_repliant");
+    GameObject* deroulant = at(portrait, movable + "MenuDefilantm3");
+    auto deplier = [menu, replie, deroulant](bool ouvert) {
+        deroulant->SetActive(ouvert);
+        replie->SetActive(ouvert);
+        menu->SetActive(!ouvert);
+    };
+    // Bound to the bar that holds all three objects, so they go together.
+    GameObject* barre = at(portrait, "HUD_Movable");
+    clic(movable + "Bouton_Menu", platform::Callback::lambda(barre, [deplier] { deplier(true); }));
+    clic(movable + "Bouton_Menu_repliant", platform::Callback::lambda(barre, [deplier] { deplier(false); }));
 }
