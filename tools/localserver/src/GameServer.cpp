@@ -115,6 +115,9 @@ bool GameServer::start(std::string* error) {
     if (!learnEndpoints(&why)) return fail(why);
     logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
                                          [this](const std::string& line) { log_.line(line); });
+    cave_ = std::make_unique<CaveActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
+                                          [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
+    if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -316,6 +319,7 @@ void GameServer::installRoutes() {
         {A::FB_VIE, ack("service_vie", "xml_id", {{"filtre", Json::array()}, {"feed", 0}, {"nb_cadeaux", 0}})},
         {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
         {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
+        {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},
     };
     for (auto& [path, route] : routes_) {
         auto it = handlers.find(route.action);
@@ -652,6 +656,14 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             ++releases_;
         }
         holdCv_.notify_all();
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "cave_mode") {
+        const std::string mode = valueOf(form, "mode");
+        if (!CaveActions::isMode(mode)) {
+            res.status = 400;
+            return;
+        }
+        cave_->setMode(mode);
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "clear") {
         faults_.clear();

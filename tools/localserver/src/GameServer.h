@@ -15,6 +15,7 @@
 
 #include "FaultSwitches.h"
 #include "Fixtures.h"
+#include "CaveActions.h"
 #include "GameLogic.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
@@ -114,6 +115,7 @@ private:
     Fixtures fixtures_;
     std::unique_ptr<PlayerStore> players_;
     std::unique_ptr<GameLogic> logic_;
+    std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
