@@ -4,6 +4,7 @@
 #include "app/InitAndroid.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
+#include "cave/CaveScenes.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/ModelProfil.h"
 #include "net/FromLogin.h"
@@ -216,6 +217,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     ShellTemplates::Register(engine);
     Match3Scene::Register();
     HomeScene::Register();
+    CaveScenes::Register();
     CreationTableau::InstallLevelHooks();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,

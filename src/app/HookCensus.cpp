@@ -57,7 +57,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         // The home screen and the cave.
         {"ShellServices.AnimeGainGems", "the gain animation (AnimeGainBonus)"},
         {"UiKitServices.CaverneCadeauxCloseAllPopUps", "the cave screen (CaverneCadeaux)"},
-        {"UiKitServices.CaverneLockedCadeauxCloseAllIB", "the locked cave screen (CaverneLockedCadeaux)"},
     };
     return liste;
 }

@@ -12,6 +12,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
+#include "cave/CaveScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
 #include "home/HomeScene.h"
@@ -311,7 +312,7 @@ bool placeholder(Scenes id) {
         case Scenes::Home: HomeScene::Build(); return true;
         case Scenes::Match3: placeholder<Match3View>(id, rgb(120, 70, 160)); return true;
         case Scenes::Cadeaux: placeholder<CadeauxView>(id, rgb(170, 110, 40)); return true;
-        case Scenes::CadeauxLock: placeholder<CadeauxLockView>(id, rgb(110, 90, 70)); return true;
+        case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
         case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
         case Scenes::PreCaverne: placeholder<PreCadeauxView>(id, rgb(150, 130, 60)); return true;
@@ -349,6 +350,7 @@ void ShellTemplates::RegisterPopUps() {
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue, DIALOGUE, [](GameObject& r) { dialogue(r, false); });
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
                                                [](GameObject& r) { dialogue(r, true); });
+    CaveScenes::RegisterPopUps();
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {

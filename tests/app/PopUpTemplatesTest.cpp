@@ -46,7 +46,8 @@ const std::vector<KindOfPopup> kTousLesTypes{
 
 // The kinds whose template is registered at start-up. A feature that lands
 // moves its kinds here from the list below.
-const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert};
+const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert, KindOfPopup::PreCaverne,
+                                         KindOfPopup::MigrationCaverne};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -68,7 +69,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::WelcomeAndFreeOffers, "home"},
     {KindOfPopup::PromoOffers, "home"},
     {KindOfPopup::TirelireGagnee, "home"},
-    {KindOfPopup::PreCaverne, "cave"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::InvitationFacebook, "social"},
     {KindOfPopup::ConnectFB, "social"},
@@ -77,7 +77,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::Social_DemandesJetons, "social"},
     {KindOfPopup::Social_Aide, "social"},
     {KindOfPopup::RankingGagnant, "social"},
-    {KindOfPopup::MigrationCaverne, "cave"},
     {KindOfPopup::Video, "home"},
 };
 
