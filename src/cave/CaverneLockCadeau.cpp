@@ -75,6 +75,8 @@ void CaverneLockCadeau::Awake() {
 }
 
 void CaverneLockCadeau::OnDestroy() {
+    // A download still waiting in the shared pool has no tile to reach.
+    CaverneLockedCadeaux::imageLoader().Remove(ImageLoader::OnComplete::bind<&CaverneLockCadeau::ImageLoaded>(this));
     if (auto* img = image.get()) ExtensionsMethods::DestroyTexture(img);
 }
 

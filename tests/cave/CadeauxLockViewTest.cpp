@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -51,14 +52,16 @@ protected:
         LocaleParser::SetLocale({}, "");
     }
     void run(double s) { engine().runFor(s, 0.01); }
-    // A catalogue of n gifts, the ones listed in gemmes paying gems; no picture addresses.
-    static void Catalogue(int n, std::vector<int> gemmes = {}) {
+    // A catalogue of n gifts, the ones listed in gemmes paying gems; with picture
+    // addresses on request (their downloads never answer here).
+    static void Catalogue(int n, std::vector<int> gemmes = {}, bool images = false) {
         ModelCaverne::Catalogue c;
         for (int i = 0; i < n; ++i) {
             auto g = std::make_shared<ModelCadeauCaverne>();
             g->type = std::find(gemmes.begin(), gemmes.end(), i) != gemmes.end() ? 0 : 1;
             g->position = i + 1;
             g->prix = 100.0f + i;
+            if (images) g->url = "http://127.0.0.1:9/images/cadeaux/g" + std::to_string(i) + ".png";
             c.push_back(g);
         }
         ModelCaverne::cadeauxCaverne = c;
@@ -83,6 +86,99 @@ TEST_F(CadeauxLockViewTest, ShowsTheThresholdsAndTheCarousel) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(CaverneLockedCadeaux::NB_ITEMS, 4);
     EXPECT_EQ(c->_cadeaux.size(), 8u);
+}
+
+// Ready once half the real gifts (whole half) show their picture; at once
+// when that half is 0, and a gift without an address counts as shown.
+TEST_F(CadeauxLockViewTest, ReadyAtHalfThePictures) {
+    struct Cas {
+        int gifts;
+        bool images;
+        int picturesNeeded;
+    };
+    for (const auto& c : std::vector<Cas>{{0, true, 0}, {1, true, 0}, {6, true, 3}, {6, false, 0}}) {
+        SCOPED_TRACE(c.gifts);
+        GameObject* o = engine().createObject("Carrousel");
+        auto* car = o->addComponent<CaverneLockedCadeaux>();
+        car->container = engine().createObject("Bande");
+        Catalogue(c.gifts, {}, c.images);
+        int prets = 0;
+        std::vector<float> progres;
+        car->Init(platform::Callback::lambda([&prets] { ++prets; }),
+                  platform::Delegate<float>::lambda([&progres](float p) { progres.push_back(p); }));
+        EXPECT_EQ(car->_cadeaux.size(), static_cast<std::size_t>(2 * c.gifts));
+        EXPECT_EQ(prets, c.picturesNeeded == 0 ? 1 : 0);
+        for (int i = 0; i < c.picturesNeeded; ++i) {
+            EXPECT_EQ(prets, 0);
+            car->_cadeaux[static_cast<std::size_t>(i)]->ImageLoaded(platform::ui::Texture::create(4, 4));
+        }
+        EXPECT_EQ(prets, 1);
+        // The rest of the pictures, and the second strip's, call nothing more.
+        for (auto& t : car->_cadeaux) t->ImageLoaded(platform::ui::Texture::create(4, 4));
+        EXPECT_EQ(prets, 1);
+        if (c.images && c.gifts == 6) {
+            EXPECT_FLOAT_EQ(progres.front(), 1.0f / 6);
+            EXPECT_FLOAT_EQ(progres.back(), 1.0f);
+        }
+        // Without a real gift the strip does not move (and nothing divides by zero).
+        car->SetPosition(2.5f);
+        engine().runFor(0.2, 0.02);
+        engine().destroy(o);
+        engine().destroy(car->container.get());
+        frames(1);
+    }
+}
+
+TEST_F(CadeauxLockViewTest, CarouselPositionsAndWrap) {
+    GameObject* o = engine().createObject("Carrousel");
+    auto* car = o->addComponent<CaverneLockedCadeaux>();
+    GameObject* bande = engine().createObject("Bande");
+    RectTransform::of(*bande);
+    car->container = bande;
+    Catalogue(6, {1, 4});
+    car->Init({}, {});
+    ASSERT_EQ(car->_cadeaux.size(), 8u);
+    EXPECT_EQ(CaverneLockedCadeaux::NB_ITEMS, 4);
+    EXPECT_EQ(car->_cadeaux[4]->gameObject().name(), "CaverneLockCadeau 4");
+    EXPECT_FLOAT_EQ(RectTransform::of(car->_cadeaux[7]->gameObject()).anchoredPosition().x, 7 * 210.0f);
+    EXPECT_EQ(car->_cadeaux[4]->Data, car->_cadeaux[0]->Data) << "the second strip repeats the first";
+    struct Cas {
+        float position, x;
+    };
+    for (const auto& c : std::vector<Cas>{{0, 0}, {5.25f, -262.5f}, {4, 0}, {3.5f, -735}, {-0.5f, -735}, {8, 0}}) {
+        car->SetPosition(c.position);
+        EXPECT_FLOAT_EQ(RectTransform::of(*bande).anchoredPosition().x, c.x) << c.position;
+    }
+    // Half a tile a second.
+    car->SetPosition(0);
+    engine().runFor(1, 0.02);
+    EXPECT_NEAR(car->position(), 0.5f, 0.03f);
+}
+
+TEST_F(CadeauxLockViewTest, LayoutGaps) {
+    const auto p = CaverneLockedLayout::Calculer(1000, 100);
+    EXPECT_NEAR(p.gap, 143, 0.01);
+    EXPECT_NEAR(p.texteY, -318, 0.01);
+    EXPECT_NEAR(p.carouselY, -561, 0.01);
+
+    Catalogue(1);
+    auto* v = Ouvrir();
+    ASSERT_NE(v, nullptr);
+    auto* l = v->layout.get();
+    ASSERT_NE(l, nullptr);
+    frames(2);
+    const int avant = l->Layouts();
+    auto& page = *l->container;
+    const auto taille = page.sizeDelta();
+    page.setSizeDelta({taille.x, taille.y + 0.5f});
+    frames(2);
+    EXPECT_EQ(l->Layouts(), avant) << "less than a unit: no new layout";
+    page.setSizeDelta({taille.x, taille.y + 40});
+    frames(2);
+    EXPECT_EQ(l->Layouts(), avant + 1);
+    const auto attendu = CaverneLockedLayout::Calculer(l->lastHeight, l->txt_texte->preferredHeight());
+    EXPECT_FLOAT_EQ(l->carousel->anchoredPosition().y, attendu.carouselY);
+    EXPECT_FLOAT_EQ(l->texte->anchoredPosition().y, attendu.texteY);
 }
 
 }  // namespace
