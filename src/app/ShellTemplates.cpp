@@ -316,7 +316,7 @@ bool placeholder(Scenes id) {
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
         case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
         case Scenes::PreCaverne: placeholder<PreCadeauxView>(id, rgb(150, 130, 60)); return true;
-        case Scenes::AchatPP: placeholder<AchatPPView>(id, rgb(80, 140, 70)); return true;
+        case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;
         case Scenes::Caverne_Vainqueurs: placeholder<Caverne_VainqueursView>(id, rgb(170, 60, 60)); return true;
         default: return false;
     }

@@ -1,9 +1,13 @@
 #include "cave/CaveScenes.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/PopUpTemplates.h"
 #include "app/ScreenScenes.h"
+#include "cave/AchatPPOffre.h"
+#include "cave/AchatPPView.h"
 #include "cave/CadeauxLockView.h"
 #include "cave/CaverneLockedCadeaux.h"
 #include "cave/CaverneLockedLayout.h"
@@ -24,6 +28,7 @@
 #include "ui/BoutonIcones.h"
 #include "ui/SceneBuilding.h"
 #include "ui/TexteLinks.h"
+#include "ui/Timer.h"
 #include "ui/Tirelire.h"
 #include "ui/UiKitServices.h"
 
@@ -261,8 +266,131 @@ void CaveScenes::BuildMigration(GameObject& root) {
     p->btn_oui = bouton(&root, "BoutonOui", {240, 84}, {140, -310}, BoutonColors::VERT, BoutonIcones::NONE, 32);
 }
 
+void CaveScenes::BuildEchange() {
+    GameObject* root = GameObject::Create(std::string(ScenesName(Scenes::AchatPP)));
+    root->SetActive(false);
+    root->addComponent<platform::ui::Canvas>();
+    root->addComponent<platform::ui::CanvasScaler>()->setMatchWidthOrHeight(1);
+    image(stretched(root, "Fond"), "bg/screen", rgb(60, 110, 70));
+    GameObject* page = stretched(root, "CanvasMaitre");
+    auto* v = root->addComponent<AchatPPView>();
+    v->CanvasMaitre = &RectTransform::of(*page);
+
+    // The top bar: PP, piggy bank, crowns, from the left edge.
+    auto compteur = [&](const char* nom, float largeur, int icone, Color teinte) {
+        GameObject* o = rect(page, nom, {largeur, 80}, {0, -110});
+        ancrer(o, {0, 1}, {0, 0.5f});
+        image(o, "panel/tooltip");
+        image(rect(o, "Icone", {56, 56}, {-largeur / 2 + 34, 0}), ArtCatalog::iconSprite(icone))->setRaycastTarget(false);
+        GameObject* t = rect(o, "Valeur", {largeur - 70, 70}, {28, 0});
+        return std::pair{o, label(t, "", 34, teinte, false)};
+    };
+    auto [pp, countPP] = compteur("FondPP", AchatPPView::TailleFond1, BoutonIcones::GEM, rgb(255, 235, 140));
+    auto [pig, countPig] = compteur("TirelireJoueur", AchatPPView::TailleTirelire, BoutonIcones::TIRELIRE, rgb(255, 235, 140));
+    auto [crown, countCrown] = compteur("FondCrown", AchatPPView::TailleFond2, BoutonIcones::COURONNE, rgb(255, 235, 140));
+    v->FondPP = &RectTransform::of(*pp);
+    v->TirelireJoueur = &RectTransform::of(*pig);
+    v->FondCrown = &RectTransform::of(*crown);
+    countPig->setFontSizeRange(14, 34);
+    v->CountPP = countPP;
+    v->CountCrown = countCrown;
+    auto* tl = countPig->gameObject().addComponent<Tirelire>();
+    tl->texte = countPig;
+    v->CountTirelire = tl;
+    GameObject* cible = rect(pp, "TargetFX", {10, 10}, {-60, 0});
+    v->TargetFX = &RectTransform::of(*cible);
+    auto* plus = bouton(crown, "BoutonAchatCrowns", {50, 50}, {AchatPPView::TailleFond2 / 2 + 10, 0}, BoutonColors::VERT,
+                        BoutonIcones::PLUS_MINI, 0);
+    v->BoutonAchatCrowns = plus;
+    GameObject* retour = &bouton(page, "Bouton_Retour", {84, 84}, {60, -200}, BoutonColors::BLEU, BoutonIcones::HOME, 0)
+                              ->gameObject();
+    ancrer(retour, {0, 1}, {0.5f, 0.5f});
+
+    // The titles and the countdown above the ladder.
+    GameObject* titres = rect(page, "TitreOffres", {720, 60}, {0, -300});
+    ancrer(titres, {0.5f, 1}, {0.5f, 1});
+    v->TitreOffres = &RectTransform::of(*titres);
+    v->DailyOffer = label(rect(titres, "DailyOffer", {300, 56}, {-200, 0}), "", 32, Color::white(), false);
+    v->NextOffers = label(rect(titres, "NextOffers", {220, 56}, {80, 0}), "", 26, Color::white(), false);
+    GameObject* compte = rect(titres, "TimerNextOffer", {150, 56}, {280, 0});
+    auto* minuteur = compte->addComponent<ElementsCommuns::Timer>();
+    minuteur->texte = label(compte, "", 30, rgb(255, 235, 140), false);
+    v->TimerNextOffer = minuteur;
+
+    GameObject* vue = rect(page, "ScrollViewport", {0, AchatPPView::TailleOffreContent}, {0, -380});
+    auto& vrt = RectTransform::of(*vue);
+    vrt.setAnchors({0, 1}, {1, 1});
+    vrt.setPivot({0.5f, 1});
+    vrt.setSizeDelta({0, AchatPPView::TailleOffreContent});
+    vue->addComponent<platform::ui::RectMask2D>();
+    GameObject* contenu = rect(vue, "ScrollContent", {AchatPPView::NBOffres * AchatPPOffre::SizePiece + 100, 0}, {0, 0});
+    auto& crt = RectTransform::of(*contenu);
+    crt.setAnchors({0, 0}, {0, 1});
+    crt.setPivot({0, 0.5f});
+    crt.setSizeDelta({AchatPPView::NBOffres * AchatPPOffre::SizePiece + 100, 0});
+    v->ScrollViewport = &vrt;
+    v->ScrollContent = &crt;
+    root->SetActive(true);
+}
+
+GameObject* CaveScenes::BuildOffre(GameObject* parent, int index) {
+    static const Color teintes[] = {rgb(190, 120, 60), rgb(90, 140, 200), rgb(170, 90, 170),
+                                    rgb(80, 160, 110), rgb(200, 80, 80),  rgb(210, 170, 60)};
+    GameObject* o = rect(parent, "Offre " + std::to_string(index), {226, 360}, {});
+    ancrer(o, {0, 0.5f}, {0.5f, 0.5f});
+    auto* offre = o->addComponent<AchatPPOffre>();
+    image(stretched(o, "Fond"), "panel/popup", teintes[std::clamp(index, 0, 5)]);
+    GameObject* nom = rect(o, "Nom", {200, 48}, {0, 140});
+    offre->titreBouton = label(nom, "", 30, Color::white(), false);
+    GameObject* gain = rect(o, "Gain", {200, 60}, {0, 70});
+    offre->AchatGain = label(gain, "", 40, rgb(255, 235, 140), false);
+    image(rect(o, "Cadeau", {80, 80}, {0, -10}), ArtCatalog::iconSprite(BoutonIcones::CADEAU), rgb(255, 190, 80))
+        ->setRaycastTarget(false);
+
+    auto* b = bouton(o, "Bouton_AchatPP", {190, 96}, {0, -114}, BoutonColors::VERT, BoutonIcones::NONE, 0);
+    offre->Bouton_AchatPP = &b->gameObject();
+    offre->BoutonDeLoffre = b;
+    auto element = [&](const char* nom, int icone, platform::Ref<RichTextLabel>& prix) {
+        GameObject* e = rect(&b->gameObject(), nom, {170, 40}, {});
+        image(rect(e, "Icone", {34, 34}, {-62, 0}), ArtCatalog::iconSprite(icone))->setRaycastTarget(false);
+        prix = label(rect(e, "Prix", {120, 40}, {18, 0}), "", 28, Color::white(), false);
+        e->SetActive(false);
+        return e;
+    };
+    offre->ElementPigButton = element("ElementPig", BoutonIcones::TIRELIRE, offre->PrixPig);
+    offre->ElementCrowButton = element("ElementCrown", BoutonIcones::COURONNE, offre->PrixCrown);
+    GameObject* plus = rect(&b->gameObject(), "Plus", {30, 30}, {-80, 0});
+    label(plus, "+", 28, Color::white(), false);
+    plus->SetActive(false);
+    offre->Plush = plus;
+
+    GameObject* bandeau = rect(o, "Bandeau", {226, 60}, {0, -114});
+    image(bandeau, "panel/header");
+    offre->Sold = label(stretched(bandeau, "Texte"), "", 30, Color::white(), false);
+    bandeau->SetActive(false);
+    offre->Bandeau = bandeau;
+    GameObject* coche = rect(o, "VpourValider", {56, 56}, {80, 150});
+    image(coche, ArtCatalog::iconSprite(BoutonIcones::INFO_MINI), rgb(120, 220, 120));
+    coche->SetActive(false);
+    offre->VpourValider = coche;
+
+    GameObject* encart = rect(o, "Encart", {206, 110}, {0, -114});
+    image(encart, "ui/white", rgb(30, 20, 40, 0.8f));
+    offre->PourActiver = label(stretched(encart, "Texte"), "", 22, Color::white());
+    encart->SetActive(false);
+    offre->Encart = encart;
+    return o;
+}
+
+GameObject* CaveScenes::BuildKdo(GameObject* parent) {
+    GameObject* o = rect(parent, "Kdo", {40, 40}, {});
+    image(o, ArtCatalog::iconSprite(BoutonIcones::CADEAU), rgb(255, 190, 80))->setRaycastTarget(false);
+    return o;
+}
+
 void CaveScenes::Register() {
     ScreenScenes::Register(Scenes::CadeauxLock, [] { BuildLocked(); });
+    ScreenScenes::Register(Scenes::AchatPP, [] { BuildEchange(); });
     UiKitServices::Get().CaverneLockedCadeauxCloseAllIB = [] { CaverneLockedCadeaux::CloseAllIB(); };
 }
 

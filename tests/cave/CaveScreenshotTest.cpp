@@ -11,7 +11,11 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
+#include "cave/AchatPPController.h"
+#include "cave/AchatPPOffre.h"
+#include "cave/AchatPPView.h"
 #include "cave/CadeauxLockView.h"
+#include "cave/KdoFX.h"
 #include "cave/CaverneLockedCadeaux.h"
 #include "cave/DataPopUp_Migration.h"
 #include "cave/ModelCaverne.h"
@@ -55,6 +59,7 @@ protected:
         BoutonColors::ResetForTesting();
         LocaleParser::SetLocale({}, "");
         ModelCaverne::Reset();
+        AchatPPController::Reset();
         ModelJoueur::Tirelire = 0;
         platform::setSavedPreferences(nullptr);
         platform::Clock::useSystem();
@@ -122,6 +127,40 @@ TEST_F(CaveScreenshot, TheLockedCaveAndItsPopUps) {
     engine().runFor(0.2, 1.0 / 60);
     EXPECT_TRUE(m->erreur_oui->activeSelf());
     Photo("3-migration-error");
+}
+
+// The ladder in every state: bought, on sale for money and crowns, waiting
+// for the previous offer, waiting for days (3 left, then 1); then the shower.
+TEST_F(CaveScreenshot, ThePPExchangeLadderAndItsGiftShower) {
+    ASSERT_TRUE(started);
+    ModelCaverne::offresPP = std::vector<ModelOffrePP>{{0, 0, 0, 50}, {1, 100, 0, 150}, {2, 200, 30, 400},
+                                                       {3, 0, 60, 600}, {4, 500, 80, 1200}, {5, 900, 120, 2500}};
+    ModelCaverne::offre_achete = 2;
+    ModelCaverne::offre_pp_max = 4;
+    ModelCaverne::offresPP_joursRestants = {0, 0, 0, 0, 3, 1};
+    ModelCaverne::couronnes = 40;
+    ModelCaverne::prize_points = 1500;
+    ModelCaverne::pp_next = static_cast<std::int32_t>(platform::Clock::nowSeconds() + 5400);
+    ModelJoueur::Tirelire = 1200;
+    GameController::AfficherVue(Scenes::AchatPP);
+    ASSERT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
+    engine().runFor(1.5, 1.0 / 60);
+    auto* v = AchatPPView::Instance;
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->MesOffres.size(), 6u);
+    Photo("4-pp-exchange-ladder");
+    EXPECT_TRUE(v->MesOffres[0]->Bandeau->activeSelf());
+    EXPECT_TRUE(v->MesOffres[2]->Bouton_AchatPP->activeSelf());
+    EXPECT_TRUE(v->MesOffres[2]->Plush->activeSelf());
+    EXPECT_TRUE(v->MesOffres[3]->Encart->activeSelf());
+    EXPECT_EQ(v->MesOffres[4]->PourActiver->text(), "Play 3 more days");
+    EXPECT_EQ(v->MesOffres[5]->PourActiver->text(), "Play one more day");
+
+    v->LancerKdo(2, 30);
+    engine().runFor(0.4, 1.0 / 60);
+    Photo("5-pp-exchange-gift-shower");
+    engine().runFor(1.5, 1.0 / 60);
+    EXPECT_EQ(v->CanvasMaitre->gameObject().findChild("Kdo"), nullptr) << "every gift has gone";
 }
 
 }  // namespace
