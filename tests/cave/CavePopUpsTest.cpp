@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
+#include "app/ShellServices.h"
+#include "cave/AchatPPController.h"
+#include "ui/BoutonColors.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
@@ -126,6 +130,31 @@ TEST_F(CavePopUpsTest, PreCaveTextsCloseButtonAndLinks) {
         EXPECT_TRUE(p->bDisapearing || p->bDisapeared);
         run(1);
     }
+}
+
+// The crowns information: a dialog whose one button asks for the shop.
+TEST_F(CavePopUpsTest, CrownsInformationLeadsToTheShop) {
+    auto& services = ShellServices::Get();
+    const auto avant = services.AfficherBoutique;
+    int boutique = 0;
+    services.AfficherBoutique = [&boutique](platform::Callback ferme, bool direct) {
+        EXPECT_FALSE(ferme);
+        EXPECT_FALSE(direct);
+        ++boutique;
+    };
+    AchatPPController::AfficheInfoCouronnes();
+    run(1);
+    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->showClose);
+    EXPECT_FALSE(d->closeWithOverlay);
+    ASSERT_TRUE(d->boutons);
+    ASSERT_EQ(d->boutons->size(), 1u);
+    EXPECT_EQ(d->boutons->at(0).color, BoutonColors::VERT);
+    EXPECT_EQ(d->boutons->at(0).size, BoutonColors::BIG);
+    d->boutons->at(0).action();
+    EXPECT_EQ(boutique, 1);
+    services.AfficherBoutique = avant;
 }
 
 }  // namespace
