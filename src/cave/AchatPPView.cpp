@@ -66,8 +66,9 @@ void AchatPPView::StartView() {
     if (auto* t = NextOffers.get()) t->setText(texteDe(2063));
     if (auto* t = TimerNextOffer.get()) {
         t->modeDecompte = true;
-        t->SetTimeEnd(ModelCaverne::pp_next);
+        // The completion first: a ladder already due renews at once.
         t->OnTimerComplete = Callback::bindStatic<&AchatPPController::TimerComplete>();
+        t->SetTimeEnd(ModelCaverne::pp_next);
     }
     if (auto* b = BoutonAchatCrowns.get())
         b->AddClickListener(Callback::bindStatic<&AchatPPController::AfficheInfoCouronnes>());

@@ -11,8 +11,15 @@
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
+#include "cave/AchatPPController.h"
+#include "cave/AchatPPView.h"
 #include "cave/CadeauxLockView.h"
+#include "net/ControllerExternalData.h"
+#include "net/PHP_Achat_PP.h"
+#include "platform/Clock.h"
+#include "ui/Timer.h"
 #include "cave/CaverneLockedCadeaux.h"
+#include "cave/AchatPPOffre.h"
 #include "cave/CaverneLockedLayout.h"
 #include "cave/ModelCaverne.h"
 #include "net/ModelJoueur.h"
@@ -179,6 +186,44 @@ TEST_F(CadeauxLockViewTest, LayoutGaps) {
     const auto attendu = CaverneLockedLayout::Calculer(l->lastHeight, l->txt_texte->preferredHeight());
     EXPECT_FLOAT_EQ(l->carousel->anchoredPosition().y, attendu.carouselY);
     EXPECT_FLOAT_EQ(l->texte->anchoredPosition().y, attendu.texteY);
+}
+
+// The exchange's countdown ends: the ladder is asked again, once.
+TEST_F(CadeauxLockViewTest, TheExchangeRenewsItsLadderWhenItsCountdownEnds) {
+    platform::Clock::setSeconds(1'800'000'000);
+    ControllerExternalData::ResetForTesting();
+    ControllerExternalData::LoginReady = true;
+    ControllerExternalData::ModeInit = false;
+    std::vector<std::string> cas;
+    ControllerExternalData::OnActionQueued = platform::Callback::lambda([&cas] {
+        if (auto r = std::dynamic_pointer_cast<PHP_Achat_PP>(ControllerExternalData::_queue.back().action))
+            cas.push_back(r->cas);
+    });
+    ModelCaverne::offresPP = std::vector<ModelOffrePP>{{0, 0, 0, 50}, {1, 100, 0, 150}};
+    ModelCaverne::offre_achete = 1;
+    ModelCaverne::offre_pp_max = 4;
+    ModelCaverne::pp_next = 1'800'000'003;
+    GameController::AfficherVue(Scenes::AchatPP);
+    engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.01);
+    run(0.5);
+    ASSERT_NE(AchatPPView::Instance, nullptr);
+    EXPECT_EQ(AchatPPView::Instance->MesOffres.size(), 6u);
+    EXPECT_FALSE(AchatPPView::Instance->MesOffres[2]->gameObject().activeSelf()) << "no record: not shown";
+    EXPECT_TRUE(cas.empty());
+    auto* minuteur = AchatPPView::Instance->TimerNextOffer.get();
+    ASSERT_NE(minuteur, nullptr);
+    EXPECT_EQ(minuteur->TimeEnd(), 1'800'000'003);
+    EXPECT_TRUE(minuteur->gameObject().activeInHierarchy());
+    platform::Clock::setSeconds(1'800'000'004);
+    run(1.5);
+    EXPECT_EQ(cas, (std::vector<std::string>{"affiche_popup_nain"}));
+    EXPECT_TRUE(AchatPPController::ActionEnCours());
+    ControllerExternalData::OnActionQueued = {};
+    ControllerExternalData::ResetForTesting();
+    ControllerExternalData::LoginReady = false;
+    ControllerExternalData::ModeInit = true;
+    AchatPPController::Reset();
+    platform::Clock::useSystem();
 }
 
 }  // namespace
