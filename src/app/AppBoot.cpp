@@ -5,6 +5,7 @@
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "home/AnimeGainBonus.h"
+#include "cave/CaveScenes.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/ModelProfil.h"
 #include "net/FromLogin.h"
@@ -241,6 +242,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupConnectFB::Register();
     Match3Scene::Register();
     HomeScene::Register();
+    CaveScenes::Register();
     CreationTableau::InstallLevelHooks();
     ControllerM3::InstallLevelHooks();
     // The features' resets that exist so far; the others register as they land.

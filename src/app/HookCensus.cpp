@@ -47,7 +47,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ParamServeur.OnLongueursMusiques", "the music player on the boot scene (MusicManager)"},
         // The home screen and the cave.
         {"UiKitServices.CaverneCadeauxCloseAllPopUps", "the cave screen (CaverneCadeaux)"},
-        {"UiKitServices.CaverneLockedCadeauxCloseAllIB", "the locked cave screen (CaverneLockedCadeaux)"},
     };
     return liste;
 }

@@ -14,6 +14,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
+#include "cave/CaveScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
 #include "home/HomePopUps.h"
@@ -316,11 +317,11 @@ bool placeholder(Scenes id) {
         // So has the level screen.
         case Scenes::Match3: Match3Scene::Build(); return true;
         case Scenes::Cadeaux: placeholder<CadeauxView>(id, rgb(170, 110, 40)); return true;
-        case Scenes::CadeauxLock: placeholder<CadeauxLockView>(id, rgb(110, 90, 70)); return true;
+        case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
         case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
         case Scenes::PreCaverne: placeholder<PreCadeauxView>(id, rgb(150, 130, 60)); return true;
-        case Scenes::AchatPP: placeholder<AchatPPView>(id, rgb(80, 140, 70)); return true;
+        case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;
         case Scenes::Caverne_Vainqueurs: placeholder<Caverne_VainqueursView>(id, rgb(170, 60, 60)); return true;
         default: return false;
     }
@@ -358,6 +359,7 @@ void ShellTemplates::RegisterPopUps() {
     // The level's help pop-ups and the rewarded-video offer.
     PopUps::PopUpAide::Register();
     PopUpTemplates::Register<DataPopUp_Video>(KindOfPopup::Video, "PopUpVideo", [](GameObject& r) { dialogue(r, false); });
+    CaveScenes::RegisterPopUps();
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {

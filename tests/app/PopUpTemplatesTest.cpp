@@ -50,7 +50,7 @@ const std::vector<KindOfPopup> kTousLesTypes{
 const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert,
                                          KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
-                                         KindOfPopup::Video};
+                                         KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -67,7 +67,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::WelcomeAndFreeOffers, "home"},
     {KindOfPopup::PromoOffers, "home"},
     {KindOfPopup::TirelireGagnee, "home"},
-    {KindOfPopup::PreCaverne, "cave"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::InvitationFacebook, "social"},
     {KindOfPopup::FacebookFeed, "social"},
@@ -75,7 +74,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::Social_DemandesJetons, "social"},
     {KindOfPopup::Social_Aide, "social"},
     {KindOfPopup::RankingGagnant, "social"},
-    {KindOfPopup::MigrationCaverne, "cave"},
 };
 
 // Never requested anywhere: no template, ever.

@@ -522,4 +522,38 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
     EXPECT_EQ(Match3View::Instance, nullptr);
 }
 
+// The cave from a notification: the locked cave with its pre-cave pop-up, the
+// PP exchange from its button, a purchase, too few crowns and the crowns
+// information leading to the shop; ticket deliveries every 84 s meanwhile.
+TEST_F(ScenarioRoadTest, TheLockedCaveLeadsToThePPExchangeAndItsPurchases) {
+    EXPECT_EQ(jouer("caverne.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 7u);
+    EXPECT_EQ(vus[0].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[1].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[2].ecran, Scenes::AchatPP);
+    EXPECT_EQ(vus[3].ecran, Scenes::AchatPP);
+    EXPECT_EQ(vus[4].dialogue, texte(2066));
+    EXPECT_EQ(vus[5].dialogue, texte(2069));
+    EXPECT_EQ(vus[6].ecran, Scenes::AchatPP);
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> cave;
+    int tickets = 0;
+    bool caveOuverte = false;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        const std::string action = r.value("action", std::string());
+        const platform::Json& p = r.value("payload", platform::Json());
+        if (action == "CAVERNE") {
+            caveOuverte = true;
+            std::string c = p.is_object() ? p.value("cas", std::string()) : "";
+            if (c == "achete_popup_nain") c += " " + p.value("choix", platform::Json()).dump();
+            cave.push_back(c);
+        }
+        if (action == "LIVRAISON_TICKETS" && caveOuverte) ++tickets;
+    }
+    EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "affiche_popup_nain", "achete_popup_nain 2"}));
+    EXPECT_GE(tickets, 1) << "ticket deliveries go on on the cave screens";
+}
+
 }  // namespace

@@ -120,6 +120,9 @@ bool GameServer::start(std::string* error) {
                                          [this](const std::string& line) { log_.line(line); });
     shop_ = std::make_unique<ShopActions>(*logic_, options_.clock, [this](const std::string& line) { log_.line(line); });
     if (!shop_->load(options_.fixtures, options_.dataDir, &why)) return fail(why);
+    cave_ = std::make_unique<CaveActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
+                                          [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
+    if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -323,6 +326,7 @@ void GameServer::installRoutes() {
         {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
+        {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},
     };
     for (auto& [path, route] : routes_) {
         auto it = handlers.find(route.action);
@@ -706,6 +710,13 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "connect_fb") {
         logic_->setConnectMode(valueOf(form, "mode"));
+    } else if (req.method == "POST" && what == "cave_mode") {
+        const std::string mode = valueOf(form, "mode");
+        if (!CaveActions::isMode(mode)) {
+            res.status = 400;
+            return;
+        }
+        cave_->setMode(mode);
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "clear") {
         faults_.clear();

@@ -15,6 +15,7 @@
 
 #include "FaultSwitches.h"
 #include "Fixtures.h"
+#include "CaveActions.h"
 #include "GameLogic.h"
 #include "ShopActions.h"
 #include "GraphRoutes.h"
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<PlayerStore> players_;
     std::unique_ptr<GameLogic> logic_;
     std::unique_ptr<ShopActions> shop_;
+    std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
