@@ -77,7 +77,9 @@ protected:
     }
     // The server on a copy of the fixtures whose home part is changed by `modifier`.
     void demarrer(const std::function<void(platform::Json&)>& modifier = {}) {
-        std::vector<std::string> args{"--data-dir", (racine_ / "server").string(), "--quiet"};
+        // Noon on the server: the chest's "once a day" never meets a midnight mid-run.
+        std::vector<std::string> args{"--data-dir", (racine_ / "server").string(), "--quiet", "--start-time",
+                                      "1800014400"};
         if (modifier) {
             const fs::path source = fs::path(ZF_SCENARIOS_DIR) / ".." / "localserver" / "fixtures";
             const fs::path copie = racine_ / "fixtures";

@@ -32,6 +32,7 @@ const char* kHelp =
     "  --stop-on-stdin-close stop when standard input reaches its end (for a parent process)\n"
     "  --plain-replies       send the replies of ciphered actions as plain JSON\n"
     "  --quiet               no log lines on stderr (server.log still gets them)\n"
+    "  --start-time T        the server's clock starts at Unix time T and runs on real seconds\n"
     "  --help                this text\n"
     "\n"
     "Test switches (loopback only, never from a web page):\n"
@@ -97,6 +98,18 @@ int main(int argc, char** argv) {
             options.cipherReplies = false;
         } else if (arg == "--quiet") {
             options.quiet = true;
+        } else if (arg == "--start-time") {
+            if (!readInt(value(), n) || n <= 0) {
+                std::fprintf(stderr, "localserver: --start-time needs Unix seconds\n");
+                return 2;
+            }
+            // The server's clock starts there and runs on real seconds, so a
+            // test's run never straddles a day the fixtures count by.
+            const auto launched = std::chrono::steady_clock::now();
+            const long long start = n;
+            options.clock = [launched, start] {
+                return start + std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - launched).count();
+            };
         } else {
             std::fprintf(stderr, "localserver: unknown option %s (see --help)\n", arg.c_str());
             return 2;
