@@ -17,8 +17,10 @@ namespace {
 constexpr const char* HOOK = "fake-store";
 
 std::vector<FakeStore*>& vivants() {
-    static std::vector<FakeStore*> l;
-    return l;
+    // Never destroyed: a store held by another static outlives any static
+    // list here, and its destructor still takes itself off.
+    static auto* l = new std::vector<FakeStore*>;
+    return *l;
 }
 
 void avancer(const FrameTime& t) {
