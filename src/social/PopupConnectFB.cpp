@@ -22,6 +22,7 @@ using platform::ui::Color;
 using platform::ui::RectTransform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
+using SceneBuilding::inset;
 using SceneBuilding::rect;
 using SceneBuilding::rgb;
 using SceneBuilding::stretched;
@@ -30,26 +31,10 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
+// Its labels shrink in ranges of their own rather than to 60 %.
 RichTextLabel* label(GameObject* o, float min, float max, Color color, bool wrap,
                      const std::string& material = "BubCyrilic_OutlineShadow") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setFontSize(max);
-    l->setColor(color);
-    l->setAlignment(platform::TextAlign::Center);
-    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    // Every text keeps inside its box: it shrinks before it overflows.
-    l->setAutoSize(true);
-    l->setFontSizeRange(min, max);
-    l->setWordWrap(wrap);
-    return l;
-}
-
-void inset(GameObject* o, float x, float y) {
-    auto& r = RectTransform::of(*o);
-    r.setOffsetMin({x, y});
-    r.setOffsetMax({-x, -y});
+    return SceneBuilding::fitSizes(SceneBuilding::addLabel(o, "", max, color, wrap, material), min, max, wrap);
 }
 
 GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, int couleur) {

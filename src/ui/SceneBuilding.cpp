@@ -40,4 +40,40 @@ platform::ui::Image* addImage(GameObject* o, const std::string& sprite, platform
     return img;
 }
 
+platform::ui::RichTextLabel* addLabel(GameObject* o, const std::string& text, float size, platform::ui::Color color,
+                                      bool wrap, const std::string& material) {
+    auto* l = o->addComponent<platform::ui::RichTextLabel>();
+    l->setText(text);
+    l->setFontSize(size);
+    l->setColor(color);
+    l->setAlignment(platform::TextAlign::Center);
+    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
+    l->setMaterial(material);
+    l->setRaycastTarget(false);
+    l->setWordWrap(wrap);
+    l->setAutoSize(true);
+    l->setFontSizeRange(size * 0.6f, size);
+    return l;
+}
+
+platform::ui::RichTextLabel* fitSizes(platform::ui::RichTextLabel* l, float min, float max, bool wrap) {
+    l->setAutoSize(true);
+    l->setFontSizeRange(min, max);
+    l->setFontSize(max);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+void anchorAt(GameObject* o, platform::ui::Vec2 anchor, platform::ui::Vec2 pivot) {
+    auto& rt = RectTransform::of(*o);
+    rt.setAnchors(anchor, anchor);
+    rt.setPivot(pivot);
+}
+
+void inset(GameObject* o, float x, float y) {
+    auto& rt = RectTransform::of(*o);
+    rt.setOffsetMin({x, y});
+    rt.setOffsetMax({-x, -y});
+}
+
 }  // namespace SceneBuilding
