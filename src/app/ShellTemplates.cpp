@@ -76,35 +76,10 @@ Canvas* canvas(GameObject* o, int order) {
     return c;
 }
 
-// A skinned button as the dialog's slots carry it; its label shrinks to fit
-// and keeps clear of the skin's rounded edge.
+// The dialog's slots carry asleep buttons.
 GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                    RichTextLabel** labelOut = nullptr) {
-    GameObject* o = rect(parent, name, size, pos);
-    o->SetActive(false);
-    auto* shadow = addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    shadow->setRaycastTarget(false);
-    auto* skin = addImage(stretched(o, "Image"), "ui/white");
-    auto* icon = rect(o, "Icon", {60, 60}, {})->addComponent<Image>();
-    icon->setRaycastTarget(false);
-    icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
-    GameObject* textObj = stretched(o, "Text");
-    // Below 60 % of its size a label reads better on two lines.
-    auto* l = fitSizes(addLabel(textObj, "", size.y * 0.4f, Color::white(), true, "BubCyrilic_Butons"),
-                       size.y * 0.24f, size.y * 0.4f, false);
-    if (labelOut) *labelOut = l;
-    GameObject* zone = rect(o, "ClickZone", size, {});
-    auto* button = o->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &skin->gameObject();
-    b->icon = &icon->gameObject();
-    b->text = textObj;
-    b->click_zone = zone;
-    b->shadowImg = shadow;
-    b->shadow = &shadow->rectTransform();
-    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
-    return o;
+    return SceneBuilding::dialogButton(parent, name, size, pos, true, labelOut);
 }
 
 void skins(GameObject* parent) {

@@ -38,27 +38,8 @@ RichTextLabel* label(GameObject* o, float min, float max, Color color, bool wrap
 }
 
 GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, int couleur) {
-    GameObject* o = rect(parent, name, size, pos);
-    auto* shadow = SceneBuilding::addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    shadow->setRaycastTarget(false);
-    auto* skin = SceneBuilding::addImage(stretched(o, "Image"), "ui/white");
-    auto* icon = rect(o, "Icon", {60, 60}, {})->addComponent<platform::ui::Image>();
-    icon->setRaycastTarget(false);
-    icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
-    GameObject* textObj = stretched(o, "Text");
-    label(textObj, size.y * 0.24f, size.y * 0.4f, Color::white(), false, "BubCyrilic_Butons");
-    GameObject* zone = rect(o, "ClickZone", size, {});
-    auto* button = o->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &skin->gameObject();
-    b->icon = &icon->gameObject();
-    b->text = textObj;
-    b->click_zone = zone;
-    b->shadowImg = shadow;
-    b->shadow = &shadow->rectTransform();
-    b->color = couleur;
-    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
+    GameObject* o = SceneBuilding::dialogButton(parent, name, size, pos, false);
+    o->getComponent<BoutonBase>()->color = couleur;
     return o;
 }
 

@@ -33,5 +33,12 @@ platform::ui::RichTextLabel* fitSizes(platform::ui::RichTextLabel* l, float min,
 void anchorAt(platform::GameObject* o, platform::ui::Vec2 anchor, platform::ui::Vec2 pivot);
 // Keeps a stretched child x from its parent's sides and y from its top and bottom.
 void inset(platform::GameObject* o, float x, float y);
+// A skinned button as the dialogs carry it (shadow, skin, icon, text, click
+// zone and its BoutonBase); its label shrinks from 40 % of its height down to
+// 24 % and keeps clear of the skin's rounded edge. asleep: built and returned
+// inactive, for the caller to wake once its parts are set.
+platform::GameObject* dialogButton(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 size,
+                                   platform::ui::Vec2 pos, bool asleep,
+                                   platform::ui::RichTextLabel** labelOut = nullptr);
 
 }  // namespace SceneBuilding
