@@ -48,8 +48,6 @@ namespace {
 using platform::ArtCatalog;
 using platform::ArtSprites;
 using platform::GameObject;
-using platform::TextAlign;
-using platform::TextVerticalAlign;
 using platform::ui::Canvas;
 using platform::ui::CanvasGroup;
 using platform::ui::CanvasScaler;
@@ -63,29 +61,13 @@ using platform::ui::Transform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
 
+using SceneBuilding::addImage;
+using SceneBuilding::addLabel;
+using SceneBuilding::fitSizes;
+using SceneBuilding::inset;
 using SceneBuilding::rect;
 using SceneBuilding::rgb;
 using SceneBuilding::stretched;
-
-Image* image(GameObject* o, const std::string& sprite, Color color = Color::white()) {
-    return SceneBuilding::addImage(o, sprite, color);
-}
-
-RichTextLabel* label(GameObject* o, const std::string& text, float size, Color color,
-                     const std::string& material = "BubCyrilic_OutlineShadow") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setText(text);
-    l->setFontSize(size);
-    l->setColor(color);
-    l->setAlignment(TextAlign::Center);
-    l->setVerticalAlignment(TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    // Every label has its box: the text shrinks to stay inside it.
-    l->setAutoSize(true);
-    l->setFontSizeRange(size * 0.6f, size);
-    return l;
-}
 
 Canvas* canvas(GameObject* o, int order) {
     auto* c = o->addComponent<Canvas>();
@@ -94,52 +76,10 @@ Canvas* canvas(GameObject* o, int order) {
     return c;
 }
 
-// Keeps a stretched child x from its parent's sides and y from its top and bottom.
-void inset(GameObject* o, float x, float y) {
-    auto& r = RectTransform::of(*o);
-    r.setOffsetMin({x, y});
-    r.setOffsetMax({-x, -y});
-}
-
-// A label that keeps its text inside its rect: the largest size from min to
-// max that fits (shrinking before it wraps when wrap is off).
-RichTextLabel* ajuste(RichTextLabel* l, float min, float max, bool wrap) {
-    l->setAutoSize(true);
-    l->setFontSizeRange(min, max);
-    l->setFontSize(max);
-    l->setWordWrap(wrap);
-    return l;
-}
-
-// A skinned button as the dialog's slots carry it; its label shrinks to fit
-// and keeps clear of the skin's rounded edge.
+// The dialog's slots carry asleep buttons.
 GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos,
                    RichTextLabel** labelOut = nullptr) {
-    GameObject* o = rect(parent, name, size, pos);
-    o->SetActive(false);
-    auto* shadow = image(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    shadow->setRaycastTarget(false);
-    auto* skin = image(stretched(o, "Image"), "ui/white");
-    auto* icon = rect(o, "Icon", {60, 60}, {})->addComponent<Image>();
-    icon->setRaycastTarget(false);
-    icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
-    GameObject* textObj = stretched(o, "Text");
-    // Below 60 % of its size a label reads better on two lines.
-    auto* l = ajuste(label(textObj, "", size.y * 0.4f, Color::white(), "BubCyrilic_Butons"), size.y * 0.24f,
-                     size.y * 0.4f, false);
-    if (labelOut) *labelOut = l;
-    GameObject* zone = rect(o, "ClickZone", size, {});
-    auto* button = o->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &skin->gameObject();
-    b->icon = &icon->gameObject();
-    b->text = textObj;
-    b->click_zone = zone;
-    b->shadowImg = shadow;
-    b->shadow = &shadow->rectTransform();
-    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
-    return o;
+    return SceneBuilding::dialogButton(parent, name, size, pos, true, labelOut);
 }
 
 void skins(GameObject* parent) {
@@ -168,12 +108,12 @@ void dialogue(GameObject& root, bool inverse) {
     auto& rt = RectTransform::of(root);
     rt.setSizeDelta({kLargeur, kHauteur});
     root.addComponent<CanvasGroup>();
-    image(stretched(&root, "Fond"), "panel/popup");
+    addImage(stretched(&root, "Fond"), "panel/popup");
     GameObject* groupe = rect(&root, "GroupeTitre", {500, 90}, {0, kHauteur / 2 - 20});
-    image(groupe, "panel/header");
+    addImage(groupe, "panel/header");
     GameObject* titreObj = stretched(groupe, "Titre");
     inset(titreObj, 30, 10);
-    auto* titre = ajuste(label(titreObj, "", 40, Color::white()), 20, 40, false);
+    auto* titre = fitSizes(addLabel(titreObj, "", 40, Color::white()), 20, 40, false);
 
     // The column under the title: the bubble's preferred height sets its size.
     GameObject* corps = rect(&root, "Corps", {540, 360}, {0, 0});
@@ -188,18 +128,18 @@ void dialogue(GameObject& root, bool inverse) {
     colonne->setChildForceExpandWidth(true);
     colonne->setChildForceExpandHeight(false);
     GameObject* bulle = rect(corps, "Bulle", {540, 250}, {});
-    image(bulle, "ui/white", rgb(247, 229, 200));
+    addImage(bulle, "ui/white", rgb(247, 229, 200));
     auto* layout = bulle->addComponent<platform::ui::LayoutElement>();
     layout->setPreferredHeight(250);
     GameObject* texteObj = stretched(bulle, "Texte");
     inset(texteObj, 20, 12);
-    auto* texte = ajuste(label(texteObj, "", 30, rgb(70, 40, 20), ""), 16, 30, true);
+    auto* texte = fitSizes(addLabel(texteObj, "", 30, rgb(70, 40, 20), true, ""), 16, 30, true);
 
     // Anchored to the panel's bottom: the dialog moves it above or below the row.
     GameObject* texte2Obj = rect(&root, "Texte2", {540, 60}, {0, 160});
     auto& t2 = RectTransform::of(*texte2Obj);
     t2.setAnchors({0.5f, 0}, {0.5f, 0});
-    auto* texte2 = ajuste(label(texte2Obj, "", 24, rgb(90, 60, 30), ""), 14, 24, true);
+    auto* texte2 = fitSizes(addLabel(texte2Obj, "", 24, rgb(90, 60, 30), true, ""), 14, 24, true);
 
     GameObject* close = bouton(&root, "BoutonClose", {72, 72}, {kLargeur / 2 - 20, kHauteur / 2 - 20});
     auto* closeBtn = close->getComponent<BoutonBase>();
@@ -262,8 +202,8 @@ void cadrePageWeb(GameObject* o) {
     auto& hrt = RectTransform::of(*haut);
     hrt.setAnchors({0, 1}, {1, 1});
     hrt.setPivot({0.5f, 1});
-    image(haut, "panel/header");
-    chrome->texteHaut = label(rect(haut, "Titre", {520, 60}, {0, 0}), "", 34, Color::white());
+    addImage(haut, "panel/header");
+    chrome->texteHaut = addLabel(rect(haut, "Titre", {520, 60}, {0, 0}), "", 34, Color::white());
     GameObject* closeHaut = boutonFermer(haut);
     auto& chrt = RectTransform::of(*closeHaut);
     chrt.setAnchors({1, 0.5f}, {1, 0.5f});
@@ -275,10 +215,10 @@ void cadrePageWeb(GameObject* o) {
     auto& srt = RectTransform::of(*cote);
     srt.setAnchors({1, 0}, {1, 1});
     srt.setPivot({1, 0.5f});
-    image(cote, "panel/header");
+    addImage(cote, "panel/header");
     GameObject* titreCote = rect(cote, "Titre", {900, 60}, {0, 0});
     Transform::of(*titreCote).setLocalEulerAngles({0, 0, -90});
-    chrome->texteRotated = label(titreCote, "", 34, Color::white());
+    chrome->texteRotated = addLabel(titreCote, "", 34, Color::white());
     GameObject* closeBas = boutonFermer(cote);
     auto& cbrt = RectTransform::of(*closeBas);
     cbrt.setAnchors({0.5f, 0}, {0.5f, 0});
@@ -300,13 +240,13 @@ template <class T>
 void placeholder(Scenes id, Color teinte) {
     GameObject* root = GameObject::Create(std::string(ScenesName(id)));
     canvas(root, 0);
-    image(stretched(root, "Fond"), "bg/screen", teinte);
+    addImage(stretched(root, "Fond"), "bg/screen", teinte);
     GameObject* titre = rect(root, "Titre", {600, 140}, {0, -40});
     auto& trt = RectTransform::of(*titre);
     trt.setAnchors({0.5f, 1}, {0.5f, 1});
     trt.setPivot({0.5f, 1});
-    image(titre, "panel/header");
-    label(stretched(titre, "Nom"), "Zanfora", 64, Color::white());
+    addImage(titre, "panel/header");
+    addLabel(stretched(titre, "Nom"), "Zanfora", 64, Color::white());
     root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
 }
 
@@ -379,7 +319,7 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     auto layer = [&](const std::string& name, int order, Color c) {
         GameObject* o = GameObject::Create(name, l);
         auto* cv = canvas(o, order);
-        image(stretched(o, "Fond"), "ui/white", c);
+        addImage(stretched(o, "Fond"), "ui/white", c);
         return cv;
     };
     GameObject* lo = GameObject::Create("Loader", l);
@@ -390,7 +330,7 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     loader->FondLoading = ArtSprites::get("bg/loading");
     // Opaque, as the home background it stands for: the screen behind never shows through.
     loader->FondHome = ArtSprites::get("bg/loading");
-    loader->FondLoaderImage = image(stretched(lo, "Fond"), "bg/loading");
+    loader->FondLoaderImage = addImage(stretched(lo, "Fond"), "bg/loading");
     GameObject* groupe = stretched(lo, "Contenu");
     loader->_loaderGroup = groupe;
     loader->LoaderAlpha = groupe->addComponent<CanvasGroup>();
@@ -399,31 +339,33 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     trt.setAnchors({0.5f, 1}, {0.5f, 1});
     trt.setPivot({0.5f, 1});
     titre->addComponent<CanvasGroup>();
-    image(titre, "panel/header");
-    label(stretched(titre, "Nom"), "Zanfora", 72, Color::white());
+    addImage(titre, "panel/header");
+    addLabel(stretched(titre, "Nom"), "Zanfora", 72, Color::white());
     loader->TitreZn = &trt;
-    image(rect(groupe, "Barre", {520, 44}, {0, -300}), "gauge/back");
-    auto* fill = image(rect(groupe, "Remplissage", {500, 32}, {0, -300}), "gauge/fill");
+    addImage(rect(groupe, "Barre", {520, 44}, {0, -300}), "gauge/back");
+    auto* fill = addImage(rect(groupe, "Remplissage", {500, 32}, {0, -300}), "gauge/fill");
     fill->setType(Image::Type::Filled);
     fill->setFillMethod(Image::FillMethod::Horizontal);
     loader->_progressBar = fill;
-    image(rect(groupe, "Cadre", {520, 44}, {0, -300}), "gauge/frame");
-    loader->_loadingText = label(rect(groupe, "Pourcentage", {200, 50}, {0, -360}), "7%", 36, Color::white());
-    loader->TexteJoue = label(rect(groupe, "TexteJoue", {640, 160}, {0, -130}), "", 40, Color::white());
-    loader->LoadingWord = label(rect(groupe, "Loading", {400, 60}, {0, -240}), "", 40, Color::white());
+    addImage(rect(groupe, "Cadre", {520, 44}, {0, -300}), "gauge/frame");
+    loader->_loadingText = addLabel(rect(groupe, "Pourcentage", {200, 50}, {0, -360}), "7%", 36, Color::white());
+    loader->TexteJoue = addLabel(rect(groupe, "TexteJoue", {640, 160}, {0, -130}), "", 40, Color::white());
+    loader->LoadingWord = addLabel(rect(groupe, "Loading", {400, 60}, {0, -240}), "", 40, Color::white());
     GameObject* musique = rect(groupe, "MusiquesAgreables", {600, 180}, {0, 60});
-    image(musique, "panel/tooltip");
+    addImage(musique, "panel/tooltip");
     loader->MusiquesAgreables = musique;
-    loader->MusiquesAgreables_titre = label(rect(musique, "Titre", {560, 50}, {0, 50}), "", 32, rgb(255, 220, 120));
-    loader->MusiquesAgreables_texte1 = label(rect(musique, "Texte1", {560, 40}, {0, 0}), "", 24, Color::white(), "");
-    loader->MusiquesAgreables_texte2 = label(rect(musique, "Texte2", {560, 40}, {0, -40}), "", 24, Color::white(), "");
-    auto* dessus = image(stretched(lo, "FondParDessus"), "ui/white", rgb(0, 0, 0, 0));
+    loader->MusiquesAgreables_titre = addLabel(rect(musique, "Titre", {560, 50}, {0, 50}), "", 32, rgb(255, 220, 120));
+    loader->MusiquesAgreables_texte1 =
+        addLabel(rect(musique, "Texte1", {560, 40}, {0, 0}), "", 24, Color::white(), true, "");
+    loader->MusiquesAgreables_texte2 =
+        addLabel(rect(musique, "Texte2", {560, 40}, {0, -40}), "", 24, Color::white(), true, "");
+    auto* dessus = addImage(stretched(lo, "FondParDessus"), "ui/white", rgb(0, 0, 0, 0));
     dessus->setRaycastTarget(false);
     loader->FondParDessus = dessus;
     loader->_overlay = layer("Overlay", 950, rgb(0, 0, 0, 0.01f));
     loader->_overlayLoading = layer("OverlayLoading", 960, rgb(0, 0, 0, 0.6f));
     loader->_overlayConnection = layer("OverlayConnection", 970, rgb(20, 20, 30, 0.8f));
-    label(rect(&loader->_overlayConnection->gameObject(), "Texte", {600, 100}, {}), "...", 60, Color::white());
+    addLabel(rect(&loader->_overlayConnection->gameObject(), "Texte", {600, 100}, {}), "...", 60, Color::white());
     // Above the loading overlay, which goes up while a page is open.
     loader->_iFrame = layer("IFrame", 965, rgb(0, 0, 0, 1));
     loader->_iFrameRect = &RectTransform::of(loader->_iFrame->gameObject());

@@ -36,48 +36,33 @@ using platform::ui::Image;
 using platform::ui::RectTransform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
+using SceneBuilding::addImage;
 using SceneBuilding::rect;
 using SceneBuilding::rgb;
 using SceneBuilding::stretched;
 
 const Color kBrun = rgb(90, 50, 25);
 
-Image* image(GameObject* o, const std::string& sprite, Color c = Color::white()) {
-    return SceneBuilding::addImage(o, sprite, c);
-}
-
-// A label that keeps its text inside its box, shrinking down to 60 % first.
+// The pop-ups' labels come without text and some hang left.
 RichTextLabel* label(GameObject* o, float size, Color color, bool wrap, TextAlign align = TextAlign::Center,
                      const std::string& material = "") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setFontSize(size);
-    l->setColor(color);
+    auto* l = SceneBuilding::addLabel(o, "", size, color, wrap, material);
     l->setAlignment(align);
-    l->setVerticalAlignment(TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    l->setWordWrap(wrap);
-    l->setAutoSize(true);
-    l->setFontSizeRange(size * 0.6f, size);
     return l;
 }
 
-void ancrerEnHaut(GameObject* o) {
-    auto& r = RectTransform::of(*o);
-    r.setAnchors({0.5f, 1}, {0.5f, 1});
-    r.setPivot({0.5f, 1});
-}
+void ancrerEnHaut(GameObject* o) { SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 1}); }
 
 // A skinned button; its label shrinks to fit and keeps clear of the rounded edge.
 BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur, float police) {
     GameObject* o = rect(parent, nom, taille, pos);
     o->SetActive(false);
-    auto* ombre = image(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
+    auto* ombre = addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
     ombre->setRaycastTarget(false);
-    auto* peau = image(stretched(o, "Image"), ArtCatalog::buttonSprite(couleur, 0, "up"));
+    auto* peau = addImage(stretched(o, "Image"), ArtCatalog::buttonSprite(couleur, 0, "up"));
     GameObject* icon = rect(o, "Icon", {taille.y * 0.6f, taille.y * 0.6f}, {});
     RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
-    image(icon, "ui/white")->setRaycastTarget(false);
+    addImage(icon, "ui/white")->setRaycastTarget(false);
     GameObject* texte = stretched(o, "Text");
     label(texte, police, Color::white(), false, TextAlign::Center, "BubCyrilic_Butons");
     GameObject* zone = rect(o, "ClickZone", taille, {});
@@ -108,9 +93,9 @@ BoutonBase* boutonFermer(GameObject* root, Vec2 pos) {
 RichTextLabel* panneau(GameObject& root, Vec2 taille, platform::Ref<GameObject>* groupeOut = nullptr) {
     RectTransform::of(root).setSizeDelta(taille);
     root.addComponent<platform::ui::CanvasGroup>();
-    image(stretched(&root, "Fond"), "panel/popup");
+    addImage(stretched(&root, "Fond"), "panel/popup");
     GameObject* groupe = rect(&root, "GroupeTitre", {taille.x - 140, 90}, {0, taille.y / 2 - 20});
-    image(groupe, "panel/header");
+    addImage(groupe, "panel/header");
     GameObject* titre = stretched(groupe, "Titre");
     auto& t = RectTransform::of(*titre);
     t.setOffsetMin({30, 10});
@@ -122,7 +107,7 @@ RichTextLabel* panneau(GameObject& root, Vec2 taille, platform::Ref<GameObject>*
 // A clipped scroll view whose content hangs from its top edge.
 Gesture::FixScrollRect* defilement(GameObject* parent, Vec2 taille, Vec2 pos, GameObject** contenuOut) {
     GameObject* vue = rect(parent, "Scroll", taille, pos);
-    image(vue, "ui/white", rgb(247, 229, 200));
+    addImage(vue, "ui/white", rgb(247, 229, 200));
     vue->addComponent<platform::ui::RectMask2D>();
     GameObject* contenu = rect(vue, "Contenu", {taille.x, taille.y}, {});
     ancrerEnHaut(contenu);
@@ -139,11 +124,11 @@ Gesture::FixScrollRect* defilement(GameObject* parent, Vec2 taille, Vec2 pos, Ga
 ItemPopUpMessagerie* ligneMessagerie(GameObject& parent) {
     GameObject* o = rect(&parent, "ItemPopUpMessagerie", {560, 92}, {});
     ancrerEnHaut(o);
-    image(o, "ui/white", rgb(255, 250, 240));
+    addImage(o, "ui/white", rgb(255, 250, 240));
     GameObject* enveloppes = rect(o, "Enveloppes", {1, 1}, {}, false);
-    auto* lu = image(rect(enveloppes, "Lu", {1, 1}, {}), ArtCatalog::iconSprite(2), rgb(170, 160, 150));
-    auto* nonLu = image(rect(enveloppes, "NonLu", {1, 1}, {}), ArtCatalog::iconSprite(2));
-    auto* icone = image(rect(o, "Enveloppe", {62, 62}, {-236, 0}), ArtCatalog::iconSprite(2));
+    auto* lu = addImage(rect(enveloppes, "Lu", {1, 1}, {}), ArtCatalog::iconSprite(2), rgb(170, 160, 150));
+    auto* nonLu = addImage(rect(enveloppes, "NonLu", {1, 1}, {}), ArtCatalog::iconSprite(2));
+    auto* icone = addImage(rect(o, "Enveloppe", {62, 62}, {-236, 0}), ArtCatalog::iconSprite(2));
     icone->setRaycastTarget(false);
     auto* titre = label(rect(o, "Titre", {300, 46}, {-40, 17}), 28, kBrun, false, TextAlign::Left);
     auto* heure = label(rect(o, "Heure", {300, 32}, {-40, -24}), 20, rgb(130, 95, 60), false, TextAlign::Left);
@@ -225,7 +210,7 @@ namespace {
 // A flag drawn from bands of colour.
 void drapeau(GameObject* o, int id) {
     auto bande = [o](Vec2 taille, Vec2 pos, Color c) {
-        image(rect(o, "Bande", taille, pos), "ui/white", c)->setRaycastTarget(false);
+        addImage(rect(o, "Bande", taille, pos), "ui/white", c)->setRaycastTarget(false);
     };
     const Color bleu = rgb(30, 60, 150), rouge = rgb(200, 30, 45), blanc = Color::white();
     switch (id) {
@@ -279,9 +264,9 @@ void HomePopUps::BuildSettings(GameObject& root) {
     for (int i = 0; i < 5; ++i) {
         const float x = -236.0f + static_cast<float>(i) * 118;
         GameObject* marque = rect(&root, kMarques[static_cast<std::size_t>(i)], {112, 110}, {x, 8});
-        image(marque, "ui/white", rgb(250, 190, 40))->setRaycastTarget(false);
+        addImage(marque, "ui/white", rgb(250, 190, 40))->setRaycastTarget(false);
         GameObject* f = rect(&root, kObjets[static_cast<std::size_t>(i)], {100, 66}, {x, 20});
-        image(f, "ui/white", rgb(60, 40, 30));
+        addImage(f, "ui/white", rgb(60, 40, 30));
         drapeau(f, i);
         label(rect(f, "Nom", {112, 30}, {0, -50}), 18, kBrun, false)->setText(kNoms[static_cast<std::size_t>(i)]);
         auto* b = f->addComponent<ButtonSimple>();

@@ -33,8 +33,6 @@ namespace {
 
 using platform::ArtCatalog;
 using platform::GameObject;
-using platform::TextAlign;
-using platform::TextVerticalAlign;
 using platform::ui::Canvas;
 using platform::ui::CanvasGroup;
 using platform::ui::Color;
@@ -42,36 +40,12 @@ using platform::ui::Image;
 using platform::ui::RectTransform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
+using SceneBuilding::addImage;
+using SceneBuilding::addLabel;
+using SceneBuilding::anchorAt;
 using SceneBuilding::rect;
 using SceneBuilding::rgb;
 using SceneBuilding::stretched;
-
-Image* image(GameObject* o, const std::string& sprite, Color c = Color::white()) {
-    return SceneBuilding::addImage(o, sprite, c);
-}
-
-// A label that keeps its text inside its box: it shrinks down to 60 % first.
-RichTextLabel* label(GameObject* o, const std::string& text, float size, Color color, bool wrap = true,
-                     const std::string& material = "BubCyrilic_OutlineShadow") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setText(text);
-    l->setFontSize(size);
-    l->setColor(color);
-    l->setAlignment(TextAlign::Center);
-    l->setVerticalAlignment(TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    l->setWordWrap(wrap);
-    l->setAutoSize(true);
-    l->setFontSizeRange(size * 0.6f, size);
-    return l;
-}
-
-void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) {
-    auto& rt = RectTransform::of(*o);
-    rt.setAnchors(ancre, ancre);
-    rt.setPivot(pivot);
-}
 
 // A canvas of its own inside the screen's, so its sorting order can lift it
 // above the focus overlay.
@@ -87,15 +61,15 @@ BoutonBase* boutonBase(GameObject* parent, const std::string& nom, Vec2 taille, 
                        float police) {
     GameObject* o = rect(parent, nom, taille, pos);
     o->SetActive(false);
-    auto* ombre = image(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
+    auto* ombre = addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
     ombre->setRaycastTarget(false);
-    auto* peau = image(stretched(o, "Image"), ArtCatalog::buttonSprite(couleur, 0, "up"));
+    auto* peau = addImage(stretched(o, "Image"), ArtCatalog::buttonSprite(couleur, 0, "up"));
     GameObject* icon = rect(o, "Icon", {taille.y * 0.62f, taille.y * 0.62f}, {});
     RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
-    auto* img = image(icon, icone >= 0 ? ArtCatalog::iconSprite(icone) : "ui/white");
+    auto* img = addImage(icon, icone >= 0 ? ArtCatalog::iconSprite(icone) : "ui/white");
     img->setRaycastTarget(false);
     GameObject* texte = stretched(o, "Text");
-    label(texte, "", police, Color::white(), false, "BubCyrilic_Butons");
+    addLabel(texte, "", police, Color::white(), false, "BubCyrilic_Butons");
     GameObject* zone = rect(o, "ClickZone", taille, {});
     o->addComponent<platform::ui::Button>()->setTargetGraphic(peau);
     auto* b = o->addComponent<BoutonBase>();
@@ -121,7 +95,7 @@ MenuHome* menuDefilant(GameObject* paysage, GameObject* overlay) {
     rt.setPivot({1, 0.5f});
     rt.setOffsetMin({-260, 0});
     rt.setOffsetMax({0, 0});
-    image(stretched(menu, "Fond"), "ui/white", rgb(44, 26, 84, 0.96f));
+    addImage(stretched(menu, "Fond"), "ui/white", rgb(44, 26, 84, 0.96f));
     GameObject* colonne = stretched(menu, "Boutons");
     RectTransform::of(*colonne).setOffsetMin({15, 40});
     RectTransform::of(*colonne).setOffsetMax({-15, -120});
@@ -141,8 +115,8 @@ MenuHome* menuDefilant(GameObject* paysage, GameObject* overlay) {
     m->GO_boutonVIP = bouton("VIP", BoutonColors::JAUNE, BoutonIcones::COUPE);
     m->GO_boutonDeco = bouton("Deco", BoutonColors::ROUGE, BoutonIcones::DECO);
     GameObject* fermer = rect(menu, "Fermer", {80, 80}, {-50, -60});
-    ancrer(fermer, {1, 1}, {0.5f, 0.5f});
-    auto* croix = image(fermer, ArtCatalog::buttonSprite(BoutonColors::CLOSE, 0, "up"));
+    anchorAt(fermer, {1, 1}, {0.5f, 0.5f});
+    auto* croix = addImage(fermer, ArtCatalog::buttonSprite(BoutonColors::CLOSE, 0, "up"));
     fermer->addComponent<platform::ui::Button>()->setTargetGraphic(croix);
     m->GO_boutonClose = fermer;
     m->GO_overlay = overlay;
@@ -155,49 +129,49 @@ MenuHome* menuDefilant(GameObject* paysage, GameObject* overlay) {
 GameObject* colonne(GameObject* paysage) {
     GameObject* groupe = stretched(paysage, "Groupe");
     GameObject* logo = rect(groupe, "logo", {400, 183}, {});
-    ancrer(logo, {0.5f, 1}, {0.5f, 1});
+    anchorAt(logo, {0.5f, 1}, {0.5f, 1});
     GameObject* ruban = rect(logo, "Ruban", {400, 136}, {0, -24});
-    ancrer(ruban, {0.5f, 1}, {0.5f, 1});
-    image(ruban, "panel/header");
-    label(stretched(ruban, "Nom"), "Zanfora", 64, Color::white(), false);
+    anchorAt(ruban, {0.5f, 1}, {0.5f, 1});
+    addImage(ruban, "panel/header");
+    addLabel(stretched(ruban, "Nom"), "Zanfora", 64, Color::white(), false);
 
     GameObject* textes = rect(groupe, "textes", {660, 150}, {});
-    ancrer(textes, {0.5f, 1}, {0.5f, 1});
+    anchorAt(textes, {0.5f, 1}, {0.5f, 1});
     auto ligne = [textes](const char* nom, float y, float h) {
         GameObject* o = rect(textes, nom, {660, h}, {0, y});
-        ancrer(o, {0.5f, 1}, {0.5f, 1});
+        anchorAt(o, {0.5f, 1}, {0.5f, 1});
         return o;
     };
-    label(ligne("texte1", 0, 44), "", 38, Color::white(), false);
-    label(ligne("texte2", -42, 52), "", 50, rgb(255, 225, 90), false);
-    auto* corps = label(ligne("texte3", -96, 54), "", 24, rgb(235, 240, 255));
+    addLabel(ligne("texte1", 0, 44), "", 38, Color::white(), false);
+    addLabel(ligne("texte2", -42, 52), "", 50, rgb(255, 225, 90), false);
+    auto* corps = addLabel(ligne("texte3", -96, 54), "", 24, rgb(235, 240, 255));
     corps->setMaterial("BubCyrilic");
     corps->setRaycastTarget(true);
     corps->gameObject().addComponent<TexteLinks>();
 
     GameObject* boutons = rect(groupe, "boutons_new", {600, 280}, {});
-    ancrer(boutons, {0.5f, 0}, {0.5f, 0.5f});
+    anchorAt(boutons, {0.5f, 0}, {0.5f, 0.5f});
     GameObject* play = rect(boutons, "boutonPlay", {320, 130}, {});
-    image(stretched(play, "Ombre"), "button/shadow", {0, 0, 0, 0.5f})->setRaycastTarget(false);
-    image(stretched(play, "Image"), ArtCatalog::buttonSprite(BoutonColors::VERT, 0, "up"))->setRaycastTarget(false);
+    addImage(stretched(play, "Ombre"), "button/shadow", {0, 0, 0, 0.5f})->setRaycastTarget(false);
+    addImage(stretched(play, "Image"), ArtCatalog::buttonSprite(BoutonColors::VERT, 0, "up"))->setRaycastTarget(false);
     GameObject* jouer = stretched(play, "Text");
     RectTransform::of(*jouer).setOffsetMin({24, 14});
     RectTransform::of(*jouer).setOffsetMax({-24, -14});
-    label(jouer, ModelTexte::GetTexte(ModelTexte::ACCUEIL_BTN_PLAY).value_or(""), 58, Color::white(), false,
+    addLabel(jouer, ModelTexte::GetTexte(ModelTexte::ACCUEIL_BTN_PLAY).value_or(""), 58, Color::white(), false,
           "BubCyrilic_Butons");
-    image(play, "ui/white", {1, 1, 1, 0});
+    addImage(play, "ui/white", {1, 1, 1, 0});
     play->addComponent<ButtonSimple>();
 
     GameObject* coffre = rect(groupe, "daily_bonus", {150, 150}, {});
-    ancrer(coffre, {1, 0}, {0.5f, 0.5f});
+    anchorAt(coffre, {1, 0}, {0.5f, 0.5f});
     sousCanvas(coffre, 3);
-    image(rect(coffre, "Coffre", {150, 150}, {}), ArtCatalog::iconSprite(BoutonIcones::CADEAU));
+    addImage(rect(coffre, "Coffre", {150, 150}, {}), ArtCatalog::iconSprite(BoutonIcones::CADEAU));
     GameObject* nomCoffre = rect(coffre, "Texte", {240, 60}, {0, -95});
     auto* bonus = coffre->addComponent<DailyBonus>();
-    bonus->texte = label(nomCoffre, "", 34, Color::white(), false);
+    bonus->texte = addLabel(nomCoffre, "", 34, Color::white(), false);
     DailyBonus::Garnir(*coffre);
     GameObject* fleche = rect(coffre, "Fleche", {90, 90}, {0, 130});
-    image(fleche, ArtCatalog::iconSprite(BoutonIcones::FLECHE_BAS));
+    addImage(fleche, ArtCatalog::iconSprite(BoutonIcones::FLECHE_BAS));
     fleche->SetActive(false);
     coffre->SetActive(false);
     return groupe;
@@ -209,45 +183,45 @@ GameObject* colonne(GameObject* paysage) {
 GameObject* boutonSocial(GameObject* paysage) {
     constexpr float L = 290, H = 104;
     GameObject* fb = rect(paysage, "Button FB", {L, H}, {-L / 2 - 14, -72});
-    ancrer(fb, {1, 1}, {0.5f, 0.5f});
+    anchorAt(fb, {1, 1}, {0.5f, 0.5f});
     auto* face = fb->addComponent<BoutonFBHome>();
     auto* b = boutonBase(fb, "Bouton", {L, H}, {}, BoutonColors::BLEU, -1, 0);
     if (b->icon) b->icon->SetActive(false);
     face->MyBouton = b;
     GameObject* spin = rect(&b->gameObject(), "Spin", {78, 78}, {-L / 2 + 52, 0});
-    image(spin, ArtCatalog::iconSprite(BoutonIcones::SPIN))->setRaycastTarget(false);
+    addImage(spin, ArtCatalog::iconSprite(BoutonIcones::SPIN))->setRaycastTarget(false);
     GameObject* logoFb = rect(&b->gameObject(), "FB", {78, 78}, {-L / 2 + 52, 0});
-    image(logoFb, ArtCatalog::iconSprite(BoutonIcones::FACEBOOK))->setRaycastTarget(false);
+    addImage(logoFb, ArtCatalog::iconSprite(BoutonIcones::FACEBOOK))->setRaycastTarget(false);
     face->SpinTx = spin;
     face->FBTx = logoFb;
     // The widget places the lower caption from the button's right edge.
     auto aDroite = [](GameObject* o) {
-        ancrer(o, {1, 0.5f}, {0.5f, 0.5f});
+        anchorAt(o, {1, 0.5f}, {0.5f, 0.5f});
     };
     // The counter's small insert, behind it.
     GameObject* encart = rect(fb, "_smallEncart", {170, 52}, {-100, 0});
     aDroite(encart);
-    image(encart, "panel/tooltip")->setRaycastTarget(false);
+    addImage(encart, "panel/tooltip")->setRaycastTarget(false);
     face->_smallEncart = encart;
     GameObject* groupe = rect(fb, "GroupeJetons", {180, 44}, {-100, 0});
     aDroite(groupe);
     face->GroupeJetons = groupe;
     GameObject* jetons = rect(groupe, "Jetons", {150, 44}, {});
-    image(rect(jetons, "Jeton", {40, 40}, {-48, 0}), ArtCatalog::iconSprite(BoutonIcones::JETON));
-    face->NbJetons = label(rect(jetons, "Nb", {96, 40}, {20, 0}), "", 32, Color::white(), false);
+    addImage(rect(jetons, "Jeton", {40, 40}, {-48, 0}), ArtCatalog::iconSprite(BoutonIcones::JETON));
+    face->NbJetons = addLabel(rect(jetons, "Nb", {96, 40}, {20, 0}), "", 32, Color::white(), false);
     face->JetonGroupe = jetons;
     GameObject* centre = rect(fb, "_FondCentred", {196, 80}, {-110, 0});
     aDroite(centre);
-    image(centre, "panel/tooltip")->setRaycastTarget(false);
+    addImage(centre, "panel/tooltip")->setRaycastTarget(false);
     face->_FondCentred = centre;
     // Inside the background's rounded border, so three lines shrink to fit it.
     GameObject* sousCentre = rect(fb, "_ConnectedCenter", {172, 66}, {-110, 0});
     aDroite(sousCentre);
-    label(sousCentre, "", 24, Color::white());
+    addLabel(sousCentre, "", 24, Color::white());
     face->_IsConnectedCenter = sousCentre;
     GameObject* dessous = rect(fb, "_ConnectedUnder", {188, 36}, {-117.4f, -25.4f});
     aDroite(dessous);
-    label(dessous, "", 20, Color::white(), false);
+    addLabel(dessous, "", 20, Color::white(), false);
     face->_isConnectedUnder = dessous;
     return fb;
 }
@@ -269,17 +243,17 @@ void HomeScene::Build() {
     portrait->SetActive(false);
     GameObject* paysage = stretched(root, "ui_paysage");
 
-    image(stretched(paysage, "Fond_L"), "bg/screen", rgb(48, 84, 160));
-    image(stretched(paysage, "Fond_P"), "bg/screen", rgb(40, 88, 150));
+    addImage(stretched(paysage, "Fond_L"), "bg/screen", rgb(48, 84, 160));
+    addImage(stretched(paysage, "Fond_P"), "bg/screen", rgb(40, 88, 150));
     GameObject* groupe = colonne(paysage);
     GameObject* carrousel = rect(paysage, "carousel_notifs", {440, 170}, {-90, 0});
-    ancrer(carrousel, {0.5f, 0}, {0.5f, 0});
+    anchorAt(carrousel, {0.5f, 0}, {0.5f, 0});
     CarouselNotifs::Construire(*carrousel);
 
     // The help link, under the Play button.
     GameObject* aide = rect(paysage, "LienAide", {520, 50}, {0, 232});
-    ancrer(aide, {0.5f, 0}, {0.5f, 0.5f});
-    auto* lien = label(aide,
+    anchorAt(aide, {0.5f, 0}, {0.5f, 0.5f});
+    auto* lien = addLabel(aide,
                        "<link=" + std::string(ViewManager::LinkAide) + "><u>" +
                            ModelTexte::GetTexte(ModelTexte::HOME_LIEN_AIDE).value_or("") + "</u></link>",
                        30, rgb(255, 235, 140), false);
@@ -289,11 +263,11 @@ void HomeScene::Build() {
     GameObject* fb = boutonSocial(paysage);
 
     GameObject* menuBouton = rect(paysage, "Button Menu", {110, 110}, {76, -72});
-    ancrer(menuBouton, {0, 1}, {0.5f, 0.5f});
+    anchorAt(menuBouton, {0, 1}, {0.5f, 0.5f});
     sousCanvas(menuBouton, HomeView::ORDRE_MENU);
     boutonBase(menuBouton, "Bouton_Base", {104, 104}, {}, BoutonColors::ORANGE, BoutonIcones::MENU, 0);
     GameObject* flecheMsg = rect(menuBouton, "Fleche", {90, 90}, {0, -115});
-    image(flecheMsg, ArtCatalog::iconSprite(BoutonIcones::FLECHE_HAUT));
+    addImage(flecheMsg, ArtCatalog::iconSprite(BoutonIcones::FLECHE_HAUT));
     flecheMsg->SetActive(false);
 
     // The focus overlay: shown by the hints, it dims the screen and says why.
@@ -302,17 +276,17 @@ void HomeScene::Build() {
     auto* gf = focus->addComponent<CanvasGroup>();
     gf->setAlpha(0);
     gf->setBlocksRaycasts(false);
-    image(stretched(focus, "Voile"), "ui/white", {0.05f, 0.02f, 0.12f, 0.72f})->setRaycastTarget(false);
+    addImage(stretched(focus, "Voile"), "ui/white", {0.05f, 0.02f, 0.12f, 0.72f})->setRaycastTarget(false);
     GameObject* cadre = rect(focus, "Texte", {560, 150}, {0, 120});
-    image(cadre, "panel/tooltip")->setRaycastTarget(false);
+    addImage(cadre, "panel/tooltip")->setRaycastTarget(false);
     GameObject* msg = stretched(cadre, "Msg");
     RectTransform::of(*msg).setOffsetMin({24, 14});
     RectTransform::of(*msg).setOffsetMax({-24, -14});
-    label(msg, "", 32, Color::white());
+    addLabel(msg, "", 32, Color::white());
 
     // Taps on the uncovered home close the menu.
     GameObject* voileMenu = stretched(paysage, "OverlayMenu");
-    auto* vm = image(voileMenu, "ui/white", {0, 0, 0, 0.25f});
+    auto* vm = addImage(voileMenu, "ui/white", {0, 0, 0, 0.25f});
     voileMenu->addComponent<platform::ui::Button>()->setTargetGraphic(vm);
     voileMenu->SetActive(false);
     menuDefilant(paysage, voileMenu);

@@ -22,6 +22,7 @@ using platform::ui::Color;
 using platform::ui::RectTransform;
 using platform::ui::RichTextLabel;
 using platform::ui::Vec2;
+using SceneBuilding::inset;
 using SceneBuilding::rect;
 using SceneBuilding::rgb;
 using SceneBuilding::stretched;
@@ -30,50 +31,15 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
+// Its labels shrink in ranges of their own rather than to 60 %.
 RichTextLabel* label(GameObject* o, float min, float max, Color color, bool wrap,
                      const std::string& material = "BubCyrilic_OutlineShadow") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setFontSize(max);
-    l->setColor(color);
-    l->setAlignment(platform::TextAlign::Center);
-    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    // Every text keeps inside its box: it shrinks before it overflows.
-    l->setAutoSize(true);
-    l->setFontSizeRange(min, max);
-    l->setWordWrap(wrap);
-    return l;
-}
-
-void inset(GameObject* o, float x, float y) {
-    auto& r = RectTransform::of(*o);
-    r.setOffsetMin({x, y});
-    r.setOffsetMax({-x, -y});
+    return SceneBuilding::fitSizes(SceneBuilding::addLabel(o, "", max, color, wrap, material), min, max, wrap);
 }
 
 GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, int couleur) {
-    GameObject* o = rect(parent, name, size, pos);
-    auto* shadow = SceneBuilding::addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    shadow->setRaycastTarget(false);
-    auto* skin = SceneBuilding::addImage(stretched(o, "Image"), "ui/white");
-    auto* icon = rect(o, "Icon", {60, 60}, {})->addComponent<platform::ui::Image>();
-    icon->setRaycastTarget(false);
-    icon->rectTransform().setAnchors({0, 0.5f}, {0, 0.5f});
-    GameObject* textObj = stretched(o, "Text");
-    label(textObj, size.y * 0.24f, size.y * 0.4f, Color::white(), false, "BubCyrilic_Butons");
-    GameObject* zone = rect(o, "ClickZone", size, {});
-    auto* button = o->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &skin->gameObject();
-    b->icon = &icon->gameObject();
-    b->text = textObj;
-    b->click_zone = zone;
-    b->shadowImg = shadow;
-    b->shadow = &shadow->rectTransform();
-    b->color = couleur;
-    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
+    GameObject* o = SceneBuilding::dialogButton(parent, name, size, pos, false);
+    o->getComponent<BoutonBase>()->color = couleur;
     return o;
 }
 

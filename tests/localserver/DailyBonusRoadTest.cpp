@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,16 +17,11 @@
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_Base.h"
-#include "net/PHP_Login_Mobile_V2.h"
 #include "net/ParamServeur.h"
 #include "net/PingUtility.h"
 #include "net/RetourServeur.h"
-#include "net/Settings.h"
-#include "net/ShellEchange.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/SavedPreferences.h"
 #include "social/ModelSocial.h"
-#include "support/EngineFixture.h"
+#include "localserver/support/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -52,63 +46,21 @@ TEST(DailyBonusActionsTest, ABonusIsCreditedOncePerOfferAndDay) {
     EXPECT_EQ(DailyBonusActions::balances(p), (platform::Json{{"gem", 15}, {"fric", 3}, {"jetons", 2}}));
 }
 
-class DailyBonusRoadTest : public testing_support::EngineFixture {
+class DailyBonusRoadTest : public RoadFixture {
 protected:
-    static inline long long heure = 1'800'000'000;
-
-    DailyBonusRoadTest() {
-        donnees = std::filesystem::temp_directory_path() / ("zf-bonus-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(donnees);
+    DailyBonusRoadTest() : RoadFixture("device-bonus") {
+        donnees = scratch("bonus-road");
         std::filesystem::create_directories(donnees / "data");
         demarrer(ZF_LOCALSERVER_FIXTURES);
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
-        ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
-            [this](const ShellEchange::Dialogue&) { ++dialogs; });
-    }
-    ~DailyBonusRoadTest() override {
-        ModelPrincipal::Init();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::error_code ec;
-        std::filesystem::remove_all(donnees, ec);
+        connectClient({.countDialogs = true});
     }
     void demarrer(const std::filesystem::path& fixtures) {
-        if (server) server->stop();
         ServerOptions options;
         options.quiet = true;
         options.clock = [] { return heure; };
         options.dataDir = donnees / "data";
         options.fixtures = fixtures;
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        started = server->start(&error);
-        EXPECT_TRUE(started) << error;
+        startServer(options);
     }
     // The server again, on a copy of the fixtures offering this bonus.
     void bonusDuJour(const platform::Json& bonus) {
@@ -122,31 +74,6 @@ protected:
         std::ofstream(copie / "home.json", std::ios::trunc) << platform::toCompactJson(home);
         demarrer(copie);
         ParamServeur::SetURLBase(server->baseUrl());
-    }
-    void frame(double dt) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
-    }
-    bool exchange(const std::shared_ptr<PHP_Base>& request, double dt = 0) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
-        const auto before = resets.size();
-        const int dialogsBefore = dialogs;
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        for (int i = 0; i < 4000 && !*answered && resets.size() == before && dialogs == dialogsBefore; ++i) frame(dt);
-        return *answered;
-    }
-    void Login() {
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-bonus";
-        if (ModelJoueur::IDJoueur > 0) login->no_joueur = static_cast<int>(ModelJoueur::IDJoueur);
-        ASSERT_TRUE(exchange(login));
-    }
-    void StartUp() {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        Login();
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
     }
     std::size_t claims() const {
         std::size_t n = 0;
@@ -163,13 +90,7 @@ protected:
         server->faults().add(rule);
     }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    bool started = false;
-    std::shared_ptr<platform::CurlHttpClient> http;
     std::filesystem::path donnees;
-    std::vector<std::int32_t> resets;
-    int dialogs = 0;
 };
 
 TEST_F(DailyBonusRoadTest, TheClaimCreditsTheBonusOnceAndTheNextLoginThatDayHasNone) {

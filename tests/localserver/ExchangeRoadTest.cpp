@@ -5,127 +5,36 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameServer.h"
-#include "app/WWWLoader.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_Base.h"
-#include "net/PHP_Login_Mobile_V2.h"
 #include "net/PHP_Match3_Init.h"
 #include "net/ParamServeur.h"
-#include "net/PingUtility.h"
 #include "net/RetourServeur.h"
-#include "net/Settings.h"
-#include "net/ShellEchange.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/PersistentData.h"
-#include "platform/SavedPreferences.h"
-#include "support/EngineFixture.h"
+#include "localserver/support/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
 
-class ExchangeRoadTest : public testing_support::EngineFixture {
+class ExchangeRoadTest : public RoadFixture {
 protected:
-    ExchangeRoadTest() {
+    ExchangeRoadTest() : RoadFixture("device-exchange") {
         // The server first: it reads the endpoint table at start and puts it back.
         ServerOptions options;
         options.quiet = true;
         options.hangLimitMs = 5000;
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        started = server->start(&error);
-        EXPECT_TRUE(started) << error;
-
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        // The login reply reloads the language's texts: they come from the
-        // server too, through a scratch cache (a failed load would disconnect).
-        cache = std::filesystem::temp_directory_path() / ("zf-exchange-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(cache);
-        platform::PersistentData::setFolder(cache.string());
-        WWWLoader::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+        startServer(options);
+        connectClient({.textCache = true, .countDialogs = true});
         ModelPartieMatch3::Clear();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
-        ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
-            [this](const ShellEchange::Dialogue&) { ++dialogs; });
     }
-
-    ~ExchangeRoadTest() override {
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
-        platform::PersistentData::resetFolder();
-        std::error_code ec;
-        std::filesystem::remove_all(cache, ec);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelPartieMatch3::Clear();
-        ModelJoueur::Init();
-        ModelPrincipal::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();  // its kept-alive connections close before the server stops
-        server->stop();
-    }
-
-    void frame(double dt) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
-    }
-    bool pumpUntil(const std::function<bool()>& done, double dt = 0, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(dt);
-        }
-        return done();
-    }
-
-    // Sends through the exchange and runs frames until its callback or a failure.
-    bool exchange(const std::shared_ptr<PHP_Base>& request, double dt = 0) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_data =
-            platform::Delegate<const platform::Json&>::lambda([answered](const platform::Json&) { *answered = true; });
-        const auto failuresBefore = resets.size();
-        const int dialogsBefore = dialogs;
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        pumpUntil([&] { return *answered || resets.size() > failuresBefore || dialogs > dialogsBefore; }, dt);
-        return *answered;
-    }
-
-    // INIT and LOGIN_V2 in start-up mode, then what the shell does once the texts are in.
-    void startUp() {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-exchange";
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
-    }
+    ~ExchangeRoadTest() override { ModelPartieMatch3::Clear(); }
 
     void arm(const std::string& kind, const std::string& extra = {}) {
         // Armed in-process: what a test would post to the control endpoint.
@@ -138,19 +47,11 @@ protected:
         if (kind == "retry" && !extra.empty()) rule.remaining = 1;
         server->faults().add(rule);
     }
-
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    bool started = false;
-    std::shared_ptr<platform::CurlHttpClient> http;
-    std::filesystem::path cache;
-    std::vector<std::int32_t> resets;
-    int dialogs = 0;
 };
 
 TEST_F(ExchangeRoadTest, InitLoginAndLevelDisplayFillTheModels) {
     ASSERT_TRUE(started);
-    startUp();
+    StartUp();
     EXPECT_TRUE(resets.empty());
     EXPECT_GT(ModelJoueur::IDJoueur, 0);
     EXPECT_EQ(ModelJoueur::NbGems, 50);
@@ -180,7 +81,7 @@ class ExchangeFaultTest : public ExchangeRoadTest, public ::testing::WithParamIn
 
 TEST_P(ExchangeFaultTest, EachSwitchEndsInItsResultCode) {
     ASSERT_TRUE(started);
-    startUp();
+    StartUp();
     const FaultCase& c = GetParam();
     arm(c.kind, c.extra);
     const bool answered = exchange(std::make_shared<PHP_Match3_Init>(), c.dt);

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,17 +16,10 @@
 #include "home/ModelMessages.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
-#include "net/ModelPrincipal.h"
 #include "net/PHP_Base.h"
 #include "net/PHP_GetMessages.h"
 #include "net/PHP_Login_Mobile_V2.h"
-#include "net/ParamServeur.h"
-#include "net/PingUtility.h"
-#include "net/Settings.h"
-#include "net/ShellEchange.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/SavedPreferences.h"
-#include "support/EngineFixture.h"
+#include "localserver/support/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -42,12 +34,11 @@ constexpr const char* kMails = R"({"mails":[
   {"sujet":"Lu","heure_gain":"03/12 12:00","etat":0,"contenu":"Corps trois"}]
  SWITCHES})";
 
-class MailRoadTest : public testing_support::EngineFixture {
+class MailRoadTest : public RoadFixture {
 protected:
+    MailRoadTest() : RoadFixture("device-mail") {}
     void Demarrer(const std::string& interrupteurs = "") {
-        racine = fs::temp_directory_path() / ("zf-mail-road-" + std::to_string(::getpid()));
-        fs::remove_all(racine);
-        fs::create_directories(racine);
+        racine = scratch("mail-road");
         fs::copy(ZF_LOCALSERVER_FIXTURES, racine / "fixtures", fs::copy_options::recursive);
         {
             std::ofstream(racine / "fixtures" / "home.json") << R"({"mail": 1})";
@@ -58,83 +49,25 @@ protected:
         ServerOptions options;
         options.quiet = true;
         options.fixtures = racine / "fixtures";
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-        platform::setSavedPreferences(&prefs);
+        ASSERT_TRUE(startServer(options));
         // The loading screen carries the input-blocking overlay.
         ScreenLoader::ResetForTesting();
         ShellTemplates::Register(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+        connectClient({});
         ActionEnvoiMessage::ResetForTesting();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-mail";
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
+        StartUp();
     }
     ~MailRoadTest() override {
         ScreenLoader::ResetForTesting();
         ActionEnvoiMessage::ResetForTesting();
-        ModelPrincipal::Init();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        if (server) server->stop();
-        std::error_code ec;
-        fs::remove_all(racine, ec);
     }
 
-    void frame() {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(0);
-    }
-    bool pumpUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
-    }
     // Every request of the queue answered.
     void Calme() {
         pumpUntil([] { return ControllerExternalData::_queue.empty() && !ControllerExternalData::_actionEnCours; });
         frame();
-    }
-    bool exchange(const std::shared_ptr<PHP_Base>& request) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_data =
-            platform::Delegate<const platform::Json&>::lambda([answered](const platform::Json&) { *answered = true; });
-        const auto before = resets.size();
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        pumpUntil([&] { return *answered || resets.size() > before; });
-        return *answered;
     }
     void Liste() {
         auto r = std::make_shared<PHP_GetMessages>();
@@ -185,11 +118,7 @@ protected:
         return *recus;
     }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    std::shared_ptr<platform::CurlHttpClient> http;
     fs::path racine;
-    std::vector<std::int32_t> resets;
 };
 
 TEST_F(MailRoadTest, OpeningsFetchThenMarkReadAndTheUnreadCountFollows) {
