@@ -7,6 +7,8 @@
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
 #include "social/ModelFB.h"
+#include "social/ModelGainSpin.h"
+#include "social/ModelParamsSpin.h"
 #include "platform/JsonAccess.h"
 
 using platform::Json;
@@ -36,6 +38,15 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
         });
     }
 
+    // The poll and the collection of received tokens carry balances, not gains.
+    if (const Json* delta = ExtensionsDico::GetDictionary(o, "delta_joueur");
+        delta && dem != "jackpot_affiche" && dem != "jackpot_lu") {
+        // Applied after the draw above, which it groups the gains by.
+        const std::int32_t c = ExtensionsDico::GetInt(delta, "champi", 0), g = ExtensionsDico::GetInt(delta, "gem", 0),
+                           j = ExtensionsDico::GetInt(delta, "jeton", 0), t = ExtensionsDico::GetInt(delta, "tirelire", 0);
+        w.Ajouter([c, g, j, t] { ModelGainSpin::SetGains(c, g, j, t); });
+    }
+
     if (const Json* dj = ExtensionsDico::GetDictionary(o, "data_joueur")) {
         if (const Json* v = platform::jsonMember(dj, "jeton")) w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
         w.Entier(dj, "tirelire", ModelJoueur::Tirelire);
@@ -45,6 +56,9 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
     } else if (const Json* v = platform::jsonMember(o, "jeton")) {
         w.Ajouter([n = TypeFromServer::GetInt(v)] { SetNbJetons(n); });
     }
+
+    if (const Json* p = ExtensionsDico::GetDictionary(o, "param_jackpot"))
+        w.Ajouter([rows = ModelParamsSpin::Lire(*p)] { ModelParamsSpin::params_spin = rows; });
 
     if (const Json* l = ExtensionsDico::GetList(o, "demande_invit"))
         w.Ajouter([v = EcrituresDifferees::Textes(*l)] { demande_invite = v; });
@@ -83,4 +97,7 @@ void ModelSocial::Reset() {
     demande_invite.clear();
     recu_invite.clear();
     next_reponse = 0;
+    ModelGainSpin::gains.reset();
+    ModelGainSpin::reset();
+    ModelParamsSpin::params_spin.clear();
 }

@@ -12,6 +12,14 @@
 // requests, the hub button and the share offered for helping friends.
 class ModelSocial {
 public:
+    // The slot machine's symbols; a draw is one of them per reel, left to right.
+    static constexpr std::int32_t PHP_GEM = 1;
+    static constexpr std::int32_t PHP_CHAMPI = 2;
+    static constexpr std::int32_t PHP_JETON = 3;
+    static constexpr std::int32_t PHP_COCHON_ROSE = 4;
+    // Pays the piggy bank only when all three reels show it.
+    static constexpr std::int32_t PHP_COCHON_DORE = 5;
+
     static inline std::int32_t max_jetons = 0;
     // State of the hub button; above 0 when the hub is offered.
     static inline std::int32_t affichage_bouton = 0;

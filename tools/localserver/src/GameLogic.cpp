@@ -250,6 +250,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
     if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
     addHomeParts(login, *player, isNew);
+    social_.addLoginParts(login);
     // The start-up switch's messages go after the home ones, and its promotion wins.
     addStartupPopups(login, r.body["heure"]);
     return r;
@@ -691,6 +692,30 @@ ActionReply GameLogic::sendMessages(const ActionRequest& request) {
     const std::string ligne = mail_.sendMessage(player->idj, request, r.body["messagerie"]);
     if (log_) log_(ligne);
     return r;
+}
+
+ActionReply GameLogic::social(const ActionRequest& request) {
+    std::lock_guard lock(mutex_);
+    auto player = playerOf(request);
+    if (!player) return missingSession();
+    ActionReply r;
+    r.serviceKey = "service_jackpot";
+    r.idKey = "xml_id";
+    r.body["service_jackpot"] = social_.answer(request, *player, clock_());
+    players_.put(*player);
+    const Json& s = r.body["service_jackpot"];
+    log_("SOCIAL " + request.text("cas") + (s.contains("tirage") ? " draw " + s["tirage"].dump() : ""));
+    return r;
+}
+
+void GameLogic::scriptSocialDraw(std::optional<SocialHubActions::Draw> draw) {
+    std::lock_guard lock(mutex_);
+    social_.script(draw);
+}
+
+void GameLogic::seedSocialDraws(std::uint64_t seed) {
+    std::lock_guard lock(mutex_);
+    social_.seed(seed);
 }
 
 std::vector<MailActions::Envoi> GameLogic::sentMails() const {

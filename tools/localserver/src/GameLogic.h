@@ -12,6 +12,7 @@
 #include "DailyBonusActions.h"
 #include "Fixtures.h"
 #include "MailActions.h"
+#include "SocialHubActions.h"
 #include "PlayerStore.h"
 #include "platform/Json.h"
 
@@ -66,6 +67,11 @@ public:
     ActionReply getMessages(const ActionRequest& request);
     ActionReply sendMessages(const ActionRequest& request);
     std::vector<MailActions::Envoi> sentMails() const;
+    // The social hub and its slot machine (SOCIAL, SocialHubActions); a scripted
+    // draw of none answers a spin without one.
+    ActionReply social(const ActionRequest& request);
+    void scriptSocialDraw(std::optional<SocialHubActions::Draw> draw);
+    void seedSocialDraws(std::uint64_t seed);
 
     // The account link (CONNECT_FB_MOBILE, ConnectFBActions.cpp): the token
     // must be the graph's for "fb_id"; outcome 3 credits the gems offered.
@@ -131,6 +137,7 @@ private:
     std::string connectMode_;
     std::map<long long, std::string> fbLinks_;         // idj -> Facebook id, this run only
     MailActions mail_{fixtures_};
+    SocialHubActions social_;
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;

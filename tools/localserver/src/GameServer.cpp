@@ -326,6 +326,7 @@ void GameServer::installRoutes() {
         {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
+        {A::SOCIAL, [&g](const ActionRequest& r) { return g.social(r); }},
         {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},
     };
     for (auto& [path, route] : routes_) {
@@ -717,6 +718,29 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             return;
         }
         cave_->setMode(mode);
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "social_draw") {
+        // "draw" = "1,3,1" queues that draw, "none" a spin reply without one; "seed" reseeds.
+        if (const std::string seed = valueOf(form, "seed"); !seed.empty()) {
+            logic_->seedSocialDraws(std::strtoull(seed.c_str(), nullptr, 10));
+        }
+        const std::string draw = valueOf(form, "draw");
+        if (draw == "none") {
+            logic_->scriptSocialDraw(std::nullopt);
+        } else if (!draw.empty()) {
+            SocialHubActions::Draw d{};
+            int n = 0;
+            bool ok = draw.size() == 5 && draw[1] == ',' && draw[3] == ',';
+            for (std::size_t i = 0; ok && i < 5; i += 2, ++n) {
+                ok = draw[i] >= '1' && draw[i] <= '5';
+                if (ok) d[n] = draw[i] - '0';
+            }
+            if (!ok) {
+                res.status = 400;
+                return;
+            }
+            logic_->scriptSocialDraw(d);
+        }
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "clear") {
         faults_.clear();

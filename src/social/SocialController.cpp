@@ -1,0 +1,189 @@
+#include "social/SocialController.h"
+
+#include "app/GameController.h"
+#include "app/SFXManager.h"
+#include "app/ViewManager.h"
+#include "foundation/Logger.h"
+#include "foundation/SetTimeout.h"
+#include "match3/model/ModelChampisM3.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/ModelTexte.h"
+#include "net/PHP_Social_Init.h"
+#include "net/PHP_Social_LanceSpin.h"
+#include "net/RetourServeur.h"
+#include "social/ModelGainSpin.h"
+#include "social/ModelSocial.h"
+
+using platform::Callback;
+
+namespace {
+constexpr int TEXTE_TITRE_PLUS_DE_JETONS = 1645;
+constexpr int TEXTE_PLUS_DE_JETONS = 1646;
+constexpr int TEXTE_DEMANDER_JETONS = 1431;
+
+std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
+}  // namespace
+
+void SocialController::RazDrapeaux() {
+    _firstPopupDemande = true;
+    _hasPopupDemande = false;
+    _popupDemandeDismissed = false;
+    _hasPopupReception = false;
+    _isSpinning = false;
+}
+
+void SocialController::Init(SocialVue* vue, std::weak_ptr<const void> vivant) {
+    RazDrapeaux();
+    vue_ = vue;
+    vivant_ = std::move(vivant);
+}
+
+SocialVue* SocialController::Vue() { return vivant_.expired() ? nullptr : vue_; }
+
+void SocialController::Start() {
+    RazDrapeaux();
+    MajComplete();
+}
+
+void SocialController::Maj() {
+    auto r = std::make_shared<PHP_Social_Init>();
+    r->callback_empty = Callback::bindStatic<&SocialController::MajComplete>();
+    ControllerExternalData::SendAction(std::move(r), false);
+}
+
+void SocialController::MajComplete() {
+    auto* v = Vue();
+    if (!v) return;
+    // During a spin the counters must not run ahead of the reels.
+    if (!_isSpinning) {
+        v->UpdateView();
+        _checkDemandes();
+    }
+    SetTimeout::Add(Callback::bindStatic<&SocialController::Maj>(), DELAI_MAJ);
+}
+
+void SocialController::Reset() {
+    if (auto* v = Vue()) v->Reset();
+    vue_ = nullptr;
+    vivant_.reset();
+    SetTimeout::Remove(Callback::bindStatic<&SocialController::Maj>());
+    // A spin reply after the hub is gone finds nothing spinning.
+    _isSpinning = false;
+}
+
+void SocialController::SpinClick() {
+    auto* v = Vue();
+    if (!v) return;
+    if (_isSpinning) {
+        v->DisableBoutons();
+        return;
+    }
+    if (ModelSocial::NbJetons() <= 0) {
+        _showNoMoreJetons();
+        return;
+    }
+    _isSpinning = true;
+    ModelSocial::SetNbJetons(ModelSocial::NbJetons() - 1);
+    v->DisableBoutons();
+    v->UpdateView();
+    v->StartRouleaux();
+    auto r = std::make_shared<PHP_Social_LanceSpin>();
+    r->callback_empty = Callback::bindStatic<&SocialController::_retourSpin>();
+    ControllerExternalData::SendAction(std::move(r), false);
+}
+
+void SocialController::_retourSpin() {
+    auto* v = Vue();
+    if (!v) {
+        _isSpinning = false;
+        return;
+    }
+    if (!ModelSocial::tirage) {
+        // The token spent on the phone stays spent: the server holds the count.
+        Logger::LogError("pas de tirage !");
+        GameController::ResetGameFromError(RetourServeur::DECO);
+        return;
+    }
+    const auto& t = *ModelSocial::tirage;
+    v->StopRouleaux(t[0], t[1], t[2]);
+}
+
+void SocialController::SpinEnd() {
+    if (!Vue()) return;
+    const auto& gains = ModelGainSpin::gains;
+    // Deltas that no symbol on the reels shows end as no gain.
+    if (!ModelGainSpin::hasGain() || !gains || gains->empty()) {
+        AllAnimGainsComplete();
+        return;
+    }
+    LanceAnimeGain(gains->front(), gains->size() == 1, 0);
+}
+
+void SocialController::LanceAnimeGain(const GainSpin& gain, bool last, std::int32_t i) {
+    auto* v = Vue();
+    if (!v) return;
+    v->StartGain(gain.position, gain.GetGainString(), gain.ico,
+                 platform::Delegate<std::int32_t>::bindStatic<&SocialController::AnimeGainComplete>(), last, i);
+}
+
+void SocialController::AnimeGainComplete(std::int32_t i) {
+    auto* v = Vue();
+    const auto& gains = ModelGainSpin::gains;
+    if (!v || !gains || i < 0 || static_cast<std::size_t>(i) >= gains->size()) return;
+    const GainSpin& g = (*gains)[static_cast<std::size_t>(i)];
+    switch (g.ico) {
+        case ModelSocial::PHP_GEM: v->SetGems(ModelJoueur::NbGems); break;
+        case ModelSocial::PHP_CHAMPI: v->SetChampis(ModelChampisM3::quantite); break;
+        case ModelSocial::PHP_JETON: v->SetJetons(ModelSocial::NbJetons()); break;
+        case ModelSocial::PHP_COCHON_ROSE:
+        case ModelSocial::PHP_COCHON_DORE: v->SetTirelire(ModelJoueur::Tirelire); break;
+        default:
+            Logger::LogError("gain inconu", g.ico);
+            GameController::ResetGameFromError(RetourServeur::DECO);
+            return;
+    }
+    const auto suivant = static_cast<std::size_t>(i) + 1;
+    if (suivant < gains->size())
+        LanceAnimeGain((*gains)[suivant], gains->size() == suivant + 1, static_cast<std::int32_t>(suivant));
+    else
+        AllAnimGainsComplete();
+}
+
+void SocialController::AllAnimGainsComplete() {
+    _isSpinning = false;
+    auto* v = Vue();
+    if (!v) return;
+    v->UpdateView();
+    v->EnableBoutons();
+    _checkDemandes();
+}
+
+void SocialController::AfficheDemandeJetons() {
+    // The friend picker for token requests comes with the app requests.
+    Logger::Log("SocialController: token request picker not available");
+}
+
+void SocialController::AfficheAideSocial() {
+    // The help pop-up comes with the token request pop-ups.
+    Logger::Log("SocialController: help pop-up not available");
+}
+
+void SocialController::_showNoMoreJetons() {
+    ViewManager::AffichePopupSTD(texte(TEXTE_TITRE_PLUS_DE_JETONS), texte(TEXTE_PLUS_DE_JETONS), texte(TEXTE_DEMANDER_JETONS),
+                                 Callback::bindStatic<&SocialController::AfficheDemandeJetons>(), false, {}, false,
+                                 SFXManager::SonsSFX::PopupSTD, true, false);
+}
+
+void SocialController::_checkDemandes() {
+    // The request and reception pop-ups come with their own feature; until
+    // then the check only says what it would open.
+    if (!ModelSocial::recu_invite.empty()) Logger::Log("SocialController: received tokens", ModelSocial::recu_invite.size());
+    if (ModelSocial::demande_invite.empty()) return;
+    if (!_firstPopupDemande &&
+        (ModelPrincipal::GetTempsRestantTo(ModelSocial::next_reponse) > 0 || _popupDemandeDismissed))
+        return;
+    _firstPopupDemande = false;
+    Logger::Log("SocialController: token requests", ModelSocial::demande_invite.size());
+}

@@ -1,0 +1,283 @@
+// The social hub's controller against the local game server through the real
+// exchange, on the hand-driven clock: the poll every 10 s, the spin spending
+// its token on the phone, the reels told the server's draw, the gains one at
+// a time, a late reply after the hub went, and a spin reply without a draw.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/GameController.h"
+#include "foundation/SetTimeout.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PHP_Login_Mobile_V2.h"
+#include "net/PHP_Social_Init.h"
+#include "net/ParamServeur.h"
+#include "net/PingUtility.h"
+#include "net/RetourServeur.h"
+#include "net/Settings.h"
+#include "net/ShellEchange.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/SavedPreferences.h"
+#include "platform/Trackable.h"
+#include "social/ModelGainSpin.h"
+#include "social/ModelSocial.h"
+#include "social/SocialController.h"
+#include "support/EngineFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+using platform::Json;
+
+// The hub screen as the controller sees it: what it was told, with the token
+// count the refreshes read.
+class VueEnregistree : public SocialVue, public platform::Trackable {
+public:
+    std::vector<std::string> appels;
+    std::vector<int> jetonsAuxMaj;
+    platform::Delegate<std::int32_t> finGain;
+    std::vector<std::int32_t> positions;
+    std::string texteGain;
+
+    void UpdateView() override {
+        appels.push_back("UpdateView");
+        jetonsAuxMaj.push_back(ModelSocial::NbJetons());
+    }
+    void DisableBoutons() override { appels.push_back("DisableBoutons"); }
+    void EnableBoutons() override { appels.push_back("EnableBoutons"); }
+    void SetChampis(std::int32_t v) override { appels.push_back("SetChampis " + std::to_string(v)); }
+    void SetGems(std::int32_t v) override { appels.push_back("SetGems " + std::to_string(v)); }
+    void SetJetons(std::int32_t v) override { appels.push_back("SetJetons " + std::to_string(v)); }
+    void SetTirelire(std::int32_t v) override { appels.push_back("SetTirelire " + std::to_string(v)); }
+    void StartRouleaux() override { appels.push_back("StartRouleaux"); }
+    void StopRouleaux(std::int32_t a, std::int32_t b, std::int32_t c) override {
+        appels.push_back("StopRouleaux " + std::to_string(a) + std::to_string(b) + std::to_string(c));
+    }
+    void StartGain(const std::vector<std::int32_t>& p, const std::string& gain, std::int32_t symbol,
+                   platform::Delegate<std::int32_t> onComplete, bool isEnd, std::int32_t i) override {
+        appels.push_back("StartGain " + std::to_string(symbol) + (isEnd ? " fin " : " ") + std::to_string(i));
+        positions = p;
+        texteGain = gain;
+        finGain = std::move(onComplete);
+    }
+    void Reset() override { appels.push_back("Reset"); }
+
+    bool a(const std::string& appel) const { return std::find(appels.begin(), appels.end(), appel) != appels.end(); }
+};
+
+class SocialHubRoadTest : public testing_support::EngineFixture {
+protected:
+    static inline long long heure = 1'800'000'000;
+
+    SocialHubRoadTest() {
+        donnees = std::filesystem::temp_directory_path() / ("zf-hub-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(donnees);
+        std::filesystem::create_directories(donnees / "data");
+        ServerOptions options;
+        options.quiet = true;
+        options.clock = [] { return heure; };
+        options.dataDir = donnees / "data";
+        server = std::make_unique<GameServer>(options);
+        std::string error;
+        EXPECT_TRUE(server->start(&error)) << error;
+        platform::setSavedPreferences(&prefs);
+        Settings::SetAutoriserHttpLoopback(true);
+        ParamServeur::RestaurerValeursIntegrees();
+        ParamServeur::SetURLBase(server->baseUrl());
+        http = std::make_shared<platform::CurlHttpClient>();
+        platform::installHttpPolling(engine(), http);
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(http);
+        ControllerExternalData::ModeInit = true;
+        ControllerExternalData::LoginReady = false;
+        PHP_Base::static_session.reset();
+        ModelPrincipal::Init();
+        ModelJoueur::Init();
+        SocialController::Reset();
+        ShellEchange::ResetGameFromError =
+            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
+        GameController::OnResetGameFromError =
+            platform::Delegate<RetourServeur>::lambda([this](RetourServeur c) { resets.push_back(static_cast<int>(c)); });
+    }
+    ~SocialHubRoadTest() override {
+        SocialController::Reset();
+        GameController::OnResetGameFromError = {};
+        ModelPrincipal::Init();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(nullptr);
+        ControllerExternalData::LoginReady = false;
+        ControllerExternalData::ModeInit = true;
+        ShellEchange::Reinitialiser();
+        Settings::SetAutoriserHttpLoopback(false);
+        ParamServeur::RestaurerValeursIntegrees();
+        PHP_Base::static_session.reset();
+        ModelJoueur::Init();
+        platform::setSavedPreferences(nullptr);
+        http.reset();
+        server->stop();
+        std::error_code ec;
+        std::filesystem::remove_all(donnees, ec);
+    }
+    void frame(double dt) {
+        if (http->inFlight() > 0) http->waitForActivity(2);
+        engine().step(dt);
+    }
+    bool exchange(const std::shared_ptr<PHP_Base>& request) {
+        auto answered = std::make_shared<bool>(false);
+        request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
+        EXPECT_TRUE(ControllerExternalData::SendAction(request));
+        for (int i = 0; i < 4000 && !*answered; ++i) frame(0);
+        return *answered;
+    }
+    // Start-up, the player's tokens, then the entry poll and the hub screen.
+    void Entrer(int jetons) {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+        auto login = std::make_shared<PHP_Login_Mobile_V2>();
+        login->UID = "device-hub";
+        ASSERT_TRUE(exchange(login));
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+        server->logic()->changePlayer(*PHP_Base::static_session, [jetons](PlayerState& p) { p.tokens = jetons; });
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Social_Init>()));
+        vue = std::make_unique<VueEnregistree>();
+        SocialController::Init(vue.get(), vue->lifeToken());
+        SocialController::Start();
+    }
+    void script(const std::string& draw) {
+        std::string base = server->baseUrl();
+        base.pop_back();
+        auto res = httplib::Client(base).Post("/__control/social_draw", httplib::Params{{"draw", draw}});
+        ASSERT_TRUE(res);
+        ASSERT_EQ(res->status, 200);
+    }
+    std::size_t envois(const std::string& cas) const {
+        std::size_t n = 0;
+        for (const auto& r : server->requests()) {
+            if (r.action != "SOCIAL") continue;
+            std::string c;
+            for (const auto& champ : r.form.Champs())
+                if (champ.nom == "cas") c = champ.valeur;
+            if (c.empty() && r.payload.is_object() && r.payload.contains("cas") && r.payload["cas"].is_string())
+                c = r.payload["cas"].get<std::string>();
+            n += c == cas;
+        }
+        return n;
+    }
+    void attendre(const std::string& appel, double dt = 0) {
+        for (int i = 0; i < 4000 && !vue->a(appel); ++i) frame(dt);
+        ASSERT_TRUE(vue->a(appel)) << appel;
+    }
+
+    platform::MemoryPreferences prefs;
+    std::unique_ptr<GameServer> server;
+    std::shared_ptr<platform::CurlHttpClient> http;
+    std::filesystem::path donnees;
+    std::vector<std::int32_t> resets;
+    std::unique_ptr<VueEnregistree> vue;
+};
+
+TEST_F(SocialHubRoadTest, ASpinSpendsItsTokenAtOnceAndPaysEachGainInTurn) {
+    Entrer(1);
+    ASSERT_EQ(ModelSocial::NbJetons(), 1);
+    script("1,3,1");
+    SocialController::SpinClick();
+    EXPECT_EQ(ModelSocial::NbJetons(), 0) << "spent on the phone before the server answers";
+    ASSERT_FALSE(vue->jetonsAuxMaj.empty());
+    EXPECT_EQ(vue->jetonsAuxMaj.back(), 0);
+    EXPECT_TRUE(vue->a("StartRouleaux"));
+    SocialController::SpinClick();
+    attendre("StopRouleaux 131");
+    EXPECT_EQ(envois("jackpot_utilise"), 1u) << "a second tap sends nothing";
+
+    vue->appels.clear();
+    SocialController::SpinEnd();
+    ASSERT_EQ(vue->appels, (std::vector<std::string>{"StartGain 1 0"}));
+    EXPECT_EQ(vue->positions, (std::vector<std::int32_t>{0, 2}));
+    const int gems = ModelJoueur::NbGems;
+    vue->finGain(0);
+    ASSERT_EQ(vue->appels, (std::vector<std::string>{"StartGain 1 0", "SetGems " + std::to_string(gems), "StartGain 3 fin 1"}));
+    EXPECT_EQ(vue->positions, (std::vector<std::int32_t>{1}));
+    EXPECT_TRUE(SocialController::IsSpinning());
+    vue->finGain(1);
+    EXPECT_EQ(vue->appels.at(3), "SetJetons " + std::to_string(ModelSocial::NbJetons()));
+    EXPECT_EQ(vue->appels.at(4), "UpdateView");
+    EXPECT_EQ(vue->appels.at(5), "EnableBoutons");
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_GT(ModelSocial::NbJetons(), 0) << "the token the draw paid";
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(SocialHubRoadTest, PollsEveryTenSecondsShowNothingDuringASpinAndStopWithTheHub) {
+    Entrer(3);
+    const std::size_t entree = envois("jackpot_affiche");
+    for (int i = 0; i < 35 * 10; ++i) frame(0.1);
+    EXPECT_EQ(envois("jackpot_affiche") - entree, 3u) << "about one every 10 s over 35 s";
+
+    script("4,4,4");
+    SocialController::SpinClick();
+    attendre("StopRouleaux 444");
+    vue->appels.clear();
+    const std::size_t avant = envois("jackpot_affiche");
+    for (int i = 0; i < 120 && envois("jackpot_affiche") == avant; ++i) frame(0.1);
+    for (int i = 0; i < 20; ++i) frame(0.05);
+    ASSERT_GT(envois("jackpot_affiche"), avant) << "the polls go on during a spin";
+    EXPECT_TRUE(vue->appels.empty()) << "but change nothing on screen";
+    SocialController::SpinEnd();
+    vue->finGain(0);
+    EXPECT_TRUE(vue->a("SetTirelire " + std::to_string(ModelJoueur::Tirelire)));
+
+    // Leaving the hub: no poll leaves afterwards.
+    SocialController::Reset();
+    EXPECT_TRUE(vue->a("Reset"));
+    const std::size_t fin = envois("jackpot_affiche");
+    for (int i = 0; i < 30 * 10; ++i) frame(0.1);
+    EXPECT_EQ(envois("jackpot_affiche"), fin);
+}
+
+TEST_F(SocialHubRoadTest, ALateSpinReplyAndAReplyWithoutADraw) {
+    Entrer(2);
+    script("2,2,1");
+    SocialController::SpinClick();
+    // The hub goes while the request is out: the reply finds no screen.
+    SocialController::Reset();
+    vue.reset();
+    for (int i = 0; i < 400 && envois("jackpot_utilise") == 0; ++i) frame(0);
+    for (int i = 0; i < 50; ++i) frame(0.02);
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_TRUE(resets.empty());
+
+    vue = std::make_unique<VueEnregistree>();
+    SocialController::Init(vue.get(), vue->lifeToken());
+    SocialController::Start();
+    script("none");
+    SocialController::SpinClick();
+    for (int i = 0; i < 4000 && resets.empty(); ++i) frame(0);
+    ASSERT_FALSE(resets.empty());
+    EXPECT_EQ(resets.front(), static_cast<int>(RetourServeur::DECO));
+    for (const auto& a : vue->appels) EXPECT_NE(a.rfind("StopRouleaux", 0), 0u) << a;
+}
+
+TEST_F(SocialHubRoadTest, NoTokenOpensTheDialogAndSendsNothing) {
+    Entrer(0);
+    ModelSocial::SetNbJetons(0);
+    SocialController::SpinClick();
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_FALSE(vue->a("StartRouleaux"));
+    for (int i = 0; i < 20; ++i) frame(0.05);
+    EXPECT_EQ(envois("jackpot_utilise"), 0u);
+}
+
+}  // namespace
+}  // namespace localserver::testing
