@@ -57,7 +57,8 @@ std::string AbsCaverneCadeau::TexteJauge(const ModelCadeauCaverne& g) {
 }
 
 void AbsCaverneCadeau::Awake() {
-    if (auto* img = image.get()) ExtensionsMethods::SetAlpha(*img, 0);
+    // A gift without a picture shows the gift sign at once; the others fade in with theirs.
+    if (auto* img = image.get()) ExtensionsMethods::SetAlpha(*img, Data && Data->GetURL().empty() ? 1.f : 0.f);
     isAwake = true;
     // What the tile shows when it wakes is never celebrated: only a gift that
     // is locked at one refresh and not at a later one.

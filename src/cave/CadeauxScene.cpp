@@ -116,7 +116,7 @@ GameObject* tuile(GameObject* parent, const std::string& nom, AbsCaverneCadeau* 
     jo->setRaycastTarget(false);
     jo->gameObject().SetActive(false);
     auto* tj = label(stretched(jauge, "Texte"), 20, Color::white());
-    GameObject* bandeau = rect(o, "Bandeau", {176, 44}, {0, -50});
+    GameObject* bandeau = rect(o, "Bandeau", {176, 44}, {0, -14});
     image(bandeau, "panel/header");
     auto* tb = label(stretched(bandeau, "Texte"), 26, Color::white());
     bandeau->SetActive(false);
