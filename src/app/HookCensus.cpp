@@ -45,8 +45,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"Texte.FeedSources.language", "the share feeds"},
         // The music player: built, but no scene carries its component yet.
         {"ParamServeur.OnLongueursMusiques", "the music player on the boot scene (MusicManager)"},
-        // The home screen and the cave.
-        {"UiKitServices.CaverneCadeauxCloseAllPopUps", "the cave screen (CaverneCadeaux)"},
     };
     return liste;
 }

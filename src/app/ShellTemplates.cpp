@@ -14,6 +14,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
+#include "cave/CadeauxScene.h"
 #include "cave/CaveScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
@@ -256,7 +257,7 @@ bool placeholder(Scenes id) {
         case Scenes::Home: HomeScene::Build(); return true;
         // So has the level screen.
         case Scenes::Match3: Match3Scene::Build(); return true;
-        case Scenes::Cadeaux: placeholder<CadeauxView>(id, rgb(170, 110, 40)); return true;
+        case Scenes::Cadeaux: CadeauxScene::Build(); return true;
         case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
         case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;

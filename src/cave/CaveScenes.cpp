@@ -9,6 +9,8 @@
 #include "cave/AchatPPOffre.h"
 #include "cave/AchatPPView.h"
 #include "cave/CadeauxLockView.h"
+#include "cave/CadeauxScene.h"
+#include "cave/CaverneCadeaux.h"
 #include "cave/CaverneLockedCadeaux.h"
 #include "cave/CaverneLockedLayout.h"
 #include "cave/DataPopUp_Migration.h"
@@ -392,6 +394,12 @@ void CaveScenes::Register() {
     ScreenScenes::Register(Scenes::CadeauxLock, [] { BuildLocked(); });
     ScreenScenes::Register(Scenes::AchatPP, [] { BuildEchange(); });
     UiKitServices::Get().CaverneLockedCadeauxCloseAllIB = [] { CaverneLockedCadeaux::CloseAllIB(); };
+    ScreenScenes::Register(Scenes::Cadeaux, [] { CadeauxScene::Build(); });
+    UiKitServices::Get().CaverneCadeauxCloseAllPopUps = [] {
+        auto* g = CaverneCadeaux::Me.get();
+        if (g) g->CloseAllPopUps();
+        return g != nullptr;
+    };
 }
 
 void CaveScenes::RegisterPopUps() {

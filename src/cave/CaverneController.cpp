@@ -75,6 +75,16 @@ void CaverneController::CliqueCadeau(int id) {
     SFXManager::PlayFX(Son::BoutonAchat);
 }
 
+void CaverneController::CliqueCadeau(const std::shared_ptr<ModelCadeauCaverne>& cadeau) {
+    const auto& cat = ModelCaverne::cadeauxCaverne;
+    if (!cadeau || !cat) return;
+    for (std::size_t i = 0; i < cat->size(); ++i)
+        if ((*cat)[i] == cadeau) {
+            CliqueCadeau(static_cast<int>(i));
+            return;
+        }
+}
+
 void CaverneController::CadeauDebloquePP_ServeurComplete() {
     auto* v = Vue();
     if (!v) {

@@ -3,6 +3,8 @@
 
 #include "cave/CaverneVue.h"
 
+class ModelCadeauCaverne;
+
 // The two actions of the open cave screen: spending the piggy bank into the
 // gift gauges and unlocking a locked real gift with PP. Each sends one
 // request, lets the screen animate the reply, then gives the controls back.
@@ -16,6 +18,10 @@ public:
     static void DepenserTirelire();
     // A real gift tile's button: `id` is the gift's catalogue index.
     static void CliqueCadeau(int id);
+    // A tile's button: the tile names its gift, found in the catalogue by
+    // identity, so a grid that closed up over an empty slot never acts on
+    // another gift.
+    static void CliqueCadeau(const std::shared_ptr<ModelCadeauCaverne>& cadeau);
 
     static void DepenserTirelire_ServerComplete();
     static void DepenserTirelire_AnimeComplete();

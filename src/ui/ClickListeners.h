@@ -44,6 +44,7 @@ public:
     void RemoveClickListener(const platform::Callback& cb) { listeners_.Remove(cb); }
     void RemoveClickListener(const platform::Delegate<int>& cb) { listeners_.Remove(cb); }
     void RemoveClickListeners() { listeners_.Clear(); }
+    std::size_t ClickListenerCount() const { return listeners_.Count(); }
 
 protected:
     ClickListeners listeners_;

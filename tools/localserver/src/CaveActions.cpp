@@ -53,6 +53,21 @@ bool CaveActions::load(const std::string& folder, std::string* error) {
         return false;
     }
     fixture_ = std::move(*doc);
+    // cave_open.json, when switched on, opens every new player's cave on its own catalogue.
+    std::ifstream ouverte(folder + "/cave_open.json", std::ios::binary);
+    if (ouverte) {
+        std::stringstream t;
+        t << ouverte.rdbuf();
+        auto o = platform::parseJson(t.str());
+        if (!o || !o->is_object()) {
+            if (error) *error = "malformed fixture " + folder + "/cave_open.json";
+            return false;
+        }
+        if ((*o)["active"].is_boolean() && (*o)["active"].get<bool>()) {
+            fixture_["etat"] = "opened";
+            if ((*o)["cadeaux"].is_array()) fixture_["cadeaux"] = (*o)["cadeaux"];
+        }
+    }
     return true;
 }
 
