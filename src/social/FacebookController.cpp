@@ -276,6 +276,7 @@ void FacebookController::OnResetGame() {
     _askPermWarning.reset();
     _askPermGetFriends = false;
     _gateComplete = {};
+    _ResetInvites();
 }
 
 void FacebookController::OnHideUnity(bool isGameShown) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
+#include "social/Invite.h"
 #include "social/TypeFeed.h"
 
 // The game's side of the social network SDK, static only: the session (SDK
@@ -71,6 +73,20 @@ public:
     // --- received app requests
     static void DeleteRequests();
     static void ForceDeleteRequests();
+
+    // --- app requests (FacebookControllerInvites.cpp)
+    static constexpr int NB_AMIS_BY_INVITE_PAGE = 50;
+    // The picker flow after the Facebook gate: friends who play (with the
+    // new-friends entry first when afficheNonJoueurs), or the new-friends
+    // dialog alone; onComplete(true) when a request went out.
+    static void InviteAmis(TypeInvite typeInvite, std::optional<std::string> data, bool afficheJoueurs,
+                           bool afficheNonJoueurs, platform::Delegate<bool> onComplete);
+    // One app request to those ids (joined with ","), after the gate; requests
+    // arriving while one is sent wait and go out in order.
+    static void SendInvites(TypeInvite typeInvite, std::optional<std::string> data, const std::string& listeJoueurs,
+                            platform::Delegate<bool> complete);
+    // The SDK's dialog for friends who do not play.
+    static void InviteNewFriends();
 
     // --- shares (FacebookControllerFeed.cpp)
 
@@ -139,6 +155,33 @@ private:
     static inline platform::Delegate<bool> _inviteComplete;
 
     // app requests
+    static void _InviteAmisGate(bool ok);
+    static void _InviteAmis();
+    static void _FilterFriends();
+    static void _FiltreInviteReceived();
+    static void _ShowFriendList();
+    static void _InviteNewFriendsFromDialog();
+    static void _EndFlowNothingSent();
+    static void _SendFBInvites(const std::string& friendlist);
+    static void _SendInvitesGate(bool ok);
+    static void _SendInvites(TypeInvite typeInvite, std::string data, std::string listeJoueurs,
+                             platform::Delegate<bool> complete);
+    static void _SendInviteResult(const platform::SocialResult& r);
+    static void _FlowInviteComplete(int nb_sent);
+    static void _ResetInvites();
+    static inline TypeInvite _currentTypeInvite = TypeInvite::TYPE_VIE;
+    static inline std::string _currentData;
+    static inline bool _showPlayers = false;
+    static inline bool _showNonPlayers = false;
+    static inline std::optional<std::vector<std::string>> _currentInvite;
+    // An SDK app-request dialog is open (also the new-friends one, which has no ids).
+    static inline bool _inviteDialogOpen = false;
+    static inline std::deque<Invite> _inviteQueue;
+    // Waiting for the gate: the picker flow asked, and direct sends in order.
+    static inline std::optional<Invite> _pickerAsked;
+    static inline bool _pickerAskedPlayers = false, _pickerAskedNonPlayers = false;
+    static inline std::deque<Invite> _gateInvites;
+    static inline int _paggingInvitableFriends = -1;
     static void _requestsListed(const platform::SocialResult& r);
     static inline bool _requestsDeleted = false;
 

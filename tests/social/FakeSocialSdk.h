@@ -86,9 +86,26 @@ public:
         if (auto j = platform::parseJson(body); j && j->is_object()) r.resultDictionary = *j;
         if (g.done) g.done(r);
     }
-    void AppRequest(const platform::SocialAppRequest&, platform::Delegate<const platform::SocialResult&>) override {
+    void AppRequest(const platform::SocialAppRequest& r,
+                    platform::Delegate<const platform::SocialResult&> done) override {
         calls.push_back("app_request");
+        appRequests.push_back({r, std::move(done)});
     }
+    // The oldest open app-request dialog answers with that raw text (decoded when an object).
+    void answerAppRequest(const std::string& body, const std::string& error = "") {
+        auto a = std::move(appRequests.front());
+        appRequests.pop_front();
+        platform::SocialResult r;
+        r.rawResult = body;
+        r.error = error;
+        if (auto j = platform::parseJson(body); j && j->is_object()) r.resultDictionary = *j;
+        if (a.done) a.done(r);
+    }
+    struct AppRequestAsked {
+        platform::SocialAppRequest request;
+        platform::Delegate<const platform::SocialResult&> done;
+    };
+    std::deque<AppRequestAsked> appRequests;
     void ShareLink(const std::string&, platform::Delegate<const platform::SocialResult&>) override {
         calls.push_back("share");
     }
