@@ -301,8 +301,9 @@ void SocialSdkStandIn::AppRequest(const SocialAppRequest& request, Delegate<cons
     });
 }
 
-void SocialSdkStandIn::ShareLink(const std::string&, Delegate<const SocialResult&> done) {
-    dialog("share", [done](const std::string& a) {
+void SocialSdkStandIn::ShareLink(const std::string& contentUrl, Delegate<const SocialResult&> done) {
+    // The address is the post: the record keeps it whole.
+    dialog("share " + contentUrl, [done](const std::string& a) {
         SocialResult r;
         if (a == "cancel") {
             r.cancelled = true;

@@ -277,6 +277,7 @@ void FacebookController::OnResetGame() {
     _askPermGetFriends = false;
     _gateComplete = {};
     _ResetInvites();
+    _ResetFeeds();
 }
 
 void FacebookController::OnHideUnity(bool isGameShown) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,12 @@
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
+#include "social/Feed.h"
 #include "social/Invite.h"
+#include "social/ModelFBFeed.h"
 #include "social/TypeFeed.h"
+
+struct DataPopUp;
 
 // The game's side of the social network SDK, static only: the session (SDK
 // start, login with its read permissions, the profile, logout, app links),
@@ -182,6 +187,30 @@ private:
     static inline bool _pickerAskedPlayers = false, _pickerAskedNonPlayers = false;
     static inline std::deque<Invite> _gateInvites;
     static inline int _paggingInvitableFriends = -1;
+    // shares
+    enum class EtapeFeed { Aucune, Offre, Gate, Partage, Rapport, Gain, Animation };
+    static void ShowPrePopupSiBesoin();
+    static void _FeedOffreOui();
+    static void _FeedOffreNon();
+    static void _FeedGate(bool ok);
+    static void _FeedShareResult(const platform::SocialResult& r);
+    static void _EnvoiFeedAuServeurComplete();
+    static void _FeedRewardButton();
+    static void _FeedGainComplete();
+    static void _FeedFlowComplete(bool success);
+    static void _FeedWatch();
+    static void _ResetFeeds();
+    static void surveillerDialogueFeed();
+    static inline std::optional<ModelFBFeed> _feedActu;
+    static inline platform::Delegate<bool> _feedCompleteAction;
+    static inline TypeFeed _currentFeedType = TypeFeed::AUCUN;
+    static inline bool _showPrePopup = false;
+    static inline std::vector<std::string> _currentFeedReplace, _currentFeedBy;
+    static inline std::deque<::Feed> _feedQueue;
+    static inline EtapeFeed _feedEtape = EtapeFeed::Aucune;
+    // The offer or reward dialog: gone without its button, the share ends false.
+    static inline std::weak_ptr<DataPopUp> _feedDialogue;
+
     static void _requestsListed(const platform::SocialResult& r);
     static inline bool _requestsDeleted = false;
 

@@ -329,7 +329,7 @@ void FacebookController::_FlowInviteComplete(int nb_sent) {
     if (_inviteDialogOpen) return;  // the completion opened another dialog
     SharedObjects::Setinvitable_page(_paggingInvitableFriends);
     ScreenLoader::HideOverlay();
-    ActionEnCours = false;
+    if (!_feedActu) ActionEnCours = false;  // a share may be running too
 }
 
 void FacebookController::_ResetInvites() {

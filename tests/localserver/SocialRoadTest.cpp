@@ -38,6 +38,10 @@
 #include "platform/StandInDeviceServices.h"
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
+#include "social/ModelFBFeed.h"
+#include "social/ModelSocial.h"
+#include "foundation/Texte.h"
+#include <optional>
 #include "support/EngineFixture.h"
 
 namespace localserver::testing {
@@ -392,6 +396,54 @@ TEST_F(InviteRoadTest, TheLivesFilterHoldsWhoWasAskedAndACancelReportsNothing) {
     FC::InviteAmis(TypeInvite::TYPE_VIE, std::nullopt, true, true, {});
     ASSERT_TRUE(pumpUntil([&] { return !ModelFB::inviteFilter.empty(); })) << everything();
     EXPECT_EQ(ModelFB::inviteFilter, (std::vector<std::string>{"100006"}));
+}
+
+}  // namespace
+}  // namespace localserver::testing
+
+namespace localserver::testing {
+namespace {
+
+TEST_F(InviteRoadTest, AShareIsRewardedOnceADayForItsType) {
+    ParamServeur::URL_FB_FEED = server->baseUrl() + "feed?x=1";
+    ModelSocial::max_jetons = 1000;
+    ModelJoueur::IDFB = "100001";
+    auto partager = [&] {
+        std::optional<bool> fin;
+        FC::Feed(TypeFeed::FEED_HI_SCORE, platform::Delegate<bool>::lambda([&](bool ok) { fin = ok; }), {}, {},
+                 false);
+        EXPECT_TRUE(pumpUntil([&] {
+            auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+            if (d && d->boutons && !d->boutons->empty() && d->boutons->at(0).action) {
+                auto a = std::move(d->boutons->at(0).action);
+                a();  // the reward dialog's button
+            }
+            return fin.has_value();
+        })) << everything();
+        return fin.value_or(false);
+    };
+    EXPECT_TRUE(partager());
+    EXPECT_EQ(DeviceEventLog::Count("social.share " + server->baseUrl() +
+                                    "feed?x=1&cpidfb=100001&type=Hi_Score&name=" +
+                                    Texte::URLEncode(ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).name) +
+                                    "&picture=" +
+                                    Texte::URLEncode(ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).picture) +
+                                    "&caption=Zanfora&description=" +
+                                    Texte::URLEncode(
+                                        ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).description) +
+                                    " -> accept"),
+              1u)
+        << everything();
+    const int jetons = ModelSocial::NbJetons();
+    EXPECT_EQ(jetons, 1) << "the server's total after its grant";
+    EXPECT_EQ(ModelFBFeed::gain_jetons, 0);
+    // The same type again today: shared and reported, no reward.
+    EXPECT_TRUE(partager());
+    EXPECT_EQ(ModelSocial::NbJetons(), jetons);
+    std::size_t rapports = 0;
+    for (const auto& r : server->requests()) rapports += r.action == "FB_FEED";
+    EXPECT_EQ(rapports, 2u);
+    EXPECT_FALSE(FC::ActionEnCours);
 }
 
 }  // namespace

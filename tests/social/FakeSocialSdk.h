@@ -106,9 +106,24 @@ public:
         platform::Delegate<const platform::SocialResult&> done;
     };
     std::deque<AppRequestAsked> appRequests;
-    void ShareLink(const std::string&, platform::Delegate<const platform::SocialResult&>) override {
+    void ShareLink(const std::string& url, platform::Delegate<const platform::SocialResult&> done) override {
         calls.push_back("share");
+        shares.push_back({url, std::move(done)});
     }
+    // The oldest share dialog answers: posted, or cancelled.
+    void answerShare(bool cancel) {
+        auto s = std::move(shares.front());
+        shares.pop_front();
+        platform::SocialResult r;
+        r.cancelled = cancel;
+        if (!cancel) r.rawResult = R"({"postId":"1"})";
+        if (s.done) s.done(r);
+    }
+    struct ShareAsked {
+        std::string url;
+        platform::Delegate<const platform::SocialResult&> done;
+    };
+    std::deque<ShareAsked> shares;
     void GetAppLink(platform::Delegate<const platform::SocialAppLink&> d) override {
         calls.push_back("app_link");
         pendingLink = std::move(d);

@@ -124,6 +124,8 @@ bool GameServer::start(std::string* error) {
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
+    feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
+                                           [this](const std::string& line) { log_.line(line); });
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -326,7 +328,7 @@ void GameServer::installRoutes() {
         {A::FB_VIE, [this, &g](const ActionRequest& r) { return invites_->fbVie(r, g.playerOfSession(r.session)); }},
         {A::SOCIAL, [this, &g](const ActionRequest& r) { return invites_->social(r, g.playerOfSession(r.session)); }},
         {A::RANKING, [this, &g](const ActionRequest& r) { return invites_->ranking(r, g.playerOfSession(r.session)); }},
-        {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
+        {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
         {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},

@@ -20,6 +20,7 @@
 #include "ShopActions.h"
 #include "GraphRoutes.h"
 #include "InviteActions.h"
+#include "FeedActions.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
 #include "ServerLog.h"
@@ -126,6 +127,7 @@ private:
     std::unique_ptr<ShopActions> shop_;
     std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<InviteActions> invites_;
+    std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
