@@ -174,6 +174,10 @@ private:
     static void _SendInviteResult(const platform::SocialResult& r);
     static void _FlowInviteComplete(int nb_sent);
     static void _ResetInvites();
+    static void _PickerWatch();
+    // The picker's request: let go without an answer (a forced close, or a
+    // pop-up nobody shows), the flow ends with nothing sent.
+    static inline std::weak_ptr<DataPopUp> _pickerDialogue;
     static inline TypeInvite _currentTypeInvite = TypeInvite::TYPE_VIE;
     static inline std::string _currentData;
     static inline bool _showPlayers = false;

@@ -5,6 +5,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
+#include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelTexte.h"
@@ -158,9 +159,21 @@ void FacebookController::_ShowFriendList() {
         d->onClose = Callback::bindStatic<&FacebookController::_EndFlowNothingSent>();
         d->forceAffichage = true;
         d->showSame = true;
+        _pickerDialogue = d;
         PopUpsManager::InstancierPopUp(d);
+        SetTimeout::Remove(Callback::bindStatic<&FacebookController::_PickerWatch>());
+        SetTimeout::AddInterval(Callback::bindStatic<&FacebookController::_PickerWatch>(), 0.2f);
     }
     ScreenLoader::HideOverlay();
+}
+
+void FacebookController::_PickerWatch() {
+    if (!_pickerDialogue.expired()) return;
+    SetTimeout::Remove(Callback::bindStatic<&FacebookController::_PickerWatch>());
+    // Sent, the new-friends dialog or the close button moved the flow on already.
+    if (!ActionEnCours || _currentInvite || _inviteDialogOpen || _friendListWaiting) return;
+    Logger::Log("[FacebookController] friend picker closed without an answer");
+    _FlowInviteComplete(0);
 }
 
 void FacebookController::_InviteNewFriendsFromDialog() { InviteNewFriends(); }
@@ -333,6 +346,8 @@ void FacebookController::_FlowInviteComplete(int nb_sent) {
 }
 
 void FacebookController::_ResetInvites() {
+    SetTimeout::Remove(Callback::bindStatic<&FacebookController::_PickerWatch>());
+    _pickerDialogue.reset();
     _currentInvite.reset();
     _inviteDialogOpen = false;
     _inviteQueue.clear();

@@ -268,3 +268,23 @@ TEST(ModelFBRequestTest, TypesAndReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FacebookInvitesTest, AForcedCloseOfThePickerEndsTheFlowWithNothingSent) {
+    amis(3);
+    FC::InviteAmis(TypeInvite::TYPE_VIE, std::nullopt, true, true, note());
+    repondre();
+    run(0.1);
+    ASSERT_TRUE(picker());
+    PopUpsManager::CloseAllPopUp();
+    run(1);
+    EXPECT_EQ(fins, (std::vector<bool>{false}));
+    EXPECT_FALSE(FC::ActionEnCours);
+    EXPECT_TRUE(sdk->appRequests.empty());
+    // The next flow is not blocked.
+    FC::InviteAmis(TypeInvite::TYPE_VIE, std::nullopt, true, true, note());
+    EXPECT_EQ(nb(ActionsServeur::FB_VIE), 2u);
+}
+
+}  // namespace
