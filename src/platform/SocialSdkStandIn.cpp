@@ -256,24 +256,54 @@ void SocialSdkStandIn::Api(const std::string& path, SocialHttpMethod method, con
 
 void SocialSdkStandIn::AppRequest(const SocialAppRequest& request, Delegate<const SocialResult&> done) {
     const std::string qui = request.to.empty() ? "filter " + request.filter : "to " + joint(request.to);
-    dialog("app_request " + qui, [request, done](const std::string& a) {
+    std::weak_ptr<int> vivant = vie_;
+    dialog("app_request " + qui, [this, vivant, request, done](const std::string& a) {
         SocialResult r;
         if (a == "cancel") {
             r.cancelled = true;
             r.rawResult = R"({"cancelled":true})";
-        } else {
-            Json to = Json::array();
-            const std::size_t n = a == "partial" ? std::min<std::size_t>(1, request.to.size()) : request.to.size();
-            for (std::size_t i = 0; i < n; ++i) to.push_back(request.to[i]);
-            r.resultDictionary = Json{{"did_complete", true}, {"request", "1000000001"}, {"to", to}};
-            r.rawResult = r.resultDictionary.dump();
+            done(r);
+                return;
         }
-        done(r);
+        std::vector<std::string> to = request.to;
+        if (a == "partial" && to.size() > 1) to.resize(1);
+        auto& t = transport();
+        if (to.empty() || !t.http || t.base.empty() || !IsLoggedIn()) {
+            // The players the filter offers are unknown here: no "to" list then.
+            r.resultDictionary = Json{{"did_complete", true}, {"request", "1000000001"}};
+            if (!to.empty()) r.resultDictionary["to"] = to;
+            r.rawResult = r.resultDictionary.dump();
+            done(r);
+                return;
+        }
+        // Sent through the graph server, which lists it for each recipient.
+        HttpRequest req;
+        req.method = HttpMethod::PostForm;
+        req.url = t.base + "me/apprequests";
+        req.headers.push_back({"Authorization", "Bearer " + p_.socialToken});
+        req.form = {{"to", joint(to)}, {"title", request.title}, {"message", request.message}};
+        req.maxBodyBytes = 64 * 1024;
+        req.timeouts.totalSeconds = 20;
+        t.http->send(std::move(req), HttpCompletion::lambda([vivant, done](const HttpResponse& rep) {
+            if (vivant.expired()) return;
+            SocialResult r;
+            auto j = rep.outcome == HttpOutcome::Completed ? parseJson(rep.body) : std::nullopt;
+            if (!rep.ok() || !j || !j->is_object()) {
+                r.error = rep.error.empty() ? "HTTP " + std::to_string(rep.status) : rep.error;
+                done(r);
+                return;
+            }
+            r.resultDictionary = std::move(*j);
+            r.resultDictionary["did_complete"] = true;
+            r.rawResult = r.resultDictionary.dump();
+            done(r);
+        }));
     });
 }
 
-void SocialSdkStandIn::ShareLink(const std::string&, Delegate<const SocialResult&> done) {
-    dialog("share", [done](const std::string& a) {
+void SocialSdkStandIn::ShareLink(const std::string& contentUrl, Delegate<const SocialResult&> done) {
+    // The address is the post: the record keeps it whole.
+    dialog("share " + contentUrl, [done](const std::string& a) {
         SocialResult r;
         if (a == "cancel") {
             r.cancelled = true;

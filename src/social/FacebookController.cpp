@@ -276,6 +276,8 @@ void FacebookController::OnResetGame() {
     _askPermWarning.reset();
     _askPermGetFriends = false;
     _gateComplete = {};
+    _ResetInvites();
+    _ResetFeeds();
 }
 
 void FacebookController::OnHideUnity(bool isGameShown) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +9,12 @@
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
+#include "social/Feed.h"
+#include "social/Invite.h"
+#include "social/ModelFBFeed.h"
 #include "social/TypeFeed.h"
+
+struct DataPopUp;
 
 // The game's side of the social network SDK, static only: the session (SDK
 // start, login with its read permissions, the profile, logout, app links),
@@ -71,6 +78,20 @@ public:
     // --- received app requests
     static void DeleteRequests();
     static void ForceDeleteRequests();
+
+    // --- app requests (FacebookControllerInvites.cpp)
+    static constexpr int NB_AMIS_BY_INVITE_PAGE = 50;
+    // The picker flow after the Facebook gate: friends who play (with the
+    // new-friends entry first when afficheNonJoueurs), or the new-friends
+    // dialog alone; onComplete(true) when a request went out.
+    static void InviteAmis(TypeInvite typeInvite, std::optional<std::string> data, bool afficheJoueurs,
+                           bool afficheNonJoueurs, platform::Delegate<bool> onComplete);
+    // One app request to those ids (joined with ","), after the gate; requests
+    // arriving while one is sent wait and go out in order.
+    static void SendInvites(TypeInvite typeInvite, std::optional<std::string> data, const std::string& listeJoueurs,
+                            platform::Delegate<bool> complete);
+    // The SDK's dialog for friends who do not play.
+    static void InviteNewFriends();
 
     // --- shares (FacebookControllerFeed.cpp)
 
@@ -139,6 +160,61 @@ private:
     static inline platform::Delegate<bool> _inviteComplete;
 
     // app requests
+    static void _InviteAmisGate(bool ok);
+    static void _InviteAmis();
+    static void _FilterFriends();
+    static void _FiltreInviteReceived();
+    static void _ShowFriendList();
+    static void _InviteNewFriendsFromDialog();
+    static void _EndFlowNothingSent();
+    static void _SendFBInvites(const std::string& friendlist);
+    static void _SendInvitesGate(bool ok);
+    static void _SendInvites(TypeInvite typeInvite, std::string data, std::string listeJoueurs,
+                             platform::Delegate<bool> complete);
+    static void _SendInviteResult(const platform::SocialResult& r);
+    static void _FlowInviteComplete(int nb_sent);
+    static void _ResetInvites();
+    static void _PickerWatch();
+    // The picker's request: let go without an answer (a forced close, or a
+    // pop-up nobody shows), the flow ends with nothing sent.
+    static inline std::weak_ptr<DataPopUp> _pickerDialogue;
+    static inline TypeInvite _currentTypeInvite = TypeInvite::TYPE_VIE;
+    static inline std::string _currentData;
+    static inline bool _showPlayers = false;
+    static inline bool _showNonPlayers = false;
+    static inline std::optional<std::vector<std::string>> _currentInvite;
+    // An SDK app-request dialog is open (also the new-friends one, which has no ids).
+    static inline bool _inviteDialogOpen = false;
+    static inline std::deque<Invite> _inviteQueue;
+    // Waiting for the gate: the picker flow asked, and direct sends in order.
+    static inline std::optional<Invite> _pickerAsked;
+    static inline bool _pickerAskedPlayers = false, _pickerAskedNonPlayers = false;
+    static inline std::deque<Invite> _gateInvites;
+    static inline int _paggingInvitableFriends = -1;
+    // shares
+    enum class EtapeFeed { Aucune, Offre, Gate, Partage, Rapport, Gain, Animation };
+    static void ShowPrePopupSiBesoin();
+    static void _FeedOffreOui();
+    static void _FeedOffreNon();
+    static void _FeedGate(bool ok);
+    static void _FeedShareResult(const platform::SocialResult& r);
+    static void _EnvoiFeedAuServeurComplete();
+    static void _FeedRewardButton();
+    static void _FeedGainComplete();
+    static void _FeedFlowComplete(bool success);
+    static void _FeedWatch();
+    static void _ResetFeeds();
+    static void surveillerDialogueFeed();
+    static inline std::optional<ModelFBFeed> _feedActu;
+    static inline platform::Delegate<bool> _feedCompleteAction;
+    static inline TypeFeed _currentFeedType = TypeFeed::AUCUN;
+    static inline bool _showPrePopup = false;
+    static inline std::vector<std::string> _currentFeedReplace, _currentFeedBy;
+    static inline std::deque<::Feed> _feedQueue;
+    static inline EtapeFeed _feedEtape = EtapeFeed::Aucune;
+    // The offer or reward dialog: gone without its button, the share ends false.
+    static inline std::weak_ptr<DataPopUp> _feedDialogue;
+
     static void _requestsListed(const platform::SocialResult& r);
     static inline bool _requestsDeleted = false;
 

@@ -137,7 +137,7 @@ void FacebookController::_GetFriendsComplete() {
     auto complete = std::move(_completeGetFriends);
     _completeGetFriends = {};
     if (complete) complete(true);
-    // The app-request flow waiting for the list goes on in its own feature.
+    if (_friendListWaiting) _FilterFriends();
 }
 
 void FacebookController::_DismissGetFriends() {

@@ -38,6 +38,10 @@
 #include "platform/StandInDeviceServices.h"
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
+#include "social/ModelFBFeed.h"
+#include "social/ModelSocial.h"
+#include "foundation/Texte.h"
+#include <optional>
 #include "support/EngineFixture.h"
 
 namespace localserver::testing {
@@ -325,6 +329,121 @@ TEST_F(SocialRoadTest, AccountLinkOutcomesAndTheGems) {
     EXPECT_EQ(ModelFB::cas_connection, 0);
     EXPECT_TRUE(resets.empty());
     EXPECT_EQ(everything().find("local-token-100001"), std::string::npos) << "no token in any log";
+}
+
+}  // namespace
+}  // namespace localserver::testing
+
+namespace localserver::testing {
+namespace {
+
+// App requests through the stand-in's dialog and the graph, reported to the game server.
+class InviteRoadTest : public SocialRoadTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(started);
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        ShellTemplates::Register(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        frames(1);
+        StartUp();
+        connecter();
+        ModelJoueur::IsFBuser = true;
+        ASSERT_TRUE(pumpUntil([&] { return server->graph().requestsOf("100001").empty(); }));
+    }
+};
+
+TEST_F(InviteRoadTest, TwoSendsInARowAnswerInOrderAndReachTheirRecipients) {
+    std::vector<std::string> fins;
+    FC::SendInvites(TypeInvite::TYPE_VIE, std::nullopt, "100002,100003",
+                    platform::Delegate<bool>::lambda([&](bool ok) { fins.push_back(ok ? "vie" : "vie-non"); }));
+    FC::SendInvites(TypeInvite::TYPE_SPIN, std::nullopt, "100004",
+                    platform::Delegate<bool>::lambda([&](bool ok) { fins.push_back(ok ? "spin" : "spin-non"); }));
+    EXPECT_TRUE(FC::ActionEnCours);
+    ASSERT_TRUE(pumpUntil([&] { return fins.size() == 2 && !FC::ActionEnCours; })) << everything();
+    EXPECT_EQ(fins, (std::vector<std::string>{"vie", "spin"}));
+    // Each recipient finds it among its received requests, and the reports were kept for them.
+    for (const char* id : {"100002", "100003", "100004"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(server->graph().requestsOf(id).size(), 1u);
+        ASSERT_TRUE(pumpUntil([&] { return server->invites().receivedBy(id).size() == 1; })) << everything();
+        EXPECT_EQ(server->invites().receivedBy(id)[0].type, std::string(id) == "100004" ? 1 : 0);
+    }
+    EXPECT_EQ(DeviceEventLog::Count("social.app_request to 100002,100003 -> accept"), 1u);
+    EXPECT_EQ(DeviceEventLog::Count("social.app_request to 100004 -> accept"), 1u);
+    EXPECT_EQ(everything().find("local-token-100001"), std::string::npos) << "no token in any log";
+}
+
+TEST_F(InviteRoadTest, TheLivesFilterHoldsWhoWasAskedAndACancelReportsNothing) {
+    platform::SocialSdkStandIn::ScriptAnswers({"cancel"});
+    bool fin = true;
+    bool fini = false;
+    FC::SendInvites(TypeInvite::TYPE_VIE, std::nullopt, "100005",
+                    platform::Delegate<bool>::lambda([&](bool ok) { fin = ok, fini = true; }));
+    ASSERT_TRUE(pumpUntil([&] { return fini; }));
+    EXPECT_FALSE(fin);
+    EXPECT_TRUE(server->graph().requestsOf("100005").empty());
+    fini = false;
+    FC::SendInvites(TypeInvite::TYPE_VIE, std::nullopt, "100006",
+                    platform::Delegate<bool>::lambda([&](bool ok) { fin = ok, fini = true; }));
+    ASSERT_TRUE(pumpUntil([&] { return fini && !server->invites().receivedBy("100006").empty(); }));
+    EXPECT_TRUE(fin);
+    EXPECT_TRUE(server->invites().receivedBy("100005").empty());
+    // The lives picker asks the filter: the friend already asked is left out.
+    ModelFB::inviteFilter.clear();
+    FC::InviteAmis(TypeInvite::TYPE_VIE, std::nullopt, true, true, {});
+    ASSERT_TRUE(pumpUntil([&] { return !ModelFB::inviteFilter.empty(); })) << everything();
+    EXPECT_EQ(ModelFB::inviteFilter, (std::vector<std::string>{"100006"}));
+}
+
+}  // namespace
+}  // namespace localserver::testing
+
+namespace localserver::testing {
+namespace {
+
+TEST_F(InviteRoadTest, AShareIsRewardedOnceADayForItsType) {
+    ParamServeur::URL_FB_FEED = server->baseUrl() + "feed?x=1";
+    ModelSocial::max_jetons = 1000;
+    ModelJoueur::IDFB = "100001";
+    auto partager = [&] {
+        std::optional<bool> fin;
+        FC::Feed(TypeFeed::FEED_HI_SCORE, platform::Delegate<bool>::lambda([&](bool ok) { fin = ok; }), {}, {},
+                 false);
+        EXPECT_TRUE(pumpUntil([&] {
+            auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+            if (d && d->boutons && !d->boutons->empty() && d->boutons->at(0).action) {
+                auto a = std::move(d->boutons->at(0).action);
+                a();  // the reward dialog's button
+            }
+            return fin.has_value();
+        })) << everything();
+        return fin.value_or(false);
+    };
+    EXPECT_TRUE(partager());
+    EXPECT_EQ(DeviceEventLog::Count("social.share " + server->baseUrl() +
+                                    "feed?x=1&cpidfb=100001&type=Hi_Score&name=" +
+                                    Texte::URLEncode(ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).name) +
+                                    "&picture=" +
+                                    Texte::URLEncode(ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).picture) +
+                                    "&caption=Zanfora&description=" +
+                                    Texte::URLEncode(
+                                        ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).description) +
+                                    " -> accept"),
+              1u)
+        << everything();
+    const int jetons = ModelSocial::NbJetons();
+    EXPECT_EQ(jetons, 1) << "the server's total after its grant";
+    EXPECT_EQ(ModelFBFeed::gain_jetons, 0);
+    // The same type again today: shared and reported, no reward.
+    EXPECT_TRUE(partager());
+    EXPECT_EQ(ModelSocial::NbJetons(), jetons);
+    std::size_t rapports = 0;
+    for (const auto& r : server->requests()) rapports += r.action == "FB_FEED";
+    EXPECT_EQ(rapports, 2u);
+    EXPECT_FALSE(FC::ActionEnCours);
 }
 
 }  // namespace

@@ -86,12 +86,44 @@ public:
         if (auto j = platform::parseJson(body); j && j->is_object()) r.resultDictionary = *j;
         if (g.done) g.done(r);
     }
-    void AppRequest(const platform::SocialAppRequest&, platform::Delegate<const platform::SocialResult&>) override {
+    void AppRequest(const platform::SocialAppRequest& r,
+                    platform::Delegate<const platform::SocialResult&> done) override {
         calls.push_back("app_request");
+        appRequests.push_back({r, std::move(done)});
     }
-    void ShareLink(const std::string&, platform::Delegate<const platform::SocialResult&>) override {
+    // The oldest open app-request dialog answers with that raw text (decoded when an object).
+    void answerAppRequest(const std::string& body, const std::string& error = "") {
+        auto a = std::move(appRequests.front());
+        appRequests.pop_front();
+        platform::SocialResult r;
+        r.rawResult = body;
+        r.error = error;
+        if (auto j = platform::parseJson(body); j && j->is_object()) r.resultDictionary = *j;
+        if (a.done) a.done(r);
+    }
+    struct AppRequestAsked {
+        platform::SocialAppRequest request;
+        platform::Delegate<const platform::SocialResult&> done;
+    };
+    std::deque<AppRequestAsked> appRequests;
+    void ShareLink(const std::string& url, platform::Delegate<const platform::SocialResult&> done) override {
         calls.push_back("share");
+        shares.push_back({url, std::move(done)});
     }
+    // The oldest share dialog answers: posted, or cancelled.
+    void answerShare(bool cancel) {
+        auto s = std::move(shares.front());
+        shares.pop_front();
+        platform::SocialResult r;
+        r.cancelled = cancel;
+        if (!cancel) r.rawResult = R"({"postId":"1"})";
+        if (s.done) s.done(r);
+    }
+    struct ShareAsked {
+        std::string url;
+        platform::Delegate<const platform::SocialResult&> done;
+    };
+    std::deque<ShareAsked> shares;
     void GetAppLink(platform::Delegate<const platform::SocialAppLink&> d) override {
         calls.push_back("app_link");
         pendingLink = std::move(d);

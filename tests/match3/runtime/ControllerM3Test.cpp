@@ -8,6 +8,7 @@
 
 #include "LevelFixture.h"
 #include "app/DataPopUp_Aide2.h"
+#include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
@@ -158,9 +159,14 @@ TEST_F(ControllerM3Test, TheMovesEndPostsTheBiggestComboShareAndResumesPlay) {
     level->Swap(1, 2, 2, 2);
     ControllerM3::FeedCombo7 = true;
     ControllerM3::FeedCombo9 = true;
+    // The share is offered first; the player declines it.
+    auto offre = [] { return std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data); };
+    ASSERT_TRUE(engine().runUntil([&] { return offre() && offre()->boutons && offre()->boutons->size() == 2u; }, 10));
+    auto non = std::move(offre()->boutons->at(1).action);
+    non();
     ASSERT_TRUE(engine().runUntil([] { return !ControllerM3::InPause; }, 10));
-    EXPECT_TRUE(log().contains("share 8 not posted"));
-    EXPECT_FALSE(log().contains("share 6 not posted"));
+    EXPECT_TRUE(log().contains("share 8 asked"));
+    EXPECT_FALSE(log().contains("share 6 asked"));
     EXPECT_EQ(ControllerM3::FeedToDo, TypeFeed::AUCUN);
     EXPECT_FALSE(ControllerM3::FeedCombo7 || ControllerM3::FeedCombo9);
     // The board after the move is the plan to save.

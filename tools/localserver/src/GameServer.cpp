@@ -123,6 +123,9 @@ bool GameServer::start(std::string* error) {
     cave_ = std::make_unique<CaveActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
+    invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
+    feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
+                                           [this](const std::string& line) { log_.line(line); });
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -322,11 +325,17 @@ void GameServer::installRoutes() {
         {A::UPDATE_INFOS_PACKS_PAYMENTS, ack("offres_paiements", "xml_id", {{"free_offer", 0}, {"welcome_offer", 0}})},
         {A::GET_MESSAGES, [&g](const ActionRequest& r) { return g.getMessages(r); }},
         {A::SEND_MESSAGES, [&g](const ActionRequest& r) { return g.sendMessages(r); }},
-        {A::FB_VIE, ack("service_vie", "xml_id", {{"filtre", Json::array()}, {"feed", 0}, {"nb_cadeaux", 0}})},
-        {A::FB_FEED, ack("feed", "x", {{"gain_jeton", 0}, {"total_jeton", 0}})},
+        {A::FB_VIE, [this, &g](const ActionRequest& r) { return invites_->fbVie(r, g.playerOfSession(r.session)); }},
+        // SOCIAL serves two features: friends' requests ("filtre", "invite") and the hub's slot machine.
+        {A::SOCIAL,
+         [this, &g](const ActionRequest& r) {
+             if (InviteActions::isSocialCase(r.text("cas"))) return invites_->social(r, g.playerOfSession(r.session));
+             return g.social(r);
+         }},
+        {A::RANKING, [this, &g](const ActionRequest& r) { return invites_->ranking(r, g.playerOfSession(r.session)); }},
+        {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
-        {A::SOCIAL, [&g](const ActionRequest& r) { return g.social(r); }},
         {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},
     };
     for (auto& [path, route] : routes_) {

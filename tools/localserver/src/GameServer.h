@@ -19,6 +19,8 @@
 #include "GameLogic.h"
 #include "ShopActions.h"
 #include "GraphRoutes.h"
+#include "InviteActions.h"
+#include "FeedActions.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
 #include "ServerLog.h"
@@ -87,6 +89,7 @@ public:
     std::vector<std::string> reports() const;
     PlayerStore& players() { return *players_; }
     GraphRoutes& graph() { return graph_; }
+    InviteActions& invites() { return *invites_; }
 
     static bool isLoopbackHost(const std::string& host);
 
@@ -123,6 +126,8 @@ private:
     std::unique_ptr<GameLogic> logic_;
     std::unique_ptr<ShopActions> shop_;
     std::unique_ptr<CaveActions> cave_;
+    std::unique_ptr<InviteActions> invites_;
+    std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;

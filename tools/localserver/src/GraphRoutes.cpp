@@ -1,5 +1,6 @@
 #include "GraphRoutes.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -96,10 +97,15 @@ GraphReply GraphRoutes::handle(const std::string& method, const std::string& pat
         return {200, makePng(200, 200, static_cast<std::uint32_t>(std::hash<std::string>{}(id))), "image/png"};
     }
     bool suppression = method == "DELETE";
+    bool envoi = false;  // an app request sent from the dialog
     if (method == "POST") {
         auto m = params.find("method");
-        if (m == params.end() || m->second != "delete") return erreur(400, "unsupported method", 100);
-        suppression = true;
+        if (m != params.end() && m->second == "delete")
+            suppression = true;
+        else if (path == "me/apprequests")
+            envoi = true;
+        else
+            return erreur(400, "unsupported method", 100);
     } else if (method != "GET" && method != "DELETE") {
         return erreur(400, "unsupported method", 100);
     }
@@ -119,8 +125,30 @@ GraphReply GraphRoutes::handle(const std::string& method, const std::string& pat
     }
     if (path == "me/apprequests") {
         if (suppression) return erreur(400, "unsupported method", 100);
+        if (envoi) {
+            // Listed for each known recipient under "<request>_<recipient>", as the graph does.
+            const std::string numero = std::to_string(nextRequest_++);
+            Json to = Json::array();
+            const std::string liste = param("to");
+            std::size_t debut = 0;
+            while (debut <= liste.size() && to.size() < 50) {
+                const auto fin = std::min(liste.find(',', debut), liste.size());
+                const std::string id = liste.substr(debut, fin - debut);
+                debut = fin + 1;
+                if (!chiffres(id) || id == *moi || !users_.contains(id)) continue;
+                requests_[id].insert(numero + "_" + id);
+                senders_[numero + "_" + id] = *moi;
+                to.push_back(id);
+            }
+            if (to.empty()) return erreur(400, "no valid recipient", 100);
+            return json({{"request", numero}, {"to", to}});
+        }
         Json data = Json::array();
-        for (const auto& r : requests_[*moi]) data.push_back({{"id", r}});
+        for (const auto& r : requests_[*moi]) {
+            Json e = {{"id", r}};
+            if (auto f = senders_.find(r); f != senders_.end()) e["from"] = {{"id", f->second}};
+            data.push_back(std::move(e));
+        }
         return json({{"data", data}});
     }
     if (path == "me") {

@@ -18,7 +18,7 @@ struct GraphReply {
 
 // The social network's graph as the client's SDK stand-in reaches it, under
 // "graph/": the profile "me", its friends, a user by id, the received app
-// requests and their deletion, the revocation of permissions, and the users'
+// requests (also those the players send each other) and their deletion, the revocation of permissions, and the users'
 // avatars. Users, tokens, friends and requests come from fixtures/social.json
 // (optional); deletions last for the server's run. Thread-safe.
 class GraphRoutes {
@@ -42,6 +42,8 @@ private:
 
     platform::Json users_ = platform::Json::object();
     std::map<std::string, std::set<std::string>> requests_;  // user -> request ids
+    std::map<std::string, std::string> senders_;               // sent request id -> its sender
+    long long nextRequest_ = 2000000001;
     mutable std::mutex mutex_;
 };
 
