@@ -52,8 +52,12 @@ void ItemPopUpMessagerie::ouvrir() {
 }
 
 void ItemPopUpMessagerie::ContenuMessageOK(const std::string& body) {
-    PopUpMessagerie::InstanciePopupLireMessage(_message, body);
-    if (auto* liste = LaMessagerie.get()) liste->DisposeItems();
+    // Opening the reading pop-up may close the list and this row with it:
+    // what is needed afterwards is taken first.
+    const auto liste = LaMessagerie;
+    const auto message = _message;
+    PopUpMessagerie::InstanciePopupLireMessage(message, body);
+    if (auto* l = liste.get()) l->DisposeItems();
 }
 
 void ItemPopUpMessagerie::DisableBoutonLire() {

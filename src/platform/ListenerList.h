@@ -47,8 +47,9 @@ public:
         dropDead();
         const auto copy = listeners_;
         std::size_t called = 0;
+        // Nothing of the list is touched once a listener ran: one may have
+        // destroyed the list's owner. The dead go at the next dispatch.
         for (const auto& l : copy) called += l(a...) ? 1 : 0;
-        dropDead();
         return called;
     }
 

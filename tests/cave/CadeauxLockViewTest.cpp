@@ -130,8 +130,9 @@ TEST_F(CadeauxLockViewTest, ReadyAtHalfThePictures) {
         // Without a real gift the strip does not move (and nothing divides by zero).
         car->SetPosition(2.5f);
         engine().runFor(0.2, 0.02);
+        GameObject* conteneur = car->container.get();  // read before the carousel goes with o
+        engine().destroy(conteneur);
         engine().destroy(o);
-        engine().destroy(car->container.get());
         frames(1);
     }
 }
