@@ -78,8 +78,8 @@ GameObject* tuile(GameObject* parent, const std::string& name, Vec2 size, Vec2 p
 
 OffreFric* tuileFric(GameObject* parent, int i, Vec2 pos) {
     GameObject* o = tuile(parent, "Paiement" + std::to_string(i), {220, 250}, pos, Color::white());
-    auto* icone = SceneBuilding::addImage(rect(o, "Image", {110, 90}, {0, 40}), "icons/gem");
-    icone->setRaycastTarget(false);
+    // The pack's picture stands in as a large gem until the server's picture comes.
+    label(rect(o, "Image", {110, 90}, {0, 40}), 40, 72, Color::white(), false, "")->setText("<sprite=5>");
     auto* f = o->addComponent<OffreFric>();
     f->ID = i;
     f->txt_gems = label(rect(o, "Gems", {200, 70}, {0, -35}), 14, 28, rgb(60, 200, 255), true);

@@ -50,7 +50,7 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
     GameObject* o = rect(parent, name, size, pos);
     auto* shadow = SceneBuilding::addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
     shadow->setRaycastTarget(false);
-    auto* skin = SceneBuilding::addImage(stretched(o, "Image"), "ui/white");
+    auto* skin = SceneBuilding::addImage(stretched(o, "Image"), "ui/white", rgb(70, 170, 60));
     GameObject* textObj = stretched(o, "Text");
     *texte = label(textObj, size.y * 0.24f, size.y * 0.4f, Color::white(), false, "BubCyrilic_Butons");
     GameObject* zone = rect(o, "ClickZone", size, {});
@@ -80,8 +80,7 @@ void PopUp_PasAssezDeGems::Build(GameObject& root) {
     inset(titreObj, 30, 10);
     auto* titre = label(titreObj, 20, 40, Color::white(), false, "BubCyrilic_OutlineShadow");
 
-    auto* gem = SceneBuilding::addImage(rect(&root, "IconeGem", {110, 90}, {0, 90}), "icons/gem");
-    gem->setRaycastTarget(false);
+    label(rect(&root, "IconeGem", {110, 90}, {0, 90}), 40, 72, Color::white(), false, "")->setText("<sprite=5>");
     GameObject* bulle = rect(&root, "Bulle", {520, 120}, {0, -25});
     SceneBuilding::addImage(bulle, "ui/white", rgb(247, 229, 200));
     GameObject* bulleTexte = stretched(bulle, "Texte");
@@ -126,8 +125,8 @@ void PopUp_PasAssezDeGems::UpdateView() {
     if (auto* p = param_PasAssezDeGems.get()) {
         if (titre) titre->setText(p->titre);
         if (texte) texte->setText(p->texte);
-        if (texteRecharger) texteRecharger->setText(p->TexteRecharger);
         M3 = p->FromM3;
+        if (texteRecharger) texteRecharger->setText(p->TexteRecharger);
         if (auto* b = MyButtonGems ? MyButtonGems->getComponent<BoutonBase>() : nullptr)
             b->AddClickListener(Callback::bind<&PopUp_PasAssezDeGems::ActionRecharger>(this));
     }
