@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/HookCensus.h"
+#include "app/LocaleParser.h"
 #include "app/NavigationFixture.h"
 #include "app/ResetSteps.h"
 #include "home/DataPopUp_WelcomeAndFreeOffer.h"
@@ -61,6 +62,18 @@ TEST(WelcomeOffer, MissingPacksLeaveThePricesEmpty) {
     EXPECT_EQ(d->prix_promo, "");
     EXPECT_FALSE(d->showClose);
     EXPECT_EQ(d->ID, KindOfPopup::WelcomeAndFreeOffers);
+}
+
+TEST(WelcomeOffer, ThePacksLeftTextTakesTheSingularBelowTwo) {
+    LocaleParser::SetLocale(LocaleParser::Parse("<|>texte\n1984=Only {nb} packs left!\n<|>texte\n1985=Only {nb} pack left!\n"),
+                            "");
+    struct Cas {
+        int reste;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{1, "Only 1 pack left!"}, Cas{2, "Only 2 packs left!"}, Cas{0, "Only 0 pack left!"}})
+        EXPECT_EQ(DataPopUp_WelcomeAndFreeOffer::TexteReste(c.reste), c.texte) << c.reste;
+    LocaleParser::SetLocale({}, "");
 }
 
 class BoutiqueFlowTest : public NavigationFixture {
