@@ -128,6 +128,11 @@ void ComportementBoutique::achatWelcomeFini(bool ok) {
         BoutiqueView::AchatOKExternal(Callback::bindStatic<&ComportementBoutique::BoutiqueClosed>());
         return;
     }
+    // A purchase the player cancelled asks nothing more of him: the opening ends.
+    if (Boutique::DerniereRaisonEchec == platform::PurchaseFailure::UserCancelled) {
+        BoutiqueClosed();
+        return;
+    }
     ViewManager::AffichePopupSTD_NO_BTN(texte(ModelTexte::BOUTIQUE_ECHEC_TITRE), texte(ModelTexte::BOUTIQUE_ECHEC_TEXTE),
                                         true, Callback::bindStatic<&ComportementBoutique::BoutiqueClosed>(), false,
                                         Son::PopupSTD);
