@@ -1,4 +1,7 @@
 #include "app/AppBoot.h"
+#include "shop/BoutiqueView.h"
+#include "shop/ComportementBoutique.h"
+#include "shop/PopUp_PasAssezDeGems.h"
 
 #include "app/AppsFlyerIntegration.h"
 #include "app/InitAndroid.h"
@@ -243,6 +246,9 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
+    PopUp_PasAssezDeGems::Register();
+    ComportementBoutique::InstallHooks();
+    BoutiqueView::Instancier(engine);
     CreationTableau::InstallLevelHooks();
     ControllerM3::InstallLevelHooks();
     // The features' resets that exist so far; the others register as they land.
@@ -287,6 +293,7 @@ void AppBoot::ResetForTesting() {
     FacebookController::ResetForTesting();
     platform::SocialSdkStandIn::ResetForTesting();
     Boutique::ResetForTesting();
+    ComportementBoutique::ResetForTesting();
     AppsFlyerIntegration::ResetForTesting();
     ControllerExternalData::ResetForTesting();
     ControllerExternalData::SetIsDeco(false);

@@ -32,11 +32,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},
-        // The shop.
-        {"ShellServices.AfficherBoutique", "the shop (ComportementBoutique)"},
-        {"ShellServices.ReAfficherBoutique", "the shop (ComportementBoutique)"},
-        {"ShellServices.BoutiqueClosed", "the shop (Boutique)"},
-        {"ShellServices.ShowPasAssezGems", "the shop (PasAssezDeGems)"},
         // The social network and the rankings.
         {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},

@@ -151,6 +151,7 @@ bool Boutique::BuyConsumable(std::shared_ptr<ModelPaiement> p, platform::Delegat
         return false;
     }
     onPaiementComplete_ = std::move(onComplete);
+    DerniereRaisonEchec.reset();
     if (!p) {
         Logger::LogErrorToServer("[Boutique] BuyConsumable aucun paiement a acheter");
         echecAchat(nullptr, PurchaseFailure::Unknown);
@@ -305,6 +306,7 @@ void Boutique::OnPurchaseFailed(const StoreProduct* p, PurchaseFailure reason) {
 }
 
 void Boutique::echecAchat(const StoreProduct* p, PurchaseFailure reason) {
+    DerniereRaisonEchec = reason;
     bool message = reason != PurchaseFailure::UserCancelled;
     if (reason == PurchaseFailure::DuplicateTransaction) {
         // The earlier transaction of this product is paid: it is validated, never

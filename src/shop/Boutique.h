@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     static bool BuyConsumable(std::shared_ptr<ModelPaiement> paiement, platform::Delegate<bool> onComplete);
     // A store purchase has been started and not ended (the focus rule reads it).
     static inline bool AchatEnCours = false;
+    // Why the last purchase failed (none after a success): the shop asks
+    // nothing more of a player who cancelled.
+    static inline std::optional<platform::PurchaseFailure> DerniereRaisonEchec;
     // A game reset: the purchase under way, the waiting callbacks and the
     // validations are dropped; the next login validates what is still open.
     static void ResetBoutique();

@@ -17,6 +17,7 @@
 #include "app/ShellTemplates.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "shop/PopUp_PasAssezDeGems.h"
 #include "social/PopupConnectFB.h"
 #include "support/EngineFixture.h"
 
@@ -50,7 +51,8 @@ const std::vector<KindOfPopup> kTousLesTypes{
 const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dialogue_Invert,
                                          KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
-                                         KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne};
+                                         KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
+                                         KindOfPopup::PasAssezDeGems};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -61,7 +63,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::Activer_Objectif_From_Play, "home"},
     {KindOfPopup::Vies_Recues, "home"},
     {KindOfPopup::PopUpAchatVie, "home"},
-    {KindOfPopup::PasAssezDeGems, "home"},
     {KindOfPopup::Aide3, "home"},
     {KindOfPopup::CollecteInactive, "home"},
     {KindOfPopup::WelcomeAndFreeOffers, "home"},
@@ -88,6 +89,7 @@ protected:
         SFXManager::ResetForTesting();
         ShellTemplates::Register(engine());
         PopupConnectFB::Register();
+        PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

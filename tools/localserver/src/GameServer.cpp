@@ -315,6 +315,7 @@ void GameServer::installRoutes() {
         {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
         {A::GET_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->catalogue(r); }},
         {A::VALIDE_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->validate(r); }},
+        {A::ACHAT_FIDELITE, [this](const ActionRequest& r) { return shop_->fidelite(r); }},
         {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
         {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},

@@ -213,6 +213,11 @@ ActionReply ShopActions::validate(const ActionRequest& request) {
 
 void ShopActions::setMode(Mode mode, int count) {
     std::lock_guard lock(mutex_);
+    if (mode == Mode::FideliteRefus || mode == Mode::FideliteSansCas) {
+        fideliteMode_ = mode;
+        fideliteCount_ = count == 0 ? 1 : count;
+        return;
+    }
     mode_ = mode;
     modeCount_ = mode == Mode::Normal ? 0 : (count == 0 ? 1 : count);
 }
@@ -223,6 +228,8 @@ std::optional<ShopActions::Mode> ShopActions::modeFromName(const std::string& na
     if (name == "xml_id_zero") return Mode::ZeroId;
     if (name == "lost_reply") return Mode::LostReply;
     if (name == "refuse") return Mode::Refuse;
+    if (name == "fidelite_refus") return Mode::FideliteRefus;
+    if (name == "fidelite_sans_cas") return Mode::FideliteSansCas;
     return std::nullopt;
 }
 
@@ -238,6 +245,69 @@ std::vector<ShopActions::Entry> ShopActions::ledger() const {
     std::vector<Entry> l;
     for (const auto& [txn, e] : ledger_) l.push_back(e);
     return l;
+}
+
+}  // namespace localserver
+
+namespace localserver {
+
+void ShopActions::addCrowns(long long idj, int crowns) {
+    std::lock_guard lock(mutex_);
+    crowns_[idj] += crowns;
+    saveLocked();
+}
+
+ActionReply ShopActions::fidelite(const ActionRequest& request) {
+    ActionReply r = logic_.acknowledge(request, "achat_fidelite", "xml_id");
+    const auto idj = logic_.playerOfSession(request.session);
+    if (!idj) {
+        ActionReply deco;
+        deco.plainText = kSessionUnknown;
+        return deco;
+    }
+    const long long offre = request.integer("offre").value_or(-1);
+    std::lock_guard lock(mutex_);
+    Mode mode = Mode::Normal;
+    if (fideliteCount_ != 0) {
+        mode = fideliteMode_;
+        if (fideliteCount_ > 0 && --fideliteCount_ == 0) fideliteMode_ = Mode::Normal;
+    }
+    auto& s = r.body["achat_fidelite"];
+    const platform::Json* offres = catalogue_.contains("fidelite") && catalogue_["fidelite"].is_array()
+                                       ? &catalogue_["fidelite"]
+                                       : nullptr;
+    int cas = 2;
+    int gemsRecus = 0;
+    if (mode == Mode::FideliteRefus) {
+        cas = 2;
+    } else if (!offres || offre < 0 || offre >= static_cast<long long>(offres->size()) ||
+               !(*offres)[static_cast<std::size_t>(offre)].is_object()) {
+        cas = 2;  // no such offer
+    } else {
+        const auto& o = (*offres)[static_cast<std::size_t>(offre)];
+        const int points = o.value("points", 0);
+        const int gem = o.value("gem", 0);
+        int& couronnes = crowns_[*idj];
+        if (points <= 0 || couronnes < points) {
+            cas = 1;
+        } else {
+            couronnes -= points;
+            gemsRecus = gem;
+            cas = 0;
+            saveLocked();
+        }
+    }
+    int gems = 0;
+    if (auto pl = logic_.changePlayer(request.session, [&](PlayerState& p) { p.gems += gemsRecus; })) gems = pl->gems;
+    if (mode != Mode::FideliteSansCas) s["cas"] = cas;
+    if (cas == 0) {
+        s["nbPoints"] = crowns_[*idj];
+        s["nbGems"] = gems;
+        s["gem_recu"] = gemsRecus;
+    }
+    log_("[localserver] loyalty offer " + std::to_string(offre) + " cas " + std::to_string(cas) +
+         (mode == Mode::FideliteSansCas ? " (sent without cas)" : ""));
+    return r;
 }
 
 }  // namespace localserver

@@ -27,6 +27,9 @@ public:
         ZeroId,     // credited; the reply's "xml_id" is 0
         LostReply,  // credited; the reply is garbage
         Refuse,     // "FAIL" without looking at the receipt
+        // The next loyalty purchases instead of the validations:
+        FideliteRefus,    // "cas" 2, nothing traded
+        FideliteSansCas,  // traded; the reply has no "cas"
     };
     struct Entry {
         std::string txn;
@@ -45,6 +48,11 @@ public:
 
     ActionReply catalogue(const ActionRequest& request);
     ActionReply validate(const ActionRequest& request);
+    // ACHAT_FIDELITE: loyalty offer "offre" of the catalogue trades its crowns
+    // for its gems; "cas" 0 with the balances, 1 when the crowns are short.
+    ActionReply fidelite(const ActionRequest& request);
+    // Crowns given by hand (tests, scenarios).
+    void addCrowns(long long idj, int crowns);
 
     void setMode(Mode mode, int count = 1);
     static std::optional<Mode> modeFromName(const std::string& name);
@@ -67,6 +75,8 @@ private:
     std::map<long long, int> crowns_;
     Mode mode_ = Mode::Normal;
     int modeCount_ = 0;
+    Mode fideliteMode_ = Mode::Normal;
+    int fideliteCount_ = 0;
 };
 
 }  // namespace localserver

@@ -1,0 +1,364 @@
+#include "shop/BoutiqueView.h"
+
+#include <memory>
+#include <string>
+
+#include "app/GameController.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ViewManager.h"
+#include "foundation/SetTimeout.h"
+#include "foundation/Texte.h"
+#include "home/AnimeGainBonus.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelTexte.h"
+#include "net/PHP_AchatFidelite.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "shop/Boutique.h"
+#include "shop/BoutiqueLayout.h"
+#include "shop/ComportementBoutique.h"
+#include "shop/ModelPaiements.h"
+#include "shop/OffreFidelite.h"
+#include "shop/OffreFric.h"
+#include "ui/BoutonBase.h"
+#include "ui/BoutonColors.h"
+#include "ui/SceneBuilding.h"
+
+using platform::Callback;
+using platform::GameObject;
+using platform::tween::Ease;
+using platform::ui::Color;
+using platform::ui::RectTransform;
+using platform::ui::RichTextLabel;
+using platform::ui::Transform;
+using platform::ui::Vec2;
+using SceneBuilding::rect;
+using SceneBuilding::rgb;
+using SceneBuilding::stretched;
+using Son = SFXManager::SonsSFX;
+namespace tw = platform::tween;
+
+namespace {
+
+// Above the screens, below the pop-ups: the shop's dialogs show over it.
+constexpr int ORDRE_BOUTIQUE = 15;
+
+std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
+
+RichTextLabel* label(GameObject* o, float min, float max, Color color, bool wrap,
+                     const std::string& material = "BubCyrilic_OutlineShadow") {
+    auto* l = o->addComponent<RichTextLabel>();
+    l->setFontSize(max);
+    l->setColor(color);
+    l->setAlignment(platform::TextAlign::Center);
+    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
+    l->setMaterial(material);
+    l->setRaycastTarget(false);
+    l->setAutoSize(true);
+    l->setFontSizeRange(min, max);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+GameObject* tuile(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, Color fond) {
+    GameObject* o = rect(parent, name, size, pos);
+    SceneBuilding::addImage(o, "panel/popup", fond);
+    return o;
+}
+
+OffreFric* tuileFric(GameObject* parent, int i, Vec2 pos) {
+    GameObject* o = tuile(parent, "Paiement" + std::to_string(i), {220, 250}, pos, Color::white());
+    // The pack's picture stands in as a large gem until the server's picture comes.
+    label(rect(o, "Image", {110, 90}, {0, 40}), 40, 72, Color::white(), false, "")->setText("<sprite=5>");
+    auto* f = o->addComponent<OffreFric>();
+    f->ID = i;
+    f->txt_gems = label(rect(o, "Gems", {200, 70}, {0, -35}), 14, 28, rgb(60, 200, 255), true);
+    GameObject* prix = rect(o, "Prix", {180, 46}, {0, -95});
+    SceneBuilding::addImage(prix, "ui/white", rgb(70, 170, 60));
+    f->txt_prix = label(stretched(prix, "Texte"), 12, 24, Color::white(), false, "BubCyrilic_Butons");
+    GameObject* bandeau = rect(o, "BandeauPromo", {200, 36}, {0, 112});
+    SceneBuilding::addImage(bandeau, "ui/white", rgb(220, 40, 60));
+    f->bandeau_promo = bandeau;
+    f->bandeau_promo_txt = label(stretched(bandeau, "Texte"), 10, 20, Color::white(), false);
+    bandeau->SetActive(false);
+    return f;
+}
+
+OffreFidelite* tuileFidelite(GameObject* parent, int i, Vec2 pos) {
+    GameObject* o = tuile(parent, "Fidelite" + std::to_string(i), {200, 150}, pos, rgb(255, 236, 190));
+    auto* f = o->addComponent<OffreFidelite>();
+    f->ID = i;
+    f->txt_gems = label(rect(o, "Gems", {180, 60}, {0, 30}), 14, 30, rgb(60, 200, 255), false);
+    f->txt_couronnes = label(rect(o, "Couronnes", {180, 50}, {0, -35}), 12, 26, rgb(255, 210, 60), false);
+    return f;
+}
+
+}  // namespace
+
+BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
+    if (auto* v = Instance.get()) return v;
+    GameObject* root = engine.createObject(NOM);
+    engine.dontDestroyOnLoad(root);
+    root->addComponent<RectTransform>();
+    auto* canvas = root->addComponent<platform::ui::Canvas>();
+    canvas->setSortingOrder(ORDRE_BOUTIQUE);
+    auto* scaler = root->addComponent<platform::ui::CanvasScaler>();
+    scaler->setReferenceResolution({768, 1024});
+    scaler->setMatchWidthOrHeight(1);
+    auto* groupe = root->addComponent<platform::ui::CanvasGroup>();
+    SceneBuilding::addImage(stretched(root, "Overlay"), "ui/white", {0, 0, 0, 0.6f});
+
+    GameObject* panneau = rect(root, "Panneau", {720, 960}, {0, 0});
+    SceneBuilding::addImage(panneau, "panel/popup");
+    GameObject* entete = rect(panneau, "Entete", {550, 90}, {0, 455});
+    SceneBuilding::addImage(entete, "panel/header");
+    auto* titre = label(stretched(entete, "Titre"), 20, 40, Color::white(), false);
+    GameObject* container = rect(panneau, "Container", {660, 860}, {0, -30});
+
+    auto* v = root->addComponent<BoutiqueView>();
+    auto* layout = root->addComponent<BoutiqueLayout>();
+    layout->headerGroup = &RectTransform::of(*entete);
+    layout->container = &RectTransform::of(*container);
+    v->panneau = panneau;
+    v->cGroup = groupe;
+    v->titre = titre;
+    for (int i = 0; i < 6; ++i) {
+        auto* f = tuileFric(container, i, {(i % 3 - 1) * 220.0f, 280.0f - (i / 3) * 270.0f});
+        v->offres_fric[static_cast<std::size_t>(i)] = f;
+        layout->paiements[static_cast<std::size_t>(i)] = &RectTransform::of(f->gameObject());
+    }
+    GameObject* groupeFidelite = rect(container, "GroupeFidelite", {660, 200}, {0, -300});
+    layout->GroupeFidelite = &RectTransform::of(*groupeFidelite);
+    v->explication_couronnes =
+        label(rect(container, "ExplicationCouronnes", {600, 50}, {0, -175}), 12, 24, rgb(90, 60, 30), true, "");
+    for (int i = 0; i < 3; ++i) {
+        auto* f = tuileFidelite(groupeFidelite, i, {(i - 1) * 220.0f, -10});
+        v->offres_fidelite[static_cast<std::size_t>(i)] = f;
+        layout->fidelites[static_cast<std::size_t>(i)] = &RectTransform::of(f->gameObject());
+    }
+    GameObject* couronnes = rect(container, "Couronnes", {300, 50}, {0, -410});
+    v->txt_couronnes = label(couronnes, 14, 30, rgb(255, 210, 60), false);
+
+    GameObject* fermer = rect(panneau, "BoutonClose", {80, 80}, {330, 450});
+    auto* skin = SceneBuilding::addImage(stretched(fermer, "Image"), "ui/white", rgb(220, 60, 50));
+    GameObject* croix = stretched(fermer, "Text");
+    label(croix, 20, 40, Color::white(), false, "BubCyrilic_Butons")->setText("X");
+    auto* button = fermer->addComponent<platform::ui::Button>();
+    button->setTargetGraphic(skin);
+    auto* bb = fermer->addComponent<BoutonBase>();
+    bb->image = &skin->gameObject();
+    bb->text = croix;
+    bb->click_zone = fermer;
+    bb->color = BoutonColors::ROUGE;
+    v->bb_boutonClose = fermer;
+
+    // Woken before its parts were given: it takes its hidden state now.
+    v->etatCache();
+    v->UpdateView();
+    return v;
+}
+
+void BoutiqueView::Awake() {
+    Instance = this;
+    etatCache();
+}
+
+void BoutiqueView::OnDestroy() {
+    SetTimeout::Remove(Callback::bind<&BoutiqueView::etatAffiche>(this));
+    SetTimeout::Remove(Callback::bind<&BoutiqueView::etatCache>(this));
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void BoutiqueView::Show() {
+    auto* v = Instance.get();
+    if (!v) return;
+    // The panel may have been deactivated after a welcome-pack gain.
+    v->gameObject().SetActive(true);
+    v->doShow();
+    GameController::LoaderAffiche();
+    BoutiqueLayout::Ouverture();
+}
+
+void BoutiqueView::Hide() {
+    auto* v = Instance.get();
+    if (!v) return;
+    v->doHide();
+    GameController::LoaderHide();
+}
+
+bool BoutiqueView::IsShow() { return Instance && Instance->isShow; }
+
+void BoutiqueView::UpdateBoutique() {
+    if (auto* v = Instance.get()) v->UpdateView();
+}
+
+void BoutiqueView::doShow() {
+    SetTimeout::Remove(Callback::bind<&BoutiqueView::etatCache>(this));
+    if (panneau) tw::kill(&Transform::of(*panneau));
+    if (cGroup) tw::kill(cGroup.get());
+    if (isShow) {
+        etatAffiche();
+        return;
+    }
+    isShow = true;
+    UpdateView();
+    if (cGroup) tw::fade(*cGroup, 1, 0.5f).setEase(Ease::OutBack);
+    if (panneau) tw::scale(Transform::of(*panneau), 1, 0.25f).setEase(Ease::OutBack);
+    SetTimeout::Add(Callback::bind<&BoutiqueView::etatAffiche>(this), DUREE_TRANSITION);
+}
+
+void BoutiqueView::doHide() {
+    SetTimeout::Remove(Callback::bind<&BoutiqueView::etatAffiche>(this));
+    if (panneau) tw::kill(&Transform::of(*panneau));
+    if (cGroup) tw::kill(cGroup.get());
+    if (!isShow) {
+        etatCache();
+        return;
+    }
+    isShow = false;
+    if (cGroup) tw::fade(*cGroup, 0, 0.25f).setEase(Ease::InBack);
+    if (panneau) tw::scale(Transform::of(*panneau), 3, 0.35f).setEase(Ease::InBack);
+    SetTimeout::Add(Callback::bind<&BoutiqueView::etatCache>(this), DUREE_TRANSITION);
+}
+
+void BoutiqueView::etatAffiche() {
+    isShow = true;
+    if (cGroup) {
+        cGroup->setAlpha(1);
+        cGroup->setBlocksRaycasts(true);
+        cGroup->setInteractable(true);
+    }
+    if (panneau) Transform::of(*panneau).setLocalScale({1, 1, 1});
+}
+
+void BoutiqueView::etatCache() {
+    isShow = false;
+    if (cGroup) {
+        cGroup->setAlpha(0);
+        cGroup->setBlocksRaycasts(false);
+        cGroup->setInteractable(false);
+    }
+    if (panneau) Transform::of(*panneau).setLocalScale({3, 3, 1});
+    // Not at wake: no opening is under way then.
+    if (started()) ComportementBoutique::BoutiqueClosed();
+}
+
+void BoutiqueView::UpdateView() {
+    if (titre) titre->setText(texte(ModelTexte::BOUTIQUE_TITRE));
+    if (explication_couronnes) explication_couronnes->setText(texte(ModelTexte::BOUTIQUE_EXPLICATION_COURONNES));
+    if (txt_couronnes) txt_couronnes->setText("<sprite=0> " + Texte::ToSpacedString(ModelJoueur::PtsFidelite, 0));
+    if (auto* bb = bb_boutonClose ? bb_boutonClose->getComponent<BoutonBase>() : nullptr)
+        bb->AddClickListener(Callback::bindStatic<&BoutiqueView::Hide>());
+    const auto& packs = ModelPaiements::paiements;
+    for (std::size_t i = 0; i < offres_fric.size(); ++i) {
+        auto* f = offres_fric[i].get();
+        if (!f) continue;
+        const bool present = i < packs.size() && packs[i];
+        f->gameObject().SetActive(present);
+        if (!present) continue;
+        f->UpdateItem(*packs[i]);
+        f->AddClickListener(platform::Delegate<int>::bind<&BoutiqueView::AchatFric>(this));
+    }
+    const auto& offres = ModelPaiements::offres_fidelite;
+    for (std::size_t i = 0; i < offres_fidelite.size(); ++i) {
+        auto* f = offres_fidelite[i].get();
+        if (!f) continue;
+        const bool present = i < offres.size();
+        f->gameObject().SetActive(present);
+        if (!present) continue;
+        f->UpdateItem(offres[i]);
+        f->AddClickListener(platform::Delegate<int>::bind<&BoutiqueView::AchatFidelite>(this));
+    }
+}
+
+void BoutiqueView::AchatFric(int i) {
+    if (achatEnCours_ || !isShow) return;
+    const auto& packs = ModelPaiements::paiements;
+    // A catalogue that shrank since the panel was drawn: the panel is redrawn.
+    if (i < 0 || static_cast<std::size_t>(i) >= packs.size() || !packs[static_cast<std::size_t>(i)]) {
+        UpdateView();
+        return;
+    }
+    last_fric = i;
+    achatEnCours_ = true;
+    ScreenLoader::ShowOverlay();
+    Boutique::BuyConsumable(packs[static_cast<std::size_t>(i)],
+                            platform::Delegate<bool>::bind<&BoutiqueView::achatFricFini>(this));
+}
+
+void BoutiqueView::achatFricFini(bool ok) {
+    achatEnCours_ = false;
+    ScreenLoader::HideOverlay();
+    GameController::StartInactivityCheck();
+    GameController::UpdateView();
+    if (ok && ModelPaiements::last_payment_status == "OK") {
+        ModelPaiements::last_payment_status.clear();
+        const auto idx = static_cast<std::size_t>(last_fric);
+        gain(idx < offres_fric.size() && offres_fric[idx] ? &offres_fric[idx]->gameObject() : nullptr);
+        return;
+    }
+    // A purchase the player cancelled asks nothing more of him.
+    if (Boutique::DerniereRaisonEchec == platform::PurchaseFailure::UserCancelled) return;
+    ViewManager::AffichePopupSTD_NO_BTN(texte(ModelTexte::BOUTIQUE_ECHEC_TITRE), texte(ModelTexte::BOUTIQUE_ECHEC_TEXTE),
+                                        true, {}, false, Son::PopupSTD);
+}
+
+void BoutiqueView::AchatFidelite(int i) {
+    if (achatEnCours_ || !isShow) return;
+    if (i < 0 || static_cast<std::size_t>(i) >= ModelPaiements::offres_fidelite.size()) {
+        UpdateView();
+        return;
+    }
+    achatEnCours_ = true;
+    ScreenLoader::ShowOverlay();
+    last_fidelite = i;
+    // A reply without its result must not pass for the previous one.
+    ModelPaiements::last_fidelite_status = -1;
+    auto r = std::make_shared<PHP_AchatFidelite>();
+    r->offre = i;
+    r->callback_empty = Callback::bind<&BoutiqueView::achatFideliteFini>(this);
+    ControllerExternalData::SendAction(std::move(r), false);
+}
+
+void BoutiqueView::achatFideliteFini() {
+    achatEnCours_ = false;
+    ScreenLoader::HideOverlay();
+    GameController::StartInactivityCheck();
+    GameController::UpdateView();
+    if (ModelPaiements::last_fidelite_status != 0) {
+        ViewManager::AffichePopupSTD_NO_BTN(
+            texte(ModelTexte::BOUTIQUE_ECHEC_TITRE),
+            texte(ModelPaiements::last_fidelite_status == 1 ? ModelTexte::BOUTIQUE_PAS_ASSEZ_COURONNES
+                                                           : ModelTexte::BOUTIQUE_ECHEC_TEXTE),
+            true, {}, false, Son::PopupSTD);
+        return;
+    }
+    const auto idx = static_cast<std::size_t>(last_fidelite);
+    gain(idx < offres_fidelite.size() && offres_fidelite[idx] ? &offres_fidelite[idx]->gameObject() : nullptr);
+}
+
+void BoutiqueView::gain(GameObject* depuis) {
+    const std::string g = "+ " + std::to_string(ModelPaiements::last_payment_gem);
+    if (auto* a = anime_gain.get())
+        a->StartGain(depuis, g, AnimeGainBonus::TypeGain::GEM, {}, true, 0, Son::AchatOK);
+    else
+        AnimeGainBonus::StartAnimeGain(depuis, g, AnimeGainBonus::TypeGain::GEM, {}, Son::AchatOK);
+}
+
+void BoutiqueView::AchatOKExternal(Callback c) {
+    GameController::UpdateView();
+    if (auto* v = Instance.get()) v->gameObject().SetActive(false);
+    // The panel's own instance is off with it: the screen's plays the gain.
+    AnimeGainBonus::StartAnimeGain(nullptr, "+ " + std::to_string(ModelPaiements::last_payment_gem),
+                                   AnimeGainBonus::TypeGain::GEM, std::move(c), Son::AchatOK);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+
+#include "platform/Callback.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace platform {
+class Engine;
+class GameObject;
+}  // namespace platform
+namespace platform::ui {
+class CanvasGroup;
+class RichTextLabel;
+}  // namespace platform::ui
+class AnimeGainBonus;
+class OffreFric;
+class OffreFidelite;
+
+// The gem shop's panel, laid over whatever screen shows and kept across screen
+// changes: six pack tiles bought through the store, three loyalty tiles that
+// trade crowns for gems, the player's crowns and a close button. Its hidden
+// state runs the opening flow's end step.
+class BoutiqueView : public platform::Component {
+public:
+    static constexpr const char* NOM = "BoutiqueView";
+    static constexpr float DUREE_TRANSITION = 0.5f;
+    static inline platform::Ref<BoutiqueView> Instance;
+
+    // A gain animation of the panel's own when the scene gives one; the
+    // screen's instance otherwise.
+    platform::Ref<AnimeGainBonus> anime_gain;
+    platform::Ref<platform::ui::RichTextLabel> titre, explication_couronnes, txt_couronnes;
+    platform::Ref<platform::GameObject> bb_boutonClose, panneau;
+    std::array<platform::Ref<OffreFric>, 6> offres_fric;
+    std::array<platform::Ref<OffreFidelite>, 3> offres_fidelite;
+    platform::Ref<platform::ui::CanvasGroup> cGroup;
+    int last_fric = -1, last_fidelite = -1;
+    bool isShow = false;
+
+    // The panel's object (a root kept across screens, hidden), built once.
+    static BoutiqueView* Instancier(platform::Engine& engine);
+
+    static void Show();
+    static void Hide();
+    static bool IsShow();
+    static void UpdateBoutique();
+    // The gain of a purchase made outside the panel (the welcome pack), on the
+    // screen's gain animation; c runs once it has played.
+    static void AchatOKExternal(platform::Callback c);
+
+    void UpdateView();
+    void AchatFric(int i);
+    void AchatFidelite(int i);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void doShow();
+    void doHide();
+    void etatAffiche();
+    void etatCache();
+    void achatFricFini(bool ok);
+    void achatFideliteFini();
+    void gain(platform::GameObject* depuis);
+    // The tile index of the purchase under way, -1 when none.
+    bool achatEnCours_ = false;
+};
