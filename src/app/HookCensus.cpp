@@ -26,7 +26,7 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},
         {"ControllerM3.JaugePartieCompleteHook", "the level controller (ControllerM3)"},
         {"ControllerM3.DestructionBonusHook", "the level-won frame (the win sequence)"},
-        {"ControllerM3.ReplierMenuRapideHook", "the level HUD's sliding menu"},
+        {"ControllerM3.JouerFXHook", "the win sequence"},
         {"ControllerM3.OutOfMoveHook", "the out-of-moves prompt"},
         {"ControllerM3.GestionSequencageEndRoundHook", "the win sequence"},
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},

@@ -517,6 +517,11 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
     EXPECT_TRUE(jusqua([&] { return label->text() == std::to_string(ModelChampisM3::quantite); }, 6));
 
     taper(engine_->find("Canvas/Match3_portrait/HUD_Movable/Bouton_Menu"));
+    // The menu's buttons pop in as it unfolds: the player taps home once it shows.
+    ASSERT_TRUE(jusqua([&] {
+        auto* h = engine_->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home");
+        return h && h->activeInHierarchy() && h->transformOrNull()->localScale().x > 0.99f;
+    }, 2));
     taper(engine_->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home"));
     ASSERT_TRUE(jusqua([] { return GameController::_vueActuelleId == Scenes::Home && GameController::CanChangeView(); }, 20));
     EXPECT_EQ(Match3View::Instance, nullptr);

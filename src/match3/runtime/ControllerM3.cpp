@@ -51,6 +51,7 @@ void ControllerM3::InstallLevelHooks() {
     ReinitVariablesTemporairesTableauxHook = Callback::bindStatic<&ControllerM3::_ReinitVariablesTemporairesTableaux>();
     DesactiveButtonsHook = Callback::bindStatic<&ControllerM3::_DesactiveButtons>();
     ActiveButtonsHook = Callback::bindStatic<&ControllerM3::_ActiveButtons>();
+    ReplierMenuRapideHook = Callback::bindStatic<&MenuDefilantVertical::ReplieRapideCourant>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
 }
@@ -139,6 +140,7 @@ void ControllerM3::ResetAtScreenStart() {
     JaugePartieCompleteHook = {};
     DestructionBonusHook = {};
     ReplierMenuRapideHook = {};
+    JouerFXHook = {};
     LanceComplimentHook = {};
     Plateaux = nullptr;
     FondVitreScript = nullptr;

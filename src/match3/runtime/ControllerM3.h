@@ -126,6 +126,8 @@ public:
     static inline platform::Callback JaugePartieCompleteHook{};
     static inline platform::Callback DestructionBonusHook{};
     static inline platform::Callback ReplierMenuRapideHook{};
+    // The end-of-level step effect a fast unfold of the menu plays once unfolded.
+    static inline platform::Delegate<int> JouerFXHook{};
     // The steps of the move's end, the idle prompts and the HUD buttons.
     static inline platform::Callback FinDeSquenceHook{};
     static inline platform::Callback ReinitVariablesTemporairesTableauxHook{};
@@ -149,6 +151,9 @@ public:
     static void DestructionBonus() { DestructionBonusHook(); }
     // Folds the sliding menu at once.
     static void Replier_Menu_Pour_Action_Rapide() { ReplierMenuRapideHook(); }
+    static void JouerFX(int Action) { JouerFXHook(Action); }
+    // The board scales away and the menu unfolds fast, then plays the step effect.
+    static void Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr);
     static platform::HookStates Hooks() {
         return {{"ControllerM3.UpdateMyViewHook", UpdateMyViewHook.isNull()},
                 {"ControllerM3.ApresChampisBoumsHook", ApresChampisBoumsHook.isNull()},
@@ -156,6 +161,7 @@ public:
                 {"ControllerM3.JaugePartieCompleteHook", JaugePartieCompleteHook.isNull()},
                 {"ControllerM3.DestructionBonusHook", DestructionBonusHook.isNull()},
                 {"ControllerM3.ReplierMenuRapideHook", ReplierMenuRapideHook.isNull()},
+                {"ControllerM3.JouerFXHook", JouerFXHook.isNull()},
                 {"ControllerM3.FinDeSquenceHook", FinDeSquenceHook.isNull()},
                 {"ControllerM3.ReinitVariablesTemporairesTableauxHook", ReinitVariablesTemporairesTableauxHook.isNull()},
                 {"ControllerM3.OutOfMoveHook", OutOfMoveHook.isNull()},

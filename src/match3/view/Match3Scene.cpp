@@ -26,6 +26,7 @@
 #include "match3/view/Match3View.h"
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
@@ -795,8 +796,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     view->ui_portrait = portrait;
     view->CreationTableau = tableau;
 
-    // The HUD buttons' actions. Until the sliding menu is built, the menu
-    // button shows its three buttons at once and the fold button hides them.
+    // The HUD buttons' actions; the menu and fold buttons toggle the sliding menu.
     auto* actions = root->addComponent<Boutons::Boutons_Actions>();
     const std::string movable = "HUD_Movable/";
     auto clic = [&](const std::string& path, const platform::Callback& c) {
@@ -810,16 +810,10 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic(movable + "layout/groupe_gauche/Vie/Bouton_Base", actions->Action("AchatVies"));
     clic(movable + "layout/groupe_gauche/Gems/Bouton_Base", actions->Action("GoToGems"));
     clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
-    GameObject* menu = at(portrait, movable + "Bouton_Menu");
-    GameObject* replie = at(portrait, movable + "Bouton_Menu_repliant");
-    GameObject* deroulant = at(portrait, movable + "MenuDefilantm3");
-    auto deplier = [menu, replie, deroulant](bool ouvert) {
-        deroulant->SetActive(ouvert);
-        replie->SetActive(ouvert);
-        menu->SetActive(!ouvert);
-    };
-    // Bound to the bar that holds all three objects, so they go together.
-    GameObject* barre = at(portrait, "HUD_Movable");
-    clic(movable + "Bouton_Menu", platform::Callback::lambda(barre, [deplier] { deplier(true); }));
-    clic(movable + "Bouton_Menu_repliant", platform::Callback::lambda(barre, [deplier] { deplier(false); }));
+    // The bar hangs from the screen's top edge with no room above it: the
+    // menu shows its buttons where they stand instead of sliding the bar.
+    auto* menu = at(portrait, "HUD_Movable")->addComponent<MenuDefilantVertical>();
+    menu->GlisseLeHud = false;
+    clic(movable + "Bouton_Menu", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
+    clic(movable + "Bouton_Menu_repliant", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
 }

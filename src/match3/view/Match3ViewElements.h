@@ -109,10 +109,14 @@ public:
     // The level texts, gauges and HUD animations the level controller asks
     // for (their least forms in Match3ViewElementsNiveau.cpp until the HUD draws them).
     void ActivateLevelTexts();
+    static std::string NomDuNiveau(int niveau);
     void DesactivateLevelTexts();
     void UpdateJaugeTirelire();
     static void EnableLevelTextsWithoutMenu();
+    static void DisableLevelTextsWithoutMenu();
     static void PlayFXCoupes();
+    // The glass panel's burst when the moves message lands.
+    static void JoueLesParticulesCoupsRestants();
     static void GainObjectifComplete(bool ok);
 
     // Every class-wide handle dropped (the scene is going).

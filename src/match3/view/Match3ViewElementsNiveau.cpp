@@ -3,11 +3,35 @@
 #include <string>
 
 #include "match3/model/ModelPartieMatch3.h"
+#include "foundation/ExtensionsMethods.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/Match3SFX.h"
+#include "match3/view/Match3View.h"
 #include "net/ModelTexte.h"
+#include "platform/tween/Tweens.h"
 
-// The HUD's side of the level flow, in its least form: the level-start panel
-// shows at once with the level's title and its Play button (no entry
-// animation, no level name yet); no piggy gauge or cup effect yet.
+namespace {
+void vaA(platform::Ref<platform::ui::RichTextLabel>& l, float delaiS) {
+    // Alpha to 255, not 1: drawn clamped, each fade reads as a pop at its delay.
+    platform::tween::fade(*l, 255, 0.25f).setDelay(delaiS);
+    if (auto* t = l->gameObject().transformOrNull())
+        platform::tween::scale(*t, 1, 0.4f).setDelay(delaiS).setEase(platform::tween::Ease::OutBack);
+}
+}  // namespace
+
+// The level name of a level: none past the names table, and an unknown text
+// reads as none, so a level with no name still shows its panel.
+std::string Match3ViewElements::NomDuNiveau(int niveau) {
+    const int id = ModelTexte::Entree(ModelTexte::LEVEL_NAMES, niveau);
+    if (id < 0) return std::string();
+    std::string nom = ModelTexte::GetTexte(id).value_or(std::string());
+    // A text the table lacks is no name to show the player.
+    if (nom.rfind("NOT DEFINED ", 0) == 0) return std::string();
+    return nom;
+}
+
+// The level-start panel: the title, the level name and the Play button pop
+// in one after the other, then the level's jingle.
 void Match3ViewElements::ActivateLevelTexts() {
     if (!ButtonPlay || !TexteLevel || !TexteLevelName) return;
     if (ParentPlay) ParentPlay->gameObject().SetActive(true);
@@ -15,13 +39,42 @@ void Match3ViewElements::ActivateLevelTexts() {
     TexteLevelName->setEnabled(true);
     ButtonPlay->SetActive(true);
     BoutonsMenu(false);
-    if (bouton_Menu_Replie) bouton_Menu_Replie->gameObject().SetActive(false);
+    if (!bouton_Menu_Replie) return;
+    bouton_Menu_Replie->gameObject().SetActive(false);
+    auto* imagePlay = ButtonPlay->getComponent<platform::ui::Image>();
+    for (auto* g : {static_cast<platform::ui::Graphic*>(TexteLevel.get()),
+                    static_cast<platform::ui::Graphic*>(TexteLevelName.get()),
+                    static_cast<platform::ui::Graphic*>(imagePlay)}) {
+        if (!g) continue;
+        auto c = g->color();
+        c.a = 0;
+        g->setColor(c);
+        if (auto* t = g->gameObject().transformOrNull()) ExtensionsMethods::SetScale(*t, 0);
+    }
+    if (auto* t = ButtonPlay->transformOrNull()) {
+        ExtensionsMethods::SetScale(*t, 0);
+        platform::tween::scale(*t, 1.3f, 0.32f).setDelay(delai + DelaiButton).setEase(platform::tween::Ease::OutBack);
+    }
+    vaA(TexteLevel, delai + DelaiTextTitre);
+    vaA(TexteLevelName, delai + DelaiTextName);
+    if (imagePlay) platform::tween::fade(*imagePlay, 255, 0.17f).setDelay(delai + DelaiButton);
+    // The panel's scale follows the board canvas's, at most 0.8.
+    float echelleTableau = 0;
+    if (auto* v = ControllerM3::vue.get())
+        if (v->CanvasTableau.size() > 1 && v->CanvasTableau[1]) echelleTableau = v->CanvasTableau[1]->localScale().x;
+    ValueScaleBouton = echelleTableau > 0 ? ValueScaleInitial / echelleTableau * 0.9f : 0.8f;
+    if (ValueScaleBouton > 0.8f) ValueScaleBouton = 0.8f;
+    if (ParentPlay) ExtensionsMethods::SetScale(*ParentPlay, ValueScaleBouton);
+    platform::tween::delayedCall(1.95f, platform::Callback::lambda(&TexteLevel->gameObject(), [] {
+        Match3SFX::PlayLevel(ModelPartieMatch3::niveau);
+    }));
     std::string titre = ModelTexte::GetTexte(1358).value_or(std::string());
     const std::string cle = "{niveau}";
     if (auto at = titre.find(cle); at != std::string::npos)
         titre.replace(at, cle.size(), std::to_string(ModelPartieMatch3::niveau));
     TexteLevel->setText(titre);
-    TexteLevelName->setText("");
+    TexteLevelName->setText(NomDuNiveau(ModelPartieMatch3::niveau));
+    ControllerM3::Deplier_Menu_Pour_Action_Rapide(0, false, false);
 }
 
 void Match3ViewElements::DesactivateLevelTexts() {
@@ -31,8 +84,21 @@ void Match3ViewElements::DesactivateLevelTexts() {
     if (ParentPlay) ParentPlay->gameObject().SetActive(false);
     // The menu button comes back once the panel goes.
     if (bouton_Menu) bouton_Menu->gameObject().SetActive(true);
+    ControllerM3::Replier_Menu_Pour_Action_Rapide();
 }
 void Match3ViewElements::UpdateJaugeTirelire() {}
-void Match3ViewElements::EnableLevelTextsWithoutMenu() {}
+void Match3ViewElements::EnableLevelTextsWithoutMenu() {
+    if (!LevelVitre || !AvancementVitre) return;
+    for (auto* r : {LevelVitre.get(), AvancementVitre.get()})
+        platform::tween::scale(*r, 1, 0.25f).setEase(platform::tween::Ease::OutBack);
+}
+void Match3ViewElements::DisableLevelTextsWithoutMenu() {
+    if (!LevelVitre || !AvancementVitre) return;
+    for (auto* r : {LevelVitre.get(), AvancementVitre.get()})
+        platform::tween::scale(*r, 0, 0.25f).setEase(platform::tween::Ease::InBack);
+}
 void Match3ViewElements::PlayFXCoupes() {}
+void Match3ViewElements::JoueLesParticulesCoupsRestants() {
+    if (auto* p = LueurCoupsRestants.get()) p->Play();
+}
 void Match3ViewElements::GainObjectifComplete(bool) {}

@@ -1,8 +1,90 @@
 #pragma once
+#include <deque>
 
-// The sliding in-game menu of the level screen. The board's fitting tells it
-// the scale the board was given, which its panels follow.
-class MenuDefilantVertical {
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+
+class Match3PortraitLayoutGroup;
+
+// The sliding in-game menu of the level screen, on the movable HUD: unfolded,
+// the HUD stands higher and the level panel and the menu buttons (home, help,
+// sound, fold) show while the board and the glass panel scale away; folded,
+// the menu button shows and the board comes back. The level controller also
+// unfolds it fast (no panel) to clear the screen for an end-of-level step and
+// folds it fast afterwards. Moves keep a safety gap between them; a fast move
+// asked within it, or behind another waiting one, waits its turn, so a fast
+// unfold and fold never cancel each other and none is lost.
+class MenuDefilantVertical : public platform::Component {
 public:
+    // The board's fitting tells it the scale the board was given.
     static inline float ScaleMaxPlateau = 1.0f;
+    static inline bool bDeplie = false;
+    static constexpr float ValueMenuAuMax = 400;
+    static constexpr float ValueMenuDistance = 72;
+    static constexpr float tailleBouton = 75.5f;
+    static constexpr float taillePiece = 69;
+    static constexpr float tailleTirelire = 214.5f;
+
+    float ScreenMovingSidePixelNumber = 351;
+    float Speed = 0.7f;
+    float DelaiSafety = 0.3f;
+    float ActualDelai = 0;
+    float PosY = 0, PosYDroite = 0;
+    // The movable HUD slides by the distance; a layout whose bar has no room
+    // above the screen leaves it in place and only shows the menu's buttons.
+    bool GlisseLeHud = true;
+
+    platform::Ref<platform::GameObject> BouttonMenu{}, Panel{}, ButtonPlay{}, ParentPlay{};
+    platform::Ref<platform::GameObject> ButtonHome{}, ButtonHelp{}, ButtonSound{}, ButtonMenuReplie{};
+    platform::Ref<platform::GameObject> InGamePortrait{}, InGameVitre{};
+    // The strip that holds the home, sound and help buttons.
+    platform::Ref<platform::GameObject> Bande{};
+    platform::Ref<platform::ui::RectTransform> trans{}, MyFond{}, Vie{}, Coupe{}, Gems{}, TireLire{}, ButtonTirelire{};
+    platform::Ref<platform::ui::RichTextLabel> TexteLevel{}, TexteLevelName{};
+    platform::Ref<Match3PortraitLayoutGroup> MyItems{};
+
+    // The menu of the level screen loaded now, or none.
+    static MenuDefilantVertical* Current() { return current_.get(); }
+
+    // The menu button and the fold button: unfolds or folds with the level panel.
+    void GestionMenu();
+    void DeplieRapideVertical(int Action_To_Do, bool HaveButtons, bool DestructionBonus);
+    void ReplieRapideVertical();
+    void DesactiverPanel();
+    // The fold the level controller asks for, on the current menu.
+    static void ReplieRapideCourant();
+    // Moves waiting for the safety gap.
+    std::size_t EnAttente() const { return attente_.size(); }
+
+    // The slide distance for a board canvas scale.
+    static float DistancePour(float echelleTableau);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    struct Mouvement {
+        bool deplie;
+        int action;
+        bool boutons;
+        bool destruction;
+    };
+    void FindReferences();
+    void RecalculeDecalage();
+    void executer(const Mouvement& m);
+    void deplieRapide(int action, bool boutons, bool destruction);
+    void replieRapide();
+    void MontreBulles();
+    void CacheBulles();
+    void TexteNom();
+
+    std::deque<Mouvement> attente_;
+    // Where the HUD and its background stand folded.
+    float baseY_ = 0, fondY_ = 0;
+    static inline platform::Ref<MenuDefilantVertical> current_{};
 };

@@ -1,0 +1,19 @@
+// The level controller's side of the sliding menu: the fast unfold that
+// clears the screen for a step of the level flow.
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/Match3ViewElements.h"
+#include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/ScaleAuStartNoRect.h"
+#include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+
+void ControllerM3::Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr) {
+    ScaleAuStartNoRect* plateaux = Plateaux.get();
+    MenuDefilantVertical* menu = MenuDefilantVertical::Current();
+    if (!plateaux || !menu) return;
+    platform::ui::Transform* t = plateaux->gameObject().transformOrNull();
+    if (!t) return;
+    platform::tween::scale(*t, 0, 0.25f).setEase(platform::tween::Ease::InBack);
+    menu->DeplieRapideVertical(Action_A_Faire, HaveButtons, Destr);
+    Match3ViewElements::DisableLevelTextsWithoutMenu();
+}

@@ -1,0 +1,291 @@
+#include "match3/view/MenuDefilantVertical.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/ExtensionsMethods.h"
+#include "foundation/SetTimeout.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/Match3PortraitLayoutGroup.h"
+#include "match3/view/Match3View.h"
+#include "match3/view/Match3ViewElements.h"
+#include "net/ModelTexte.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+
+using platform::Callback;
+using platform::GameObject;
+using platform::tween::Ease;
+namespace tw = platform::tween;
+
+namespace {
+const std::string kPortrait = "Canvas/Match3_portrait/";
+const std::string kMovable = kPortrait + "HUD_Movable/";
+
+void montre(platform::Ref<GameObject>& o, bool oui) {
+    if (o) o->SetActive(oui);
+}
+
+// Shown at scale 0, then popping to its size.
+void pop(platform::Ref<GameObject>& o, float vers, float duree, float delai) {
+    if (!o) return;
+    o->SetActive(true);
+    if (auto* t = o->transformOrNull()) {
+        ExtensionsMethods::SetScale(*t, 0);
+        tw::scale(*t, vers, duree).setDelay(delai).setEase(Ease::OutBack);
+    }
+}
+
+void echelle(platform::Ref<GameObject>& o, float vers, float duree, float delai, Ease ease, float overshoot) {
+    if (!o) return;
+    if (auto* t = o->transformOrNull()) tw::scale(*t, vers, duree).setDelay(delai).setEase(ease, overshoot);
+}
+
+float echelleTableau() {
+    if (auto* v = ControllerM3::vue.get())
+        if (v->CanvasTableau.size() > 1 && v->CanvasTableau[1]) return v->CanvasTableau[1]->localScale().x;
+    return 0;
+}
+
+// A text label popping in: opaque at once, growing from 0 to its size.
+void popTexte(platform::Ref<platform::ui::RichTextLabel>& l, const std::string& texte) {
+    if (!l) return;
+    l->setEnabled(true);
+    l->setText(texte);
+    auto c = l->color();
+    c.a = 0;
+    l->setColor(c);
+    tw::fade(*l, 255, 0.25f);
+    if (auto* t = l->gameObject().transformOrNull()) {
+        ExtensionsMethods::SetScale(*t, 0);
+        tw::scale(*t, 1, 0.4f).setEase(Ease::OutBack);
+    }
+}
+}  // namespace
+
+float MenuDefilantVertical::DistancePour(float echelle) {
+    const float r = std::clamp(echelle - Match3ViewElements::ValueScaleInitial, 0.0f, 1.0f);
+    return ValueMenuAuMax - r * ValueMenuDistance;
+}
+
+void MenuDefilantVertical::Awake() {
+    bDeplie = false;
+    current_ = this;
+}
+
+void MenuDefilantVertical::OnDestroy() {
+    if (current_.get() == this) current_ = nullptr;
+    bDeplie = false;
+    SetTimeout::Remove(Callback::bind<&MenuDefilantVertical::MontreBulles>(this));
+    SetTimeout::Remove(Callback::bind<&MenuDefilantVertical::CacheBulles>(this));
+    SetTimeout::Remove(Callback::bind<&MenuDefilantVertical::TexteNom>(this));
+}
+
+void MenuDefilantVertical::Start() { FindReferences(); }
+
+void MenuDefilantVertical::FindReferences() {
+    platform::Engine& e = gameObject().engine();
+    // Hidden objects too: the panel and the menu's strip start hidden.
+    auto o = [&e](const std::string& p) -> GameObject* {
+        const std::size_t slash = p.find('/');
+        GameObject* racine = e.find(p.substr(0, slash));
+        if (!racine || slash == std::string::npos) return racine;
+        return racine->findChild(p.substr(slash + 1));
+    };
+    if (GlisseLeHud) trans = gameObject().getComponent<platform::ui::RectTransform>();
+    if (trans) baseY_ = trans->anchoredPosition().y;
+    if (MyFond) fondY_ = MyFond->anchoredPosition().y;
+    if (!BouttonMenu) BouttonMenu = o(kMovable + "Bouton_Menu");
+    if (!ButtonMenuReplie) ButtonMenuReplie = o(kMovable + "Bouton_Menu_repliant");
+    if (!Bande) Bande = o(kMovable + "MenuDefilantm3");
+    if (!ButtonHome) ButtonHome = o(kMovable + "MenuDefilantm3/Bouton_Home");
+    if (!ButtonSound) ButtonSound = o(kMovable + "MenuDefilantm3/Bouton_Sound");
+    if (!ButtonHelp) ButtonHelp = o(kMovable + "MenuDefilantm3/Bouton_Aide");
+    if (!Panel) Panel = o(kPortrait + "fx/ParentPlay");
+    if (!ParentPlay) ParentPlay = o(kPortrait + "fx/ParentPlay");
+    if (!ButtonPlay) ButtonPlay = o(kPortrait + "fx/ParentPlay/Play");
+    if (!InGamePortrait) InGamePortrait = o("Canvas x2");
+    if (!InGameVitre) InGameVitre = o(kPortrait + "Always Show/Fond Mauve");
+    if (!TexteLevel)
+        if (auto* g = o(kPortrait + "fx/ParentPlay/Niveau")) TexteLevel = g->getComponent<platform::ui::RichTextLabel>();
+    if (!TexteLevelName)
+        if (auto* g = o(kPortrait + "fx/ParentPlay/Nom Level"))
+            TexteLevelName = g->getComponent<platform::ui::RichTextLabel>();
+}
+
+void MenuDefilantVertical::Update() {
+    ActualDelai += static_cast<float>(gameObject().engine().time().deltaTime);
+    if (bDeplie) CacheBulles();
+    // The moves that waited run in turn, each a safety gap after the last.
+    if (!attente_.empty() && ActualDelai > DelaiSafety) {
+        const Mouvement m = attente_.front();
+        attente_.pop_front();
+        executer(m);
+    }
+}
+
+void MenuDefilantVertical::RecalculeDecalage() {
+    const float a = DistancePour(echelleTableau());
+    PosY = (a - 3 * taillePiece) * -0.25f;
+    PosYDroite = -(a - tailleTirelire - tailleBouton) / 3;
+    ScreenMovingSidePixelNumber = a;
+    if (auto* m = MyItems.get()) m->UpdateMenu();
+    if (Vie) {
+        const float x = Vie->anchoredPosition().x;
+        Vie->setAnchoredPosition({x, PosY});
+        if (Coupe) Coupe->setAnchoredPosition({x, 2 * PosY - taillePiece});
+        if (Gems) Gems->setAnchoredPosition({x, 3 * PosY - 2 * taillePiece});
+    }
+    if (TireLire) TireLire->setAnchoredPosition({TireLire->anchoredPosition().x, PosYDroite});
+    PosYDroite = 2 * PosYDroite - tailleTirelire - 37.5f;
+    if (ButtonTirelire) ButtonTirelire->setAnchoredPosition({ButtonTirelire->anchoredPosition().x, PosYDroite});
+}
+
+void MenuDefilantVertical::MontreBulles() {
+    if (bDeplie) return;
+    if (auto* b = Match3ViewElements::Bubulles.get()) b->SetActive(true);
+}
+
+void MenuDefilantVertical::CacheBulles() {
+    if (auto* b = Match3ViewElements::Bubulles.get())
+        if (b->activeSelf()) b->SetActive(false);
+}
+
+void MenuDefilantVertical::GestionMenu() {
+    if (ActualDelai <= DelaiSafety || !attente_.empty()) return;
+    if (!BouttonMenu || !Panel || !ButtonPlay || !ButtonHome || !ButtonMenuReplie || !ButtonHelp || !ButtonSound ||
+        !InGamePortrait || !InGameVitre)
+        return;
+    if (bDeplie) {
+        ActualDelai = 0;
+        SetTimeout::Add(Callback::bind<&MenuDefilantVertical::MontreBulles>(this), 0.92f);
+        bDeplie = false;
+        Match3ViewElements::EnableLevelTextsWithoutMenu();
+        if (trans) tw::anchorPos(*trans, {0, baseY_}, Speed);
+        if (MyFond) tw::anchorPos(*MyFond, {-1, fondY_}, Speed);
+        if (TexteLevel) TexteLevel->setEnabled(false);
+        if (TexteLevelName) TexteLevelName->setEnabled(false);
+        montre(BouttonMenu, true);
+        for (auto* b : {&Panel, &ButtonPlay, &ButtonHome, &ButtonMenuReplie, &ButtonHelp, &ButtonSound, &Bande})
+            montre(*b, false);
+        echelle(InGamePortrait, 1, 0.32f, 0.25f, Ease::OutBack, 1.08f);
+        echelle(InGameVitre, 1.3f, 0.32f, 0.25f, Ease::OutBack, 1.08f);
+        return;
+    }
+    if (ControllerM3::InPause) return;
+    ActualDelai = 0;
+    RecalculeDecalage();
+    const float a = ScreenMovingSidePixelNumber;
+    CacheBulles();
+    bDeplie = true;
+    Match3ViewElements::DisableLevelTextsWithoutMenu();
+    if (trans) tw::anchorPos(*trans, {0, baseY_ + a}, Speed).setEase(Ease::OutBack, 1.15f);
+    if (MyFond) tw::anchorPos(*MyFond, {-1, fondY_ + a}, Speed).setEase(Ease::OutBack, 1.08f);
+    std::string titre = ModelTexte::GetTexte(1358).value_or(std::string());
+    const std::string cle = "{niveau}";
+    if (auto at = titre.find(cle); at != std::string::npos)
+        titre.replace(at, cle.size(), std::to_string(ModelPartieMatch3::niveau));
+    if (TexteLevel) {
+        TexteLevel->setText(titre);
+        TexteLevel->setEnabled(false);
+        tw::delayedCall(0.42f, Callback::lambda(this, [this, titre] { popTexte(TexteLevel, titre); }));
+    }
+    // A level without a name shows its panel all the same, only without the name.
+    if (TexteLevelName) TexteLevelName->setEnabled(false);
+    SetTimeout::Add(Callback::bind<&MenuDefilantVertical::TexteNom>(this), 0.71f);
+    montre(BouttonMenu, false);
+    montre(Panel, true);
+    montre(Bande, true);
+    float s = echelleTableau();
+    Match3ViewElements::ValueScaleBouton =
+        std::min(0.8f, s > 0 ? Match3ViewElements::ValueScaleInitial / s * 0.9f : 0.8f);
+    if (ParentPlay)
+        if (auto* t = ParentPlay->transformOrNull()) ExtensionsMethods::SetScale(*t, Match3ViewElements::ValueScaleBouton);
+    pop(ButtonPlay, 1.3f, 0.35f, 0.25f);
+    if (ButtonPlay)
+        if (auto* img = ButtonPlay->getComponent<platform::ui::Image>()) {
+            auto c = img->color();
+            c.a = 0;
+            img->setColor(c);
+            tw::fade(*img, 1, 0.35f).setDelay(0.25f);
+        }
+    montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
+    pop(ButtonHome, 1, 0.27f, 0.39f);
+    pop(ButtonHelp, 1, 0.17f, 0.25f);
+    pop(ButtonSound, 1, 0.22f, 0.33f);
+    echelle(InGamePortrait, 0, 0.12f, 0, Ease::InBack, 1.70158f);
+    echelle(InGameVitre, 0, 0.12f, 0, Ease::InBack, 1.70158f);
+}
+
+void MenuDefilantVertical::TexteNom() {
+    const std::string nom = Match3ViewElements::NomDuNiveau(ModelPartieMatch3::niveau);
+    if (bDeplie && !nom.empty()) popTexte(TexteLevelName, nom);
+}
+
+void MenuDefilantVertical::DeplieRapideVertical(int Action_To_Do, bool HaveButtons, bool DestructionBonus) {
+    const Mouvement m{true, Action_To_Do, HaveButtons, DestructionBonus};
+    if (ActualDelai <= DelaiSafety || !attente_.empty())
+        attente_.push_back(m);
+    else
+        executer(m);
+}
+
+void MenuDefilantVertical::ReplieRapideVertical() {
+    const Mouvement m{false, 0, false, false};
+    if (ActualDelai <= DelaiSafety || !attente_.empty())
+        attente_.push_back(m);
+    else
+        executer(m);
+}
+
+void MenuDefilantVertical::ReplieRapideCourant() {
+    if (auto* m = Current()) m->ReplieRapideVertical();
+}
+
+void MenuDefilantVertical::executer(const Mouvement& m) {
+    if (m.deplie)
+        deplieRapide(m.action, m.boutons, m.destruction);
+    else
+        replieRapide();
+}
+
+void MenuDefilantVertical::deplieRapide(int action, bool boutons, bool destruction) {
+    if (!BouttonMenu || !ButtonHome || !ButtonMenuReplie || !ButtonHelp || !ButtonSound) return;
+    if (destruction) ControllerM3::DestructionBonus();
+    RecalculeDecalage();
+    montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
+    for (auto* b : {&ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, boutons);
+    montre(BouttonMenu, false);
+    ActualDelai = 0;
+    const float a = ScreenMovingSidePixelNumber;
+    if (trans) tw::anchorPos(*trans, {0, baseY_ + a}, Speed).setEase(Ease::OutBack, 1.15f);
+    if (MyFond) tw::anchorPos(*MyFond, {-1, fondY_ + a}, Speed).setEase(Ease::OutBack, 1.08f);
+    SetTimeout::Add(Callback::bind<&MenuDefilantVertical::CacheBulles>(this), 0.22f);
+    bDeplie = true;
+    // Each unfold plays its own step effect: a later unfold or a fold
+    // meanwhile does not drop it.
+    if (action != 0)
+        SetTimeout::Add(Callback::lambda(this, [action] { ControllerM3::JouerFX(action); }), Speed);
+}
+
+void MenuDefilantVertical::replieRapide() {
+    // Asked while folded: the menu already ends folded.
+    if (!bDeplie) return;
+    if (!BouttonMenu || !ButtonMenuReplie || !ButtonHome || !ButtonHelp || !ButtonSound) return;
+    montre(BouttonMenu, true);
+    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, false);
+    bDeplie = false;
+    ActualDelai = 0;
+    SetTimeout::Add(Callback::bind<&MenuDefilantVertical::MontreBulles>(this), 0.32f);
+    if (trans && MyFond) {
+        tw::anchorPos(*trans, {0, baseY_}, Speed);
+        tw::anchorPos(*MyFond, {-1, fondY_}, Speed);
+    } else if (trans) {
+        tw::anchorPos(*trans, {0, baseY_}, Speed);
+    }
+}
+
+void MenuDefilantVertical::DesactiverPanel() { montre(Panel, false); }
