@@ -15,6 +15,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
 #include "cave/CaveScenes.h"
+#include "cave/WinnersScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
 #include "home/HomePopUps.h"
@@ -322,7 +323,7 @@ bool placeholder(Scenes id) {
         case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
         case Scenes::PreCaverne: placeholder<PreCadeauxView>(id, rgb(150, 130, 60)); return true;
         case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;
-        case Scenes::Caverne_Vainqueurs: placeholder<Caverne_VainqueursView>(id, rgb(170, 60, 60)); return true;
+        case Scenes::Caverne_Vainqueurs: WinnersScenes::BuildVainqueurs(); return true;
         default: return false;
     }
 }

@@ -14,6 +14,7 @@
 #include "cave/DataPopUp_Migration.h"
 #include "cave/PopUpPreCaverne.h"
 #include "cave/PopupMigrationCaverne.h"
+#include "cave/WinnersScenes.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -391,6 +392,7 @@ GameObject* CaveScenes::BuildKdo(GameObject* parent) {
 void CaveScenes::Register() {
     ScreenScenes::Register(Scenes::CadeauxLock, [] { BuildLocked(); });
     ScreenScenes::Register(Scenes::AchatPP, [] { BuildEchange(); });
+    WinnersScenes::Register();
     UiKitServices::Get().CaverneLockedCadeauxCloseAllIB = [] { CaverneLockedCadeaux::CloseAllIB(); };
 }
 
