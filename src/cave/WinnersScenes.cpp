@@ -100,9 +100,9 @@ GameObject* WinnersScenes::BuildCarte(GameObject* parent, const char* nom) {
     SceneBuilding::addImage(ronds, "ui/disc", rgb(255, 223, 0, 0.8f))->setRaycastTarget(false);
     GameObject* numero = rect(tourne, "CadeauNB", {210, 34}, {0, 108});
     auto* nb = label(numero, 24, Color::white(), false);
-    GameObject* valeur = rect(tourne, "CadeauValeur", {210, 36}, {0, -80});
+    GameObject* valeur = rect(tourne, "CadeauValeur", {210, 36}, {0, -72});
     auto* va = label(valeur, 26, Color::white(), false);
-    GameObject* nomCadeau = rect(tourne, "NomCadeau", {210, 34}, {0, -110});
+    GameObject* nomCadeau = rect(tourne, "NomCadeau", {210, 30}, {0, -100});
     auto* no = label(nomCadeau, 22, rgb(255, 240, 200), false);
 
     auto* g = carte->addComponent<Gagnant>();
@@ -124,13 +124,13 @@ void WinnersScenes::BuildVainqueurs() {
     SceneBuilding::addImage(stretched(root, "Fond"), "bg/screen", rgb(120, 50, 70));
 
     // The heading and the total won at the top.
-    GameObject* haut = rect(root, "RectDejaxx", {700, 170}, {0, -62.8f});
+    GameObject* haut = rect(root, "RectDejaxx", {520, 150}, {0, -62.8f});
     ancrer(haut, {0.5f, 1}, {0.5f, 1});
     SceneBuilding::addImage(haut, "panel/header");
-    GameObject* titre = rect(haut, "PourOuvrir", {600, 60}, {0, 42});
+    GameObject* titre = rect(haut, "PourOuvrir", {480, 52}, {0, 40});
     label(titre, 44, Color::white(), false);
-    GameObject* total = rect(haut, "DejaXKdos", {640, 80}, {0, -28});
-    label(total, 34, rgb(255, 235, 140));
+    GameObject* total = rect(haut, "DejaXKdos", {480, 76}, {0, -28});
+    label(total, 30, rgb(255, 235, 140));
 
     // Two ribbons of six cards each.
     GameObject* rubans = stretched(root, "Rubans");
