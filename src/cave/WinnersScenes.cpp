@@ -4,6 +4,9 @@
 
 #include "app/ScreenScenes.h"
 #include "cave/AppelPopUpCaverneGris.h"
+#include "cave/ArrowsBoutons.h"
+#include "cave/PreCadeauxView.h"
+#include "platform/ui/CanvasGroup.h"
 #include "cave/Caverne_VainqueursView.h"
 #include "cave/Defilez.h"
 #include "cave/Gagnant.h"
@@ -167,6 +170,92 @@ void WinnersScenes::BuildVainqueurs() {
     root->SetActive(true);
 }
 
+namespace {
+
+GameObject* enHaut(GameObject* parent, const char* nom, Vec2 taille, float y) {
+    GameObject* o = rect(parent, nom, taille, {0, y});
+    ancrer(o, {0.5f, 1}, {0.5f, 1});
+    return o;
+}
+
+void fleche(GameObject* parent, const char* nom, ArrowsBoutons::QuelBouton type, float x, bool dix) {
+    GameObject* o = rect(parent, nom, {dix ? 70.0f : 56.0f, 56}, {x, 0});
+    o->addComponent<platform::ui::CanvasGroup>();
+    auto* fond = SceneBuilding::addImage(o, "ui/disc", Color(1, 1, 1, 0.01f));
+    fond->setRaycastTarget(true);
+    const bool gauche = type == ArrowsBoutons::QuelBouton::L1 || type == ArrowsBoutons::QuelBouton::L10;
+    const std::string signe = std::string(dix ? (gauche ? "<<" : ">>") : (gauche ? "<" : ">"));
+    GameObject* clair = stretched(o, "Arrows");
+    label(clair, 44, rgb(255, 223, 0), false)->setText(signe);
+    GameObject* sombre = stretched(o, "ArrowsDark");
+    label(sombre, 44, rgb(120, 100, 90), false)->setText(signe);
+    GameObject* sel = stretched(o, "Selection");
+    SceneBuilding::addImage(sel, "ui/disc")->setRaycastTarget(false);
+    auto* a = o->addComponent<ArrowsBoutons>();
+    a->Type = type;
+    a->Arrows = clair;
+    a->ArrowsDark = sombre;
+    a->Selection = sel->getComponent<platform::ui::Image>();
+}
+
+}  // namespace
+
+void WinnersScenes::BuildPreCadeaux() {
+    GameObject* root = GameObject::Create(std::string(ScenesName(Scenes::PreCaverne)));
+    root->SetActive(false);
+    root->addComponent<platform::ui::Canvas>();
+    root->addComponent<platform::ui::CanvasScaler>()->setMatchWidthOrHeight(0);
+    SceneBuilding::addImage(stretched(root, "Fond"), "bg/screen", rgb(120, 50, 70));
+
+    GameObject* haut = enHaut(root, "RectDejaxx", {520, 160}, -25);
+    SceneBuilding::addImage(haut, "panel/header");
+    GameObject* titre = rect(haut, "Titre", {480, 52}, {0, 0});
+    ancrer(titre, {0.5f, 1}, {0.5f, 1});
+    RectTransform::of(*titre).setAnchoredPosition({0, -14});
+    label(titre, 42, Color::white(), false);
+    GameObject* total = stretched(haut, "Dejaxx");
+    RectTransform::of(*total).setOffsetMin({20, 8});
+    RectTransform::of(*total).setOffsetMax({-20, -66});
+    label(total, 28, rgb(255, 235, 140));
+
+    GameObject* fleches = enHaut(root, "RecFleches", {700, 56}, -200);
+    fleche(fleches, "L10", ArrowsBoutons::QuelBouton::L10, -300, true);
+    fleche(fleches, "L1", ArrowsBoutons::QuelBouton::L1, -220, false);
+    fleche(fleches, "R1", ArrowsBoutons::QuelBouton::R1, 220, false);
+    fleche(fleches, "R10", ArrowsBoutons::QuelBouton::R10, 300, true);
+    label(rect(fleches, "Page", {300, 50}, {}), 32, Color::white(), false);
+
+    for (int rang = 0; rang < 2; ++rang) {
+        GameObject* r = enHaut(root, rang == 0 ? "RectRank1" : "RectRank2", {768, 257}, -260.0f - 280.0f * rang);
+        for (int i = 0; i < 3; ++i) {
+            const std::string nom = "Carte_" + std::to_string(rang * 3 + i);
+            GameObject* c = BuildCarte(r, nom.c_str());
+            RectTransform::of(*c).setAnchoredPosition({-250.0f + 250.0f * i, 0});
+        }
+    }
+
+    GameObject* pied = enHaut(root, "RectFooter", {640, 71.5f}, -800);
+    label(stretched(pied, "footer"), 26, Color::white());
+
+    GameObject* languette = enHaut(root, "RectLanguetteBas", {768, 160}, -820);
+    SceneBuilding::addImage(languette, "panel/tooltip", Color(1, 1, 1, 0.35f))->setRaycastTarget(false);
+    GameObject* boutons = rect(root, "RectMesBoutons", {400, 100}, {0, -920});
+    ancrer(boutons, {0.5f, 1}, {0.5f, 0.5f});
+    bouton(boutons, "CliquezIci", {380, 96}, {0, 0}, BoutonColors::VERT, -1, 32);
+    GameObject* gris = rect(boutons, "BoutonInvisibleGris", {380, 96}, {0, 0});
+    SceneBuilding::addImage(gris, "ui/white", Color(1, 1, 1, 0));
+    auto* appel = gris->addComponent<AppelPopUpCaverneGris>();
+    gris->addComponent<platform::ui::Button>()->onClick().addListener(
+        platform::Callback::bind<&AppelPopUpCaverneGris::AppelPopUpVousDevezJouer4Parties>(appel));
+
+    BoutonBase* retour = bouton(root, "BoutonRetour", {96, 96}, {64, -64}, BoutonColors::BLEU, BoutonIcones::HOME, 0);
+    ancrer(&retour->gameObject(), {0, 1}, {0.5f, 0.5f});
+
+    root->addComponent<PreCadeauxView>();
+    root->SetActive(true);
+}
+
 void WinnersScenes::Register() {
+    ScreenScenes::Register(Scenes::PreCaverne, [] { BuildPreCadeaux(); });
     ScreenScenes::Register(Scenes::Caverne_Vainqueurs, [] { BuildVainqueurs(); });
 }

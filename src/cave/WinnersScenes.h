@@ -9,6 +9,8 @@ class GameObject;
 class WinnersScenes {
 public:
     static void BuildVainqueurs();
+    // The paginated winners list.
+    static void BuildPreCadeaux();
     // A winner card (picture, loading rings, number, value, name) under parent.
     static platform::GameObject* BuildCarte(platform::GameObject* parent, const char* nom);
 

@@ -202,3 +202,57 @@ TEST_F(Caverne_VainqueursViewTest, TextsAndTheCaveButtonByAccess) {
 }
 
 }  // namespace
+
+#include "cave/ArrowsBoutons.h"
+#include "cave/PreCadeauxView.h"
+#include "cave/PreCaverneController.h"
+
+namespace {
+
+TEST(PreCadeauxLayout, RowsAndSpacingByHeight) {
+    struct Cas {
+        float h;
+        int rangs;
+        float spacing;
+    };
+    for (const Cas& c : std::vector<Cas>{{1100, 2, 18.6f}, {1024, 1, (0.8f * 1024 - 530) / 4}, {1050, 1, 77.5f}}) {
+        float s = 0;
+        EXPECT_EQ(PreCadeauxView::CalculeSpacingEtRanks(c.h, s), c.rangs) << c.h;
+        EXPECT_NEAR(s, c.spacing, 1e-3) << c.h;
+    }
+}
+
+TEST_F(Caverne_VainqueursViewTest, TheListShowsItsPageAndGreysTheArrowsAtItsEnds) {
+    Bloc(30);
+    ModelPreCaverne::total = 100;
+    platform::ui::Screen::setSize(768, 1100);
+    GameController::AfficherVue(Scenes::PreCaverne);
+    engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.02);
+    engine().runFor(0.2, 0.02);
+    auto* v = PreCadeauxView::Instance;
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Rangs, 2);
+    EXPECT_NEAR(v->Spacing, 18.6f, 1e-3);
+    EXPECT_FLOAT_EQ(v->RectFooter->sizeDelta().y, 71.5f);
+    EXPECT_EQ(PreCaverneController::Item_Par_Page(), 6);
+    ASSERT_EQ(v->MesGagnants.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(v->MesGagnants[static_cast<std::size_t>(i)]->MonGagnant()->id_gagnant, 1000 + i);
+    EXPECT_EQ(v->Page->text(), "Page 1/17");
+    ASSERT_EQ(v->Fleches.size(), 4u);
+    EXPECT_FALSE(v->Fleches[0]->Actif());
+    EXPECT_FALSE(v->Fleches[1]->Actif());
+    EXPECT_TRUE(v->Fleches[2]->Actif());
+    // One page on through the arrow: winners 6 to 11 of the block at hand.
+    PreCaverneController::Suivant();
+    EXPECT_EQ(v->MesGagnants[0]->MonGagnant()->id_gagnant, 1006);
+    EXPECT_TRUE(v->Fleches[0]->Actif());
+    // No winner at all: one empty page and every card hidden.
+    ModelPreCaverne::total = 0;
+    ModelPreCaverne::liste_gagnants.reset();
+    PreCaverneController::Precedent();
+    EXPECT_EQ(v->Page->text(), "Page 1/1");
+    for (auto& g : v->MesGagnants) EXPECT_FALSE(g->gameObject().activeSelf());
+    EXPECT_FALSE(v->Fleches[2]->Actif());
+}
+
+}  // namespace

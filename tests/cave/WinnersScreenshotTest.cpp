@@ -14,6 +14,7 @@
 #include "cave/Caverne_VainqueursView.h"
 #include "cave/MasterDefilement.h"
 #include "cave/ModelPreCaverne.h"
+#include "cave/PreCadeauxView.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "platform/Clock.h"
@@ -104,6 +105,35 @@ TEST_F(WinnersScreenshot, TheShowcaseWithOneAndWithTwoRibbons) {
         ASSERT_NE(Caverne_VainqueursView::Instance, nullptr);
         EXPECT_EQ(MasterDefilement::Have2Ranks, c.deux);
         Photo(c.nom);
+    }
+}
+
+// The list: two rows on page 1 (back arrows greyed), one row on a shorter
+// screen, and a list without winners.
+TEST_F(WinnersScreenshot, TheWinnersList) {
+    ASSERT_TRUE(started);
+    struct Cas {
+        int w, h, total;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{768, 1100, 100, "3-list-two-rows-page-1"}, Cas{768, 1024, 100, "4-list-one-row"},
+                         Cas{768, 1100, 0, "5-list-no-winner"}}) {
+        SCOPED_TRACE(c.nom);
+        Bloc();
+        ModelPreCaverne::total = c.total;
+        if (c.total == 0) {
+            ModelPreCaverne::liste_gagnants.reset();
+            ModelPreCaverne::prix_total = 0;
+        }
+        Taille(c.w, c.h);
+        ModelJoueur::AccesCaverne = 1;
+        GameController::AfficherVue(Scenes::PreCaverne);
+        EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
+        engine().runFor(1.0, 1.0 / 60);
+        ASSERT_NE(PreCadeauxView::Instance, nullptr);
+        Photo(c.nom);
+        GameController::AfficherVue(Scenes::Home);
+        EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
     }
 }
 
