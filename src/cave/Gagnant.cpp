@@ -4,8 +4,12 @@
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "net/RemplacerTout.h"
+#include "foundation/SetTimeout.h"
 #include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Transform.h"
 
+using platform::GameObject;
 using platform::ui::Color;
 
 std::string Gagnant::TexteValeur(float prix) {
@@ -57,6 +61,50 @@ void Gagnant::Imageloaded(const TexturePtr& texture) {
     }
     ActiveRonds = false;
     if (auto* r = ParentRonds.get()) r->SetActive(false);
+}
+
+void Gagnant::Start() { SwitchAuMilieu(); }
+
+void Gagnant::OnPointerEnter(platform::ui::PointerEventData&) {
+    if (EtatActuel) GotoVerso();
+}
+
+void Gagnant::OnPointerExit(platform::ui::PointerEventData&) {
+    if (!EtatActuel) GotoRecto();
+}
+
+void Gagnant::GotoVerso() {
+    GameObject* m = RotateMaster.get();
+    if (!m) return;
+    EtatActuel = false;
+    // Both the turn and the face switch at its middle die with the card.
+    platform::tween::kill(&platform::ui::Transform::of(*m));
+    platform::tween::localRotate(platform::ui::Transform::of(*m), {0, ValueVerso, 0}, tempsRetournement)
+        .setEase(platform::tween::Ease::Linear);
+    SetTimeout::Remove(platform::Callback::bind<&Gagnant::SwitchAuMilieu>(this));
+    SetTimeout::Add(platform::Callback::bind<&Gagnant::SwitchAuMilieu>(this), tempsRetournement / 2);
+}
+
+void Gagnant::GotoRecto() {
+    GameObject* m = RotateMaster.get();
+    if (!m) return;
+    EtatActuel = true;
+    platform::tween::kill(&platform::ui::Transform::of(*m));
+    platform::tween::localRotate(platform::ui::Transform::of(*m), {0, ValueRecto, 0}, tempsRetournement)
+        .setEase(platform::tween::Ease::Linear);
+    SetTimeout::Remove(platform::Callback::bind<&Gagnant::SwitchAuMilieu>(this));
+    SetTimeout::Add(platform::Callback::bind<&Gagnant::SwitchAuMilieu>(this), tempsRetournement / 2);
+}
+
+void Gagnant::SwitchAuMilieu() {
+    GameObject* m = RotateMaster.get();
+    const bool recto = EtatActuel;
+    if (auto* r = ParentRonds.get()) r->SetActive(recto && ActiveRonds);
+    if (auto* i = ImaWinner.get()) i->gameObject().SetActive(recto);
+    if (auto* t = CadeauValeur.get()) t->gameObject().SetActive(recto);
+    if (auto* t = NomCadeau.get()) t->gameObject().SetActive(!recto);
+    // The back face would read mirrored after the half turn.
+    if (m) platform::ui::Transform::of(*m).setLocalScale({recto ? 1.0f : -1.0f, 1, 1});
 }
 
 void Gagnant::OnDestroy() {

@@ -105,8 +105,9 @@ GameObject* WinnersScenes::BuildCarte(GameObject* parent, const char* nom) {
     auto* nb = label(numero, 24, Color::white(), false);
     GameObject* valeur = rect(tourne, "CadeauValeur", {210, 36}, {0, -72});
     auto* va = label(valeur, 26, Color::white(), false);
-    GameObject* nomCadeau = rect(tourne, "NomCadeau", {210, 30}, {0, -100});
-    auto* no = label(nomCadeau, 22, rgb(255, 240, 200), false);
+    // The back face: the gift's name alone, in the middle.
+    GameObject* nomCadeau = rect(tourne, "NomCadeau", {210, 130}, {0, -10});
+    auto* no = label(nomCadeau, 34, rgb(255, 240, 200));
 
     auto* g = carte->addComponent<Gagnant>();
     g->RotateMaster = tourne;

@@ -256,3 +256,44 @@ TEST_F(Caverne_VainqueursViewTest, TheListShowsItsPageAndGreysTheArrowsAtItsEnds
 }
 
 }  // namespace
+
+#include "cave/WinnersScenes.h"
+#include "platform/ui/Transform.h"
+
+namespace {
+
+// Hovering turns a card to its back face, mirrored back so it reads; leaving
+// turns it home; a card destroyed mid-turn leaves nothing behind to run.
+TEST_F(Caverne_VainqueursViewTest, ACardTurnsOverOnHover) {
+    GameObject* parent = engine().createObject("Parent");
+    GameObject* o = WinnersScenes::BuildCarte(parent, "Carte");
+    auto* g = o->getComponent<Gagnant>();
+    ModelGagnant w;
+    w.name = "Drone";
+    w.id_gagnant = 4;
+    g->SetMonGagnant(w);
+    engine().runFor(0.1, 0.02);
+    auto& t = platform::ui::Transform::of(*g->RotateMaster);
+    EXPECT_TRUE(g->CadeauValeur->gameObject().activeSelf());
+    EXPECT_FALSE(g->NomCadeau->gameObject().activeSelf());
+    platform::ui::PointerEventData e;
+    g->OnPointerEnter(e);
+    EXPECT_FALSE(g->EtatActuel);
+    engine().runFor(0.3, 0.02);
+    EXPECT_NEAR(std::abs(t.localEulerAngles().y), 180, 0.5);
+    EXPECT_FLOAT_EQ(t.localScale().x, -1);
+    EXPECT_TRUE(g->NomCadeau->gameObject().activeSelf());
+    EXPECT_FALSE(g->CadeauValeur->gameObject().activeSelf());
+    EXPECT_FALSE(g->ImaWinner->gameObject().activeSelf());
+    g->OnPointerExit(e);
+    engine().runFor(0.3, 0.02);
+    EXPECT_NEAR(t.localEulerAngles().y, 0, 0.5);
+    EXPECT_FLOAT_EQ(t.localScale().x, 1);
+    EXPECT_TRUE(g->EtatActuel);
+    g->OnPointerEnter(e);
+    engine().runFor(0.04, 0.02);
+    engine().destroy(o);
+    engine().runFor(0.5, 0.02);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "cave/Caverne_VainqueursView.h"
 #include "cave/MasterDefilement.h"
 #include "cave/ModelPreCaverne.h"
+#include "cave/Gagnant.h"
 #include "cave/PreCadeauxView.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -130,7 +131,14 @@ TEST_F(WinnersScreenshot, TheWinnersList) {
         GameController::AfficherVue(Scenes::PreCaverne);
         EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
         engine().runFor(1.0, 1.0 / 60);
-        ASSERT_NE(PreCadeauxView::Instance, nullptr);
+        auto* v = PreCadeauxView::Instance;
+        ASSERT_NE(v, nullptr);
+        if (c.total > 0 && c.h == 1100) {
+            // The second card turned over by the pointer.
+            platform::ui::PointerEventData e;
+            v->MesGagnants[1]->OnPointerEnter(e);
+            engine().runFor(0.4, 1.0 / 60);
+        }
         Photo(c.nom);
         GameController::AfficherVue(Scenes::Home);
         EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
