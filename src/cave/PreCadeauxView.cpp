@@ -10,7 +10,10 @@
 #include "cave/PreCaverneController.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
+#include "foundation/SetTimeout.h"
 #include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "ui/SwipeDetector.h"
 #include "ui/BoutonBase.h"
 
 using platform::Callback;
@@ -99,6 +102,10 @@ void PreCadeauxView::Initialise() {
             case ArrowsBoutons::QuelBouton::R10: a->ActionBouton = Callback::bindStatic<&PreCaverneController::Suivant10>(); break;
         }
     }
+    if (auto* sw = gameObject().getComponent<Gesture::SwipeDetector>()) {
+        sw->AddSwipeLeftListener(Callback::bind<&PreCadeauxView::SwipeGauche>(this));
+        sw->AddSwipeRightListener(Callback::bind<&PreCadeauxView::SwipeDroite>(this));
+    }
     CalculeSpacing();
     PreCaverneController::Precedent();
 }
@@ -169,4 +176,50 @@ void PreCadeauxView::MajPage(int, int offset) {
 void PreCadeauxView::DesactiveAllWinners() {
     for (auto& r : MesGagnants)
         if (auto* g = r.get()) g->DesactiveMonGagnant();
+}
+
+void PreCadeauxView::glisser(float x, float secondes, platform::tween::Ease ease) {
+    for (auto* r : {RectRank1.get(), RectRank2.get()}) {
+        if (!r) continue;
+        platform::tween::kill(r);
+        platform::tween::anchorPosX(*r, x, secondes).setEase(ease, ease == platform::tween::Ease::InBack && secondes == MoveOutTime ? 1.85f : platform::tween::kDefaultOvershoot);
+    }
+}
+
+// Every later step is bound to the screen, so none runs into a screen that has gone.
+void PreCadeauxView::MoveOut(bool left) {
+    if (BloqueSwap) return;
+    BloqueSwap = true;
+    sensGauche_ = left;
+    if (!left && PreCaverneController::PageActu() == 1) {
+        AllerRetour();
+        return;
+    }
+    glisser(left ? PositionGauche : PositionDroite, MoveOutTime, platform::tween::Ease::InBack);
+    SetTimeout::Add(Callback::bind<&PreCadeauxView::changerPage>(this), 0.3f);
+    SetTimeout::Add(Callback::bind<&PreCadeauxView::entrer>(this), 0.3f + IntervalleApparition);
+}
+
+void PreCadeauxView::changerPage() {
+    if (sensGauche_)
+        PreCaverneController::Suivant();
+    else
+        PreCaverneController::Precedent();
+}
+
+void PreCadeauxView::MoveIn(bool left) {
+    for (auto* r : {RectRank1.get(), RectRank2.get()})
+        if (r) r->setAnchoredPosition({left ? PositionDroite : PositionGauche, r->anchoredPosition().y});
+    glisser(PositionCentrale, MoveInTime, platform::tween::Ease::OutBack);
+    SetTimeout::Add(Callback::bind<&PreCadeauxView::finSwap>(this), 0.63f);
+}
+
+void PreCadeauxView::AllerRetour() {
+    glisser(PositionAllerRetour, 0.18f, platform::tween::Ease::InBack);
+    SetTimeout::Add(Callback::bind<&PreCadeauxView::Retour>(this), 0.18f);
+}
+
+void PreCadeauxView::Retour() {
+    glisser(PositionCentrale, 0.18f, platform::tween::Ease::OutBack);
+    SetTimeout::Add(Callback::bind<&PreCadeauxView::finSwap>(this), 0.18f);
 }

@@ -4,6 +4,7 @@
 #include "app/ScreenBehaviour.h"
 #include "cave/PreCaverneVue.h"
 #include "platform/Ref.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 
@@ -28,6 +29,10 @@ public:
     std::vector<platform::Ref<Gagnant>> MesGagnants;
     platform::Ref<platform::ui::RectTransform> RectRank1, RectRank2, RectDejaxx, RecFleches, RectFooter, RectMesBoutons,
         RectLanguetteBas;
+    static constexpr float PositionGauche = -823, PositionDroite = 810, PositionCentrale = -11, PositionAllerRetour = 18;
+    static constexpr float MoveInTime = 0.5f, MoveOutTime = 0.4f, IntervalleApparition = 0.45f;
+    // A slide is running: swipes wait for its end.
+    bool BloqueSwap = false;
     float Spacing = 0;
     int Rangs = 1;
     bool isInit = false;
@@ -44,10 +49,22 @@ public:
     void ReplaceMesObjets();
     void MajPage(int page, int offset) override;
     void DesactiveAllWinners() override;
+    // Left: the cards leave to the left and the next page comes in.
+    void MoveOut(bool left);
+    void MoveIn(bool left);
+    void AllerRetour();
+    void Retour();
+    void SwipeGauche() { MoveOut(true); }
+    void SwipeDroite() { MoveOut(false); }
 
 protected:
     void Awake() override;
 
 private:
     void trouver();
+    void changerPage();
+    void entrer() { MoveIn(sensGauche_); }
+    void finSwap() { BloqueSwap = false; }
+    void glisser(float x, float secondes, platform::tween::Ease ease);
+    bool sensGauche_ = true;
 };

@@ -21,6 +21,7 @@
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 #include "ui/SceneBuilding.h"
+#include "ui/SwipeDetector.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ void WinnersScenes::BuildPreCadeaux() {
 
     for (int rang = 0; rang < 2; ++rang) {
         GameObject* r = enHaut(root, rang == 0 ? "RectRank1" : "RectRank2", {768, 257}, -260.0f - 280.0f * rang);
+        RectTransform::of(*r).setAnchoredPosition({PreCadeauxView::PositionCentrale, -260.0f - 280.0f * rang});
         for (int i = 0; i < 3; ++i) {
             const std::string nom = "Carte_" + std::to_string(rang * 3 + i);
             GameObject* c = BuildCarte(r, nom.c_str());
@@ -252,6 +254,7 @@ void WinnersScenes::BuildPreCadeaux() {
     BoutonBase* retour = bouton(root, "BoutonRetour", {96, 96}, {64, -64}, BoutonColors::BLEU, BoutonIcones::HOME, 0);
     ancrer(&retour->gameObject(), {0, 1}, {0.5f, 0.5f});
 
+    root->addComponent<Gesture::SwipeDetector>();
     root->addComponent<PreCadeauxView>();
     root->SetActive(true);
 }

@@ -297,3 +297,41 @@ TEST_F(Caverne_VainqueursViewTest, ACardTurnsOverOnHover) {
 }
 
 }  // namespace
+
+namespace {
+
+// A right swipe on page 1 only bounces; a left one slides to the next page; a
+// swipe during a slide is ignored.
+TEST_F(Caverne_VainqueursViewTest, SwipesSlideBounceAndWaitForTheirSlide) {
+    Bloc(30);
+    ModelPreCaverne::total = 100;
+    platform::ui::Screen::setSize(768, 1100);
+    GameController::AfficherVue(Scenes::PreCaverne);
+    engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.02);
+    engine().runFor(0.2, 0.02);
+    auto* v = PreCadeauxView::Instance;
+    ASSERT_NE(v, nullptr);
+    v->SwipeDroite();
+    EXPECT_TRUE(v->BloqueSwap);
+    v->SwipeGauche();
+    engine().runFor(0.5, 0.02);
+    EXPECT_FALSE(v->BloqueSwap);
+    EXPECT_EQ(PreCaverneController::PageActu(), 1);
+    EXPECT_NEAR(v->RectRank1->anchoredPosition().x, PreCadeauxView::PositionCentrale, 0.01);
+
+    v->SwipeGauche();
+    engine().runFor(0.2, 0.02);
+    v->SwipeGauche();
+    engine().runFor(1.5, 0.02);
+    EXPECT_FALSE(v->BloqueSwap);
+    EXPECT_EQ(PreCaverneController::PageActu(), 2);
+    EXPECT_EQ(v->MesGagnants[0]->MonGagnant()->id_gagnant, 1006);
+    EXPECT_NEAR(v->RectRank2->anchoredPosition().x, PreCadeauxView::PositionCentrale, 0.01);
+    // The screen going mid-slide leaves nothing to run into it.
+    v->SwipeGauche();
+    engine().runFor(0.1, 0.02);
+    GameController::AfficherVue(Scenes::Home);
+    engine().runFor(2, 0.02);
+}
+
+}  // namespace
