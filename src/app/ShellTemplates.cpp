@@ -16,6 +16,7 @@
 #include "app/ScreenScenes.h"
 #include "cave/CadeauxScene.h"
 #include "cave/CaveScenes.h"
+#include "cave/WinnersScenes.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
 #include "home/HomePopUps.h"
@@ -261,9 +262,9 @@ bool placeholder(Scenes id) {
         case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
         case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
-        case Scenes::PreCaverne: placeholder<PreCadeauxView>(id, rgb(150, 130, 60)); return true;
+        case Scenes::PreCaverne: WinnersScenes::BuildPreCadeaux(); return true;
         case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;
-        case Scenes::Caverne_Vainqueurs: placeholder<Caverne_VainqueursView>(id, rgb(170, 60, 60)); return true;
+        case Scenes::Caverne_Vainqueurs: WinnersScenes::BuildVainqueurs(); return true;
         default: return false;
     }
 }

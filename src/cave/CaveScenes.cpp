@@ -16,6 +16,7 @@
 #include "cave/DataPopUp_Migration.h"
 #include "cave/PopUpPreCaverne.h"
 #include "cave/PopupMigrationCaverne.h"
+#include "cave/WinnersScenes.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -393,6 +394,7 @@ GameObject* CaveScenes::BuildKdo(GameObject* parent) {
 void CaveScenes::Register() {
     ScreenScenes::Register(Scenes::CadeauxLock, [] { BuildLocked(); });
     ScreenScenes::Register(Scenes::AchatPP, [] { BuildEchange(); });
+    WinnersScenes::Register();
     UiKitServices::Get().CaverneLockedCadeauxCloseAllIB = [] { CaverneLockedCadeaux::CloseAllIB(); };
     ScreenScenes::Register(Scenes::Cadeaux, [] { CadeauxScene::Build(); });
     UiKitServices::Get().CaverneCadeauxCloseAllPopUps = [] {

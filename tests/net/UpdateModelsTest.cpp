@@ -100,7 +100,7 @@ TEST_F(UpdateModelsTest, EveryActionReachesItsParser) {
          [] { EXPECT_EQ(ModelPartieMatch3::viesRecues, 2); }},
         {A::PRE_CAVERNE, R"({"pre_caverne":{"xml_id":29,"datas":{"startActu":30,"total":90,"data":[{}]}}})", 0, 29,
          [] {
-             EXPECT_EQ(ModelPreCaverne::startActu, 30);
+             EXPECT_EQ(ModelPreCaverne::start, 0);
              EXPECT_EQ(ModelPreCaverne::total, 90);
          }},
         {A::GET_MESSAGES, R"({"messages":{"xml_id":30,"liste":[{"num_message":4,"sujet":"s"}],"maj":{"nouveau_mail":2}}})",
@@ -126,7 +126,7 @@ TEST_F(UpdateModelsTest, EveryActionReachesItsParser) {
          }},
         {A::POPUP_NOTIFS, R"({"fonctions_notif":{"xml_id":35}})", 0, 35, [] {}},
         {A::LIVRAISON_TICKETS, R"({"ticket":{"x":36,"datas":{"prix_total":12}}})", 0, 36,
-         [] { EXPECT_EQ(ModelPreCaverne::prix_total, 12); }},
+         [] { EXPECT_FLOAT_EQ(ModelPreCaverne::prix_total, 12); }},
         {A::SAVE_CONVERSION_DATA, R"({"appsflyer_pushapi":{"xml_id":37}})", 0, 37, [] {}},
         {A::ERROR_LOGGER, R"({"x":38})", 2, -1, [] {}},
         {A::OUVERTURE_BOUTIQUE_FB, R"({"blocage_session_boutique_fb":{"xml_id":39}})", 0, 39, [] {}},

@@ -126,6 +126,8 @@ bool GameServer::start(std::string* error) {
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
+    winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });
+    if (!winners_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
 
@@ -302,7 +304,6 @@ void GameServer::installRoutes() {
     auto ack = [&g](const char* service, const char* id, Json extra = nullptr) {
         return [&g, service, id, extra](const ActionRequest& r) { return g.acknowledge(r, service, id, extra); };
     };
-    const Json noTickets = {{"startActu", 0}, {"total", 0}, {"prix_total", 0}, {"data", Json::array()}};
     const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
         {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
         {A::LOGIN, [&g](const ActionRequest& r) { return g.login(r, false); }},
@@ -317,7 +318,7 @@ void GameServer::installRoutes() {
         {A::VALIDE_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->validate(r); }},
         {A::ACHAT_FIDELITE, [this](const ActionRequest& r) { return shop_->fidelite(r); }},
         {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
-        {A::LIVRAISON_TICKETS, ack("ticket", "x", {{"datas", noTickets}})},
+        {A::LIVRAISON_TICKETS, [this](const ActionRequest& r) { return winners_->livraisonTickets(r); }},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
         {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
         {A::POPUP_NOTIFS, [&g](const ActionRequest& r) { return g.popupNotifs(r); }},
@@ -336,7 +337,7 @@ void GameServer::installRoutes() {
         {A::RANKING, [this, &g](const ActionRequest& r) { return invites_->ranking(r, g.playerOfSession(r.session)); }},
         {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
-        {A::PRE_CAVERNE, ack("pre_caverne", "xml_id", {{"datas", noTickets}})},
+        {A::PRE_CAVERNE, [this](const ActionRequest& r) { return winners_->preCaverne(r); }},
         {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},
     };
     for (auto& [path, route] : routes_) {

@@ -16,6 +16,7 @@
 #include "FaultSwitches.h"
 #include "Fixtures.h"
 #include "CaveActions.h"
+#include "WinnersActions.h"
 #include "GameLogic.h"
 #include "ShopActions.h"
 #include "GraphRoutes.h"
@@ -128,6 +129,7 @@ private:
     std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<InviteActions> invites_;
     std::unique_ptr<FeedActions> feeds_;
+    std::unique_ptr<WinnersActions> winners_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
