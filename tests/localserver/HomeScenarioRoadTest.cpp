@@ -116,7 +116,9 @@ protected:
         // follows them, as it would in paced play, so promotions end on time.
         platform::Clock::set(platform::Clock::now());
         runner.stepper = [engine, http](double dt) {
-            if (http->inFlight() > 0) http->waitForActivity(5);
+            // Up to 20 ms for a reply under way: on a loaded machine the
+            // scenario's seconds must not run ahead of the server's answers.
+            if (http->inFlight() > 0) http->waitForActivity(20);
             platform::Clock::advance(std::chrono::duration<double>(dt));
             engine->step(dt);
         };

@@ -345,7 +345,9 @@ TEST_F(LevelRoadTest, ARefusedLightSaveGoesAgainAsAFullSaveWithItsOwnRecord) {
     // A refresh asked meanwhile waits for the save, fall-back included, and still runs.
     bool refreshed = false;
     ActionsServeurM3::MajM3(platform::Callback::lambda([&] { refreshed = true; }));
-    ASSERT_TRUE(pumpUntil([&] { return refreshed; }, 5));
+    // Three round trips (the refused save, its fall-back, the refresh): the
+    // whole default budget, so a loaded machine's slower replies still fit.
+    ASSERT_TRUE(pumpUntil([&] { return refreshed; }));
     EXPECT_EQ(ActionsServeurM3::SavesEnVol(), 0u);
     std::vector<RequestRecord> saves;
     for (const auto& r : server->requests())
