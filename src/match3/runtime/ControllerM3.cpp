@@ -51,6 +51,10 @@ void ControllerM3::InstallLevelHooks() {
     ReinitVariablesTemporairesTableauxHook = Callback::bindStatic<&ControllerM3::_ReinitVariablesTemporairesTableaux>();
     DesactiveButtonsHook = Callback::bindStatic<&ControllerM3::_DesactiveButtons>();
     ActiveButtonsHook = Callback::bindStatic<&ControllerM3::_ActiveButtons>();
+    JaugePartieCompleteHook = Callback::bindStatic<&ControllerM3::_JaugePartieComplete>();
+    GestionSequencageEndRoundHook = Callback::bindStatic<&ControllerM3::_GestionSequencageEndRound>();
+    ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
+    DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
 }
@@ -167,6 +171,17 @@ void ControllerM3::ResetForTesting() {
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majTextesChampis>());
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majCoupes>());
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::activerTextesNiveau>());
+    for (Callback c : {Callback::bindStatic<&ControllerM3::valideJaugeFinieTimer>(),
+                       Callback::bindStatic<&ControllerM3::finNotYet>(),
+                       Callback::bindStatic<&ControllerM3::cacherPlateaux>(),
+                       Callback::bindStatic<&ControllerM3::debutDestroyChampis>(),
+                       Callback::bindStatic<&ControllerM3::finDestroyChampis>(),
+                       Callback::bindStatic<&ControllerM3::chargerImagesNiveau>(),
+                       Callback::bindStatic<&ControllerM3::finFXSansModele>()})
+        SetTimeout::Remove(c);
+    fxSansModele_ = 0;
+    MessageCentreEnCours = false;
+    DernierFX = nullptr;
 }
 
 // --- the level start

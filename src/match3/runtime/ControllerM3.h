@@ -257,6 +257,36 @@ public:
     // Shown by the centre messages; the centre-message component installs it.
     static inline platform::Delegate<int> LanceComplimentHook{};
 
+    // --- the win (ControllerM3Victoire.cpp): from a board all pink to the
+    // next round or level, one numbered step after the other.
+    static void _JaugePartieComplete();
+    static void ValideJaugeFinie();
+    static void _GestionSequencageEndRound();
+    static void _ApresChampisBoums();
+    static void Fais_Moi_Une_Action(int tuveuxlaquelle);
+    // Creates the end-of-level effect of a step code (1 cups, 2 hearts, 5
+    // piggy bank, 6 bonus complete); without its template the effect's own
+    // end runs on the next frame, so the win never waits for nothing.
+    static void JouerFX(int Action_Todo);
+    static void PopCestgg();
+    static void PopBonusRemplissage(int newlevel, int feed);
+    static void GestionBonusRemplissage();
+    static void ApresBonusRemplissage();
+    static void BonusComplete_Completed();
+    static void Win();
+    static void ValideWin();
+    static void ValideWinApresFeed();
+    static void ReinitElementsBetweenLevels();
+    static void _doShowNextRound();
+    static void LaunchNewScene(int NewLevel);
+    static void _doShowNextLevel();
+    static void _DestructionBonus();
+    static void Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr);
+    // The effect created last by JouerFX and the level-won frame's effects (tests).
+    static inline platform::Ref<platform::GameObject> DernierFX{};
+    // A centre message is playing: the won board's jelly gauge waits for it.
+    static inline bool MessageCentreEnCours = false;
+
     // Every field back to its set-up value, every hook dropped (tests).
     static void ResetForTesting();
 
@@ -266,5 +296,15 @@ private:
     static void majCoupes();
     static void outOfMoveApresAide();
     static void activerTextesNiveau();
+    static void valideJaugeFinieTimer();
+    static void finNotYet();
+    static void cacherPlateaux();
+    static void debutDestroyChampis();
+    static void finDestroyChampis();
+    static void chargerImagesNiveau();
+    static void gainTirelireVictoire(bool ok);
+    static void finFXSansModele();
+    static inline int fxSansModele_ = 0;
+    static inline int niveauGagne_ = 0;
     static inline platform::Callback apresFeed_{};
 };
