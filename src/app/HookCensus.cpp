@@ -24,7 +24,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         // Installed when the level screen starts, dropped when it ends.
         {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},
         {"ControllerM3.ReplierMenuRapideHook", "the level HUD's sliding menu"},
-        {"ControllerM3.OutOfMoveHook", "the out-of-moves prompt"},
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},

@@ -208,6 +208,42 @@ TEST_F(WinLossRoadTest, TheWinningSwapSavesTheWinAndGoesToTheNextLevel) {
     EXPECT_TRUE(resets.empty());
 }
 
+TEST_F(WinLossRoadTest, TheLastMoveWithoutAWinSavesTheLossThenAcceptsIt) {
+    startUp();
+    enterLevel();
+    ModelPartieMatch3::SetMove(1);
+    const auto avant = levelLog();
+    level->Swap(3, 2, 4, 2);  // a pink line, not the win
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
+    // Without the offer's pop-up the loss goes on: the life lost, then the next level 2.35 s later.
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 10)) << joined(levelLog());
+    EXPECT_FALSE(ControllerM3::_isWin);
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    EXPECT_EQ(ModelPartieMatch3::niveau, ControllerM3::NouveauNiveau);
+    std::vector<std::string> apres = levelLog();
+    apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
+    EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 perdu"})) << joined(apres);
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(WinLossRoadTest, MovesWithoutTheGemsAreNeverAskedForAndTheLossIsSavedOnce) {
+    startUp();
+    enterLevel();
+    ModelPartieMatch3::SetMove(1);
+    ModelJoueur::NbGems = ModelPartieMatch3::achat_coup_prix - 1;
+    const auto avant = levelLog();
+    level->Swap(3, 2, 4, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
+    ControllerM3::AchatCoupsSupplementaire();
+    ControllerM3::ReactualiseMaPartieApresAchatCoups(false);  // a refusal: the offer again, not the flow
+    EXPECT_TRUE(ControllerM3::PauseOutOfMove);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 10)) << joined(levelLog());
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    std::vector<std::string> apres = levelLog();
+    apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
+    EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 perdu"})) << joined(apres);
+}
+
 TEST_F(WinLossRoadTest, APurchaseInFlightIsNotSentAgain) {
     startUp();
     enterLevel();

@@ -55,6 +55,7 @@ void ControllerM3::InstallLevelHooks() {
     GestionSequencageEndRoundHook = Callback::bindStatic<&ControllerM3::_GestionSequencageEndRound>();
     ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
     DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
+    OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
 }
@@ -95,6 +96,7 @@ void ControllerM3::reinitStatic() {
     _isWin = false;
     InPause = false;
     PauseOutOfMove = false;
+    perteEnCours_ = false;
     AnimLancementEnCours = true;
     DoingAchat = false;
     CanPlayButon = true;
@@ -177,7 +179,12 @@ void ControllerM3::ResetForTesting() {
                        Callback::bindStatic<&ControllerM3::debutDestroyChampis>(),
                        Callback::bindStatic<&ControllerM3::finDestroyChampis>(),
                        Callback::bindStatic<&ControllerM3::chargerImagesNiveau>(),
-                       Callback::bindStatic<&ControllerM3::finFXSansModele>()})
+                       Callback::bindStatic<&ControllerM3::finFXSansModele>(),
+                       Callback::bindStatic<&ControllerM3::creeFxRachat>(),
+                       Callback::bindStatic<&ControllerM3::InstancierPerteVie>(),
+                       Callback::bindStatic<&ControllerM3::ValidePerdu>(),
+                       Callback::bindStatic<&ControllerM3::launchApresPerte>(),
+                       Callback::bindStatic<&ControllerM3::AppelPopUpCollecteInactive>()})
         SetTimeout::Remove(c);
     fxSansModele_ = 0;
     MessageCentreEnCours = false;
@@ -223,6 +230,7 @@ void ControllerM3::_doPlay() { _doPlay(false); }
 
 void ControllerM3::_doPlay(bool autostart) {
     PauseOutOfMove = false;
+    perteEnCours_ = false;
     _isWin = false;
     DontDisablePlease = false;
     ScaleAuStartNoRect* plateaux = Plateaux.get();

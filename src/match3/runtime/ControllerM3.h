@@ -282,6 +282,17 @@ public:
     static void _doShowNextLevel();
     static void _DestructionBonus();
     static void Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr);
+    // --- the loss (ControllerM3Perdu.cpp)
+    static void _OutOfMove();
+    static void AffichagePopUpPerdu(int newlevel);
+    static void CreerPopUpCoupsEpuises();
+    static void AchatCoupsSupplementaire();
+    static void ReactualiseMaPartieApresAchatCoups(bool AchatOk);
+    static void PasAssezDeGems(platform::Callback after);
+    static void AppelPopUpCollecteInactive();
+    static void Onaperdu();
+    static void InstancierPerteVie();
+    static void ValidePerdu();
     // The effect created last by JouerFX and the level-won frame's effects (tests).
     static inline platform::Ref<platform::GameObject> DernierFX{};
     // A centre message is playing: the won board's jelly gauge waits for it.
@@ -306,5 +317,8 @@ private:
     static void finFXSansModele();
     static inline int fxSansModele_ = 0;
     static inline int niveauGagne_ = 0;
+    static void creeFxRachat();
+    static void launchApresPerte();
+    static inline bool perteEnCours_ = false;
     static inline platform::Callback apresFeed_{};
 };
