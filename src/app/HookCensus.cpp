@@ -22,13 +22,7 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ShellServices.ShowNoMoreLife", "the level controller (ControllerM3)"},
         {"ShellServices.Replier_Menu_Normal", "the level controller (ControllerM3)"},
         // Installed when the level screen starts, dropped when it ends.
-        {"ControllerM3.ApresChampisBoumsHook", "the level controller (ControllerM3)"},
         {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},
-        {"ControllerM3.JaugePartieCompleteHook", "the level controller (ControllerM3)"},
-        {"ControllerM3.DestructionBonusHook", "the level-won frame (the win sequence)"},
-        {"ControllerM3.JouerFXHook", "the win sequence"},
-        {"ControllerM3.OutOfMoveHook", "the out-of-moves prompt"},
-        {"ControllerM3.GestionSequencageEndRoundHook", "the win sequence"},
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},

@@ -1,5 +1,7 @@
 #include "app/ShellServices.h"
 
+#include "foundation/SetTimeout.h"
+
 #include "platform/Log.h"
 
 namespace {
@@ -22,7 +24,11 @@ ShellServices defauts() {
     s.AfficherBoutique = [](platform::Callback, bool) { absent("AfficherBoutique"); };
     s.ReAfficherBoutique = [] { absent("ReAfficherBoutique"); };
     s.BoutiqueClosed = [] {};
-    s.ShowPasAssezGems = [](platform::Callback, bool) { absent("ShowPasAssezGems"); };
+    // Until the shop's pop-up lands, whoever waits for it goes on next frame.
+    s.ShowPasAssezGems = [](platform::Callback after, bool) {
+        absent("ShowPasAssezGems");
+        if (!after.isNull()) SetTimeout::Add(after, 0);
+    };
     s.CallFacebookLogin = [](platform::Delegate<bool> fini) {
         absent("CallFacebookLogin");
         fini(false);

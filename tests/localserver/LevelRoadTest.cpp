@@ -390,6 +390,7 @@ TEST_F(LevelRoadTest, ARefreshDoesNotWaitForASaveThatCannotLeave) {
     ASSERT_TRUE(ActionsServeurM3::SavePrete());
     // No move left (the out-of-moves prompt would be up): the level may not be saved.
     ModelPartieMatch3::SetMove(0);
+    ControllerM3::PauseOutOfMove = true;  // the out-of-moves flow is under way
     bool done = false;
     ActionsServeurM3::MajM3(platform::Callback::lambda([&] { done = true; }));
     EXPECT_FALSE(ActionsServeurM3::MajWaiting());

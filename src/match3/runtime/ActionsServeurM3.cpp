@@ -114,6 +114,7 @@ void ActionsServeurM3::Clear() {
     saveWinComplete = {};
     onSauvePerduComplete = {};
     for (auto& a : onAchatComplete) a = {};
+    for (bool& v : achatEnVol_) v = false;
     ModelPartieMatch3::Clear();
 }
 
@@ -248,15 +249,25 @@ void ActionsServeurM3::ValidePerduM3() {
 }
 
 void ActionsServeurM3::achat(int kind, const char* cas, platform::Delegate<bool> after, int prix, Callback fin) {
+    // A second tap while the same purchase is in flight would charge the gems twice.
+    if (achatEnVol_[kind]) {
+        Logger::Log(std::string("[ActionsServeurM3] purchase in flight, ignored: ") + cas);
+        return;
+    }
+    achatEnVol_[kind] = true;
     onAchatComplete[kind] = after;
     coutAchat_[kind] = prix;
     auto requete = std::make_shared<PHP_Match3>(cas);
     requete->callback_empty = fin;
-    if (!ControllerExternalData::SendAction(requete) && kind == 0) ScreenLoader::HideOverlay();
+    if (!ControllerExternalData::SendAction(requete)) {
+        achatEnVol_[kind] = false;
+        if (kind == 0) ScreenLoader::HideOverlay();
+    }
 }
 
 void ActionsServeurM3::AchatComplete(int kind) {
     if (kind == 0) ScreenLoader::HideOverlay();
+    achatEnVol_[kind] = false;
     platform::Delegate<bool> apres = onAchatComplete[kind];
     onAchatComplete[kind] = {};
     const bool ok = ModelPartieMatch3::autorisation_achat;
@@ -294,6 +305,7 @@ void ActionsServeurM3::ResetToDefaults() {
     saveWinComplete = {};
     onSauvePerduComplete = {};
     for (auto& a : onAchatComplete) a = {};
+    for (bool& v : achatEnVol_) v = false;
     force_save_time_ = 28;
     group_save_time_ = 20;
     _lastSave = -1;

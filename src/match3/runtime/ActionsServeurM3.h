@@ -73,6 +73,7 @@ public:
     static std::size_t SavesEnVol() { return enVol_.size(); }
     static bool SavePrete() { return _vars_save != nullptr; }
     static bool MajWaiting() { return !majEnAttente_.empty(); }
+    static bool AchatEnVol(int kind) { return kind >= 0 && kind < 4 && achatEnVol_[kind]; }
 
     // Back to the values of a fresh run.
     static void ResetToDefaults();
@@ -118,6 +119,8 @@ private:
     // Achat_Coups, Achat_Vie, Reactiver_Objectif, Achat_Complement_Objectif.
     static inline platform::Delegate<bool> onAchatComplete[4]{};
     static inline int coutAchat_[4]{};
+    // The purchase of each kind handed to the exchange and not answered yet.
+    static inline bool achatEnVol_[4]{};
     static inline int SaveWinLevel = 0;
     static inline int SaveLooseLevel = 0;
 };

@@ -52,6 +52,11 @@ void ControllerM3::InstallLevelHooks() {
     DesactiveButtonsHook = Callback::bindStatic<&ControllerM3::_DesactiveButtons>();
     ActiveButtonsHook = Callback::bindStatic<&ControllerM3::_ActiveButtons>();
     ReplierMenuRapideHook = Callback::bindStatic<&MenuDefilantVertical::ReplieRapideCourant>();
+    JaugePartieCompleteHook = Callback::bindStatic<&ControllerM3::_JaugePartieComplete>();
+    GestionSequencageEndRoundHook = Callback::bindStatic<&ControllerM3::_GestionSequencageEndRound>();
+    ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
+    DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
+    OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
 }
@@ -92,6 +97,7 @@ void ControllerM3::reinitStatic() {
     _isWin = false;
     InPause = false;
     PauseOutOfMove = false;
+    perteEnCours_ = false;
     AnimLancementEnCours = true;
     DoingAchat = false;
     CanPlayButon = true;
@@ -140,7 +146,6 @@ void ControllerM3::ResetAtScreenStart() {
     JaugePartieCompleteHook = {};
     DestructionBonusHook = {};
     ReplierMenuRapideHook = {};
-    JouerFXHook = {};
     LanceComplimentHook = {};
     Plateaux = nullptr;
     FondVitreScript = nullptr;
@@ -169,6 +174,22 @@ void ControllerM3::ResetForTesting() {
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majTextesChampis>());
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::majCoupes>());
     SetTimeout::Remove(Callback::bindStatic<&ControllerM3::activerTextesNiveau>());
+    for (Callback c : {Callback::bindStatic<&ControllerM3::valideJaugeFinieTimer>(),
+                       Callback::bindStatic<&ControllerM3::finNotYet>(),
+                       Callback::bindStatic<&ControllerM3::cacherPlateaux>(),
+                       Callback::bindStatic<&ControllerM3::debutDestroyChampis>(),
+                       Callback::bindStatic<&ControllerM3::finDestroyChampis>(),
+                       Callback::bindStatic<&ControllerM3::chargerImagesNiveau>(),
+                       Callback::bindStatic<&ControllerM3::finFXSansModele>(),
+                       Callback::bindStatic<&ControllerM3::creeFxRachat>(),
+                       Callback::bindStatic<&ControllerM3::InstancierPerteVie>(),
+                       Callback::bindStatic<&ControllerM3::ValidePerdu>(),
+                       Callback::bindStatic<&ControllerM3::launchApresPerte>(),
+                       Callback::bindStatic<&ControllerM3::AppelPopUpCollecteInactive>()})
+        SetTimeout::Remove(c);
+    fxSansModele_ = 0;
+    MessageCentreEnCours = false;
+    DernierFX = nullptr;
 }
 
 // --- the level start
@@ -210,6 +231,7 @@ void ControllerM3::_doPlay() { _doPlay(false); }
 
 void ControllerM3::_doPlay(bool autostart) {
     PauseOutOfMove = false;
+    perteEnCours_ = false;
     _isWin = false;
     DontDisablePlease = false;
     ScaleAuStartNoRect* plateaux = Plateaux.get();

@@ -126,8 +126,6 @@ public:
     static inline platform::Callback JaugePartieCompleteHook{};
     static inline platform::Callback DestructionBonusHook{};
     static inline platform::Callback ReplierMenuRapideHook{};
-    // The end-of-level step effect a fast unfold of the menu plays once unfolded.
-    static inline platform::Delegate<int> JouerFXHook{};
     // The steps of the move's end, the idle prompts and the HUD buttons.
     static inline platform::Callback FinDeSquenceHook{};
     static inline platform::Callback ReinitVariablesTemporairesTableauxHook{};
@@ -151,7 +149,6 @@ public:
     static void DestructionBonus() { DestructionBonusHook(); }
     // Folds the sliding menu at once.
     static void Replier_Menu_Pour_Action_Rapide() { ReplierMenuRapideHook(); }
-    static void JouerFX(int Action) { JouerFXHook(Action); }
     // The board scales away and the menu unfolds fast, then plays the step effect.
     static void Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr);
     static platform::HookStates Hooks() {
@@ -161,7 +158,6 @@ public:
                 {"ControllerM3.JaugePartieCompleteHook", JaugePartieCompleteHook.isNull()},
                 {"ControllerM3.DestructionBonusHook", DestructionBonusHook.isNull()},
                 {"ControllerM3.ReplierMenuRapideHook", ReplierMenuRapideHook.isNull()},
-                {"ControllerM3.JouerFXHook", JouerFXHook.isNull()},
                 {"ControllerM3.FinDeSquenceHook", FinDeSquenceHook.isNull()},
                 {"ControllerM3.ReinitVariablesTemporairesTableauxHook", ReinitVariablesTemporairesTableauxHook.isNull()},
                 {"ControllerM3.OutOfMoveHook", OutOfMoveHook.isNull()},
@@ -263,6 +259,46 @@ public:
     // Shown by the centre messages; the centre-message component installs it.
     static inline platform::Delegate<int> LanceComplimentHook{};
 
+    // --- the win (ControllerM3Victoire.cpp): from a board all pink to the
+    // next round or level, one numbered step after the other.
+    static void _JaugePartieComplete();
+    static void ValideJaugeFinie();
+    static void _GestionSequencageEndRound();
+    static void _ApresChampisBoums();
+    static void Fais_Moi_Une_Action(int tuveuxlaquelle);
+    // Creates the end-of-level effect of a step code (1 cups, 2 hearts, 5
+    // piggy bank, 6 bonus complete); without its template the effect's own
+    // end runs on the next frame, so the win never waits for nothing.
+    static void JouerFX(int Action_Todo);
+    static void PopCestgg();
+    static void PopBonusRemplissage(int newlevel, int feed);
+    static void GestionBonusRemplissage();
+    static void ApresBonusRemplissage();
+    static void BonusComplete_Completed();
+    static void Win();
+    static void ValideWin();
+    static void ValideWinApresFeed();
+    static void ReinitElementsBetweenLevels();
+    static void _doShowNextRound();
+    static void LaunchNewScene(int NewLevel);
+    static void _doShowNextLevel();
+    static void _DestructionBonus();
+    // --- the loss (ControllerM3Perdu.cpp)
+    static void _OutOfMove();
+    static void AffichagePopUpPerdu(int newlevel);
+    static void CreerPopUpCoupsEpuises();
+    static void AchatCoupsSupplementaire();
+    static void ReactualiseMaPartieApresAchatCoups(bool AchatOk);
+    static void PasAssezDeGems(platform::Callback after);
+    static void AppelPopUpCollecteInactive();
+    static void Onaperdu();
+    static void InstancierPerteVie();
+    static void ValidePerdu();
+    // The effect created last by JouerFX and the level-won frame's effects (tests).
+    static inline platform::Ref<platform::GameObject> DernierFX{};
+    // A centre message is playing: the won board's jelly gauge waits for it.
+    static inline bool MessageCentreEnCours = false;
+
     // Every field back to its set-up value, every hook dropped (tests).
     static void ResetForTesting();
 
@@ -272,5 +308,18 @@ private:
     static void majCoupes();
     static void outOfMoveApresAide();
     static void activerTextesNiveau();
+    static void valideJaugeFinieTimer();
+    static void finNotYet();
+    static void cacherPlateaux();
+    static void debutDestroyChampis();
+    static void finDestroyChampis();
+    static void chargerImagesNiveau();
+    static void gainTirelireVictoire(bool ok);
+    static void finFXSansModele();
+    static inline int fxSansModele_ = 0;
+    static inline int niveauGagne_ = 0;
+    static void creeFxRachat();
+    static void launchApresPerte();
+    static inline bool perteEnCours_ = false;
     static inline platform::Callback apresFeed_{};
 };

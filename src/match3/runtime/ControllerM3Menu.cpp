@@ -10,9 +10,15 @@
 void ControllerM3::Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr) {
     ScaleAuStartNoRect* plateaux = Plateaux.get();
     MenuDefilantVertical* menu = MenuDefilantVertical::Current();
-    if (!plateaux || !menu) return;
-    platform::ui::Transform* t = plateaux->gameObject().transformOrNull();
-    if (!t) return;
+    platform::ui::Transform* t = plateaux ? plateaux->gameObject().transformOrNull() : nullptr;
+    if (!t || !menu) {
+        // No menu or board on screen (a headless board): the step must still
+        // run, so the board goes at once and the step's effect plays now.
+        if (t) t->setLocalScale({0, 0, 1});
+        if (Destr) DestructionBonus();
+        if (Action_A_Faire != 0) JouerFX(Action_A_Faire);
+        return;
+    }
     platform::tween::scale(*t, 0, 0.25f).setEase(platform::tween::Ease::InBack);
     menu->DeplieRapideVertical(Action_A_Faire, HaveButtons, Destr);
     Match3ViewElements::DisableLevelTextsWithoutMenu();

@@ -2,6 +2,7 @@
 // message that opens play when it lands, and the sliding menu's moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/LocaleParser.h"
@@ -159,8 +160,12 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
     EXPECT_FALSE(Match3ViewElements::bouton_home->gameObject().activeInHierarchy());
 
-    std::vector<int> effets;
-    ControllerM3::JouerFXHook = platform::Delegate<int>::lambda([&](int a) { effets.push_back(a); });
+    // The step effect (hearts, code 2) has no template in this scene: the
+    // controller logs it once, when the unfold has ended.
+    const auto effetsJoues = [&] {
+        return std::count_if(log().entries.begin(), log().entries.end(),
+                             [](const auto& e) { return e.line.find("no effect stfxcoeur") != std::string::npos; });
+    };
     menu->DeplieRapideVertical(2, false, false);
     menu->ReplieRapideVertical();
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
@@ -171,7 +176,7 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
     EXPECT_EQ(menu->EnAttente(), 0u);
     engine().runFor(1);
-    EXPECT_EQ(effets, std::vector<int>{2});
+    EXPECT_EQ(effetsJoues(), 1);
     // A fast fold of a folded menu leaves it folded.
     menu->ReplieRapideVertical();
     engine().runFor(0.5);

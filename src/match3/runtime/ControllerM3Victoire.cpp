@@ -1,0 +1,299 @@
+// The level controller's win: the board is frozen, the moves left become
+// mushrooms, the board clears, the win is saved, the end-of-level effects
+// play as they apply and the screen goes on to the next round or level.
+#include "app/MusicManager.h"
+#include "foundation/ExtensionsMethods.h"
+#include "foundation/Logger.h"
+#include "foundation/SetTimeout.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/EffetsApparition.h"
+#include "match3/view/GoToChampi.h"
+#include "match3/view/Match3View.h"
+#include "match3/view/Match3ViewElements.h"
+#include "match3/view/ScaleAuStartNoRect.h"
+#include "platform/Engine.h"
+#include "platform/Templates.h"
+#include "platform/ui/RectTransform.h"
+#include "social/ModelRanking.h"
+
+using platform::Callback;
+
+namespace {
+Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
+
+template <void (*F)()>
+void apres(float delai) {
+    SetTimeout::Add(Callback::bindStatic<F>(), delai);
+}
+
+void echelleA(platform::GameObject* o, float v) {
+    if (!o) return;
+    if (auto* t = o->transformOrNull()) t->setLocalScale({v, v, 1});
+}
+
+// Destroys an effect object some time from now; the step dies with the object.
+void detruireDans(platform::GameObject* o, float delai) {
+    if (!o) return;
+    platform::Engine* e = &o->engine();
+    SetTimeout::Add(Callback::lambda(o, [e, o] { e->destroy(o); }), delai);
+}
+
+// An effect under the match-3 root, laid at its centre; null without the
+// template or the root.
+platform::GameObject* creerEffet(const char* modele) {
+    platform::Engine* e = platform::Engine::currentOrNull();
+    if (!e || !e->templates().has(modele)) return nullptr;
+    platform::GameObject* racine = e->find("Canvas/Match3_portrait");
+    if (!racine) return nullptr;
+    return e->templates().instantiate(modele, racine);
+}
+}  // namespace
+
+// --- the win detected
+
+void ControllerM3::_JaugePartieComplete() {
+    if (!ModelPartieMatch3::partie_dispo || _isWin || AnimLancementEnCours) return;
+    // Without a move to end (no action yet, or a win reported on a settled
+    // board) the end of the round starts now; after a move the cascade starts
+    // it once nothing falls any more.
+    const bool horsCoup = !BoardState::AtLeastOneAction || (BoardState::bCanAct && !BoardState::HavetotestChute);
+    _Pause();
+    _isWin = true;
+    if (horsCoup) {
+        RecuperationPlanActuel();
+        ModelPartieMatch3::ValideAction(MyArray);
+        ActionsServeurM3::AutoSaveM3(false);
+    }
+    if (hud()) hud()->UpdateElements();
+    MusicManager::PlayMusic(MusicManager::MUSIC_VICTORY);
+    ValideJaugeFinie();
+    if (horsCoup) GestionSequencageEndRound();
+}
+
+void ControllerM3::valideJaugeFinieTimer() { ValideJaugeFinie(); }
+
+void ControllerM3::ValideJaugeFinie() {
+    if (MessageCentreEnCours) {
+        apres<&ControllerM3::valideJaugeFinieTimer>(0.5f);
+        return;
+    }
+    echelleA(Match3ViewElements::JaugeJellies.get(), 0);
+    echelleA(Match3ViewElements::TauxJelly.get(), 0);
+    AuthorisationMessageSurLecran = false;
+    Fais_Moi_Une_Action(FXCestgg);
+}
+
+void ControllerM3::_GestionSequencageEndRound() {
+    if (CantFallAnymore) return;  // one end of round a board
+    CantFallAnymore = true;
+    CaseMatch3::GetARandomPieceAndSetItAsChampi();
+}
+
+void ControllerM3::finNotYet() { NotYet = false; }
+
+void ControllerM3::_ApresChampisBoums() {
+    if (NotYet) return;
+    NotYet = true;
+    Fais_Moi_Une_Action(FXBonusRemplissageJauge);
+    apres<&ControllerM3::finNotYet>(5.0f);
+}
+
+void ControllerM3::cacherPlateaux() {
+    if (auto* p = Plateaux.get()) p->_Hide();
+}
+void ControllerM3::debutDestroyChampis() { GoToChampi::Destroyme = true; }
+void ControllerM3::finDestroyChampis() { GoToChampi::Destroyme = false; }
+
+// --- the steps
+
+void ControllerM3::Fais_Moi_Une_Action(int tuveuxlaquelle) {
+    switch (tuveuxlaquelle) {
+        case FXCoupe:
+            if (ModelRanking::coupes_gagne < 1)
+                Win();
+            else
+                JouerFX(FXCoupe);
+            break;
+        case FXCoeur: Deplier_Menu_Pour_Action_Rapide(FXCoeur, false, true); break;
+        case FXCestgg: PopCestgg(); break;
+        case FXBonusRemplissageJauge:
+            apres<&ControllerM3::cacherPlateaux>(0.65f);
+            apres<&ControllerM3::debutDestroyChampis>(0.6f);
+            apres<&ControllerM3::finDestroyChampis>(0.95f);
+            ModelPartieMatch3::ValideAction(MyArray);
+            niveauGagne_ = ModelPartieMatch3::niveau;
+            ActionsServeurM3::SaveWinM3(platform::Delegate<int, int>::bindStatic<&ControllerM3::PopBonusRemplissage>());
+            break;
+        case FXTirelireGg: Deplier_Menu_Pour_Action_Rapide(FXTirelireGg, false, true); break;
+        case FXBonusComplete: JouerFX(FXBonusComplete); break;
+        default: break;
+    }
+}
+
+void ControllerM3::finFXSansModele() {
+    const int code = fxSansModele_;
+    fxSansModele_ = 0;
+    switch (code) {
+        case FXCoupe: Win(); break;
+        case FXTirelireGg: Fais_Moi_Une_Action(FXCoupe); break;
+        case FXBonusComplete: BonusComplete_Completed(); break;
+        default: break;
+    }
+}
+
+void ControllerM3::JouerFX(int Action_Todo) {
+    const char* modele = nullptr;
+    switch (Action_Todo) {
+        case FXCoupe: modele = "stfxcups"; break;
+        case FXCoeur: modele = "stfxcoeur"; break;
+        case FXTirelireGg: modele = "stfxTirelire"; break;
+        case FXBonusComplete: modele = "stFXBonusCompleted"; break;
+        default: return;
+    }
+    platform::GameObject* fx = creerEffet(modele);
+    if (!fx) {
+        // The effect would have called the flow back when it ended.
+        Logger::Log(std::string("[ControllerM3] no effect ") + modele + ", its end runs next frame");
+        fxSansModele_ = Action_Todo;
+        apres<&ControllerM3::finFXSansModele>(0);
+        return;
+    }
+    DernierFX = fx;
+    if (auto* r = fx->getComponent<platform::ui::RectTransform>())
+        ExtensionsMethods::SetScale_Anchored_AndNullify(*r, 1, 0, 0);
+    EffetsApparition::EffectAppearingGroupe(*fx, 12, platform::tween::Ease::OutBack, 0.35f, 0.55f, 0.45f, 1.08f, false);
+}
+
+void ControllerM3::PopCestgg() {
+    CestGGGo = creerEffet("stFXCestgg");
+    LoupiteGo = creerEffet("stMaLoupiote");
+}
+
+// --- after the win save
+
+void ControllerM3::PopBonusRemplissage(int newlevel, int feed) {
+    NouveauNiveau = newlevel;
+    // The win reply may already describe the next level: the level won is the one compared.
+    HaveToLoadNewLevel = newlevel != niveauGagne_;
+    if (feed == 1 && FeedToDo != TypeFeed::FEED_GAIN_TIRELIRE) FeedToDo = TypeFeed::FEED_HI_SCORE;
+    GestionBonusRemplissage();
+}
+
+void ControllerM3::GestionBonusRemplissage() {
+    if (ActualBonus == 3) {
+        ApresBonusRemplissage();
+        return;
+    }
+    // The gauge effect calls ApresBonusRemplissage when it completes; without it the flow goes on.
+    if (!creerEffet("stFXBonus25")) ApresBonusRemplissage();
+}
+
+void ControllerM3::gainTirelireVictoire(bool) {
+    GaintirelireEnCours = false;
+    EnvoiesLaCagnotte = false;
+    Fais_Moi_Une_Action(FXCoupe);
+}
+
+void ControllerM3::ApresBonusRemplissage() {
+    if (hud()) hud()->UpdateElements();
+    if (ActualBonus != ModelPartieMatch3::bonus_multiplicateur) {
+        Fais_Moi_Une_Action(FXBonusComplete);
+    } else if (EnvoiesLaCagnotte) {
+        FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
+        GaintirelireEnCours = true;
+        ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&ControllerM3::gainTirelireVictoire>());
+    } else {
+        Fais_Moi_Une_Action(FXCoupe);
+    }
+}
+
+void ControllerM3::BonusComplete_Completed() {
+    if (EnvoiesLaCagnotte) {
+        FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
+        GaintirelireEnCours = true;
+        ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&ControllerM3::gainTirelireVictoire>());
+    } else {
+        Fais_Moi_Une_Action(FXCoupe);
+    }
+    UpdateMyView(true);
+}
+
+// --- the win validated
+
+void ControllerM3::Win() { ValideWin(); }
+
+void ControllerM3::ValideWin() { FeedFinDeSequence(Callback::bindStatic<&ControllerM3::ValideWinApresFeed>()); }
+
+void ControllerM3::ValideWinApresFeed() {
+    ActionsServeurM3::CancelAutoSaveM3();
+    ReinitElementsBetweenLevels();
+    if (HaveToLoadNewLevel) {
+        LaunchNewScene(NouveauNiveau);
+    } else {
+        Replier_Menu_Pour_Action_Rapide();
+        _doShowNextRound();
+    }
+}
+
+void ControllerM3::ReinitElementsBetweenLevels() {
+    _DestructionBonus();
+    if (auto* v = FondVitreScript.get()) v->_Hide();
+    AnimLancementEnCours = true;
+    GotoMenuAuthorized = true;
+    DontDisablePlease = true;
+    if (hud()) hud()->EnableBoutons();
+}
+
+namespace {
+void detruireLesCases() {
+    BoardGrid* b = BoardState::Cases();
+    if (!b) return;
+    b->forEachCell([](CaseMatch3& c) {
+        if (c.MyGo && c.MyGo->Exists()) c.MyGo->Destroy();
+    });
+}
+}  // namespace
+
+void ControllerM3::_doShowNextRound() {
+    LancerMusicDuNiveau();
+    _isWin = false;
+    CantFallAnymore = false;
+    CaseMatch3::ArretezTousDeTomber();
+    detruireLesCases();
+    ActionsServeurM3::CreerM3(Callback::bindStatic<static_cast<void (*)()>(&ControllerM3::_doPlay)>());
+}
+
+void ControllerM3::chargerImagesNiveau() {
+    if (vue) vue->LoadNextImages();
+}
+
+void ControllerM3::LaunchNewScene(int NewLevel) {
+    ModelPartieMatch3::niveau = NewLevel;
+    _doShowNextLevel();
+    Deplier_Menu_Pour_Action_Rapide(0, false, false);
+    apres<&ControllerM3::chargerImagesNiveau>(0.35f);
+}
+
+void ControllerM3::_doShowNextLevel() {
+    if (!hud() || !hud()->bouton_Menu_Replie) return;
+    InstanciNewLevelOrNot = true;
+    hud()->bouton_Menu_Replie->gameObject().SetActive(false);
+    _isWin = false;
+    CantFallAnymore = false;
+    CaseMatch3::ArretezTousDeTomber();
+    detruireLesCases();
+}
+
+void ControllerM3::_DestructionBonus() {
+    for (platform::GameObject* o : {CestGGGo.get(), LoupiteGo.get(), CestGGGoText.get()}) detruireDans(o, 0.18f);
+    CestGGGo = nullptr;
+    LoupiteGo = nullptr;
+    CestGGGoText = nullptr;
+    if (auto* c = Match3ViewElements::CestGGCadre.get()) c->setLocalScale({0, 0, 1});
+}

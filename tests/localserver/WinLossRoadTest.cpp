@@ -1,0 +1,270 @@
+// A level won through the real exchange against the local game server in
+// this process, on the hand-driven clock: the one-swap level of the
+// fixtures, the end of the round, the win save and the way to the next level,
+// with the server's request log checked request by request.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/ShellServices.h"
+#include "app/WWWLoader.h"
+#include "foundation/SetTimeout.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardState.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/HeadlessLevel.h"
+#include "net/ControllerExternalData.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/PHP_Base.h"
+#include "net/PHP_Login_Mobile_V2.h"
+#include "net/PHP_Match3_Init.h"
+#include "net/ParamServeur.h"
+#include "net/PingUtility.h"
+#include "net/Settings.h"
+#include "net/ShellEchange.h"
+#include "platform/CurlHttpClient.h"
+#include "platform/PersistentData.h"
+#include "platform/SavedPreferences.h"
+#include "support/EngineFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+using platform::Json;
+
+class WinLossRoadTest : public testing_support::EngineFixture {
+protected:
+    WinLossRoadTest() {
+        base = std::filesystem::temp_directory_path() / ("zf-winloss-road-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(base / "data");
+        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, base / "fixtures", std::filesystem::copy_options::recursive);
+        // The first level one swap from won: every cell pink but (0, 2), which
+        // the swap of (0, 2) with (1, 2) puts into a pink line.
+        std::ofstream(base / "fixtures" / "levels" / "level_1.json") << R"({"niveau":1,"round_max":1,"ligne":5,)"
+            R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":[)"
+            R"(["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
+            R"(["221","221","231","241","231"],["231","241","221","231","241"]]})";
+        ServerOptions options;
+        options.quiet = true;
+        options.hangLimitMs = 8000;
+        options.fixtures = base / "fixtures";
+        options.dataDir = base / "data";
+        server = std::make_unique<GameServer>(options);
+        std::string error;
+        EXPECT_TRUE(server->start(&error)) << error;
+
+        platform::setSavedPreferences(&prefs);
+        Settings::SetAutoriserHttpLoopback(true);
+        ParamServeur::RestaurerValeursIntegrees();
+        ParamServeur::SetURLBase(server->baseUrl());
+        http = std::make_shared<platform::CurlHttpClient>();
+        platform::installHttpPolling(engine(), http);
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(http);
+        platform::PersistentData::setFolder((base / "cache").string());
+        WWWLoader::SetHttpClient(http);
+        ControllerExternalData::ModeInit = true;
+        ControllerExternalData::LoginReady = false;
+        PHP_Base::static_session.reset();
+        ModelPrincipal::Init();
+        ModelJoueur::Init();
+        ModelPartieMatch3::ResetToDefaults();
+        ActionsServeurM3::ResetToDefaults();
+        ControllerM3::ResetForTesting();
+        ShellEchange::ResetGameFromError =
+            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
+    }
+
+    ~WinLossRoadTest() override {
+        level.reset();
+        ControllerM3::ResetForTesting();
+        ActionsServeurM3::ResetToDefaults();
+        ShellServices::Reset();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(nullptr);
+        WWWLoader::SetHttpClient(nullptr);
+        platform::PersistentData::resetFolder();
+        ControllerExternalData::LoginReady = false;
+        ControllerExternalData::ModeInit = true;
+        ShellEchange::Reinitialiser();
+        Settings::SetAutoriserHttpLoopback(false);
+        ParamServeur::RestaurerValeursIntegrees();
+        PHP_Base::static_session.reset();
+        ModelPartieMatch3::ResetToDefaults();
+        ModelJoueur::Init();
+        ModelPrincipal::Init();
+        platform::setSavedPreferences(nullptr);
+        http.reset();
+        server->stop();
+        std::error_code ec;
+        std::filesystem::remove_all(base, ec);
+    }
+
+    void frame() {
+        if (http->inFlight() > 0) http->waitForActivity(2);
+        engine().step(HeadlessLevel::Frame);
+    }
+    bool pumpUntil(const std::function<bool()>& done, double maxGameSeconds = 20) {
+        for (int i = 0; i < static_cast<int>(maxGameSeconds / HeadlessLevel::Frame); ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+    bool exchange(const std::shared_ptr<PHP_Base>& request) {
+        auto answered = std::make_shared<bool>(false);
+        request->callback_data =
+            platform::Delegate<const Json&>::lambda([answered](const Json&) { *answered = true; });
+        const auto failures = resets.size();
+        EXPECT_TRUE(ControllerExternalData::SendAction(request));
+        pumpUntil([&] { return *answered || resets.size() > failures; });
+        return *answered;
+    }
+    void startUp() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+        auto login = std::make_shared<PHP_Login_Mobile_V2>();
+        login->UID = "device-winloss";
+        ASSERT_TRUE(exchange(login));
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+    }
+    void enterLevel() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>()));
+        ASSERT_TRUE(ModelPartieMatch3::partie_dispo);
+        level = std::make_unique<HeadlessLevel>(engine(), 11);
+        level->PrepareForController();
+        ControllerM3::Init();
+        ControllerM3::start();
+        ASSERT_TRUE(pumpUntil([] { return inputOpen(); }, 10));
+    }
+    static bool inputOpen() {
+        return BoardState::bCanAct && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+               BoardState::Actualdelaibeforenextaction <= -0.05f;
+    }
+    // The level's requests as the server saw them: the action, and its case when it has one.
+    std::vector<std::string> levelLog() const {
+        std::vector<std::string> out;
+        for (const auto& r : server->requests()) {
+            if (r.action.rfind("MATCH3", 0) != 0) continue;
+            std::string line = r.action;
+            if (r.payload.is_object() && r.payload.contains("cas")) line += " " + r.payload.value("cas", std::string());
+            if (r.payload.is_object() && r.payload.contains("partie_client"))
+                if (auto j = platform::parseJson(r.payload.value("partie_client", std::string())))
+                    line += " " + j->value("etat", std::string());
+            out.push_back(line);
+        }
+        return out;
+    }
+    int levelReached() const {
+        const auto p = server->players().findByDevice("device-winloss");
+        return p ? p->levelReached : -1;
+    }
+
+    std::filesystem::path base;
+    platform::MemoryPreferences prefs;
+    std::unique_ptr<GameServer> server;
+    std::shared_ptr<platform::CurlHttpClient> http;
+    std::unique_ptr<HeadlessLevel> level;
+    std::vector<std::int32_t> resets;
+};
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const auto& l : v) s += l + "\n";
+    return s;
+}
+
+TEST_F(WinLossRoadTest, TheWinningSwapSavesTheWinAndGoesToTheNextLevel) {
+    startUp();
+    enterLevel();
+    const int moves = ModelPartieMatch3::Move();
+    ASSERT_GT(moves, 1);
+    const auto avant = levelLog();
+    level->Swap(0, 2, 1, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::_isWin; }, 10)) << level->Pieces();
+    // The moves left become mushrooms one by one before the board clears.
+    ASSERT_TRUE(pumpUntil([] { return ModelPartieMatch3::Move() == 0; }, 10));
+    // Between levels: the next level is the one the win reply shows.
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::DontDisablePlease; }, 30)) << joined(levelLog());
+    EXPECT_EQ(ModelPartieMatch3::niveau, 2);
+    EXPECT_EQ(ControllerM3::NouveauNiveau, 2);
+    EXPECT_TRUE(ControllerM3::HaveToLoadNewLevel);
+    EXPECT_EQ(levelReached(), 2);
+    for (int i = 0; i < 6 * 60; ++i) frame();
+    std::vector<std::string> apres = levelLog();
+    apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
+    EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve gagne"})) << joined(apres);
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(WinLossRoadTest, TheLastMoveWithoutAWinSavesTheLossThenAcceptsIt) {
+    startUp();
+    enterLevel();
+    ModelPartieMatch3::SetMove(1);
+    const auto avant = levelLog();
+    level->Swap(3, 2, 4, 2);  // a pink line, not the win
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
+    // Without the offer's pop-up the loss goes on: the life lost, then the next level 2.35 s later.
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 10)) << joined(levelLog());
+    EXPECT_FALSE(ControllerM3::_isWin);
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    EXPECT_EQ(ModelPartieMatch3::niveau, ControllerM3::NouveauNiveau);
+    std::vector<std::string> apres = levelLog();
+    apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
+    EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 perdu"})) << joined(apres);
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(WinLossRoadTest, MovesWithoutTheGemsAreNeverAskedForAndTheLossIsSavedOnce) {
+    startUp();
+    enterLevel();
+    ModelPartieMatch3::SetMove(1);
+    ModelJoueur::NbGems = ModelPartieMatch3::achat_coup_prix - 1;
+    const auto avant = levelLog();
+    level->Swap(3, 2, 4, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
+    ControllerM3::AchatCoupsSupplementaire();
+    ControllerM3::ReactualiseMaPartieApresAchatCoups(false);  // a refusal: the offer again, not the flow
+    EXPECT_TRUE(ControllerM3::PauseOutOfMove);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 10)) << joined(levelLog());
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    std::vector<std::string> apres = levelLog();
+    apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
+    EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 perdu"})) << joined(apres);
+}
+
+TEST_F(WinLossRoadTest, APurchaseInFlightIsNotSentAgain) {
+    startUp();
+    enterLevel();
+    const int gems = ModelJoueur::NbGems;
+    std::vector<bool> reponses;
+    auto apres = platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); });
+    ActionsServeurM3::AchatCoupsM3(apres);
+    ActionsServeurM3::AchatCoupsM3(apres);
+    EXPECT_TRUE(ActionsServeurM3::AchatEnVol(0));
+    ASSERT_TRUE(pumpUntil([&] { return !reponses.empty(); }, 10));
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(reponses, std::vector<bool>{true});
+    EXPECT_FALSE(ActionsServeurM3::AchatEnVol(0));
+    int achats = 0;
+    for (const auto& l : levelLog()) achats += l == "MATCH3 achat_coups";
+    EXPECT_EQ(achats, 1) << joined(levelLog());
+    EXPECT_EQ(ModelJoueur::NbGems, gems - ModelPartieMatch3::achat_coup_prix);
+    // Answered, the same purchase may be made again.
+    ActionsServeurM3::AchatCoupsM3(apres);
+    ASSERT_TRUE(pumpUntil([&] { return reponses.size() == 2; }, 10));
+}
+
+}  // namespace
+}  // namespace localserver::testing
