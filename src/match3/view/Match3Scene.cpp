@@ -662,7 +662,13 @@ void fxLayer(GameObject* p) {
     place(play, {500, 300}, {0, 0});
     label(at(play, "Niveau"), {400, 60}, {0, 80}, 40);
     label(at(play, "Nom Level"), {400, 50}, {0, 20}, 32);
-    button(at(play, "Play"), platform::ArtCatalog::buttonSprite(4, 0, "up"), {220, 90}, {0, -80});
+    GameObject* jouer = at(play, "Play");
+    button(jouer, platform::ArtCatalog::buttonSprite(4, 0, "up"), {220, 90}, {0, -80});
+    // The button says what it does, as the home screen's Play does.
+    auto* mot = label(at(jouer, "Texte"), {200, 80}, {0, 0}, 44);
+    mot->setMaterial("BubCyrilic_OutlineShadow");
+    mot->setRaycastTarget(false);
+    mot->setText(ModelTexte::GetTexte(ModelTexte::ACCUEIL_BTN_PLAY).value_or(std::string()));
     label(at(play, "BackToWorld"), {400, 40}, {0, -150}, 24);
     label(at(play, "BackToWorld_Level"), {400, 40}, {0, -190}, 24);
     play->SetActive(false);
