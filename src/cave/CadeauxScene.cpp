@@ -45,24 +45,11 @@ Image* image(GameObject* o, const std::string& sprite, Color c = Color::white())
 }
 
 RichTextLabel* label(GameObject* o, float size, Color color, const std::string& material = "BubCyrilic_OutlineShadow") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setFontSize(size);
-    l->setColor(color);
-    l->setAlignment(TextAlign::Center);
-    l->setVerticalAlignment(TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    l->setWordWrap(false);
-    l->setAutoSize(true);
-    l->setFontSizeRange(size * 0.5f, size);
-    return l;
+    // One line, shrinking to half its size before it overflows.
+    return SceneBuilding::fitSizes(SceneBuilding::addLabel(o, "", size, color, false, material), size * 0.5f, size, false);
 }
 
-void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) {
-    auto& rt = RectTransform::of(*o);
-    rt.setAnchors(ancre, ancre);
-    rt.setPivot(pivot);
-}
+void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) { SceneBuilding::anchorAt(o, ancre, pivot); }
 
 BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur, int icone,
                    float police) {

@@ -56,31 +56,12 @@ Image* image(GameObject* o, const std::string& sprite, Color c = Color::white())
 
 RichTextLabel* label(GameObject* o, const std::string& text, float size, Color color, bool wrap = true,
                      const std::string& material = "BubCyrilic_OutlineShadow") {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setText(text);
-    l->setFontSize(size);
-    l->setColor(color);
-    l->setAlignment(TextAlign::Center);
-    l->setVerticalAlignment(TextVerticalAlign::Middle);
-    l->setMaterial(material);
-    l->setRaycastTarget(false);
-    l->setWordWrap(wrap);
-    l->setAutoSize(true);
-    l->setFontSizeRange(size * 0.6f, size);
-    return l;
+    return SceneBuilding::addLabel(o, text, size, color, wrap, material);
 }
 
-void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) {
-    auto& rt = RectTransform::of(*o);
-    rt.setAnchors(ancre, ancre);
-    rt.setPivot(pivot);
-}
+void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) { SceneBuilding::anchorAt(o, ancre, pivot); }
 
-void inset(GameObject* o, float x, float y) {
-    auto& rt = RectTransform::of(*o);
-    rt.setOffsetMin({x, y});
-    rt.setOffsetMax({-x, -y});
-}
+void inset(GameObject* o, float x, float y) { SceneBuilding::inset(o, x, y); }
 
 // A skinned button of the interface kit, woken once its parts are set.
 BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur, int icone,

@@ -40,25 +40,11 @@ using SceneBuilding::stretched;
 constexpr Vec2 TAILLE_CARTE{240, 257};
 
 RichTextLabel* label(GameObject* o, float size, Color color, bool wrap = true) {
-    auto* l = o->addComponent<RichTextLabel>();
-    l->setText("");
-    l->setFontSize(size);
-    l->setColor(color);
-    l->setAlignment(TextAlign::Center);
-    l->setVerticalAlignment(TextVerticalAlign::Middle);
-    l->setMaterial("BubCyrilic_OutlineShadow");
-    l->setRaycastTarget(false);
-    l->setWordWrap(wrap);
-    l->setAutoSize(true);
-    l->setFontSizeRange(size * 0.5f, size);
-    return l;
+    // Shrinks to half its size before it overflows.
+    return SceneBuilding::fitSizes(SceneBuilding::addLabel(o, "", size, color, wrap), size * 0.5f, size, wrap);
 }
 
-void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) {
-    auto& rt = RectTransform::of(*o);
-    rt.setAnchors(ancre, ancre);
-    rt.setPivot(pivot);
-}
+void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) { SceneBuilding::anchorAt(o, ancre, pivot); }
 
 BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur, int icone,
                    float police) {
