@@ -1,16 +1,21 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonAllocator.h"
+
 namespace platform {
 
 // The decoded-JSON model: objects keep their keys in the order they came,
-// whole numbers stay apart from fractions, strings are UTF-8.
-using Json = nlohmann::ordered_json;
+// whole numbers stay apart from fractions, strings are UTF-8. Its containers
+// and strings come from the JSON block allocator.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, double, JsonAllocator>;
 
 // Nesting accepted when the caller names no bound (local files; server replies
 // pass the build's own, smaller bound).

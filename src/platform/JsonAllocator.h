@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+
+namespace platform {
+
+// Small blocks for the decoded-JSON model. A reply of a few thousand objects
+// makes as many small allocations again (each object, string and member
+// vector); the general allocator spends a third of the decoding on them. This
+// one keeps per-thread free lists by size class, carved from chunks that live
+// as long as the process, so a freed block is reused by the next reply.
+namespace jsonblocs {
+void* Allouer(std::size_t octets);
+void Liberer(void* bloc, std::size_t octets) noexcept;
+// Blocks carved so far, all threads together (bounded by the peak of live JSON).
+std::size_t OctetsReserves();
+}  // namespace jsonblocs
+
+template <class T>
+struct JsonAllocator {
+    using value_type = T;
+    JsonAllocator() noexcept = default;
+    template <class U>
+    JsonAllocator(const JsonAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= 16, "the blocks are aligned on 16 bytes");
+        return static_cast<T*>(jsonblocs::Allouer(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { jsonblocs::Liberer(p, n * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const JsonAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+}  // namespace platform
