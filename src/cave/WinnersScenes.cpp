@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Boutons_Actions.h"
 #include "app/ScreenScenes.h"
 #include "cave/AppelPopUpCaverneGris.h"
 #include "cave/ArrowsBoutons.h"
@@ -135,10 +136,17 @@ void WinnersScenes::BuildVainqueurs() {
             d->Index = i;
         }
 
-    // The invitation and the cave button at the bottom.
+    // The invitation and the cave button at the bottom. The invitation is the
+    // road to the paginated list of every winner.
+    auto* actions = root->addComponent<Boutons::Boutons_Actions>();
     GameObject* voir = rect(root, "RectKdosSee", {640, 70}, {0, 211});
     ancrer(voir, {0.5f, 0}, {0.5f, 0.5f});
+    auto* fondVoir = SceneBuilding::addImage(voir, "panel/tooltip", rgb(255, 255, 255, 0.22f));
+    fondVoir->setRaycastTarget(true);
+    voir->addComponent<platform::ui::Button>()->onClick().addListener(actions->Action("GotoPrecaverne2"));
     GameObject* voirTexte = stretched(voir, "PourvoirlesKdos");
+    RectTransform::of(*voirTexte).setOffsetMin({16, 0});
+    RectTransform::of(*voirTexte).setOffsetMax({-16, 0});
     label(voirTexte, 34, Color::white());
     BoutonBase* cave = bouton(root, "BoutonCliquerIci", {380, 100}, {0, 110}, BoutonColors::VERT, -1, 34);
     ancrer(&cave->gameObject(), {0.5f, 0}, {0.5f, 0.5f});
