@@ -81,6 +81,7 @@ struct Vu {
     std::string langue;
     bool voile = false;  // the input-blocking overlay
     bool menuLibre = false;  // the home menu's settings button answers
+    int tickets = 0;         // ticket deliveries the server has had so far
 };
 
 class ScenarioRoadTest : public ::testing::Test {
@@ -167,6 +168,7 @@ protected:
             if (HomeView::Instance && HomeView::Instance->_menuDepliant)
                 if (auto* o = HomeView::Instance->_menuDepliant->GO_boutonReglages.get())
                     if (auto* b = o->getComponent<BoutonBase>()) v.menuLibre = b->enabled();
+            v.tickets = static_cast<int>(demandes("LIVRAISON_TICKETS").size());
             vus.push_back(v);
             return true;
         };
@@ -576,6 +578,38 @@ TEST_F(ScenarioRoadTest, TheLockedCaveLeadsToThePPExchangeAndItsPurchases) {
     }
     EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "affiche_popup_nain", "achete_popup_nain 2"}));
     EXPECT_GE(tickets, 1) << "ticket deliveries go on on the cave screens";
+}
+
+}  // namespace
+
+namespace {
+
+// The winners' road: the home menu's gifts button, the showcase, its invitation
+// to the list paged across blocks, the list's cave button into the (locked)
+// cave, and home; ticket deliveries every 84 s on these screens, none at home.
+TEST_F(ScenarioRoadTest, TheShowcaseLeadsToTheWinnersListAndTheCave) {
+    EXPECT_EQ(jouer("vitrine.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 9u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[1].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[2].ecran, Scenes::PreCaverne);
+    EXPECT_EQ(vus[3].ecran, Scenes::PreCaverne);
+    EXPECT_EQ(vus[4].ecran, Scenes::PreCaverne);
+    EXPECT_EQ(vus[5].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[6].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[7].ecran, Scenes::Home);
+    EXPECT_EQ(vus[8].ecran, Scenes::Home);
+    EXPECT_EQ(vus[0].tickets, 0) << "none on the home screen before";
+    EXPECT_GE(vus[1].tickets - vus[0].tickets, 1) << "the showcase";
+    EXPECT_GE(vus[4].tickets - vus[3].tickets, 1) << "the list";
+    EXPECT_GE(vus[6].tickets - vus[5].tickets, 1) << "the cave";
+    EXPECT_EQ(vus[8].tickets, vus[7].tickets) << "none on the home screen";
+    // The showcase's block, the list's first block, page 11 in block 30, page 10 back in block 0.
+    std::vector<std::string> starts;
+    for (const auto& f : demandes("PRE_CAVERNE"))
+        starts.push_back(f.value("start", std::string()) + (f.value("gagnants", std::string()) == "1" ? " showcase" : ""));
+    EXPECT_EQ(starts, (std::vector<std::string>{"-1 showcase", "0", "30", "0"}));
+    EXPECT_EQ(demandes("CAVERNE").size(), 1u);
 }
 
 }  // namespace
