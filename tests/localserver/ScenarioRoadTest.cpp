@@ -210,6 +210,20 @@ protected:
         ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
                                                        "--fixtures", fixtures.string()}));
     }
+    // The server again, over a copy of the fixtures that opens every new player's cave.
+    void serveurCaverneOuverte() {
+        server_.stop();
+        const fs::path fixtures = racine_ / "fixtures";
+        fs::create_directories(racine_);
+        fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
+        std::ifstream in(fixtures / "cave_open.json");
+        auto cave = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
+        in.close();
+        cave["active"] = true;
+        std::ofstream(fixtures / "cave_open.json") << cave.dump();
+        ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
+                                                       "--fixtures", fixtures.string()}));
+    }
     // The server's record of the requests of one action: its form fields.
     std::vector<platform::Json> demandes(const std::string& action) {
         httplib::Client client("127.0.0.1", server_.port());
@@ -610,6 +624,40 @@ TEST_F(ScenarioRoadTest, TheShowcaseLeadsToTheWinnersListAndTheCave) {
         starts.push_back(f.value("start", std::string()) + (f.value("gagnants", std::string()) == "1" ? " showcase" : ""));
     EXPECT_EQ(starts, (std::vector<std::string>{"-1 showcase", "0", "30", "0"}));
     EXPECT_EQ(demandes("CAVERNE").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The open cave from the showcase's cave button: a PP unlock, one short of PP
+// (text 187, nothing sent), the piggy-bank spend, ticket deliveries while on
+// the cave, and home.
+TEST_F(ScenarioRoadTest, TheShowcaseOpensTheOpenCaveForAnUnlockAndASpend) {
+    serveurCaverneOuverte();
+    EXPECT_EQ(jouer("caverne_ouverte.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 7u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[1].ecran, Scenes::Cadeaux);
+    EXPECT_EQ(vus[2].ecran, Scenes::Cadeaux);
+    EXPECT_EQ(vus[3].dialogue, texte(187));
+    EXPECT_EQ(vus[4].ecran, Scenes::Cadeaux);
+    EXPECT_EQ(vus[4].dialogue, "");
+    EXPECT_GE(vus[5].tickets - vus[1].tickets, 1) << "ticket deliveries go on on the cave";
+    EXPECT_EQ(vus[6].ecran, Scenes::Home);
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> cave;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        if (r.value("action", std::string()) != "CAVERNE") continue;
+        const platform::Json& p = r.value("payload", platform::Json());
+        std::string c = p.is_object() ? p.value("cas", std::string()) : "";
+        if (c == "pp_unlock") c += " " + p.value("position", platform::Json()).dump();
+        cave.push_back(c);
+    }
+    // The bike (position 2) unlocked with PP; the tablet, short of PP, sent nothing.
+    EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "pp_unlock 2", "tirelire_spend"}));
 }
 
 }  // namespace
