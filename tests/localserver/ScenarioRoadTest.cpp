@@ -601,9 +601,10 @@ namespace {
 // The winners' road: the home menu's gifts button, the showcase, its invitation
 // to the list paged across blocks, the list's cave button into the (locked)
 // cave, and home; ticket deliveries every 84 s on these screens, none at home.
+// Then the level's gifts button: the showcase and back to the level.
 TEST_F(ScenarioRoadTest, TheShowcaseLeadsToTheWinnersListAndTheCave) {
     EXPECT_EQ(jouer("vitrine.json"), std::vector<std::string>{});
-    ASSERT_EQ(vus.size(), 9u);
+    ASSERT_EQ(vus.size(), 12u);
     EXPECT_EQ(vus[0].ecran, Scenes::Caverne_Vainqueurs);
     EXPECT_EQ(vus[1].ecran, Scenes::Caverne_Vainqueurs);
     EXPECT_EQ(vus[2].ecran, Scenes::PreCaverne);
@@ -618,12 +619,17 @@ TEST_F(ScenarioRoadTest, TheShowcaseLeadsToTheWinnersListAndTheCave) {
     EXPECT_GE(vus[4].tickets - vus[3].tickets, 1) << "the list";
     EXPECT_GE(vus[6].tickets - vus[5].tickets, 1) << "the cave";
     EXPECT_EQ(vus[8].tickets, vus[7].tickets) << "none on the home screen";
-    // The showcase's block, the list's first block, page 11 in block 30, page 10 back in block 0.
+    // The showcase's block, the list's first block, page 11 in block 30, page 10 back in block 0;
+    // the showcase again from the level.
     std::vector<std::string> starts;
     for (const auto& f : demandes("PRE_CAVERNE"))
         starts.push_back(f.value("start", std::string()) + (f.value("gagnants", std::string()) == "1" ? " showcase" : ""));
-    EXPECT_EQ(starts, (std::vector<std::string>{"-1 showcase", "0", "30", "0"}));
+    EXPECT_EQ(starts, (std::vector<std::string>{"-1 showcase", "0", "30", "0", "-1 showcase"}));
     EXPECT_EQ(demandes("CAVERNE").size(), 1u);
+    // From the level, the showcase comes back to the level.
+    EXPECT_EQ(vus[9].ecran, Scenes::Match3);
+    EXPECT_EQ(vus[10].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[11].ecran, Scenes::Match3);
 }
 
 }  // namespace
