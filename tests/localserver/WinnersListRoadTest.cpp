@@ -159,8 +159,10 @@ TEST_F(WinnersListRoadTest, TheListPagesAcrossBlocksAndBouncesOnItsFirstPage) {
     for (int p = 3; p <= 5; ++p) Page("R1");
     EXPECT_EQ(PremierAffiche(), 1176);
     EXPECT_EQ(Demandes().size(), 2u);
-    Taper(Fleche("R1"));
+    // What the arrow runs, so the overlay is seen before any reply can come.
+    PreCaverneController::Suivant();
     EXPECT_TRUE(ScreenLoader::OverlayShown()) << "the input waits behind the overlay for the new block";
+    for (auto& g : v->MesGagnants) EXPECT_FALSE(g->MonGagnant().has_value()) << "the cards wait emptied";
     ASSERT_TRUE(Jusqua([] { return !PreCaverneController::ActionEnCours(); }));
     EXPECT_FALSE(ScreenLoader::OverlayShown());
     EXPECT_EQ(Demandes(), (std::vector<std::string>{"-1 showcase", "0", "30"}));
