@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "app/Boutons_Actions.h"
 #include "app/ScreenScenes.h"
 #include "cave/AppelPopUpCaverneGris.h"
+#include "cave/ArrowMoving.h"
 #include "cave/ArrowsBoutons.h"
+#include "cave/Grossis.h"
 #include "cave/PreCadeauxView.h"
 #include "platform/ui/CanvasGroup.h"
 #include "cave/Caverne_VainqueursView.h"
@@ -76,6 +79,20 @@ BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2
     return b;
 }
 
+// A gold arrow nudging right, towards what it points at.
+void flecheMobile(GameObject* parent, Vec2 pos) {
+    GameObject* o = rect(parent, "ArrowMoving", {40, 48}, pos);
+    label(o, 40, rgb(255, 223, 0), false)->setText(">");
+    o->addComponent<ArrowMoving>();
+}
+
+// A star popping in and out; sparkles side by side are set apart by their delay.
+void etincelle(GameObject* parent, Vec2 pos, float delai) {
+    GameObject* o = rect(parent, "Grossis", {24, 24}, pos);
+    SceneBuilding::addImage(o, "fx/star", rgb(255, 240, 160))->setRaycastTarget(false);
+    o->addComponent<Grossis>()->InitialDelai = delai;
+}
+
 }  // namespace
 
 GameObject* WinnersScenes::BuildCarte(GameObject* parent, const char* nom) {
@@ -122,6 +139,8 @@ void WinnersScenes::BuildVainqueurs() {
     label(titre, 44, Color::white(), false);
     GameObject* total = rect(haut, "DejaXKdos", {480, 76}, {0, -28});
     label(total, 30, rgb(255, 235, 140));
+    etincelle(haut, {-252, 62}, 0);
+    etincelle(haut, {252, -62}, 0.4f);
 
     // Two ribbons of six cards each.
     GameObject* rubans = stretched(root, "Rubans");
@@ -135,11 +154,19 @@ void WinnersScenes::BuildVainqueurs() {
             d->Index = i;
         }
 
-    // The invitation and the cave button at the bottom.
+    // The invitation and the cave button at the bottom. The invitation is the
+    // road to the paginated list of every winner.
+    auto* actions = root->addComponent<Boutons::Boutons_Actions>();
     GameObject* voir = rect(root, "RectKdosSee", {640, 70}, {0, 211});
     ancrer(voir, {0.5f, 0}, {0.5f, 0.5f});
+    auto* fondVoir = SceneBuilding::addImage(voir, "panel/tooltip", rgb(255, 255, 255, 0.22f));
+    fondVoir->setRaycastTarget(true);
+    voir->addComponent<platform::ui::Button>()->onClick().addListener(actions->Action("GotoPrecaverne2"));
     GameObject* voirTexte = stretched(voir, "PourvoirlesKdos");
+    RectTransform::of(*voirTexte).setOffsetMin({16, 0});
+    RectTransform::of(*voirTexte).setOffsetMax({-16, 0});
     label(voirTexte, 34, Color::white());
+    flecheMobile(voir, {-346, 0});
     BoutonBase* cave = bouton(root, "BoutonCliquerIci", {380, 100}, {0, 110}, BoutonColors::VERT, -1, 34);
     ancrer(&cave->gameObject(), {0.5f, 0}, {0.5f, 0.5f});
     // Over the greyed button, for a player without access: says what opens the cave.
@@ -205,6 +232,8 @@ void WinnersScenes::BuildPreCadeaux() {
     RectTransform::of(*total).setOffsetMin({20, 8});
     RectTransform::of(*total).setOffsetMax({-20, -66});
     label(total, 28, rgb(255, 235, 140));
+    etincelle(haut, {-252, 74}, 0.2f);
+    etincelle(haut, {252, -74}, 0.6f);
 
     GameObject* fleches = enHaut(root, "RecFleches", {700, 56}, -200);
     fleche(fleches, "L10", ArrowsBoutons::QuelBouton::L10, -300, true);
@@ -231,6 +260,7 @@ void WinnersScenes::BuildPreCadeaux() {
     GameObject* boutons = rect(root, "RectMesBoutons", {400, 100}, {0, -920});
     ancrer(boutons, {0.5f, 1}, {0.5f, 0.5f});
     bouton(boutons, "CliquezIci", {380, 96}, {0, 0}, BoutonColors::VERT, -1, 32);
+    flecheMobile(boutons, {-222, 0});
     GameObject* gris = rect(boutons, "BoutonInvisibleGris", {380, 96}, {0, 0});
     SceneBuilding::addImage(gris, "ui/white", Color(1, 1, 1, 0));
     auto* appel = gris->addComponent<AppelPopUpCaverneGris>();

@@ -81,6 +81,7 @@ struct Vu {
     std::string langue;
     bool voile = false;  // the input-blocking overlay
     bool menuLibre = false;  // the home menu's settings button answers
+    int tickets = 0;         // ticket deliveries the server has had so far
 };
 
 class ScenarioRoadTest : public ::testing::Test {
@@ -167,6 +168,7 @@ protected:
             if (HomeView::Instance && HomeView::Instance->_menuDepliant)
                 if (auto* o = HomeView::Instance->_menuDepliant->GO_boutonReglages.get())
                     if (auto* b = o->getComponent<BoutonBase>()) v.menuLibre = b->enabled();
+            v.tickets = static_cast<int>(demandes("LIVRAISON_TICKETS").size());
             vus.push_back(v);
             return true;
         };
@@ -205,6 +207,20 @@ protected:
         auto home = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
         home["mail"] = 1;
         std::ofstream(fixtures / "home.json") << home.dump();
+        ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
+                                                       "--fixtures", fixtures.string()}));
+    }
+    // The server again, over a copy of the fixtures that opens every new player's cave.
+    void serveurCaverneOuverte() {
+        server_.stop();
+        const fs::path fixtures = racine_ / "fixtures";
+        fs::create_directories(racine_);
+        fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
+        std::ifstream in(fixtures / "cave_open.json");
+        auto cave = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
+        in.close();
+        cave["active"] = true;
+        std::ofstream(fixtures / "cave_open.json") << cave.dump();
         ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
                                                        "--fixtures", fixtures.string()}));
     }
@@ -576,6 +592,78 @@ TEST_F(ScenarioRoadTest, TheLockedCaveLeadsToThePPExchangeAndItsPurchases) {
     }
     EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "affiche_popup_nain", "achete_popup_nain 2"}));
     EXPECT_GE(tickets, 1) << "ticket deliveries go on on the cave screens";
+}
+
+}  // namespace
+
+namespace {
+
+// The winners' road: the home menu's gifts button, the showcase, its invitation
+// to the list paged across blocks, the list's cave button into the (locked)
+// cave, and home; ticket deliveries every 84 s on these screens, none at home.
+// Then the level's gifts button: the showcase and back to the level.
+TEST_F(ScenarioRoadTest, TheShowcaseLeadsToTheWinnersListAndTheCave) {
+    EXPECT_EQ(jouer("vitrine.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 12u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[1].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[2].ecran, Scenes::PreCaverne);
+    EXPECT_EQ(vus[3].ecran, Scenes::PreCaverne);
+    EXPECT_EQ(vus[4].ecran, Scenes::PreCaverne);
+    EXPECT_EQ(vus[5].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[6].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[7].ecran, Scenes::Home);
+    EXPECT_EQ(vus[8].ecran, Scenes::Home);
+    EXPECT_EQ(vus[0].tickets, 0) << "none on the home screen before";
+    EXPECT_GE(vus[1].tickets - vus[0].tickets, 1) << "the showcase";
+    EXPECT_GE(vus[4].tickets - vus[3].tickets, 1) << "the list";
+    EXPECT_GE(vus[6].tickets - vus[5].tickets, 1) << "the cave";
+    EXPECT_EQ(vus[8].tickets, vus[7].tickets) << "none on the home screen";
+    // The showcase's block, the list's first block, page 11 in block 30, page 10 back in block 0;
+    // the showcase again from the level.
+    std::vector<std::string> starts;
+    for (const auto& f : demandes("PRE_CAVERNE"))
+        starts.push_back(f.value("start", std::string()) + (f.value("gagnants", std::string()) == "1" ? " showcase" : ""));
+    EXPECT_EQ(starts, (std::vector<std::string>{"-1 showcase", "0", "30", "0", "-1 showcase"}));
+    EXPECT_EQ(demandes("CAVERNE").size(), 1u);
+    // From the level, the showcase comes back to the level.
+    EXPECT_EQ(vus[9].ecran, Scenes::Match3);
+    EXPECT_EQ(vus[10].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[11].ecran, Scenes::Match3);
+}
+
+}  // namespace
+
+namespace {
+
+// The open cave from the showcase's cave button: a PP unlock, one short of PP
+// (text 187, nothing sent), the piggy-bank spend, ticket deliveries while on
+// the cave, and home.
+TEST_F(ScenarioRoadTest, TheShowcaseOpensTheOpenCaveForAnUnlockAndASpend) {
+    serveurCaverneOuverte();
+    EXPECT_EQ(jouer("caverne_ouverte.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 7u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Caverne_Vainqueurs);
+    EXPECT_EQ(vus[1].ecran, Scenes::Cadeaux);
+    EXPECT_EQ(vus[2].ecran, Scenes::Cadeaux);
+    EXPECT_EQ(vus[3].dialogue, texte(187));
+    EXPECT_EQ(vus[4].ecran, Scenes::Cadeaux);
+    EXPECT_EQ(vus[4].dialogue, "");
+    EXPECT_GE(vus[5].tickets - vus[1].tickets, 1) << "ticket deliveries go on on the cave";
+    EXPECT_EQ(vus[6].ecran, Scenes::Home);
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> cave;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        if (r.value("action", std::string()) != "CAVERNE") continue;
+        const platform::Json& p = r.value("payload", platform::Json());
+        std::string c = p.is_object() ? p.value("cas", std::string()) : "";
+        if (c == "pp_unlock") c += " " + p.value("position", platform::Json()).dump();
+        cave.push_back(c);
+    }
+    // The bike (position 2) unlocked with PP; the tablet, short of PP, sent nothing.
+    EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "pp_unlock 2", "tirelire_spend"}));
 }
 
 }  // namespace

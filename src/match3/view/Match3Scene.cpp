@@ -816,6 +816,8 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic(movable + "layout/groupe_gauche/Vie/Bouton_Base", actions->Action("AchatVies"));
     clic(movable + "layout/groupe_gauche/Gems/Bouton_Base", actions->Action("GoToGems"));
     clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
+    // The gifts button shows the cave's winners and comes back to this level.
+    clic(movable + "layout/groupe_droite/Bouton_Cadeaux", actions->Action("GotoPrecaverne_Vainqueurs_AvecRelanceMatch3"));
     // The bar hangs from the screen's top edge with no room above it: the
     // menu shows its buttons where they stand instead of sliding the bar.
     auto* menu = at(portrait, "HUD_Movable")->addComponent<MenuDefilantVertical>();
