@@ -15,7 +15,6 @@ class ScrollRect;
 // the view after each frame's updates and moves it when pressed or dragged.
 class Scrollbar : public Component,
                   public IPointerDownHandler,
-                  public IInitializePotentialDragHandler,
                   public IBeginDragHandler,
                   public IDragHandler {
 public:
@@ -39,8 +38,8 @@ public:
     UiEvent<float>& onValueChanged() { return onValueChanged_; }
 
     void OnPointerDown(PointerEventData& e) override;
-    void OnInitializePotentialDrag(PointerEventData&) override {}
-    void OnBeginDrag(PointerEventData& e) override { OnPointerDown(e); }
+    // The grip taken at the press holds for the whole drag.
+    void OnBeginDrag(PointerEventData&) override {}
     void OnDrag(PointerEventData& e) override;
 
 protected:
