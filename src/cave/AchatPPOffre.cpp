@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BoutonBase.h"
+#include "ui/Timer.h"
 
 using platform::ui::RectTransform;
 using E = ModelOffrePP::TypeAffichage;
@@ -39,6 +40,10 @@ void AchatPPOffre::Initialisation(int index, platform::GameObject* parent) {
     auto& rt = RectTransform::of(gameObject());
     rt.setLocalScale({1, 1, 1});
     rt.setAnchoredPosition({index * SizePiece + offsetInitialContent, 0});
+    if (auto* t = TimerNextOffre.get()) {
+        t->modeDecompte = true;
+        t->SetTimeEnd(ModelCaverne::pp_next);
+    }
     UpdateMe();
 }
 
@@ -95,6 +100,7 @@ bool AchatPPOffre::UpdateMe() {
             t->setText(s);
         }
     const std::string argent = "$ " + std::to_string(o->prix_tirelire), couronnes = std::to_string(o->prix_couronne);
+    if (enVente) actif(ElementGratuit.get(), *etat == E::DISPO_FREE);
     switch (*etat) {
         case E::DISPO_COURONNE:
             actif(ElementCrowButton.get(), true);
@@ -119,6 +125,13 @@ bool AchatPPOffre::UpdateMe() {
             placer(Plush.get(), PosPlus);
             if (auto* t = PrixCrown.get()) t->setText(couronnes);
             if (auto* t = PrixPig.get()) t->setText(argent);
+            break;
+        case E::DISPO_FREE:
+            // No price at all: a price left from before a renewal would mislead.
+            actif(ElementPigButton.get(), false);
+            actif(ElementCrowButton.get(), false);
+            actif(Plush.get(), false);
+            if (auto* t = TexteGratuit.get()) t->setText(texteDe(TEXTE_GRATUIT));
             break;
         default: break;
     }

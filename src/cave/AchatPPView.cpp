@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/ParticleSystem.h"
 #include "ui/BoutonBase.h"
 #include "ui/SceneBuilding.h"
 #include "ui/Timer.h"
@@ -35,8 +36,21 @@ void AchatPPView::Awake() {
     AchatPPController::Init(this, lifeToken());
 }
 
+void AchatPPView::Update() {
+    if (DelaiActuelFX > 0) DelaiActuelFX -= static_cast<float>(gameObject().engine().time().deltaTime);
+}
+
+bool AchatPPView::JouerFX() {
+    auto* fx = stFxkdopart.get();
+    if (!fx || DelaiActuelFX > 0 || fx->isPlaying()) return false;
+    fx->Play();
+    DelaiActuelFX = TempsEntreFX;
+    return true;
+}
+
 void AchatPPView::OnDestroy() {
     SetTimeout::Remove(Callback::bind<&AchatPPView::Recentrer>(this));
+    if (stFxkdopart.get() == FkKdoPart.get()) stFxkdopart = nullptr;
     ScreenBehaviour<AchatPPView>::OnDestroy();
 }
 
@@ -72,6 +86,8 @@ void AchatPPView::StartView() {
     }
     if (auto* b = BoutonAchatCrowns.get())
         b->AddClickListener(Callback::bindStatic<&AchatPPController::AfficheInfoCouronnes>());
+    stFxkdopart = FkKdoPart.get();
+    DelaiActuelFX = 0;
     UpdateView();
     SetTimeout::Add(Callback::bind<&AchatPPView::Recentrer>(this), 0.5f);
 }

@@ -9,6 +9,7 @@
 #include "cave/CaverneCadeauVirtuel.h"
 #include "cave/CaverneCadeaux.h"
 #include "cave/FX10.h"
+#include "cave/InfobulleCadeau.h"
 #include "cave/VousAvezDebloque.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Button.h"
@@ -114,16 +115,7 @@ GameObject* tuile(GameObject* parent, const std::string& nom, AbsCaverneCadeau* 
     auto* gfx = fx->addComponent<platform::ui::CanvasGroup>();
     gfx->setAlpha(0);
     // The tooltip: pressing the picture shows the description over the tile.
-    GameObject* zone = rect(o, "Info", {150, 124}, {0, 36});
-    image(zone, "ui/white", rgb(255, 255, 255, 0));
-    GameObject* bulle = rect(zone, "Bulle", {220, 110}, {0, 150});
-    image(bulle, "panel/tooltip")->setRaycastTarget(false);
-    GameObject* tbulle = stretched(bulle, "Texte");
-    auto* tib = label(tbulle, 22, rgb(70, 40, 20), "");
-    tib->setWordWrap(true);
-    auto* ib = zone->addComponent<Infobulle>();
-    ib->texte = tib;
-    ib->zone = zone;
+    auto [ib, tib] = InfobulleCadeau::Construire(o, {150, 124}, {0, 36}, {220, 110}, {0, 150}, 22);
     ib->CloseAllOthers = true;
 
     AbsCaverneCadeau* t = ajoute(o);

@@ -17,6 +17,7 @@
 #include "cave/PopUpPreCaverne.h"
 #include "cave/PopupMigrationCaverne.h"
 #include "cave/WinnersScenes.h"
+#include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -24,7 +25,10 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Toggle.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
@@ -269,7 +273,7 @@ void CaveScenes::BuildEchange() {
         GameObject* t = rect(o, "Valeur", {largeur - 70, 70}, {28, 0});
         return std::pair{o, label(t, "", 34, teinte, false)};
     };
-    auto [pp, countPP] = compteur("FondPP", AchatPPView::TailleFond1, BoutonIcones::GEM, rgb(255, 235, 140));
+    auto [pp, countPP] = compteur("FondPP", AchatPPView::TailleFond1, BoutonIcones::PRIZE_POINT, rgb(255, 235, 140));
     auto [pig, countPig] = compteur("TirelireJoueur", AchatPPView::TailleTirelire, BoutonIcones::TIRELIRE, rgb(255, 235, 140));
     auto [crown, countCrown] = compteur("FondCrown", AchatPPView::TailleFond2, BoutonIcones::COURONNE, rgb(255, 235, 140));
     v->FondPP = &RectTransform::of(*pp);
@@ -283,6 +287,26 @@ void CaveScenes::BuildEchange() {
     v->CountTirelire = tl;
     GameObject* cible = rect(pp, "TargetFX", {10, 10}, {-60, 0});
     v->TargetFX = &RectTransform::of(*cible);
+    // The burst where the gifts land: a puff of stars over within the 0.2 s
+    // between two starts, so the landings that follow can start it again.
+    GameObject* eclat = rect(pp, "FkKdoPart", {10, 10}, {-60, 0});
+    auto* ps = eclat->addComponent<platform::ui::ParticleSystem>();
+    ps->sprite = platform::ArtSprites::get("fx/star");
+    ps->main.duration = 0.05f;
+    ps->main.startLifetime = {0.12f, 0.15f};
+    ps->main.startSpeed = {300, 520};
+    ps->main.startSize = {22, 40};
+    ps->main.startColorA = rgb(255, 235, 140);
+    ps->main.startColorB = Color::white();
+    ps->main.maxParticles = 200;
+    ps->emission.rateOverTime = 0;
+    ps->emission.bursts.push_back({0, platform::ui::MinMax{8, 12}});
+    ps->shape.shape = platform::ui::ParticleSystem::Shape::Circle;
+    ps->shape.radius = 6;
+    ps->colorOverLifetime.keys = {{0, Color::white()}, {1, {1, 1, 1, 0}}};
+    ps->seed = AchatPPView::GRAINE;
+    ps->setRaycastTarget(false);
+    v->FkKdoPart = ps;
     auto* plus = bouton(crown, "BoutonAchatCrowns", {50, 50}, {AchatPPView::TailleFond2 / 2 + 10, 0}, BoutonColors::VERT,
                         BoutonIcones::PLUS_MINI, 0);
     v->BoutonAchatCrowns = plus;
@@ -314,6 +338,32 @@ void CaveScenes::BuildEchange() {
     crt.setSizeDelta({AchatPPView::NBOffres * AchatPPOffre::SizePiece + 100, 0});
     v->ScrollViewport = &vrt;
     v->ScrollContent = &crt;
+    // Dragged sideways, held inside its ends so the recentring never springs back.
+    auto* defil = vue->addComponent<platform::ui::ScrollRect>();
+    defil->setContent(&crt);
+    defil->setViewport(&vrt);
+    defil->setVertical(false);
+    defil->setMovementType(platform::ui::ScrollRect::MovementType::Clamped);
+    // A drag between two offers takes the ladder too.
+    GameObject* prise = stretched(vue, "Prise");
+    image(prise, "ui/white", rgb(0, 0, 0, 0));
+    prise->setAsFirstSibling();
+    v->Defilement = defil;
+
+    // The bar under the ladder: where the view is, and a handle to move it.
+    GameObject* barre = rect(page, "ScrollBar", {0, AchatPPView::TailleScrollBarre}, {0, -900});
+    auto& brt = RectTransform::of(*barre);
+    brt.setAnchors({0, 1}, {1, 1});
+    brt.setPivot({0.5f, 1});
+    brt.setSizeDelta({-120, AchatPPView::TailleScrollBarre});
+    image(barre, "ui/white", rgb(20, 40, 25, 0.6f));
+    GameObject* poignee = stretched(barre, "Handle");
+    image(poignee, "ui/white", rgb(255, 235, 140));
+    auto* sb = barre->addComponent<platform::ui::Scrollbar>();
+    sb->setHandleRect(&RectTransform::of(*poignee));
+    sb->setScrollRect(defil);
+    v->ScrollBar = &brt;
+    v->BarreDefilement = sb;
     root->SetActive(true);
 }
 
@@ -321,7 +371,8 @@ GameObject* CaveScenes::BuildOffre(GameObject* parent, int index) {
     static const Color teintes[] = {rgb(190, 120, 60), rgb(90, 140, 200), rgb(170, 90, 170),
                                     rgb(80, 160, 110), rgb(200, 80, 80),  rgb(210, 170, 60)};
     GameObject* o = rect(parent, "Offre " + std::to_string(index), {226, 360}, {});
-    ancrer(o, {0, 0.5f}, {0.5f, 0.5f});
+    // Placed by its left edge, so the first offer starts inside the view.
+    ancrer(o, {0, 0.5f}, {0, 0.5f});
     auto* offre = o->addComponent<AchatPPOffre>();
     image(stretched(o, "Fond"), "panel/popup", teintes[std::clamp(index, 0, 5)]);
     GameObject* nom = rect(o, "Nom", {200, 48}, {0, 140});
@@ -343,14 +394,23 @@ GameObject* CaveScenes::BuildOffre(GameObject* parent, int index) {
     };
     offre->ElementPigButton = element("ElementPig", BoutonIcones::TIRELIRE, offre->PrixPig);
     offre->ElementCrowButton = element("ElementCrown", BoutonIcones::COURONNE, offre->PrixCrown);
+    GameObject* gratuit = rect(&b->gameObject(), "ElementGratuit", {170, 60}, {});
+    offre->TexteGratuit = label(gratuit, "", 34, Color::white(), false, "BubCyrilic_Butons");
+    gratuit->SetActive(false);
+    offre->ElementGratuit = gratuit;
     GameObject* plus = rect(&b->gameObject(), "Plus", {30, 30}, {-80, 0});
     label(plus, "+", 28, Color::white(), false);
     plus->SetActive(false);
     offre->Plush = plus;
 
-    GameObject* bandeau = rect(o, "Bandeau", {226, 60}, {0, -114});
+    GameObject* bandeau = rect(o, "Bandeau", {226, 96}, {0, -114});
     image(bandeau, "panel/header");
-    offre->Sold = label(stretched(bandeau, "Texte"), "", 30, Color::white(), false);
+    offre->Sold = label(rect(bandeau, "Texte", {210, 44}, {0, 18}), "", 30, Color::white(), false);
+    // Under "sold": when the ladder comes back.
+    GameObject* minute = rect(bandeau, "TimerNextOffre", {210, 34}, {0, -22});
+    auto* tno = minute->addComponent<ElementsCommuns::Timer>();
+    tno->texte = label(minute, "", 24, rgb(255, 235, 140), false, "");
+    offre->TimerNextOffre = tno;
     bandeau->SetActive(false);
     offre->Bandeau = bandeau;
     GameObject* coche = rect(o, "VpourValider", {56, 56}, {80, 150});

@@ -1,6 +1,7 @@
 #include "cave/CaverneLockCadeau.h"
 
 #include "cave/CaverneLockedCadeaux.h"
+#include "cave/InfobulleCadeau.h"
 #include "foundation/ExtensionsMethods.h"
 #include "net/ModelPrincipal.h"
 #include "platform/GameObject.h"
@@ -36,20 +37,13 @@ GameObject* CaverneLockCadeau::Template(GameObject* parent, const std::string& n
     l->setFontSizeRange(16, 30);
     l->setWordWrap(false);
     l->setRaycastTarget(false);
-    GameObject* bulle = rect(o, "Infobulle", {220, 90}, {0, 150});
-    SceneBuilding::addImage(bulle, "panel/tooltip");
-    auto* t = SceneBuilding::stretched(bulle, "Texte")->addComponent<RichTextLabel>();
-    t->setFontSize(24);
-    t->setColor(rgb(70, 40, 20));
-    t->setAlignment(platform::TextAlign::Center);
-    t->setVerticalAlignment(platform::TextVerticalAlign::Middle);
-    t->setAutoSize(true);
-    t->setFontSizeRange(14, 24);
-    t->setRaycastTarget(false);
-    bulle->SetActive(false);
+    // Pressing the picture shows the description over it, inside the carousel's mask.
+    Infobulle* ib = InfobulleCadeau::Construire(o, {160, 160}, {0, 22}, {184, 150}, {0, 0}, 22).bulle;
+    ib->CaverneLockedIB = true;
     auto* tile = o->addComponent<CaverneLockCadeau>();
     tile->image = photo->getComponent<platform::ui::Image>();
     tile->prix = l;
+    tile->infobulle = ib;
     return o;
 }
 
@@ -124,8 +118,7 @@ void CaverneLockCadeau::signalerCharge() {
 void CaverneLockCadeau::UpdateItem() {
     if (!Data) return;
     if (auto* p = prix.get()) p->setText(ModelPrincipal::FormatCurrency(static_cast<std::int32_t>(Data->prix), true));
-    if (auto* ib = gameObject().findChild("Infobulle/Texte"))
-        if (auto* t = ib->getComponent<RichTextLabel>()) t->setText(Data->info.GetTexte().value_or(""));
+    if (auto* ib = infobulle.get()) ib->SetText(Data->info.GetTexte().value_or(""));
 }
 
 void CaverneLockCadeau::CloseInfo() {

@@ -1,5 +1,6 @@
 #include "cave/KdoFX.h"
 
+#include "cave/AchatPPView.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -18,6 +19,7 @@ void KdoFX::Lancer(platform::ui::Vec2 destination, int k, std::mt19937& hasard) 
 
 void KdoFX::arrivee() {
     arrive_ = true;
+    AchatPPView::JouerFX();
     platform::tween::scale(platform::ui::RectTransform::of(gameObject()), 0.0f, 0.1f)
         .onComplete(Callback::bind<&KdoFX::disparu>(this));
 }

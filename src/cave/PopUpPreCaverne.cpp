@@ -9,6 +9,9 @@
 
 using platform::Callback;
 
+// The base's close, as the close button's listener (one key for add and remove).
+Callback PopUpPreCaverne::fermer() { return Callback::bind<&PopUps::AbsPopUp2::OnClose>(static_cast<PopUps::AbsPopUp2*>(this)); }
+
 void PopUpPreCaverne::UpdateView() {
     if (!datapopup) return;
     if (auto* t = titre.get()) t->setText(ModelTexte::GetTexte(TEXTE_TITRE).value_or(""));
@@ -18,7 +21,9 @@ void PopUpPreCaverne::UpdateView() {
     if (auto* b = boutonClose.get()) {
         b->SetActive(datapopup->showClose);
         if (auto* base = b->getComponent<BoutonBase>())
-            base->AddClickListener(Callback::bind<&PopUps::AbsPopUp2::OnClose>(static_cast<PopUps::AbsPopUp2*>(this)));
+            base->AddClickListener(fermer());
+        else if (auto* simple = b->getComponent<platform::ui::Button>())
+            simple->onClick().addListener(fermer());
     }
 }
 
@@ -29,9 +34,12 @@ void PopUpPreCaverne::OnLinkClicked(const std::string& id, const std::string&) {
 }
 
 void PopUpPreCaverne::Hide() {
-    if (auto* b = boutonClose.get())
+    if (auto* b = boutonClose.get()) {
         if (auto* base = b->getComponent<BoutonBase>())
-            base->RemoveClickListener(Callback::bind<&PopUps::AbsPopUp2::OnClose>(static_cast<PopUps::AbsPopUp2*>(this)));
+            base->RemoveClickListener(fermer());
+        else if (auto* simple = b->getComponent<platform::ui::Button>())
+            simple->onClick().removeListener(fermer());
+    }
     if (auto* l = texte_link.get()) l->RemoveAllOnLinkClicked();
     AbsPopUp2::Hide();
 }

@@ -16,9 +16,13 @@ public:
     // Each optional in the template.
     platform::Ref<platform::ui::RichTextLabel> titre, texte;
     platform::Ref<TexteLinks> texte_link;
+    // A skinned button, or else a plain one.
     platform::Ref<platform::GameObject> boutonClose;
 
     void UpdateView() override;
     void OnLinkClicked(const std::string& id, const std::string& text);
     void Hide() override;
+
+private:
+    platform::Callback fermer();
 };

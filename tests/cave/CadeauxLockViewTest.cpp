@@ -27,7 +27,11 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Input.h"
 #include "support/EngineFixture.h"
+#include "ui/Infobulle.h"
+#include "ui/UiKitServices.h"
 
 namespace {
 
@@ -187,6 +191,55 @@ TEST_F(CadeauxLockViewTest, LayoutGaps) {
     const auto attendu = CaverneLockedLayout::Calculer(l->lastHeight, l->txt_texte->preferredHeight());
     EXPECT_FLOAT_EQ(l->carousel->anchoredPosition().y, attendu.carouselY);
     EXPECT_FLOAT_EQ(l->texte->anchoredPosition().y, attendu.texteY);
+}
+
+// Pressing a gift shows its description over its picture for 5 s and hides
+// the carousel's other bubble; a gift without a description shows none.
+TEST_F(CadeauxLockViewTest, PressingAGiftShowsItsDescription) {
+    // As the start-up installs it.
+    auto& services = UiKitServices::Get();
+    const auto avant = services.CaverneLockedCadeauxCloseAllIB;
+    services.CaverneLockedCadeauxCloseAllIB = [] { CaverneLockedCadeaux::CloseAllIB(); };
+    Catalogue(3);
+    (*ModelCaverne::cadeauxCaverne)[0]->info.all = "A golden <b>watch</b>";
+    (*ModelCaverne::cadeauxCaverne)[1]->info.all = "A red bicycle";
+    auto* v = Ouvrir();
+    ASSERT_NE(v, nullptr);
+    auto* c = v->carousel_cadeaux.get();
+    c->running = false;
+    c->SetPosition(0);
+    run(0.1);
+    ASSERT_EQ(c->_cadeaux.size(), 6u);
+    auto bulle = [&](std::size_t i) { return c->_cadeaux[i]->infobulle.get(); };
+    for (std::size_t i = 0; i < 6; ++i) {
+        ASSERT_NE(bulle(i), nullptr);
+        EXPECT_TRUE(bulle(i)->CaverneLockedIB);
+        EXPECT_FALSE(bulle(i)->CloseAllOthers);
+        EXPECT_FLOAT_EQ(bulle(i)->Alpha()->alpha(), 0.0f) << "hidden at first";
+    }
+    EXPECT_EQ(bulle(0)->texte->text(), "A golden <b>watch</b>");
+    EXPECT_EQ(bulle(3)->texte->text(), "A golden <b>watch</b>") << "the second copy too";
+    auto presser = [&](std::size_t i) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(bulle(i)->gameObject()));
+        run(0.3);
+    };
+    presser(0);
+    EXPECT_FLOAT_EQ(bulle(0)->Alpha()->alpha(), 1.0f);
+    presser(1);
+    EXPECT_FLOAT_EQ(bulle(0)->Alpha()->alpha(), 0.0f) << "the other bubble closed";
+    EXPECT_FLOAT_EQ(bulle(1)->Alpha()->alpha(), 1.0f);
+    run(4.5);
+    EXPECT_FLOAT_EQ(bulle(1)->Alpha()->alpha(), 1.0f) << "shown 4.8 s";
+    run(0.5);
+    EXPECT_FLOAT_EQ(bulle(1)->Alpha()->alpha(), 0.0f) << "gone after 5 s";
+    presser(2);
+    EXPECT_FLOAT_EQ(bulle(2)->Alpha()->alpha(), 0.0f) << "no description, no bubble";
+    // Closing them all at once, as the cave's other screens do.
+    presser(0);
+    CaverneLockedCadeaux::CloseAllIB();
+    run(0.3);
+    EXPECT_FLOAT_EQ(bulle(0)->Alpha()->alpha(), 0.0f);
+    services.CaverneLockedCadeauxCloseAllIB = avant;
 }
 
 // The exchange's countdown ends: the ladder is asked again, once.

@@ -24,7 +24,9 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Button.h"
 #include "support/EngineFixture.h"
+#include "ui/SceneBuilding.h"
 #include "ui/BoutonBase.h"
 
 namespace {
@@ -128,6 +130,40 @@ TEST_F(CavePopUpsTest, PreCaveTextsCloseButtonAndLinks) {
         EXPECT_FALSE(p->bDisapearing);
         p->OnLinkClicked("event:achatPP", "PP exchange");
         EXPECT_TRUE(p->bDisapearing || p->bDisapeared);
+        run(1);
+    }
+}
+
+// A template whose close button is a plain button: it closes the pop-up, and
+// the hide takes the listener off again.
+TEST_F(CavePopUpsTest, PreCaveClosesByAPlainButtonToo) {
+    for (bool montre : {true, false}) {
+        SCOPED_TRACE(montre);
+        auto d = std::make_shared<DataPopUp>();
+        d->ID = KindOfPopup::PreCaverne;
+        d->showClose = montre;
+        auto* p = Montrer<PopUpPreCaverne>(d);
+        ASSERT_NE(p, nullptr);
+        // The skinned close button swapped for a plain one.
+        p->boutonClose->SetActive(false);
+        platform::GameObject* simple = SceneBuilding::rect(&p->gameObject(), "FermerSimple", {72, 72}, {250, 170});
+        auto* img = SceneBuilding::addImage(simple, "ui/white");
+        auto* b = simple->addComponent<platform::ui::Button>();
+        b->setTargetGraphic(img);
+        p->boutonClose = simple;
+        p->UpdateView();
+        EXPECT_EQ(simple->activeSelf(), montre);
+        EXPECT_EQ(b->onClick().listenerCount(), 1u);
+        p->UpdateView();
+        EXPECT_EQ(b->onClick().listenerCount(), 1u) << "held once";
+        if (montre) {
+            platform::ui::Input::tap(platform::ui::Input::screenPointOf(*simple));
+            run(0.1);
+            EXPECT_TRUE(p->bDisapearing || p->bDisapeared);
+        } else {
+            p->Hide();
+        }
+        EXPECT_EQ(b->onClick().listenerCount(), 0u);
         run(1);
     }
 }

@@ -25,7 +25,14 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 #include "support/OffscreenPlayerFixture.h"
+#include "ui/Infobulle.h"
+#include "ui/Timer.h"
 #include "ui/BoutonColors.h"
 
 namespace {
@@ -71,6 +78,7 @@ protected:
             g->type = (i == 1 || i == 4) ? 0 : 1;
             g->position = i + 1;
             g->prix = 120.0f + 55.0f * i;
+            g->info.all = std::string(i % 2 ? "A red bicycle" : "A golden watch") + " to keep for life";
             c.push_back(g);
         }
         ModelCaverne::cadeauxCaverne = c;
@@ -105,6 +113,16 @@ TEST_F(CaveScreenshot, TheLockedCaveAndItsPopUps) {
     c->SetPosition(3.25f);
     engine().runFor(0.1, 1.0 / 60);
     Photo("1-locked-cave");
+
+    // A gift pressed: its description over its picture.
+    auto* tuile = c->_cadeaux[5].get();
+    ASSERT_NE(tuile->infobulle.get(), nullptr);
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(tuile->infobulle->gameObject()));
+    engine().runFor(0.4, 1.0 / 60);
+    EXPECT_FLOAT_EQ(tuile->infobulle->Alpha()->alpha(), 1.0f);
+    Photo("1b-locked-cave-tooltip");
+    CaverneLockedCadeaux::CloseAllIB();
+    engine().runFor(0.4, 1.0 / 60);
 
     // The pre-cave pop-up over it.
     ModelCaverne::affiche_pre_popup = true;
@@ -156,9 +174,25 @@ TEST_F(CaveScreenshot, ThePPExchangeLadderAndItsGiftShower) {
     EXPECT_EQ(v->MesOffres[4]->PourActiver->text(), "Play 3 more days");
     EXPECT_EQ(v->MesOffres[5]->PourActiver->text(), "Play one more day");
 
+    // Back at the start by the bar: the bought offers with their countdowns;
+    // the offer on sale made free by a renewal.
+    v->BarreDefilement->setValue(0);
+    (*ModelCaverne::offresPP)[2].prix_tirelire = 0;
+    (*ModelCaverne::offresPP)[2].prix_couronne = 0;
+    v->UpdateView();
+    engine().runFor(0.2, 1.0 / 60);
+    EXPECT_NEAR(v->ScrollContent->anchoredPosition().x, 0, 0.5f);
+    EXPECT_TRUE(v->MesOffres[0]->TimerNextOffre->gameObject().activeInHierarchy());
+    EXPECT_TRUE(v->MesOffres[2]->ElementGratuit->activeSelf());
+    Photo("4b-pp-exchange-countdowns-free");
+
     v->LancerKdo(2, 30);
     engine().runFor(0.4, 1.0 / 60);
     Photo("5-pp-exchange-gift-shower");
+    // The first gifts landing: the burst at the PP counter.
+    ASSERT_TRUE(engine().runUntil([v] { return v->FkKdoPart->particleCount() > 0; }, 1, 1.0 / 60));
+    engine().runFor(0.05, 1.0 / 60);
+    Photo("5b-pp-exchange-burst");
     engine().runFor(1.5, 1.0 / 60);
     EXPECT_EQ(v->CanvasMaitre->gameObject().findChild("Kdo"), nullptr) << "every gift has gone";
 }

@@ -316,6 +316,15 @@ TEST_F(CaveRoadTest, ServerModes) {
     ASSERT_TRUE(Mode("unknown_state"));
     ASSERT_TRUE(Ouvrir());
     EXPECT_EQ(ModelCaverne::etat_caverne, "locked_unknown");
+    // An empty piggy bank: the offer on sale for money and crowns lacks money
+    // only, and stays so once the mode is off.
+    ASSERT_TRUE(Mode("tirelire_vide"));
+    ASSERT_TRUE(Echange(PHP_Achat_PP::ACHAT_PP_INIT));
+    EXPECT_EQ(ModelJoueur::Tirelire, 0);
+    EXPECT_EQ((*ModelCaverne::offresPP)[2].StatusAchetable(), ModelOffrePP::TypeAchetable::PAS_ASSEZ_TIRELIRE);
+    ASSERT_TRUE(Mode(""));
+    ASSERT_TRUE(Echange(PHP_Achat_PP::ACHAT_PP_INIT));
+    EXPECT_EQ(ModelJoueur::Tirelire, 0);
     EXPECT_FALSE(Mode("nonsense"));
     ASSERT_TRUE(Mode(""));
 }

@@ -594,6 +594,37 @@ TEST_F(ScenarioRoadTest, TheLockedCaveLeadsToThePPExchangeAndItsPurchases) {
     EXPECT_GE(tickets, 1) << "ticket deliveries go on on the cave screens";
 }
 
+// The same road with the cave's piggy bank empty: the offer on sale for money
+// and crowns says there is too little money (2067) and nothing is bought.
+TEST_F(ScenarioRoadTest, ThePPExchangeRefusesAnOfferWithTooLittleMoney) {
+    {
+        httplib::Client client("127.0.0.1", server_.port());
+        auto r = client.Post("/__control/cave_mode", "mode=tirelire_vide", "application/x-www-form-urlencoded");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->status, 200) << r->body;
+    }
+    EXPECT_EQ(jouer("caverne_sans_argent.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 4u);
+    EXPECT_EQ(vus[0].ecran, Scenes::CadeauxLock);
+    EXPECT_EQ(vus[1].ecran, Scenes::AchatPP);
+    EXPECT_EQ(vus[1].dialogue, "");
+    EXPECT_EQ(vus[2].dialogue, texte(2067));
+    EXPECT_EQ(vus[2].boutiques, 0);
+    EXPECT_EQ(vus[3].ecran, Scenes::AchatPP);
+    EXPECT_EQ(vus[3].dialogue, "");
+    EXPECT_EQ(ModelJoueur::Tirelire, 0);
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> cas;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array()))
+        if (r.value("action", std::string()) == "CAVERNE") {
+            const platform::Json& p = r.value("payload", platform::Json());
+            cas.push_back(p.is_object() ? p.value("cas", std::string()) : "");
+        }
+    EXPECT_EQ(cas, (std::vector<std::string>{"affiche_caverne", "affiche_popup_nain"})) << "nothing bought";
+}
+
 }  // namespace
 
 namespace {

@@ -33,7 +33,7 @@ std::string mapText(const std::vector<int>& rows) {
 
 bool CaveActions::isMode(const std::string& mode) {
     return mode.empty() || mode == "no_service" || mode == "xml_id_0" || mode == "offer_without_pp" ||
-           mode == "impossible_price" || mode == "unknown_state";
+           mode == "impossible_price" || mode == "unknown_state" || mode == "tirelire_vide";
 }
 
 CaveActions::CaveActions(GameLogic::Clock clock, BaseUrl baseUrl, GameLogic::Log log)
@@ -166,6 +166,8 @@ ActionReply CaveActions::caverne(const ActionRequest& request, std::optional<lon
     }
     std::lock_guard lock(mutex_);
     State& s = stateOf(*idj);
+    // The player has spent the piggy bank elsewhere: the cave sees none.
+    if (mode_ == "tirelire_vide") s.tirelire = 0;
     const std::string cas = request.text("cas");
     Json service = Json::object();
     service["xml_id"] = mode_ == "xml_id_0" ? 0 : request.xmlId;

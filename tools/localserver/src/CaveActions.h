@@ -20,7 +20,8 @@ public:
 
     // What the next replies do instead of the normal answer, until set back to "":
     // "no_service" (no service object), "xml_id_0", "offer_without_pp",
-    // "impossible_price", "unknown_state". A time-out is the transport's hang fault.
+    // "impossible_price", "unknown_state", "tirelire_vide" (each player a reply
+    // goes to has an empty piggy bank). A time-out is the transport's hang fault.
     static bool isMode(const std::string& mode);
 
     CaveActions(GameLogic::Clock clock, BaseUrl baseUrl, GameLogic::Log log = {});
