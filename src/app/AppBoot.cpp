@@ -67,6 +67,7 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupInvitationsFacebook.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
 
     ShellTemplates::Register(engine);
     PopupConnectFB::Register();
+    PopupInvitationsFacebook::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();

@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "shop/PopUp_PasAssezDeGems.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupInvitationsFacebook.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -52,7 +53,7 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
                                          KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
-                                         KindOfPopup::PasAssezDeGems};
+                                         KindOfPopup::PasAssezDeGems, KindOfPopup::InvitationFacebook};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -69,7 +70,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::PromoOffers, "home"},
     {KindOfPopup::TirelireGagnee, "home"},
     {KindOfPopup::FinRanking, "social"},
-    {KindOfPopup::InvitationFacebook, "social"},
     {KindOfPopup::FacebookFeed, "social"},
     {KindOfPopup::Social_JetonsRecus, "social"},
     {KindOfPopup::Social_DemandesJetons, "social"},
@@ -89,6 +89,7 @@ protected:
         SFXManager::ResetForTesting();
         ShellTemplates::Register(engine());
         PopupConnectFB::Register();
+        PopupInvitationsFacebook::Register();
         PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
