@@ -67,6 +67,7 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
 
 namespace {
@@ -245,6 +246,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     ShellTemplates::Register(engine);
     PopupConnectFB::Register();
     PopupInvitationsFacebook::Register();
+    PopupFeedFacebook::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();

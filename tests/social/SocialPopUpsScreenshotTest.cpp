@@ -19,6 +19,7 @@
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
+#include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "ui/BoutonBase.h"
@@ -71,6 +72,7 @@ protected:
         ModelFB::Reset();
         ShellTemplates::Register(engine());
         PopupInvitationsFacebook::Register();
+        PopupFeedFacebook::Register();
         ShellTemplates::BuildLoadingScene(engine());
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         GameController::_txtLoaded = true;
@@ -124,6 +126,21 @@ TEST_F(SocialPopUpsScreenshot, TheFriendPicker) {
     EXPECT_TRUE(p->boutonEnvoyer->enabled());
     EXPECT_EQ(p->list_items[3]->image->color().a, 0) << "the missing avatar leaves its frame empty";
     photo("friend-picker");
+}
+
+TEST_F(SocialPopUpsScreenshot, TheSharePreview) {
+    auto d = std::make_shared<DataPopup_FeedFacebook>();
+    d->titre = ModelTexte::GetTexte(ModelTexte::FACEBOOK_FEEDS_TITRES[1]).value_or("");
+    *d->feedData = ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {"{monde}", "{niveau}"}, {"2", "17"});
+    d->feedData->picture.clear();  // no server here: the picture is handed over below
+    d->forceAffichage = true;
+    PopUpsManager::InstancierPopUp(d);
+    engine().runFor(1.0, 1.0 / 60);
+    auto* p = dynamic_cast<PopupFeedFacebook*>(PopUpsManager::ActifPopUpPortrait.get());
+    ASSERT_NE(p, nullptr);
+    ExtensionsMethods::ChangerTexture(p->img_feed.get(), paysage(), true, true);
+    engine().runFor(0.5, 1.0 / 60);
+    photo("share-preview");
 }
 
 }  // namespace
