@@ -27,6 +27,8 @@ InviteFacebookItem* InviteFacebookItem::GetItem(const AmiFBPtr& ami, int i, cons
     if (!modele) return nullptr;
     InviteFacebookItem* item = modele(content);
     if (!item) return nullptr;
+    // Named by row, so that a script can tap a given one.
+    item->gameObject().setName("InviteFacebookItem_" + std::to_string(i));
     auto& rt = platform::ui::RectTransform::of(item->gameObject());
     rt.setLocalScale({1, 1, 1});
     rt.setAnchoredPosition({0, -(static_cast<float>(i) * SPACING) - PADDING});
