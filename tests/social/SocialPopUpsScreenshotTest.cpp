@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -13,11 +14,17 @@
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
 #include "foundation/ExtensionsMethods.h"
+#include "home/AnimeGainBonus.h"
+#include "net/ControllerExternalData.h"
+#include "net/PHP_Base.h"
+#include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
+#include "platform/DeviceServices.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
+#include "social/FakeSocialSdk.h"
 #include "social/ModelFB.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
@@ -141,6 +148,54 @@ TEST_F(SocialPopUpsScreenshot, TheSharePreview) {
     ExtensionsMethods::ChangerTexture(p->img_feed.get(), paysage(), true, true);
     engine().runFor(0.5, 1.0 / 60);
     photo("share-preview");
+}
+
+// The share's own dialogs through its flow: the offer, then the reward of a
+// grant of 3 (the report answered here, with no server).
+TEST_F(SocialPopUpsScreenshot, TheShareOfferAndRewardDialogs) {
+    auto sdk = std::make_shared<FakeSocialSdk>();
+    platform::DeviceServices::Set services;
+    services.social = sdk;
+    platform::DeviceServices::Install(services);
+    FacebookController::initComplete = FacebookController::IsConnected = true;
+    ModelJoueur::IsFBuser = true;
+    std::shared_ptr<PHP_Base> rapport;
+    ControllerExternalData::ResetForTesting();
+    ControllerExternalData::LoginReady = true;
+    ControllerExternalData::OnActionQueued = platform::Callback::lambda([&rapport] {
+        rapport = ControllerExternalData::_queue.back().action;
+        ControllerExternalData::_queue.pop_back();
+    });
+    std::optional<bool> fin;
+    FacebookController::Feed(TypeFeed::FEED_HI_SCORE, platform::Delegate<bool>::lambda([&](bool ok) { fin = ok; }),
+                             {"{monde}", "{niveau}"}, {"2", "17"}, true);
+    engine().runFor(1.0, 1.0 / 60);
+    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+    ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2u);
+    photo("share-offer");
+    auto oui = std::move(d->boutons->at(0).action);
+    oui();
+    engine().runFor(0.5, 1.0 / 60);
+    ASSERT_EQ(sdk->shares.size(), 1u);
+    sdk->answerShare(false);
+    ASSERT_TRUE(rapport && rapport->num_action == ActionsServeur::FB_FEED);
+    ModelFBFeed::gain_jetons = 3;
+    rapport->callback_empty();
+    engine().runFor(1.0, 1.0 / 60);
+    d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+    ASSERT_TRUE(d && d->boutons && !d->boutons->empty());
+    EXPECT_NE(d->texte.value_or("").find('3'), std::string::npos);
+    photo("share-reward");
+    auto prendre = std::move(d->boutons->at(0).action);
+    prendre();
+    engine().runFor(4.0, 1.0 / 60);
+    EXPECT_EQ(fin, std::optional<bool>(true));
+    ControllerExternalData::OnActionQueued = {};
+    ControllerExternalData::ResetForTesting();
+    platform::DeviceServices::Reset();
+    ModelJoueur::Init();
+    ModelFBFeed::gain_jetons = 0;
+    AnimeGainBonus::ResetForTesting();
 }
 
 }  // namespace
