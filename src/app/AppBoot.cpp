@@ -67,6 +67,8 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupFeedFacebook.h"
+#include "social/PopupInvitationsFacebook.h"
 
 namespace {
 
@@ -243,6 +245,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
 
     ShellTemplates::Register(engine);
     PopupConnectFB::Register();
+    PopupInvitationsFacebook::Register();
+    PopupFeedFacebook::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/RecordingWebView.h"
 #include "platform/ui/Input.h"
+#include "social/FacebookController.h"
 
 namespace {
 std::string texte(const platform::Json& s, const char* cle) {
@@ -95,6 +96,26 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
             for (const auto& [k, v] : s["args"].items()) args[k] = v.is_string() ? v.get<std::string>() : v.dump();
         const std::string from = texte(s, "from");
         vue->SendMessageFrom(from.empty() ? vue->Url() : from, texte(s, "path"), std::move(args));
+        advance(dt_);
+    } else if (action == "invite_friends") {
+        static const std::map<std::string, TypeInvite> types{
+            {"vie", TypeInvite::TYPE_VIE}, {"spin", TypeInvite::TYPE_SPIN}, {"reactivation", TypeInvite::TYPE_REACTIVATION}};
+        const auto t = types.find(texte(s, "type"));
+        if (t == types.end()) return probleme("invite_friends needs a type: vie, spin or reactivation");
+        FacebookController::InviteAmis(t->second, std::nullopt, true, true, {});
+        advance(dt_);
+    } else if (action == "share") {
+        if (!s.contains("type") || !s["type"].is_number_integer() || s["type"].get<long long>() < 1 ||
+            s["type"].get<long long>() > 8)
+            return probleme("share needs a type from 1 to 8");
+        std::vector<std::string> remplace, par;
+        if (s.contains("replace") && s["replace"].is_object())
+            for (const auto& [k, v] : s["replace"].items()) {
+                remplace.push_back(k);
+                par.push_back(v.is_string() ? v.get<std::string>() : v.dump());
+            }
+        const bool offre = !s.contains("offer") || !s["offer"].is_boolean() || s["offer"].get<bool>();
+        FacebookController::Feed(static_cast<TypeFeed>(s["type"].get<int>()), {}, remplace, par, offre);
         advance(dt_);
     } else if (action == "screenshot") {
         const std::string path = texte(s, "path");

@@ -23,6 +23,10 @@ class Engine;
 //                                            a message from the open web page ("from":
 //                                            the sending page, the open page by default)
 //   {"do":"screenshot","path":"out.png"}     handed to the screenshot hook
+//   {"do":"invite_friends","type":"spin"}    the friend picker's flow for "vie", "spin" or
+//                                            "reactivation", as the request pop-ups start it
+//   {"do":"share","type":1,"offer":true,"replace":{"{nb}":"4"}}
+//                                            a share of that type, with its offer or not
 // "dt" on a step sets the frame length from then on (default 1/60 s). A bad
 // step is reported and skipped; the script goes on.
 class ScenarioRunner {

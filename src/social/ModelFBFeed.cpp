@@ -48,13 +48,16 @@ ModelFBFeed ModelFBFeed::FromType(TypeFeed type, const std::vector<std::string>&
         const std::size_t r = std::min<std::size_t>(static_cast<std::size_t>(std::max(row, 1)), images.size() - 1);
         std::vector<std::string> codes;
         for (const auto& v : by) codes.push_back(Texte::URLEncode(v));
-        f.picture = Texte::ReplaceFeed(images[0] + images[r], replace, codes, true);
+        // A base relative to the game server is the server's, as for its other addresses.
+        const std::string base = images[0].empty() ? images[0] : ParamServeur::AvecPrefixe(images[0]);
+        f.picture = Texte::ReplaceFeed(base + images[r], replace, codes, true);
     }
     return f;
 }
 
 std::string ModelFBFeed::link() const {
-    const std::string& base = ParamServeur::URL_FB_FEED;
+    const std::string base =
+        ParamServeur::URL_FB_FEED.empty() ? std::string() : ParamServeur::AvecPrefixe(ParamServeur::URL_FB_FEED);
     std::string s = base + (base.find('?') == std::string::npos ? "?" : "&");
     s += "cpidfb=" + Texte::URLEncode(ModelJoueur::IDFB);
     s += "&type=" + Texte::URLEncode(reference);

@@ -19,6 +19,8 @@
 #include "platform/GameObject.h"
 #include "shop/PopUp_PasAssezDeGems.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupFeedFacebook.h"
+#include "social/PopupInvitationsFacebook.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -52,7 +54,8 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
                                          KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
-                                         KindOfPopup::PasAssezDeGems};
+                                         KindOfPopup::PasAssezDeGems, KindOfPopup::InvitationFacebook,
+                                         KindOfPopup::FacebookFeed};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -69,8 +72,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::PromoOffers, "home"},
     {KindOfPopup::TirelireGagnee, "home"},
     {KindOfPopup::FinRanking, "social"},
-    {KindOfPopup::InvitationFacebook, "social"},
-    {KindOfPopup::FacebookFeed, "social"},
     {KindOfPopup::Social_JetonsRecus, "social"},
     {KindOfPopup::Social_DemandesJetons, "social"},
     {KindOfPopup::Social_Aide, "social"},
@@ -89,6 +90,8 @@ protected:
         SFXManager::ResetForTesting();
         ShellTemplates::Register(engine());
         PopupConnectFB::Register();
+        PopupInvitationsFacebook::Register();
+        PopupFeedFacebook::Register();
         PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);

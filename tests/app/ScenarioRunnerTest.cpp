@@ -8,6 +8,7 @@
 #include "app/ScenarioRunner.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
+#include "social/FacebookController.h"
 
 namespace {
 
@@ -75,6 +76,28 @@ TEST_F(ScenarioRunnerTest, PushTapsReachTheServicesClickHandler) {
     ASSERT_EQ(recus.size(), 2u);
     EXPECT_EQ(recus[0], (std::map<std::string, std::string>{{"type", "promo"}}));
     EXPECT_TRUE(recus[1].empty());
+}
+
+// The social steps start the flows the request pop-ups will start; a bad type is refused.
+TEST_F(ScenarioRunnerTest, SocialStepsStartTheirFlowsAndRefuseBadTypes) {
+    FacebookController::ResetForTesting();
+    ScenarioRunner r(engine());
+    const auto problemes = r.RunText(R"([
+        {"do":"invite_friends","type":"gems"},
+        {"do":"invite_friends"},
+        {"do":"share","type":0},
+        {"do":"share","type":9},
+        {"do":"share","type":"1"},
+        {"do":"share","type":1,"offer":false,"replace":{"{monde}":"2","{niveau}":17}},
+        {"do":"invite_friends","type":"spin"}
+    ])");
+    ASSERT_EQ(problemes.size(), 5u);
+    EXPECT_NE(problemes[0].find("invite_friends needs a type"), std::string::npos);
+    EXPECT_NE(problemes[2].find("share needs a type"), std::string::npos);
+    EXPECT_TRUE(FacebookController::ActionEnCours) << "the share runs";
+    run(1);
+    EXPECT_EQ(kindAffiche(), KindOfPopup::ConnectFB) << "the Facebook gate asks the unlinked player";
+    FacebookController::ResetForTesting();
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
 #include "platform/SavedPreferences.h"
+#include "platform/StandInDeviceServices.h"
 #include "social/FacebookController.h"
 #include "app/Vues.h"
 #include "net/ModelTexte.h"
@@ -695,6 +696,61 @@ TEST_F(ScenarioRoadTest, TheShowcaseOpensTheOpenCaveForAnUnlockAndASpend) {
     }
     // The bike (position 2) unlocked with PP; the tablet, short of PP, sent nothing.
     EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "pp_unlock 2", "tirelire_spend"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The server's record of the social requests: "<action> <cas> [<invite_recu>]",
+// the shared preferences' "invitable_page" and the share reports' type.
+std::vector<std::string> traceInvitations(int port) {
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get("/__control/requests");
+    std::vector<std::string> suite;
+    if (!res) return suite;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        const std::string action = r.value("action", std::string());
+        const platform::Json& f = r.value("fields", platform::Json::object());
+        if (action == "SOCIAL" || action == "FB_VIE")
+            suite.push_back(action + " " + f.value("cas", std::string()) +
+                            (f.contains("invite_recu") ? " [" + f.value("invite_recu", std::string()) + "]" : ""));
+        if (action == "FB_FEED") suite.push_back(action + " " + f.value("type", std::string()));
+        if (action == "SHARED_OBJECT") suite.push_back(action + " " + f.dump());
+    }
+    return suite;
+}
+
+// A linked player asks friends for tokens through the picker (the filter, three
+// friends ticked, the stand-in's dialog completed, the report with their ids,
+// the count shown and the page flushed), then shares a record and collects its
+// reward.
+TEST_F(ScenarioRoadTest, ATokenRequestThroughThePickerThenARewardedShare) {
+    EXPECT_EQ(jouer("social_invitation.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 6u);
+    EXPECT_EQ(vus[0].popup, KindOfPopup::InvitationFacebook);
+    EXPECT_EQ(vus[1].dialogue, texte(ModelTexte::FACEBOOK_INVITES_SENT));
+    EXPECT_EQ(vus[2].dialogue, Texte::Replace(texte(ModelTexte::FACEBOOK_FEEDS_POPUPS[1]), {"{monde}", "{niveau}"},
+                                              {"1", "3"}));
+    EXPECT_EQ(vus[3].dialogue, Texte::Replace(texte(ModelTexte::POPUP_GAIN_FEED_TEXTE_S), {"{nb_jetons}"}, {"1"}));
+    EXPECT_EQ(vus[5].popup, KindOfPopup::Vide);
+    EXPECT_FALSE(vus[5].voile);
+    EXPECT_FALSE(FacebookController::ActionEnCours);
+    EXPECT_EQ(platform::DeviceEventLog::Count("social.app_request to 100002,100003,100004 -> accept"), 1u);
+
+    const auto trace = traceInvitations(server_.port());
+    const auto ou = [&](const std::string& quoi) {
+        return std::find_if(trace.begin(), trace.end(), [&](const std::string& t) { return t.find(quoi) == 0; });
+    };
+    const auto filtre = ou("SOCIAL filtre"), invite = ou("SOCIAL invite [100002,100003,100004]"), feed = ou("FB_FEED 1");
+    ASSERT_NE(filtre, trace.end());
+    ASSERT_NE(invite, trace.end());
+    ASSERT_NE(feed, trace.end());
+    EXPECT_LT(filtre, invite);
+    EXPECT_LT(invite, feed);
+    EXPECT_TRUE(std::any_of(invite, feed, [](const std::string& t) {
+        return t.rfind("SHARED_OBJECT", 0) == 0 && t.find("invitable_page\\\":-1") != std::string::npos;
+    })) << "the flow's end flushes the page";
 }
 
 }  // namespace

@@ -36,6 +36,8 @@
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupFeedFacebook.h"
+#include "social/PopupInvitationsFacebook.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -68,7 +70,8 @@ std::vector<Montrer> parcours() {
     // Every other registered pop-up kind, as a fresh request of its record
     // shows it. The dialogs carry their callers' texts: they are walked below.
     for (KindOfPopup kind : PopUpTemplates::Kinds())
-        if (kind != KindOfPopup::Dialogue && kind != KindOfPopup::Dialogue_Invert)
+        if (kind != KindOfPopup::Dialogue && kind != KindOfPopup::Dialogue_Invert &&
+            kind != KindOfPopup::InvitationFacebook && kind != KindOfPopup::FacebookFeed)
             p.push_back({"pop-up " + PopUpTemplates::Name(kind),
                      [kind] { PopUpsManager::InstancierPopUp(PopUpTemplates::NewRequest(kind)); }});
     // Every code of the table, and one the game does not know.
@@ -76,6 +79,19 @@ std::vector<Montrer> parcours() {
         p.push_back({"error dialog of result code " + std::to_string(code),
                      [code] { GameController::ResetGameFromError(static_cast<RetourServeur>(code)); }});
     p.push_back({"no internet", [] { GameController::ShowPopupNoInternet({}); }});
+    // The friend picker and the share preview carry their callers' titles and posts.
+    p.push_back({"friend picker", [] {
+                     auto d = std::make_shared<DataPopup_InvitationsFacebook>();
+                     d->titre = ModelTexte::GetTexte(ModelTexte::POPUP_FB_INVITE_TITRE[1]).value_or("");
+                     d->liste_amis = {nullptr, std::make_shared<AmiFB>("100002", "Louis Bernard", "", "male", true, false)};
+                     PopUpsManager::InstancierPopUp(d);
+                 }});
+    p.push_back({"share preview", [] {
+                     auto d = std::make_shared<DataPopup_FeedFacebook>();
+                     d->titre = ModelTexte::GetTexte(ModelTexte::FACEBOOK_FEEDS_TITRES[1]).value_or("");
+                     *d->feedData = ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {"{monde}", "{niveau}"}, {"2", "17"});
+                     PopUpsManager::InstancierPopUp(d);
+                 }});
     p.push_back({"disconnected", [] { GameController::ShowPopupDecoOK(); }});
     // The three standard dialogs, as their callers fill them.
     p.push_back({"dialog without button (VIP only)", [] { ViewManager::AfficheVIP(); }});
@@ -139,6 +155,8 @@ protected:
         ShellTemplates::placeholderExit = 0;
         ShellTemplates::Register(engine());
         PopupConnectFB::Register();
+        PopupInvitationsFacebook::Register();
+        PopupFeedFacebook::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

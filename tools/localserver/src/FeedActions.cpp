@@ -1,6 +1,84 @@
 #include "FeedActions.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace localserver {
+
+namespace {
+
+std::string echappe(const std::string& s) {
+    std::string o;
+    o.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+            case '&': o += "&amp;"; break;
+            case '<': o += "&lt;"; break;
+            case '>': o += "&gt;"; break;
+            case '"': o += "&quot;"; break;
+            case '\'': o += "&#39;"; break;
+            default: o += c;
+        }
+    }
+    return o;
+}
+
+int hexa(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// One form-encoded value: "+" is a space, "%XX" a byte; a broken escape stays as it is.
+std::string decode(std::string_view s) {
+    std::string o;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            o += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size() && hexa(s[i + 1]) >= 0 && hexa(s[i + 2]) >= 0) {
+            o += static_cast<char>(hexa(s[i + 1]) * 16 + hexa(s[i + 2]));
+            i += 2;
+        } else {
+            o += s[i];
+        }
+    }
+    return o;
+}
+
+// The first value of each key of a raw query, bounded: a link is no place for a long text.
+std::map<std::string, std::string> lire(std::string_view q) {
+    std::map<std::string, std::string> v;
+    std::size_t debut = 0;
+    while (debut <= q.size() && v.size() < 32) {
+        const auto fin = std::min(q.find('&', debut), q.size());
+        const std::string_view paire = q.substr(debut, fin - debut);
+        debut = fin + 1;
+        const auto egal = paire.find('=');
+        const std::string cle = decode(paire.substr(0, egal));
+        const std::string val = egal == std::string_view::npos ? std::string() : decode(paire.substr(egal + 1));
+        if (!cle.empty()) v.emplace(cle, val.substr(0, 2000));
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string FeedActions::SharePage(const std::string& rawQuery) {
+    auto query = lire(rawQuery);
+    const std::string nom = query["name"], texte = query["description"], legende = query["caption"];
+    std::string image = query["picture"];
+    if (image.rfind("http://", 0) != 0 && image.rfind("https://", 0) != 0) image.clear();
+    std::string page = "<!doctype html><html><head><meta charset=\"utf-8\">";
+    page += "<meta property=\"og:title\" content=\"" + echappe(nom) + "\">";
+    page += "<meta property=\"og:description\" content=\"" + echappe(texte) + "\">";
+    if (!image.empty()) page += "<meta property=\"og:image\" content=\"" + echappe(image) + "\">";
+    page += "<title>" + echappe(nom.empty() ? legende : nom) + "</title></head><body>";
+    if (!image.empty()) page += "<img src=\"" + echappe(image) + "\" alt=\"\">";
+    page += "<h1>" + echappe(nom) + "</h1><p>" + echappe(texte) + "</p><p>" + echappe(legende) + "</p>";
+    page += "</body></html>";
+    return page;
+}
 
 ActionReply FeedActions::fbFeed(const ActionRequest& request) {
     const auto idj = logic_.playerOfSession(request.session);

@@ -2,6 +2,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "GameLogic.h"
@@ -19,6 +20,12 @@ public:
         : logic_(logic), clock_(std::move(clock)), log_(std::move(log)) {}
 
     ActionReply fbFeed(const ActionRequest& request);
+
+    // The page a shared link opens (what the network shows of the post): its
+    // title, text, picture and caption from the link's raw query (form
+    // encoded: "+" is a space), every value escaped, and a picture kept only
+    // when it is an http or https address.
+    static std::string SharePage(const std::string& rawQuery);
 
 private:
     GameLogic& logic_;

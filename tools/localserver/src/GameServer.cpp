@@ -407,6 +407,13 @@ void GameServer::installRoutes() {
                     res.status = 404;
                     return;
                 }
+                // The share page answers any query with the post it carries.
+                if (path == fixtures_.endpointOf("a43")) {
+                    const auto q = req.target.find('?');
+                    res.set_content(FeedActions::SharePage(q == std::string::npos ? "" : req.target.substr(q + 1)),
+                                    "text/html; charset=utf-8");
+                    return;
+                }
                 if (auto page = fixtures_.page(name)) {
                     res.set_content(*page, "text/html; charset=utf-8");
                     return;
