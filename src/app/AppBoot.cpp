@@ -67,6 +67,7 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupConnectFB.h"
+#include "social/SocialScene.h"
 
 namespace {
 
@@ -246,6 +247,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
+    SocialScene::Register();
     PopUp_PasAssezDeGems::Register();
     ComportementBoutique::InstallHooks();
     BoutiqueView::Instancier(engine);
