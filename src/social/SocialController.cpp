@@ -1,6 +1,7 @@
 #include "social/SocialController.h"
 
 #include "app/GameController.h"
+#include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
@@ -13,6 +14,8 @@
 #include "net/PHP_Social_Init.h"
 #include "net/PHP_Social_LanceSpin.h"
 #include "net/RetourServeur.h"
+#include "social/DataPopup_AideSocial.h"
+#include "social/FacebookController.h"
 #include "social/ModelGainSpin.h"
 #include "social/ModelSocial.h"
 
@@ -161,14 +164,12 @@ void SocialController::AllAnimGainsComplete() {
 }
 
 void SocialController::AfficheDemandeJetons() {
-    // The friend picker for token requests comes with the app requests.
-    Logger::Log("SocialController: token request picker not available");
+    // Friends who play and friends who do not, asked for tokens; the flow
+    // reports nothing back to the hub.
+    FacebookController::InviteAmis(TypeInvite::TYPE_SPIN, std::nullopt, true, true, {});
 }
 
-void SocialController::AfficheAideSocial() {
-    // The help pop-up comes with the token request pop-ups.
-    Logger::Log("SocialController: help pop-up not available");
-}
+void SocialController::AfficheAideSocial() { PopUpsManager::InstancierPopUp(std::make_shared<DataPopup_AideSocial>()); }
 
 void SocialController::_showNoMoreJetons() {
     ViewManager::AffichePopupSTD(texte(TEXTE_TITRE_PLUS_DE_JETONS), texte(TEXTE_PLUS_DE_JETONS), texte(TEXTE_DEMANDER_JETONS),
