@@ -187,7 +187,7 @@ TEST_F(SocialScreenshot, MidSpinAndTheGains) {
     // A two-reel gem gain at its first step: one symbol beside its amount.
     int fins = 0;
     v->StartGain({0, 1}, "+ 10", ModelSocial::PHP_GEM,
-                 platform::Delegate<std::int32_t>::lambda(v, [&fins](std::int32_t) { ++fins; }), false, 0);
+                 platform::Delegate<std::int32_t>::lambda(v, [&fins](std::int32_t) { ++fins; }), true, 0);
     engine().runFor(0.62, 1.0 / 60);
     auto* anime = v->animeGainSpin.get();
     EXPECT_EQ(anime->stepActu, 1);
@@ -198,20 +198,26 @@ TEST_F(SocialScreenshot, MidSpinAndTheGains) {
     EXPECT_EQ(anime->stepActu, 3);
     Photo("3-gain-gems-flying");
     ASSERT_TRUE(engine().runUntil([&fins] { return fins == 1; }, 3, 1.0 / 60));
+    EXPECT_FALSE(anime->gameObject().activeSelf());
+    // Every symbol is back in its reel.
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(v->rouleaux->getItem(r)->parent(), &v->rouleaux->Slot(r)->gameObject());
 
-    // A gold-pig money gain: the amount has no "+".
+    // Three gold pigs: a money gain, its amount without "+".
+    v->StartRouleaux();
+    engine().runFor(0.6, 1.0 / 60);
+    v->StopRouleaux(5, 5, 5);
+    ASSERT_TRUE(engine().runUntil(arretes, 5, 1.0 / 60));
     GainSpin cochon;
     cochon.ico = ModelSocial::PHP_COCHON_DORE;
     cochon.gain = 300;
-    cochon.position = {2};
+    cochon.position = {0, 1, 2};
     EXPECT_EQ(cochon.GetGainString(), "$300");
     v->StartGain(cochon.position, cochon.GetGainString(), cochon.ico,
-                 platform::Delegate<std::int32_t>::lambda(v, [&fins](std::int32_t) { ++fins; }), true, 1);
+                 platform::Delegate<std::int32_t>::lambda(v, [&fins](std::int32_t) { ++fins; }), true, 0);
     engine().runFor(0.9, 1.0 / 60);
     Photo("3-gain-gold-pig");
     ASSERT_TRUE(engine().runUntil([&fins] { return fins == 2; }, 3, 1.0 / 60));
     EXPECT_FALSE(anime->gameObject().activeSelf());
-    // Every symbol is back in its reel.
     for (int r = 0; r < 3; ++r) EXPECT_EQ(v->rouleaux->getItem(r)->parent(), &v->rouleaux->Slot(r)->gameObject());
 }
 
