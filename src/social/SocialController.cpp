@@ -22,9 +22,9 @@
 using platform::Callback;
 
 namespace {
-constexpr int TEXTE_TITRE_PLUS_DE_JETONS = 1645;
-constexpr int TEXTE_PLUS_DE_JETONS = 1646;
-constexpr int TEXTE_DEMANDER_JETONS = 1431;
+constexpr int TEXTE_TITRE_PLUS_DE_JETONS = ModelTexte::SOCIAL_PLUS_DE_JETONS_TITRE;
+constexpr int TEXTE_PLUS_DE_JETONS = ModelTexte::SOCIAL_PLUS_DE_JETONS_TEXTE;
+constexpr int TEXTE_DEMANDER_JETONS = ModelTexte::SOCIAL_DEMANDER_JETONS;
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 }  // namespace

@@ -11,7 +11,10 @@
 #include "net/ModelPrincipal.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "social/AnimeGainSpin.h"
 #include "social/BoutonSpin.h"
+#include "social/RouleauxSpin.h"
 #include "social/ModelSocial.h"
 #include "social/SocialController.h"
 #include "social/SocialScene.h"
@@ -130,6 +133,39 @@ TEST_F(SocialViewElementsTest, TheSpinButtonBlinksWhileATokenIsHeld) {
     EXPECT_EQ(image->sprite(), b->textureSpin);
     engine().runFor(0.5, 1.0 / 60);
     EXPECT_EQ(image->sprite(), b->textureSpin);
+}
+
+// A rotation while the gain flies starts its step again towards the counter
+// of the orientation now shown; the gain still ends once.
+TEST_F(SocialViewElementsTest, ARotationMidFlightRetargetsTheGain) {
+    auto* v = Ecran();
+    ASSERT_NE(v, nullptr);
+    auto* anime = v->animeGainSpin.get();
+    ASSERT_NE(anime, nullptr);
+    int fins = 0;
+    v->StartGain({1}, "+ 5", ModelSocial::PHP_GEM,
+                 platform::Delegate<std::int32_t>::lambda(v, [&fins](std::int32_t) { ++fins; }), true, 0);
+    engine().runFor(0.85, 0.01);
+    ASSERT_EQ(anime->stepActu, 2);
+    v->SetOrientation(Views::AbsView::LANDSCAPE);
+    EXPECT_EQ(anime->stepActu, 2) << "the same step, again";
+    // The root controller follows a change with resolution calls once laid out.
+    engine().step(0.01);
+    v->ResolutionChanged();
+    EXPECT_EQ(anime->stepActu, 2);
+    auto* parent = anime->gameObject().parent();
+    const auto cible = v->elements_paysage->GetTGems(*parent);
+    EXPECT_EQ(anime->_targets[ModelSocial::PHP_GEM].x, cible.x);
+    EXPECT_EQ(anime->_targets[ModelSocial::PHP_GEM].y, cible.y);
+    engine().runFor(0.42, 0.01);
+    const auto pos = platform::ui::RectTransform::of(*anime->groupeGain).anchoredPosition();
+    EXPECT_NEAR(pos.x, cible.x, 1);
+    EXPECT_NEAR(pos.y, cible.y, 1);
+    EXPECT_EQ(v->Go_rouleaux->parent(), v->containerRouleauxPaysage.get());
+    engine().runFor(2, 0.01);
+    EXPECT_EQ(fins, 1);
+    EXPECT_FALSE(anime->IsPlaying);
+    EXPECT_EQ(v->rouleaux->getItem(1)->parent(), &v->rouleaux->Slot(1)->gameObject());
 }
 
 }  // namespace
