@@ -69,6 +69,7 @@
 #include "social/PopupConnectFB.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
+#include "social/SocialScene.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
+    SocialScene::Register();
     PopUp_PasAssezDeGems::Register();
     ComportementBoutique::InstallHooks();
     BoutiqueView::Instancier(engine);

@@ -23,6 +23,7 @@
 #include "home/HomeScene.h"
 #include "match3/view/Match3Scene.h"
 #include "net/ModelTexte.h"
+#include "social/SocialScene.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
@@ -261,7 +262,7 @@ bool placeholder(Scenes id) {
         case Scenes::Cadeaux: CadeauxScene::Build(); return true;
         case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
         case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
-        case Scenes::Social: placeholder<SocialView>(id, rgb(60, 150, 120)); return true;
+        case Scenes::Social: SocialScene::Build(); return true;
         case Scenes::PreCaverne: WinnersScenes::BuildPreCadeaux(); return true;
         case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;
         case Scenes::Caverne_Vainqueurs: WinnersScenes::BuildVainqueurs(); return true;

@@ -207,7 +207,8 @@ GameObject* boutonSocial(GameObject* paysage) {
     aDroite(groupe);
     face->GroupeJetons = groupe;
     GameObject* jetons = rect(groupe, "Jetons", {150, 44}, {});
-    addImage(rect(jetons, "Jeton", {40, 40}, {-48, 0}), ArtCatalog::iconSprite(BoutonIcones::JETON));
+    // Drawn over the button: it must not take the button's taps.
+    addImage(rect(jetons, "Jeton", {40, 40}, {-48, 0}), ArtCatalog::iconSprite(BoutonIcones::JETON))->setRaycastTarget(false);
     face->NbJetons = addLabel(rect(jetons, "Nb", {96, 40}, {20, 0}), "", 32, Color::white(), false);
     face->JetonGroupe = jetons;
     GameObject* centre = rect(fb, "_FondCentred", {196, 80}, {-110, 0});

@@ -3,22 +3,29 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/PlaceholderArt.h"
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "social/ModelSocial.h"
+#include "ui/BoutonIcones.h"
 #include "ui/SceneBuilding.h"
 
 using platform::Callback;
 using platform::ui::Color;
 
 void RouleauxSpin::HabillerIcone(platform::GameObject* o, std::int32_t symbole) {
+    using platform::ArtCatalog;
     switch (symbole) {
-        case ModelSocial::PHP_GEM: SceneBuilding::addImage(o, "gem"); break;
-        case ModelSocial::PHP_CHAMPI: SceneBuilding::addImage(o, "champi"); break;
-        case ModelSocial::PHP_JETON: SceneBuilding::addImage(o, "jeton"); break;
-        case ModelSocial::PHP_COCHON_ROSE: SceneBuilding::addImage(o, "tirelire", Color{1.f, 0.62f, 0.78f, 1.f}); break;
-        default: SceneBuilding::addImage(o, "tirelire", Color{1.f, 0.82f, 0.2f, 1.f}); break;
+        case ModelSocial::PHP_GEM: SceneBuilding::addImage(o, ArtCatalog::iconSprite(BoutonIcones::GEM)); break;
+        case ModelSocial::PHP_CHAMPI: SceneBuilding::addImage(o, ArtCatalog::iconSprite(BoutonIcones::CHAMPIGNON)); break;
+        case ModelSocial::PHP_JETON: SceneBuilding::addImage(o, ArtCatalog::iconSprite(BoutonIcones::JETON)); break;
+        case ModelSocial::PHP_COCHON_ROSE:
+            SceneBuilding::addImage(o, ArtCatalog::iconSprite(BoutonIcones::TIRELIRE), Color{1.f, 0.72f, 0.85f, 1.f});
+            break;
+        default:
+            SceneBuilding::addImage(o, ArtCatalog::iconSprite(BoutonIcones::TIRELIRE), Color{1.f, 0.8f, 0.15f, 1.f});
+            break;
     }
     platform::ui::RectTransform::of(*o).setSizeDelta({RouleauSpin::ZONE_WIDTH - 20, RouleauSpin::ITM_HEIGHT - 20});
 }

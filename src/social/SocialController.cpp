@@ -1,6 +1,7 @@
 #include "social/SocialController.h"
 
 #include "app/GameController.h"
+#include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
@@ -13,15 +14,17 @@
 #include "net/PHP_Social_Init.h"
 #include "net/PHP_Social_LanceSpin.h"
 #include "net/RetourServeur.h"
+#include "social/DataPopup_AideSocial.h"
+#include "social/FacebookController.h"
 #include "social/ModelGainSpin.h"
 #include "social/ModelSocial.h"
 
 using platform::Callback;
 
 namespace {
-constexpr int TEXTE_TITRE_PLUS_DE_JETONS = 1645;
-constexpr int TEXTE_PLUS_DE_JETONS = 1646;
-constexpr int TEXTE_DEMANDER_JETONS = 1431;
+constexpr int TEXTE_TITRE_PLUS_DE_JETONS = ModelTexte::SOCIAL_PLUS_DE_JETONS_TITRE;
+constexpr int TEXTE_PLUS_DE_JETONS = ModelTexte::SOCIAL_PLUS_DE_JETONS_TEXTE;
+constexpr int TEXTE_DEMANDER_JETONS = ModelTexte::SOCIAL_DEMANDER_JETONS;
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 }  // namespace
@@ -161,14 +164,12 @@ void SocialController::AllAnimGainsComplete() {
 }
 
 void SocialController::AfficheDemandeJetons() {
-    // The friend picker for token requests comes with the app requests.
-    Logger::Log("SocialController: token request picker not available");
+    // Friends who play and friends who do not, asked for tokens; the flow
+    // reports nothing back to the hub.
+    FacebookController::InviteAmis(TypeInvite::TYPE_SPIN, std::nullopt, true, true, {});
 }
 
-void SocialController::AfficheAideSocial() {
-    // The help pop-up comes with the token request pop-ups.
-    Logger::Log("SocialController: help pop-up not available");
-}
+void SocialController::AfficheAideSocial() { PopUpsManager::InstancierPopUp(std::make_shared<DataPopup_AideSocial>()); }
 
 void SocialController::_showNoMoreJetons() {
     ViewManager::AffichePopupSTD(texte(TEXTE_TITRE_PLUS_DE_JETONS), texte(TEXTE_PLUS_DE_JETONS), texte(TEXTE_DEMANDER_JETONS),

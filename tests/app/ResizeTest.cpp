@@ -33,9 +33,9 @@ TEST_F(ResizeTest, AResizeReachesTheScreenAndThePopupCanvasOnceAfterResets) {
     EXPECT_EQ(ResolutionUtils::OnResolutionChange.Count(), 1u);
     EXPECT_EQ(ResolutionUtils::OnOrientationChange.Count(), 1u);
     GameController::InitCanceled = false;
-    montrer(Scenes::Social);
+    montrer(Scenes::Cadeau);
     run(0.5);
-    auto* home = SocialView::Instance;
+    auto* home = CadeauView::Instance;
     ASSERT_NE(home, nullptr);
     home->resolutions = 0;
     // A value the pop-up canvas never takes by itself: its handler must reset it.

@@ -74,11 +74,11 @@ TEST_F(ScreenScenesTest, RegisteredBuilderReplacesThePlaceholderOnlyForItsId) {
     EXPECT_NE(engine().find("EcranDeLaFonctionnalite/Contenu"), nullptr);
     EXPECT_EQ(engine().find("zanfora_view"), nullptr);  // no placeholder
 
-    montrer(Scenes::Social);
+    montrer(Scenes::Cadeau);
     EXPECT_EQ(HomeView::Instance, nullptr);
-    ASSERT_NE(SocialView::Instance, nullptr);
-    EXPECT_NE(engine().find("Social/Titre/Nom"), nullptr);  // the placeholder
-    EXPECT_EQ(GameController::_vueActuelle(), SocialView::Instance);
+    ASSERT_NE(CadeauView::Instance, nullptr);
+    EXPECT_NE(engine().find("Caverne_Cadeau/Titre/Nom"), nullptr);  // the placeholder
+    EXPECT_EQ(GameController::_vueActuelle(), CadeauView::Instance);
 }
 
 TEST_F(ScreenScenesTest, IdsWithoutAScreenAreRefused) {

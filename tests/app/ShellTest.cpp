@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
     EXPECT_TRUE(GameController::CanChangeView());
-    GameController::AfficherVue(Scenes::Social);
+    GameController::AfficherVue(Scenes::Cadeau);
     // The exit starts itself, ends at once (no screen), the loader comes up.
     EXPECT_TRUE(GameController::changingView);
     EXPECT_TRUE(GameController::isViewHiding);
@@ -76,20 +76,20 @@ TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
     EXPECT_TRUE(GameController::isViewHided);
     EXPECT_TRUE(GameController::isViewloading);
     run(0.1);
-    ASSERT_NE(SocialView::Instance, nullptr);
+    ASSERT_NE(CadeauView::Instance, nullptr);
     EXPECT_EQ(GameController::_vueActuelle(), nullptr);  // preparation not started yet
     run(0.5);
-    EXPECT_EQ(GameController::_vueActuelle(), SocialView::Instance);
-    EXPECT_FALSE(SocialView::Instance->ViewStarted());
+    EXPECT_EQ(GameController::_vueActuelle(), CadeauView::Instance);
+    EXPECT_FALSE(CadeauView::Instance->ViewStarted());
     run(0.15);  // prepared, then ViewReady 0.1 s later
     EXPECT_TRUE(idle());
     EXPECT_TRUE(GameController::_appReady);
     EXPECT_FALSE(ScreenLoader::HasAnEffect);
-    EXPECT_FLOAT_EQ(SocialView::Instance->CanvasGroupOrNull()->alpha(), 0);  // invisible until started
+    EXPECT_FLOAT_EQ(CadeauView::Instance->CanvasGroupOrNull()->alpha(), 0);  // invisible until started
     run(0.3);
-    EXPECT_TRUE(SocialView::Instance->ViewStarted());
-    EXPECT_EQ(SocialView::Instance->starts, 1);
-    EXPECT_GE(SocialView::Instance->updates, 1);
+    EXPECT_TRUE(CadeauView::Instance->ViewStarted());
+    EXPECT_EQ(CadeauView::Instance->starts, 1);
+    EXPECT_GE(CadeauView::Instance->updates, 1);
     EXPECT_TRUE(GameController::CanChangeView());
 }
 
@@ -153,9 +153,9 @@ TEST_F(ShellTest, RefusedBeforeTheStartUpAndStartupPopupsOnTheFirstScreenOnly) {
 }
 
 TEST_F(ShellTest, OneResolutionEventReachesTheScreenFourTimes) {
-    montrer(Scenes::Social);
+    montrer(Scenes::Cadeau);
     run(0.2);
-    auto* home = SocialView::Instance;
+    auto* home = CadeauView::Instance;
     home->resolutions = 0;
     GameController::CallResolutionChanged();
     EXPECT_EQ(home->resolutions, 1);  // at once

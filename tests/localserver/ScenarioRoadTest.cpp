@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -35,7 +36,11 @@
 #include "foundation/Texte.h"
 #include "platform/SavedPreferences.h"
 #include "platform/StandInDeviceServices.h"
+#include "social/AnimeGainSpin.h"
 #include "social/FacebookController.h"
+#include "social/ModelSocial.h"
+#include "social/SocialController.h"
+#include "social/SocialView.h"
 #include "app/Vues.h"
 #include "net/ModelTexte.h"
 #include "platform/Json.h"
@@ -171,6 +176,7 @@ protected:
                     if (auto* b = o->getComponent<BoutonBase>()) v.menuLibre = b->enabled();
             v.tickets = static_cast<int>(demandes("LIVRAISON_TICKETS").size());
             vus.push_back(v);
+            if (noter) noter();
             return true;
         };
         return runner.RunText(script);
@@ -265,6 +271,8 @@ protected:
     std::unique_ptr<platform::Engine> engine_;
     std::shared_ptr<platform::CurlHttpClient> http_;
     std::vector<Vu> vus;
+    // What a test notes of its own at each screenshot step.
+    std::function<void()> noter;
     int boutiques_ = 0;
 };
 
@@ -751,6 +759,77 @@ TEST_F(ScenarioRoadTest, ATokenRequestThroughThePickerThenARewardedShare) {
     EXPECT_TRUE(std::any_of(invite, feed, [](const std::string& t) {
         return t.rfind("SHARED_OBJECT", 0) == 0 && t.find("invitable_page\\\":-1") != std::string::npos;
     })) << "the flow's end flushes the page";
+// The social hub (run 3): entered from the home screen's social button once
+// linked, polled about every 10 s, a scripted draw [1,3,1] paying gems then a
+// token, each counter changing only once its own gain has landed; home stops
+// the polls; a spin reply without a draw resets with the server-error dialog.
+TEST_F(ScenarioRoadTest, TheSocialHubPollsSpinsPaysEachGainInTurnAndStopsWithHome) {
+    {
+        httplib::Client client("127.0.0.1", server_.port());
+        for (const char* tirage : {"1,3,1", "none"}) {
+            auto r = client.Post("/__control/social_draw", httplib::Params{{"draw", tirage}});
+            ASSERT_TRUE(r);
+            ASSERT_EQ(r->status, 200);
+        }
+    }
+    struct Hub {
+        std::size_t polls = 0;
+        bool ecran = false, tourne = false;
+        int gain = 0;  // the symbol of the gain flying, 0 for none
+        std::string gems, jetons;
+        int nbGems = 0;
+    };
+    std::vector<Hub> hub;
+    noter = [this, &hub] {
+        Hub h;
+        for (const auto& f : demandes("SOCIAL")) h.polls += f.value("cas", std::string()) == "jackpot_affiche";
+        if (auto* v = SocialView::Instance) {
+            h.ecran = true;
+            h.tourne = SocialController::IsSpinning();
+            if (auto* a = v->animeGainSpin.get(); a && a->IsPlaying) h.gain = a->ico_anime;
+            if (auto* e = v->ElementsActuels()) {
+                h.gems = e->texte_gems ? e->texte_gems->text() : "?";
+                h.jetons = e->texte_jetons ? e->texte_jetons->text() : "?";
+            }
+        }
+        h.nbGems = ModelJoueur::NbGems;
+        hub.push_back(h);
+    };
+    EXPECT_EQ(jouer("social_hub.json"), std::vector<std::string>{});
+    ASSERT_EQ(hub.size(), 2u + 28u + 3u);
+    ASSERT_EQ(vus[0].ecran, Scenes::Social);
+    EXPECT_TRUE(hub[0].ecran);
+    const std::size_t polls = hub[1].polls - hub[0].polls;
+    EXPECT_GE(polls, 3u) << "about one every 10 s over 35 s";
+    EXPECT_LE(polls, 4u);
+    const std::string gemsAvant = hub[1].gems;
+    EXPECT_EQ(hub[1].jetons, "5/5") << "a new player's machine is filled";
+
+    // The spin: the token spent at once, then the gem gain, then the token's.
+    const auto spin = std::vector<Hub>(hub.begin() + 2, hub.begin() + 30);
+    EXPECT_TRUE(spin.front().tourne);
+    EXPECT_EQ(spin.front().jetons, "4/5");
+    std::vector<int> ordre;
+    for (const Hub& h : spin) {
+        if (h.gain && (ordre.empty() || ordre.back() != h.gain)) ordre.push_back(h.gain);
+        if (h.gain == ModelSocial::PHP_GEM) EXPECT_EQ(h.gems, gemsAvant) << "the gems wait for their gain";
+        if (h.gain == ModelSocial::PHP_JETON) {
+            EXPECT_EQ(h.gems, Texte::ToSpacedString(h.nbGems, 0)) << "the gems landed first";
+            EXPECT_EQ(h.jetons, "4/5") << "the token waits for its gain";
+        }
+    }
+    EXPECT_EQ(ordre, (std::vector<int>{ModelSocial::PHP_GEM, ModelSocial::PHP_JETON}));
+    EXPECT_FALSE(spin.back().tourne);
+    EXPECT_EQ(spin.back().jetons, "5/5");
+    EXPECT_NE(spin.back().gems, gemsAvant);
+
+    // Home: no poll afterwards.
+    EXPECT_EQ(vus[30].ecran, Scenes::Home);
+    EXPECT_FALSE(hub[30].ecran);
+    EXPECT_EQ(hub[31].polls, hub[30].polls);
+
+    // A reply without a draw: the server-error dialog of a reset.
+    EXPECT_EQ(vus[32].dialogue, texte(ModelTexte::POPUP_ERREUR_SERVEUR_TEXTE));
 }
 
 }  // namespace

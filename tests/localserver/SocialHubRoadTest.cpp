@@ -32,6 +32,15 @@
 #include "social/ModelGainSpin.h"
 #include "social/ModelSocial.h"
 #include "social/SocialController.h"
+#include "social/SocialScene.h"
+#include "social/SocialView.h"
+#include "social/AnimeGainSpin.h"
+#include "social/RouleauxSpin.h"
+#include "foundation/Texte.h"
+#include "platform/Engine.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RichTextLabel.h"
+#include "ui/ButtonSimple.h"
 #include "support/EngineFixture.h"
 
 namespace localserver::testing {
@@ -111,6 +120,7 @@ protected:
             platform::Delegate<RetourServeur>::lambda([this](RetourServeur c) { resets.push_back(static_cast<int>(c)); });
     }
     ~SocialHubRoadTest() override {
+        SocialView::graineRouleaux.reset();
         SocialController::Reset();
         GameController::OnResetGameFromError = {};
         ModelPrincipal::Init();
@@ -154,6 +164,32 @@ protected:
         vue = std::make_unique<VueEnregistree>();
         SocialController::Init(vue.get(), vue->lifeToken());
         SocialController::Start();
+    }
+    // The same entry, on the hub screen itself.
+    void EntrerEcran(int jetons) {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+        auto login = std::make_shared<PHP_Login_Mobile_V2>();
+        login->UID = "device-hub-ecran";
+        ASSERT_TRUE(exchange(login));
+        ControllerExternalData::LoginReady = true;
+        ControllerExternalData::ModeInit = false;
+        server->logic()->changePlayer(*PHP_Base::static_session, [jetons](PlayerState& p) { p.tokens = jetons; });
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Social_Init>()));
+        SocialView::graineRouleaux = 5;
+        SocialScene::Build();
+        frame(1.0 / 60);
+        ASSERT_NE(SocialView::Instance, nullptr);
+        SocialView::Instance->SetOrientation(Views::AbsView::PORTRAIT);
+        SocialController::Start();
+        frame(1.0 / 60);
+    }
+    static std::string texteEcran(const char* chemin) {
+        auto* o = SocialView::Instance->ui_portrait->findChild(chemin);
+        auto* l = o ? o->getComponent<platform::ui::RichTextLabel>() : nullptr;
+        return l ? l->text() : "?";
+    }
+    static platform::GameObject* boutonSpin() {
+        return SocialView::Instance->ui_portrait->findChild("machine/machine_bas/fond/BoutonSpin");
     }
     void script(const std::string& draw) {
         std::string base = server->baseUrl();
@@ -277,6 +313,77 @@ TEST_F(SocialHubRoadTest, NoTokenOpensTheDialogAndSendsNothing) {
     EXPECT_FALSE(vue->a("StartRouleaux"));
     for (int i = 0; i < 20; ++i) frame(0.05);
     EXPECT_EQ(envois("jackpot_utilise"), 0u);
+}
+
+// The hub screen itself: a tap on its spin button, the reels stopping on the
+// server's draw, each counter's text changing only once its own gain landed.
+TEST_F(SocialHubRoadTest, TheHubScreenSpinsFromItsButtonToItsCounters) {
+    EntrerEcran(1);
+    const std::string gemsAvant = texteEcran("infos_droite/encart_gems/txt_compteur");
+    EXPECT_EQ(texteEcran("machine/machine_base/fond/texte_jetons"), "1/5");
+    script("1,3,1");
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*boutonSpin()));
+    frame(1.0 / 60);
+    ASSERT_TRUE(SocialController::IsSpinning());
+    EXPECT_EQ(texteEcran("machine/machine_base/fond/texte_jetons"), "0/5") << "spent at the tap";
+    EXPECT_FALSE(boutonSpin()->getComponent<ButtonSimple>()->clickable);
+    EXPECT_TRUE(SocialView::Instance->rouleaux->Slot(0)->Tourne());
+
+    auto* anime = SocialView::Instance->animeGainSpin.get();
+    for (int i = 0; i < 2000 && !anime->IsPlaying; ++i) frame(1.0 / 60);
+    ASSERT_TRUE(anime->IsPlaying);
+    EXPECT_EQ(anime->ico_anime, ModelSocial::PHP_GEM);
+    ASSERT_GT(ModelJoueur::NbGems, 0);
+    EXPECT_EQ(texteEcran("infos_droite/encart_gems/txt_compteur"), gemsAvant) << "not before its gain lands";
+    for (int i = 0; i < 400 && anime->ico_anime == ModelSocial::PHP_GEM; ++i) frame(1.0 / 60);
+    EXPECT_EQ(texteEcran("infos_droite/encart_gems/txt_compteur"), Texte::ToSpacedString(ModelJoueur::NbGems, 0));
+    EXPECT_EQ(anime->ico_anime, ModelSocial::PHP_JETON);
+    EXPECT_EQ(texteEcran("machine/machine_base/fond/texte_jetons"), "0/5") << "the token's gain still flying";
+    for (int i = 0; i < 400 && SocialController::IsSpinning(); ++i) frame(1.0 / 60);
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_EQ(texteEcran("machine/machine_base/fond/texte_jetons"),
+              Texte::ToSpacedString(ModelSocial::NbJetons(), 0) + "/5");
+    EXPECT_TRUE(boutonSpin()->getComponent<ButtonSimple>()->clickable);
+    EXPECT_FALSE(anime->gameObject().activeSelf());
+    EXPECT_EQ(envois("jackpot_utilise"), 1u);
+    EXPECT_TRUE(resets.empty());
+}
+
+// Leaving the hub while the reels turn and again while a gain flies: the late
+// reply, the reels' tweens, the gain's steps and the polls all end with it.
+TEST_F(SocialHubRoadTest, LeavingTheHubMidSpinLeavesNothingBehind) {
+    EntrerEcran(3);
+    script("2,2,2");
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*boutonSpin()));
+    frame(1.0 / 60);
+    ASSERT_TRUE(SocialController::IsSpinning());
+    const std::size_t timers = SetTimeout::PendingCount();
+    engine().destroy(&SocialView::Instance->gameObject());
+    frame(1.0 / 60);
+    EXPECT_EQ(SocialView::Instance, nullptr);
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_LT(SetTimeout::PendingCount(), timers) << "the next poll went with the hub";
+    for (int i = 0; i < 400 && envois("jackpot_utilise") == 0; ++i) frame(0);
+    const std::size_t polls = envois("jackpot_affiche");
+    for (int i = 0; i < 300; ++i) frame(0.1);
+    EXPECT_EQ(envois("jackpot_affiche"), polls);
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_TRUE(resets.empty());
+
+    // Again, with the gain under way.
+    SocialController::Reset();
+    EntrerEcran(3);
+    script("2,2,2");
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*boutonSpin()));
+    auto* anime = SocialView::Instance->animeGainSpin.get();
+    for (int i = 0; i < 2000 && !anime->IsPlaying; ++i) frame(1.0 / 60);
+    ASSERT_TRUE(anime->IsPlaying);
+    for (int i = 0; i < 40; ++i) frame(1.0 / 60);
+    engine().destroy(&SocialView::Instance->gameObject());
+    for (int i = 0; i < 200; ++i) frame(1.0 / 60);
+    EXPECT_EQ(SocialView::Instance, nullptr);
+    EXPECT_FALSE(SocialController::IsSpinning());
+    EXPECT_TRUE(resets.empty());
 }
 
 }  // namespace
