@@ -52,17 +52,17 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
                                          KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
-                                         KindOfPopup::PasAssezDeGems};
+                                         KindOfPopup::PasAssezDeGems,
+                                         // The level's prompts and small pop-ups.
+                                         KindOfPopup::Plus_De_Coups, KindOfPopup::PopUpAchatVie};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::AchatReussit, "home"},
     {KindOfPopup::DemandesVies, "social"},
     {KindOfPopup::Ranking, "social"},
-    {KindOfPopup::Plus_De_Coups, "home"},
     {KindOfPopup::Activer_Objectif_From_Play, "home"},
     {KindOfPopup::Vies_Recues, "home"},
-    {KindOfPopup::PopUpAchatVie, "home"},
     {KindOfPopup::Aide3, "home"},
     {KindOfPopup::CollecteInactive, "home"},
     {KindOfPopup::WelcomeAndFreeOffers, "home"},

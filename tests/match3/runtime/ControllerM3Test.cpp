@@ -134,8 +134,12 @@ TEST_F(ControllerM3Test, TheSecondHelpOpensAfterItsDelayAndItsCloseStartsTheIntr
 
 TEST_F(ControllerM3Test, WithoutTheRightToPlayTheStartOffersALifeAndBuildsNoBoard) {
     Start(0, 7, 20, false);
-    EXPECT_EQ(buyLife, 1);
-    EXPECT_TRUE(ControllerM3::InPause);
+    // The controller installs the shell's life offer when its screen starts: the buy-a-life prompt.
+    level->RunFor(0.5);
+    auto* shown = PopUpsManager::ActifPopUpPortrait.get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->datapopup, nullptr);
+    EXPECT_EQ(shown->datapopup->ID, KindOfPopup::PopUpAchatVie);
     EXPECT_FALSE(ControllerM3::PlateauDesactived);
     level->RunFor(3);
     EXPECT_FALSE(Has("FXNbCoups"));
