@@ -2,11 +2,14 @@
 
 #include "app/PopUpStandard.h"
 #include "app/PopUpTemplates.h"
-#include "home/DataPopUpBonneNouvelle.h"
-#include "home/DataPopUp_AchatReussi.h"
-#include "home/DataPopUp_Aide3.h"
 #include "home/PopUpAchatVie.h"
+#include "home/PopUpAide3.h"
+#include "home/PopUpBonneNouvelle.h"
+#include "home/PopUpCollecteInactive.h"
 #include "home/PopUpCoupsEpuises.h"
+#include "home/PopUp_AchatReussi.h"
+#include "home/PopUp_Reactiver.h"
+#include "home/PopUp_Tirelire.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -79,6 +82,17 @@ void Register() {
                                                      &PopUpCoupsEpuises::Build);
     PopUpTemplates::Register<DataPopUp_AchatVie>(KindOfPopup::PopUpAchatVie, PopUpAchatVie::TEMPLATE,
                                                  &PopUpAchatVie::Build);
+    PopUpTemplates::Register<DataPopUpReactive>(KindOfPopup::Activer_Objectif_From_Play, PopUp_Reactiver::TEMPLATE,
+                                                &PopUp_Reactiver::Build);
+    PopUpTemplates::Register<DataPopUpCollecteInactive>(KindOfPopup::CollecteInactive, PopUpCollecteInactive::TEMPLATE,
+                                                        &PopUpCollecteInactive::Build);
+    PopUpTemplates::Register<DataPopUp_Tirelire>(KindOfPopup::TirelireGagnee, PopUp_Tirelire::TEMPLATE,
+                                                 &PopUp_Tirelire::Build);
+    PopUpTemplates::Register<DataPopUpBonneNouvelle>(KindOfPopup::Vies_Recues, PopUpBonneNouvelle::TEMPLATE,
+                                                     &PopUpBonneNouvelle::Build);
+    PopUpTemplates::Register<DataPopUp_Aide3>(KindOfPopup::Aide3, PopUpAide3::TEMPLATE, &PopUpAide3::Build);
+    PopUpTemplates::Register<DataPopUp_AchatReussi>(KindOfPopup::AchatReussit, PopUp_AchatReussi::TEMPLATE,
+                                                    &PopUp_AchatReussi::Build);
 }
 
 }  // namespace LevelPopUps
