@@ -13,7 +13,15 @@
 #include "app/LocaleParser.h"
 #include "app/NavigationFixture.h"
 #include "app/TextesHorsLigne.h"
+#include "app/DataPopUpCollecteInactive.h"
+#include "app/DataPopUpReactive.h"
+#include "app/DataPopUp_Tirelire.h"
+#include "home/DataPopUp_Aide3.h"
 #include "home/PopUpAchatVie.h"
+#include "home/PopUpAide3.h"
+#include "home/PopUpCollecteInactive.h"
+#include "home/PopUp_Reactiver.h"
+#include "home/PopUp_Tirelire.h"
 #include "home/PopUpCoupsEpuises.h"
 #include "match3/model/ModelItemM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -26,6 +34,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "ui/BoutonBase.h"
 #include "ui/Timer.h"
 
 namespace {
@@ -49,6 +58,7 @@ public:
         ModelPartieMatch3::ResetToDefaults();
         ModelViesM3::ResetToDefaults();
         LocaleParser::SetLocale({}, "");
+        ControllerM3::ResetForTesting();
     }
     template <class P>
     static P* affiche() {
@@ -70,6 +80,33 @@ public:
         r->PrixGem = 9;
         r->ActionBouton = platform::Callback::lambda([this] { ++achats; });
         r->onClose = platform::Callback::lambda([this] { ++suites; });
+        return r;
+    }
+    std::shared_ptr<DataPopUpReactive> reactiver() {
+        auto r = std::make_shared<DataPopUpReactive>();
+        r->titre = "Harvest";
+        r->txtno = "No";
+        r->txtoui = "25";
+        r->ActionOui = platform::Callback::lambda([this] { ++achats; });
+        r->ActionNon = platform::Callback::lambda([this] { ++suites; });
+        return r;
+    }
+    std::shared_ptr<DataPopUpCollecteInactive> collecte() {
+        auto r = std::make_shared<DataPopUpCollecteInactive>();
+        r->titre = "Harvest";
+        r->ActionOui = platform::Callback::lambda([this] { ++achats; });
+        r->ActionNon = platform::Callback::lambda([this] { ++suites; });
+        return r;
+    }
+    // A piggy bank won on the last move of a level not won: counted by the
+    // out-of-moves path its close runs.
+    std::shared_ptr<DataPopUp_Tirelire> tirelire() {
+        ControllerM3::CheckAfterGainTirelire = true;
+        ModelPartieMatch3::SetMove(0);
+        auto r = std::make_shared<DataPopUp_Tirelire>();
+        r->titre = "Piggy bank!";
+        r->NextCagnotte = "$1.00";
+        ControllerM3::OutOfMoveHook = platform::Callback::lambda([this] { ++achats; });
         return r;
     }
     static void pieces(int n) {
@@ -188,19 +225,30 @@ TEST_F(LevelPromptsTest, ADoubleTapGivesOneAnswer) {
          [] { affiche<PopUpAchatVie>()->ActionBoutonGems(); }, [&] { return paye; }},
         {"life ask", [&](LevelPromptsTest& t) { t.ouvrir<PopUpAchatVie>(vie()); },
          [] { affiche<PopUpAchatVie>()->ActionBoutonFB(); }, [&] { return demande; }},
+        {"reactivation yes", [](LevelPromptsTest& t) { t.ouvrir<PopUp_Reactiver>(t.reactiver()); },
+         [] { affiche<PopUp_Reactiver>()->ActionOui(); }, [&] { return achats; }},
+        {"harvest no", [](LevelPromptsTest& t) { t.ouvrir<PopUpCollecteInactive>(t.collecte()); },
+         [] { affiche<PopUpCollecteInactive>()->ActionNon(); }, [&] { return suites; }},
+        {"piggy continue", [](LevelPromptsTest& t) { t.ouvrir<PopUp_Tirelire>(t.tirelire()); },
+         [] { affiche<PopUp_Tirelire>()->ActionTirelire(); }, [&] { return achats; }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         achats = suites = paye = demande = 0;
         c.ouvrir(*this);
+        ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
+        ASSERT_TRUE(PopUpsManager::ActifPopUpPortrait->isShow);
+        const KindOfPopup k = kindAffiche();
         run(0.1);
         c.taper();
         c.taper();
         run(0.5);
-        if (PopUpsManager::ActifPopUpPortrait && PopUpsManager::ActifPopUpPortrait->isShow) c.taper();
+        if (kindAffiche() == k && PopUpsManager::ActifPopUpPortrait->isShow) c.taper();
         run(1);
         EXPECT_EQ(c.effets(), 1);
-        EXPECT_EQ(kindAffiche(), KindOfPopup::Vide) << "closed once the guard allowed";
+        EXPECT_NE(kindAffiche(), k) << "closed once the guard allowed";
+        PopUpsManager::CloseAllPopUp();
+        run(0.1);
     }
 }
 
@@ -225,6 +273,87 @@ TEST_F(LevelPromptsTest, TheLifeCountdownEndsThePrompt) {
         platform::Clock::advance(std::chrono::seconds(reste));
         ASSERT_TRUE(engine().runUntil([] { return kindAffiche() == KindOfPopup::Vide; }, 3, 0.05));
     }
+}
+
+// The harvest questions: the warning's "no" loses the level and has the bonus
+// pieces chosen again, its "yes" goes back to the offer; the reactivation's
+// "no" runs no callback.
+TEST_F(LevelPromptsTest, TheHarvestAnswers) {
+    struct Cas {
+        const char* nom;
+        bool collecte;
+        bool oui;
+        int achats, suites;
+        bool reinit;
+    };
+    for (const Cas& c : {Cas{"warning yes", true, true, 1, 0, false}, Cas{"warning no", true, false, 0, 1, true},
+                         Cas{"reactivation yes", false, true, 1, 0, false},
+                         Cas{"reactivation no", false, false, 0, 0, false}}) {
+        SCOPED_TRACE(c.nom);
+        achats = suites = 0;
+        ControllerM3::ReinitPiecesSpeciales = false;
+        PopUp_Reactiver* p = c.collecte ? ouvrir<PopUpCollecteInactive>(collecte()) : ouvrir<PopUp_Reactiver>(reactiver());
+        ASSERT_NE(p, nullptr);
+        c.oui ? p->ActionOui() : p->ActionNon();
+        run(1);
+        EXPECT_EQ(achats, c.achats);
+        EXPECT_EQ(suites, c.suites);
+        EXPECT_EQ(ControllerM3::ReinitPiecesSpeciales, c.reinit);
+        EXPECT_EQ(kindAffiche(), KindOfPopup::Vide);
+    }
+    ControllerM3::ReinitPiecesSpeciales = false;
+}
+
+// The pulsing help scales its objects in, out 2.5 s later and in again 0.3 s
+// after that; once closed, no new pulse starts.
+TEST_F(LevelPromptsTest, TheHelpPulseStopsAfterTheClose) {
+    auto* p = ouvrir<PopUpAide3>(std::make_shared<DataPopUp_Aide3>());
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(p->MesObjects.empty());
+    auto echelle = [p] { return RectTransform::of(*p->MesObjects[0]).localScale().x; };
+    run(0.4);
+    EXPECT_NEAR(echelle(), 1, 1e-3);
+    run(2.12);
+    EXPECT_NEAR(echelle(), 0, 1e-3);
+    run(0.5);
+    EXPECT_NEAR(echelle(), 1, 1e-3) << "pulsing again";
+    EXPECT_EQ(p->NumEnCour, PopUpAide3::aide2);
+    p->Fermer();
+    run(6);
+    EXPECT_TRUE(p->StopTimeout);
+    EXPECT_NEAR(echelle(), 0, 1e-3) << "the hide already scheduled ran; no show after it";
+    EXPECT_EQ(kindAffiche(), KindOfPopup::Vide);
+}
+
+// The piggy bank won on the last move of a level not won: when the pop-up
+// has gone the out-of-moves path runs first, then the share; one piggy bank
+// is made per opening, and it flies into the level's.
+TEST_F(LevelPromptsTest, ThePiggyBankOnTheLastMoveGoesOutOfMovesFirst) {
+    std::vector<std::string> ordre;
+    ControllerM3::OutOfMoveHook = platform::Callback::lambda([&] {
+        ordre.push_back(ControllerM3::FeedToDo == TypeFeed::FEED_GAIN_TIRELIRE ? "out of moves" : "late");
+    });
+    ControllerM3::_isWin = false;
+    ControllerM3::CheckAfterGainTirelire = true;
+    ModelPartieMatch3::SetMove(0);
+    auto r = std::make_shared<DataPopUp_Tirelire>();
+    r->NextCagnotte = "$1.00";
+    auto* p = ouvrir<PopUp_Tirelire>(r);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->TirelireObject.get(), nullptr);
+    EXPECT_EQ(p->ProchaineCagnotte->text(), "+ $1.00");
+    p->UpdateView();
+    EXPECT_EQ(p->ParentPigInitial->childCount(), 1u) << "a refresh makes no second piggy bank";
+    p->ActionTirelire();
+    p->ActionTirelire();
+    run(2);
+    ASSERT_EQ(ordre.size(), 1u);
+    EXPECT_EQ(ordre[0], "out of moves");
+    EXPECT_EQ(kindAffiche(), KindOfPopup::Dialogue) << "then the piggy-bank share is offered";
+    EXPECT_FALSE(ControllerM3::CheckAfterGainTirelire);
+    EXPECT_EQ(p->ParentPigInitial->childCount(), 0u);
+    PopUpsManager::CloseAllPopUp();
+    ControllerM3::OutOfMoveHook = {};
 }
 
 }  // namespace
