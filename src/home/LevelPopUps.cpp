@@ -60,9 +60,11 @@ RichTextLabel* Bulle(GameObject* parent, const std::string& name, Vec2 taille, V
     return l;
 }
 
+Color Brun() { return rgb(90, 50, 25); }
+
 RichTextLabel* Texte(GameObject* parent, const std::string& name, Vec2 taille, Vec2 pos, float size, Color couleur,
-                     bool wrap) {
-    auto* l = SceneBuilding::addLabel(rect(parent, name, taille, pos), "", size, couleur, wrap);
+                     bool wrap, const std::string& material) {
+    auto* l = SceneBuilding::addLabel(rect(parent, name, taille, pos), "", size, couleur, wrap, material);
     l->setRaycastTarget(false);
     return l;
 }

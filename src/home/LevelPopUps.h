@@ -28,9 +28,14 @@ void BoutonFermer(platform::GameObject& root, platform::ui::Vec2 taille, PopUps:
 // A light bubble holding a wrapped text.
 platform::ui::RichTextLabel* Bulle(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 taille,
                                    platform::ui::Vec2 pos);
-// A plain label that keeps inside its box.
+// A label that keeps inside its box; plain unless given the outlined material
+// (which only reads on the dark bands).
 platform::ui::RichTextLabel* Texte(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 taille,
-                                   platform::ui::Vec2 pos, float size, platform::ui::Color couleur, bool wrap = true);
+                                   platform::ui::Vec2 pos, float size, platform::ui::Color couleur, bool wrap = true,
+                                   const std::string& material = "");
+// The brown of the texts on the light panel.
+platform::ui::Color Brun();
+inline constexpr const char* CONTOUR = "BubCyrilic_OutlineShadow";
 // A skinned button of the given colour (BoutonColors) and icon (BoutonIcones, -1 none).
 platform::GameObject* Bouton(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 taille,
                              platform::ui::Vec2 pos, int couleur, int icone, platform::ui::RichTextLabel** label);

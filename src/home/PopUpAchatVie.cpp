@@ -123,7 +123,7 @@ void PopUpAchatVie::OnClose() {
 
 void PopUpAchatVie::Build(GameObject& root) {
     constexpr platform::ui::Vec2 kTaille{620, 600};
-    const auto creme = SceneBuilding::rgb(255, 240, 200);
+    const auto creme = LevelPopUps::Brun();
     auto* p = root.addComponent<PopUpAchatVie>();
     LevelPopUps::Panneau(root, kTaille, *p);
     p->Choisissez = LevelPopUps::Bulle(&root, "Choisissez", {540, 90}, {0, 170});
@@ -139,11 +139,11 @@ void PopUpAchatVie::Build(GameObject& root) {
     p->CoupGems = prix;
     p->Attendre = LevelPopUps::Texte(&root, "Attendre", {500, 44}, {0, -100}, 30, creme, false);
     GameObject* temps = SceneBuilding::rect(&root, "Time", {300, 70}, {0, -170});
-    SceneBuilding::addImage(temps, "ui/white", SceneBuilding::rgb(90, 40, 90));
-    auto* tl = LevelPopUps::Texte(temps, "Texte", {280, 60}, {}, 44, platform::ui::Color::white(), false);
+    SceneBuilding::addImage(temps, "ui/white", SceneBuilding::rgb(247, 229, 200));
+    auto* tl = LevelPopUps::Texte(temps, "Texte", {280, 60}, {}, 44, LevelPopUps::Brun(), false);
     auto* timer = temps->addComponent<ElementsCommuns::Timer>();
     timer->texte = tl;
-    timer->textColor = ElementsCommuns::Timer::GREEN;
+    timer->textColor = ElementsCommuns::Timer::BLACK;
     p->Time = timer;
     LevelPopUps::BoutonFermer(root, kTaille, *p);
 }

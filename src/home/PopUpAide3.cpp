@@ -77,6 +77,6 @@ void PopUpAide3::Build(GameObject& root) {
         platform::ui::RectTransform::of(*o).setLocalScale({0, 0, 0});
         p->MesObjects.emplace_back(o);
     }
-    p->texte2 = LevelPopUps::Texte(&root, "Texte2", {520, 60}, {0, -205}, 28, platform::ui::Color::white());
+    p->texte2 = LevelPopUps::Texte(&root, "Texte2", {520, 60}, {0, -205}, 28, LevelPopUps::Brun());
     LevelPopUps::BoutonFermer(root, kTaille, *p);
 }

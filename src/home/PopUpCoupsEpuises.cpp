@@ -76,7 +76,7 @@ void PopUpCoupsEpuises::ConstructionPiecesBonus() {
             const int couleur = static_cast<int>(liste[static_cast<std::size_t>(k)].second);
             const int index = type == ModelItemM3::Mega && couleur != 1 ? ClickOnACase::whatsmypiece(19, 1, 1)
                                                                           : ClickOnACase::whatsmypiece(couleur, type, 1);
-            GameObject* piece = SceneBuilding::rect(l, "PieceBonus", {46, 46}, {});
+            GameObject* piece = SceneBuilding::rect(l, "PieceBonus", {36, 36}, {});
             SceneBuilding::addImage(piece, platform::ArtCatalog::boardPieceSprite(index))->setRaycastTarget(false);
             auto& r = RectTransform::of(*piece);
             r.setLocalScale({1, 1, 1});
@@ -126,15 +126,15 @@ void PopUpCoupsEpuises::Build(GameObject& root) {
     // The offer: the moves group, and under it the pieces the purchase adds.
     GameObject* offre = SceneBuilding::rect(&root, "Offre", {520, 200}, {0, 10});
     GameObject* coups = SceneBuilding::rect(offre, "CoupsParent", {300, 64}, {});
-    p->Coups5 = LevelPopUps::Texte(coups, "Coups5", {300, 64}, {}, 56, platform::ui::Color::white(), false);
+    p->Coups5 = LevelPopUps::Texte(coups, "Coups5", {300, 64}, {}, 56, platform::ui::Color::white(), false,
+                                   LevelPopUps::CONTOUR);
     p->CoupsParent = coups;
     p->LayoutForItems = SceneBuilding::rect(offre, "LayoutForItems", {0, 0}, {0, -69.4f});
     GameObject* plus = SceneBuilding::rect(offre, "PlusSuperOrMega", {40, 40}, {});
-    LevelPopUps::Texte(plus, "Plus", {40, 40}, {}, 40, platform::ui::Color::white(), false)->setText("+");
+    LevelPopUps::Texte(plus, "Plus", {40, 40}, {}, 40, LevelPopUps::Brun(), false)->setText("+");
     plus->SetActive(false);
     p->PlusSuperOrMega = plus;
-    p->Continuer = LevelPopUps::Texte(&root, "Continuer", {480, 50}, {0, -140}, 34, SceneBuilding::rgb(255, 240, 200),
-                                      false);
+    p->Continuer = LevelPopUps::Texte(&root, "Continuer", {480, 50}, {0, -140}, 34, LevelPopUps::Brun(), false);
     platform::ui::RichTextLabel* prix = nullptr;
     p->MyButton = LevelPopUps::Bouton(&root, "BoutonAcheter", {300, 90}, {0, -kTaille.y / 2 + 80},
                                       BoutonColors::VERT, BoutonIcones::GEM, &prix);

@@ -22,7 +22,7 @@ void PopUp_AchatReussi::Build(GameObject& root) {
     LevelPopUps::Panneau(root, kTaille, *p);
     // The message line comes from the plain purchase-success message.
     GameObject* ligne = SceneBuilding::rect(&root, "AchatReussit", {440, 90}, {0, -20});
-    auto* message = LevelPopUps::Texte(ligne, "Texte", {440, 90}, {}, 40, platform::ui::Color::white(), false);
+    auto* message = LevelPopUps::Texte(ligne, "Texte", {440, 90}, {}, 40, LevelPopUps::Brun(), false);
     message->setText(PopUpAchatReussit::TEXTE);
     p->texte = message;
     LevelPopUps::BoutonFermer(root, kTaille, *p);

@@ -56,8 +56,7 @@ void PopUp_Reactiver::Build(GameObject& root) {
     auto* p = root.addComponent<PopUp_Reactiver>();
     LevelPopUps::Panneau(root, kTaille, *p);
     p->Attention = LevelPopUps::Bulle(&root, "Attention", {520, 110}, {0, 95});
-    p->preferCollect = LevelPopUps::Texte(&root, "preferCollect", {520, 60}, {0, -20}, 32,
-                                          platform::ui::Color::white());
+    p->preferCollect = LevelPopUps::Texte(&root, "preferCollect", {520, 60}, {0, -20}, 32, LevelPopUps::Brun());
     p->BoutonNon = LevelPopUps::Bouton(&root, "BoutonNon", {220, 86}, {-130, -150}, BoutonColors::ROUGE,
                                        BoutonIcones::NONE, nullptr);
     p->BoutonOui = LevelPopUps::Bouton(&root, "BoutonOui", {220, 86}, {130, -150}, BoutonColors::VERT,

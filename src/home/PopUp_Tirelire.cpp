@@ -130,7 +130,8 @@ void PopUp_Tirelire::DisposePopup() {
 GameObject* PopUp_Tirelire::NouvelleTirelire(GameObject& parent) {
     GameObject* pig = SceneBuilding::rect(&parent, "Tirelire", {190, 190}, {});
     SceneBuilding::addImage(pig, platform::ArtCatalog::iconSprite(BoutonIcones::TIRELIRE))->setRaycastTarget(false);
-    LevelPopUps::Texte(pig, "Montant", {240, 56}, {0, -110}, 40, SceneBuilding::rgb(255, 230, 90), false);
+    LevelPopUps::Texte(pig, "Montant", {240, 56}, {0, -110}, 40, SceneBuilding::rgb(255, 230, 90), false,
+                       LevelPopUps::CONTOUR);
     return pig;
 }
 
@@ -139,7 +140,7 @@ void PopUp_Tirelire::Build(GameObject& root) {
     auto* p = root.addComponent<PopUp_Tirelire>();
     LevelPopUps::Panneau(root, kTaille, *p);
     p->texteRamasser = LevelPopUps::Bulle(&root, "texteRamasser", {520, 90}, {0, 185});
-    GameObject* rosace = SceneBuilding::rect(&root, "Rosace", {280, 280}, {0, 20});
+    GameObject* rosace = SceneBuilding::rect(&root, "Rosace", {210, 210}, {0, 0});
     SceneBuilding::addImage(rosace, "ui/white", SceneBuilding::rgb(255, 215, 120, 0.55f))->setRaycastTarget(false);
     p->Rosace = rosace;
     p->ParentPigInitial = SceneBuilding::rect(&root, "ParentPigInitial", {0, 0}, {0, -10});
