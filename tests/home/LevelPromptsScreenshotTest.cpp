@@ -25,6 +25,7 @@
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
 #include "home/DataPopUpBonneNouvelle.h"
+#include "home/PopUpAchatVie.h"
 #include "home/PopUp_Tirelire.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelItemM3.h"
@@ -35,6 +36,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/Match3Scene.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -260,4 +262,41 @@ TEST_F(LevelPromptsScreenshot, ThePiggyBankBeforeAndDuringItsFlight) {
         << erreur;
     ASSERT_NE(p->TirelireObject.get(), nullptr);
     EXPECT_EQ(p->TirelireObject->parent(), p->ParentTirelire.get()) << "flying inside the level's display";
+}
+
+// The life prompt and the level's sliding menu: with no life left its close
+// unfolds a folded menu; asking friends unfolds it whatever the lives; buying
+// does not, nor a close with lives left.
+TEST_F(LevelPromptsScreenshot, TheLifePromptUnfoldsTheMenuByItsRules) {
+    ASSERT_TRUE(started);
+    ASSERT_NE(MenuDefilantVertical::Current(), nullptr);
+    enum class Reponse { Fermer, Demander, Acheter };
+    struct Cas {
+        const char* nom;
+        int vies;
+        Reponse reponse;
+        bool deplie;
+    };
+    for (const Cas& c : {Cas{"no life, close", 0, Reponse::Fermer, true}, Cas{"lives, ask", 3, Reponse::Demander, true},
+                         Cas{"no life, buy", 0, Reponse::Acheter, false},
+                         Cas{"lives, close", 3, Reponse::Fermer, false}}) {
+        SCOPED_TRACE(c.nom);
+        engine().runFor(0.6, 1.0 / 60);
+        if (MenuDefilantVertical::bDeplie) MenuDefilantVertical::Current()->GestionMenu();
+        engine().runFor(1.2, 1.0 / 60);
+        ASSERT_FALSE(MenuDefilantVertical::bDeplie);
+        ControllerM3::InPause = false;
+        ModelViesM3::SetDispo(c.vies);
+        auto r = std::make_shared<DataPopUp_AchatVie>();
+        r->titre = texte(4);
+        PopUpsManager::InstancierPopUp(r);
+        engine().runFor(0.7, 1.0 / 60);
+        auto* p = PopUpsManager::ActifPopUpPortrait->gameObject().getComponent<PopUpAchatVie>();
+        ASSERT_NE(p, nullptr);
+        if (c.reponse == Reponse::Fermer) p->Fermer();
+        if (c.reponse == Reponse::Demander) p->ActionBoutonFB();
+        if (c.reponse == Reponse::Acheter) p->ActionBoutonGems();
+        engine().runFor(1.0, 1.0 / 60);
+        EXPECT_EQ(MenuDefilantVertical::bDeplie, c.deplie);
+    }
 }
