@@ -7,7 +7,12 @@
 // sale with their gem price and bonus pieces; ActionBouton buys, onClose
 // declines.
 struct DataPopUp_CoupsEpuises : DataPopUp {
-    DataPopUp_CoupsEpuises() { ID = KindOfPopup::Plus_De_Coups; }
+    DataPopUp_CoupsEpuises() {
+        ID = KindOfPopup::Plus_De_Coups;
+        showClose = true;
+        closeWithOverlay = false;
+        son = SFXManager::SonsSFX::PopupPlusDeCoups;
+    }
 
     std::string titre;
     std::string texte;

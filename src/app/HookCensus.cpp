@@ -17,9 +17,7 @@
 const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
     static const std::vector<AVenir> liste = {
         // The level controller and its screen.
-        {"ShellServices.ReactiverObjectif", "the level controller (ControllerM3)"},
         {"ShellServices.AchatCoupsSupplementaire", "the level controller (ControllerM3)"},
-        {"ShellServices.ShowNoMoreLife", "the level controller (ControllerM3)"},
         {"ShellServices.Replier_Menu_Normal", "the level controller (ControllerM3)"},
         // Installed when the level screen starts, dropped when it ends.
         {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},

@@ -20,6 +20,7 @@
 #include "app/ViewManager.h"
 #include "app/Vues.h"
 #include "home/HomePopUps.h"
+#include "home/LevelPopUps.h"
 #include "home/HomeScene.h"
 #include "match3/view/Match3Scene.h"
 #include "net/ModelTexte.h"
@@ -301,6 +302,8 @@ void ShellTemplates::RegisterPopUps() {
     HomePopUps::Register();
     // The level's help pop-ups and the rewarded-video offer.
     PopUps::PopUpAide::Register();
+    // The level's prompts and small pop-ups.
+    LevelPopUps::Register();
     PopUpTemplates::Register<DataPopUp_Video>(KindOfPopup::Video, "PopUpVideo", [](GameObject& r) { dialogue(r, false); });
     CaveScenes::RegisterPopUps();
 }

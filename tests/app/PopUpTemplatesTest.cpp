@@ -55,22 +55,19 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
                                          KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
                                          KindOfPopup::PasAssezDeGems, KindOfPopup::InvitationFacebook,
-                                         KindOfPopup::FacebookFeed};
+                                         KindOfPopup::FacebookFeed,
+                                         // The level's prompts and small pop-ups.
+                                         KindOfPopup::Plus_De_Coups, KindOfPopup::PopUpAchatVie,
+                                         KindOfPopup::Activer_Objectif_From_Play, KindOfPopup::CollecteInactive,
+                                         KindOfPopup::TirelireGagnee, KindOfPopup::Vies_Recues, KindOfPopup::Aide3,
+                                         KindOfPopup::AchatReussit};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
-    {KindOfPopup::AchatReussit, "home"},
     {KindOfPopup::DemandesVies, "social"},
     {KindOfPopup::Ranking, "social"},
-    {KindOfPopup::Plus_De_Coups, "home"},
-    {KindOfPopup::Activer_Objectif_From_Play, "home"},
-    {KindOfPopup::Vies_Recues, "home"},
-    {KindOfPopup::PopUpAchatVie, "home"},
-    {KindOfPopup::Aide3, "home"},
-    {KindOfPopup::CollecteInactive, "home"},
     {KindOfPopup::WelcomeAndFreeOffers, "home"},
     {KindOfPopup::PromoOffers, "home"},
-    {KindOfPopup::TirelireGagnee, "home"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::Social_JetonsRecus, "social"},
     {KindOfPopup::Social_DemandesJetons, "social"},
@@ -155,9 +152,9 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
         EXPECT_FALSE(PopUpTemplates::Register(static_cast<KindOfPopup>(v), "X", bati));
         EXPECT_FALSE(PopUpTemplates::Has(static_cast<KindOfPopup>(v)));
     }
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Aide3, "", bati));
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Aide3, "X", {}));
-    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::Aide3));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Social_Aide, "", bati));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Social_Aide, "X", {}));
+    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::Social_Aide));
     EXPECT_TRUE(log().contains("refused template"));
     EXPECT_EQ(PopUpTemplates::Kinds().size(), kEnregistres.size());
 }
@@ -165,18 +162,18 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
 // A feature that starts after the manager registers its kinds; the manager
 // finds them at show time. An unregistered kind is refused as before.
 TEST_F(PopUpTemplatesTest, LateRegistrationIsShownAndUnregisteredRefused) {
-    PopUpsManager::InstancierPopUp(requete(KindOfPopup::Aide3));
+    PopUpsManager::InstancierPopUp(requete(KindOfPopup::Social_Aide));
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_TRUE(log().contains("popupp non existant !"));
 
-    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::Aide3, "PopUpAide3",
+    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::Social_Aide, "PopUpSocialAide",
                                          [](GameObject& r) { ShellTemplates::BuildDialogue(r, true); }));
-    auto r = requete(KindOfPopup::Aide3);
+    auto r = requete(KindOfPopup::Social_Aide);
     PopUpsManager::InstancierPopUp(r);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, r);
     ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpAide3");
-    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpAide3"),
+    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpSocialAide");
+    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpSocialAide"),
               &PopUpsManager::ActifPopUpPortrait->gameObject());
 }
 

@@ -59,6 +59,8 @@ void ControllerM3::InstallLevelHooks() {
     OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
+    ShellServices::Get().ShowNoMoreLife = [](bool frombutton) { _ShowNoMoreLife(frombutton); };
+    ShellServices::Get().ReactiverObjectif = [] { ReactiverObjectif(); };
 }
 
 void ControllerM3::_init(Match3View* Instance) { vue = Instance; }
@@ -275,6 +277,7 @@ void ControllerM3::_doPlay(bool autostart) {
         }
         ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
         Match3ViewElements::EnableLevelTextsWithoutMenu();
+        if (!aide && !ModelChampisM3::actif && ModelPartieMatch3::Move() > 0) AppelPopUpReactiveCollecte();
     }
     if (vue) vue->UpdateView();
 }

@@ -294,6 +294,34 @@ public:
     static void Onaperdu();
     static void InstancierPerteVie();
     static void ValidePerdu();
+    // --- lives and the harvest in a level (ControllerM3Vies.cpp): the
+    // buy-a-life prompt with its three answers, the harvest questions.
+    static void _ShowNoMoreLife(bool frombutton);
+    static void PopUpAchatVie(const std::string& titre, const std::string& texte, const std::string& free, int PrixGem,
+                              const std::string& TimeBeforeVie, platform::Callback FreeAction,
+                              platform::Callback PayByGem, platform::Callback Wait, bool frombutton);
+    static void GratuitFB();
+    static void AchatdeVie();
+    static void WaitForLife() {}
+    static void AchatCompleted(bool AchatOk);
+    static void DoPlayForAchatVie();
+    // Up to three hearts fly in (the life-gained effect); nothing without its template.
+    static void InstanciationPlusXCoeurs(int Quantite);
+    static void DeplierMenuAchatVieNonConcluant();
+    static void AffichePopUpCollecteInactive(const std::string& titre, const std::string& texte,
+                                             const std::string& texte2, const std::string& txtno,
+                                             const std::string& txtoui, platform::Callback oui, platform::Callback Non);
+    static void AppelPopUpReactiveCollecte();
+    static void AffichePopUpReactiveRecolte(const std::string& titre, const std::string& texte,
+                                            const std::string& texte2, const std::string& txtno,
+                                            const std::string& txtoui, platform::Callback oui, platform::Callback Non);
+    static void ReactiverObjectif() { ReactivationObjectifRequete(); }
+    static void ReactivationObjectifRequete();
+    static void ReactivationComplete(bool Done);
+    static void CallBackReactiver();
+    static void reouvrirPopUpPerdu() { AffichagePopUpPerdu(NouveauNiveau); }
+    static void showNoMoreLifeDepuisBouton() { _ShowNoMoreLife(true); }
+    static void showNoMoreLifeApres() { _ShowNoMoreLife(false); }
     // The effect created last by JouerFX and the level-won frame's effects (tests).
     static inline platform::Ref<platform::GameObject> DernierFX{};
     // A centre message is playing: the won board's jelly gauge waits for it.

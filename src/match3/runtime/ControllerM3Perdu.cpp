@@ -9,7 +9,9 @@
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelChampisM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
@@ -50,6 +52,12 @@ void ControllerM3::CreerPopUpCoupsEpuises() {
     const int d = JellyGestion::CombienDeCasesRestantesAColorier();
     std::string corps = texte(d == 1 ? 2017 : 2016);
     remplacer(corps, "{nb}", std::to_string(d));
+    // The cells a purchase turns into specials are chosen once; the list the
+    // prompt shows is made again from them each time it is built.
+    if (CaseMatch3::DoIHaveChangingForAchat())
+        CaseMatch3::SetMyList();
+    else
+        CaseMatch3::GetARandomPieceAndSetItAsSuperOrMega();
     auto r = std::make_shared<DataPopUp_CoupsEpuises>();
     r->titre = texte(1419);
     r->texte = corps;
@@ -85,6 +93,7 @@ void ControllerM3::ReactualiseMaPartieApresAchatCoups(bool AchatOk) {
         ActionsServeurM3::CancelAutoSaveM3();
         _mustShowLooseInit = false;
         SetTimeout::Add(Callback::bindStatic<&ControllerM3::creeFxRachat>(), 0.75f);
+        CaseMatch3::ChangeAllMyWanna();
         ModelPartieMatch3::Valide_infos_old();
         SaveCoupsAchats();
     } else {
@@ -103,9 +112,15 @@ void ControllerM3::PasAssezDeGems(Callback after) {
 }
 
 void ControllerM3::AppelPopUpCollecteInactive() {
-    // The harvest warning (kind 17) lands with the harvest pop-ups; until
-    // then declining goes straight to the life lost.
-    Onaperdu();
+    if (!EtatRecolteAvantOut || !PopUpTemplates::Has(KindOfPopup::CollecteInactive)) {
+        Onaperdu();
+        return;
+    }
+    std::string t = texte(1443);
+    remplacer(t, "{heure}", std::to_string(ModelObjectifM3::attente / 3600));
+    AffichePopUpCollecteInactive(texte(1442), t, texte(1444), texte(1468), texte(1447),
+                                 Callback::bindStatic<&ControllerM3::reouvrirPopUpPerdu>(),
+                                 Callback::bindStatic<&ControllerM3::Onaperdu>());
 }
 
 void ControllerM3::Onaperdu() {

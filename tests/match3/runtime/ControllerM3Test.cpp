@@ -16,6 +16,7 @@
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/ModelChampisM3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -38,6 +39,7 @@ protected:
         ShellServices::Get().ShowNoMoreLife = [this](bool) { ++buyLife; };
     }
     ~ControllerM3Test() override {
+        ModelChampisM3::ResetToDefaults();
         ShellServices::Reset();
         ControllerM3::ResetForTesting();
         GameController::ResetForTesting();
@@ -46,7 +48,8 @@ protected:
     }
 
     // A level in progress as the display reply leaves it, then the screen's start.
-    void Start(int tuto, int niveau, int moves = 20, bool autorise = true) {
+    // The harvest is on, as the server's levels start it: no reactivation question.
+    void Start(int tuto, int niveau, int moves = 20, bool autorise = true, bool recolte = true) {
         Load(kThreeInARow, moves);
         ModelPartieMatch3::partie_dispo = true;
         ModelPartieMatch3::partie_etat = "en_cours";
@@ -54,6 +57,7 @@ protected:
         ModelPartieMatch3::tuto = tuto;
         ModelPartieMatch3::niveau = niveau;
         level->PrepareForController();
+        ModelChampisM3::actif = recolte;
         ControllerM3::Init();
         ControllerM3::start();
         t0 = SetTimeout::Current();
@@ -132,10 +136,31 @@ TEST_F(ControllerM3Test, TheSecondHelpOpensAfterItsDelayAndItsCloseStartsTheIntr
     ASSERT_TRUE(engine().runUntil([&] { return outOfMoves > 0; }, 1));
 }
 
+// A level started with the harvest stopped asks at once whether to start it
+// again; with a help pop-up the help comes first and the question is not asked.
+TEST_F(ControllerM3Test, AStoppedHarvestIsOfferedAgainAtTheStart) {
+    for (int tuto : {0, 1}) {
+        SCOPED_TRACE("tuto " + std::to_string(tuto));
+        PopUpsManager::CloseAllPopUp();
+        level.reset();
+        ControllerM3::ResetForTesting();
+        level = std::make_unique<HeadlessLevel>(engine(), seed);
+        Start(tuto, 7, 20, true, false);
+        level->RunFor(0.5);
+        ASSERT_NE(PopUpsManager::ActualPopUp_Data, nullptr);
+        EXPECT_EQ(PopUpsManager::ActualPopUp_Data->ID,
+                  tuto == 0 ? KindOfPopup::Activer_Objectif_From_Play : KindOfPopup::Aide1);
+    }
+}
+
 TEST_F(ControllerM3Test, WithoutTheRightToPlayTheStartOffersALifeAndBuildsNoBoard) {
     Start(0, 7, 20, false);
-    EXPECT_EQ(buyLife, 1);
-    EXPECT_TRUE(ControllerM3::InPause);
+    // The controller installs the shell's life offer when its screen starts: the buy-a-life prompt.
+    level->RunFor(0.5);
+    auto* shown = PopUpsManager::ActifPopUpPortrait.get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->datapopup, nullptr);
+    EXPECT_EQ(shown->datapopup->ID, KindOfPopup::PopUpAchatVie);
     EXPECT_FALSE(ControllerM3::PlateauDesactived);
     level->RunFor(3);
     EXPECT_FALSE(Has("FXNbCoups"));

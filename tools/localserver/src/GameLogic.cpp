@@ -509,6 +509,13 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             player->nextLifeAt = 0;
             bought = true;
         }
+    } else if (cas == "achat_complement") {
+        // The objective's complement for its gems (none when the level names no price).
+        const int cost = std::max(0, intIn(tmpl, {"objectif", "achat_complement"}, 0));
+        if (player->gems >= cost) {
+            player->gems -= cost;
+            bought = true;
+        }
     } else if (cas == "achat_coups") {
         // Moves only for their gems: a refusal leaves the gems and the moves as they were.
         const int cost = std::max(0, intIn(tmpl, {"achat_coup", "prix"}, 0));
@@ -532,7 +539,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     }
     if (won || objectiveWon) m["objectif"]["gagne"] = true;
     if (objectiveWon && m["champi"].is_object()) m["champi"]["quantite"] = 0;
-    if (cas == "achat_coups" || cas == "achat_vie") m["autorisation_achat"] = bought;
+    if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_complement") m["autorisation_achat"] = bought;
     // The moves count the client takes for this case: the bought moves, or none on a refusal.
     if (cas == "achat_coups") {
         if (bought)

@@ -1,0 +1,190 @@
+// The level's prompts through the real exchange against the local game
+// server: out of moves, buying moves with and without the gems, declining
+// through the harvest warning, and the life prompt whose next life is due.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/GameController.h"
+#include "app/PopUpsManager.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
+#include "app/ShellTemplates.h"
+#include "home/PopUpAchatVie.h"
+#include "home/PopUpCollecteInactive.h"
+#include "home/PopUpCoupsEpuises.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/model/ModelViesM3.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/HeadlessLevel.h"
+#include "net/ModelJoueur.h"
+#include "net/PHP_Match3_Init.h"
+#include "platform/Clock.h"
+#include "support/RoadFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+class LevelPromptsRoadTest : public RoadFixture {
+protected:
+    LevelPromptsRoadTest() : RoadFixture("device-prompts") {
+        const auto base = scratch("prompts-road");
+        std::filesystem::create_directories(base / "data");
+        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, base / "fixtures", std::filesystem::copy_options::recursive);
+        // A first level that one move does not win.
+        std::ofstream(base / "fixtures" / "levels" / "level_1.json") << R"({"niveau":1,"round_max":1,"ligne":5,)"
+            R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":[)"
+            R"(["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
+            R"(["221","221","231","241","231"],["231","241","221","231","241"]]})";
+        ServerOptions options;
+        options.quiet = true;
+        options.fixtures = base / "fixtures";
+        options.dataDir = base / "data";
+        startServer(options);
+        connectClient({});
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        ShellTemplates::Register(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        GameController::InitCanceled = false;
+        ModelPartieMatch3::ResetToDefaults();
+        ActionsServeurM3::ResetToDefaults();
+        ControllerM3::ResetForTesting();
+    }
+    ~LevelPromptsRoadTest() override {
+        level.reset();
+        PopUpsManager::ResetForTesting();
+        ControllerM3::ResetForTesting();
+        ActionsServeurM3::ResetToDefaults();
+        ModelPartieMatch3::ResetToDefaults();
+        ModelViesM3::ResetToDefaults();
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        ShellServices::Reset();
+    }
+    void step() { frame(HeadlessLevel::Frame); }
+    bool until(const std::function<bool()>& done, double seconds = 10) {
+        return pumpUntil(done, HeadlessLevel::Frame, static_cast<int>(seconds / HeadlessLevel::Frame));
+    }
+    void enterLevel() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>(), HeadlessLevel::Frame));
+        ASSERT_TRUE(ModelPartieMatch3::partie_dispo);
+        level = std::make_unique<HeadlessLevel>(engine(), 11);
+        level->PrepareForController();
+        ControllerM3::Init();
+        ControllerM3::start();
+        ASSERT_TRUE(until([] {
+            return BoardState::bCanAct && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+                   BoardState::Actualdelaibeforenextaction <= -0.05f;
+        }));
+    }
+    template <class P>
+    static P* affiche() {
+        auto* p = PopUpsManager::ActifPopUpPortrait.get();
+        return p && p->PopupReady() ? p->gameObject().template getComponent<P>() : nullptr;
+    }
+    // The last move played: the loss save, then the out-of-moves offer.
+    void horsCoups() {
+        ModelPartieMatch3::SetMove(1);
+        level->Swap(3, 2, 4, 2);
+        ASSERT_TRUE(until([] { return affiche<PopUpCoupsEpuises>() != nullptr; })) << joined(cas());
+    }
+    std::vector<std::string> cas() const {
+        std::vector<std::string> out;
+        for (const auto& r : server->requests())
+            if (r.action == "MATCH3" && r.payload.is_object()) out.push_back(r.payload.value("cas", std::string()));
+        return out;
+    }
+    static std::string joined(const std::vector<std::string>& v) {
+        std::string s;
+        for (const auto& l : v) s += l + " ";
+        return s;
+    }
+
+    std::unique_ptr<HeadlessLevel> level;
+};
+
+// Buying with the gems: the purchase goes, the moves come back and the
+// bonus pieces go to the board; play resumes.
+TEST_F(LevelPromptsRoadTest, OutOfMovesBuyWithEnoughGems) {
+    StartUp();
+    enterLevel();
+    horsCoups();
+    ASSERT_GE(ModelJoueur::NbGems, ModelPartieMatch3::achat_coup_prix) << "the server's balance pays";
+    for (int i = 0; i < 40; ++i) step();
+    affiche<PopUpCoupsEpuises>()->ActionBouton();
+    ASSERT_TRUE(until([this] { return !cas().empty() && cas().back() == "achat_coups"; })) << joined(cas());
+    ASSERT_TRUE(until([] { return !ControllerM3::PauseOutOfMove && ModelPartieMatch3::Move() > 0; }));
+    EXPECT_GT(ModelPartieMatch3::Move(), 0);
+    EXPECT_FALSE(CaseMatch3::DoIHaveChangingForAchat()) << "the bonus pieces are on the board";
+    EXPECT_TRUE(resets.empty());
+}
+
+// Too few gems: no purchase is sent, the not-enough-gems step runs and the
+// offer comes back; closing it then goes through the harvest warning to the
+// loss, and the purchase never runs.
+TEST_F(LevelPromptsRoadTest, TooFewGemsThenCloseRunsTheContinuation) {
+    StartUp();
+    enterLevel();
+    horsCoups();
+    // The loss save's reply gave the server's balance: the player spends it elsewhere.
+    ModelJoueur::NbGems = ModelPartieMatch3::achat_coup_prix - 1;
+    for (int i = 0; i < 40; ++i) step();
+    affiche<PopUpCoupsEpuises>()->ActionBouton();
+    ASSERT_TRUE(until([] { return PopUpsManager::ActifPopUpPortrait && !PopUpsManager::ActifPopUpPortrait->isShow; }));
+    ASSERT_TRUE(until([] { return affiche<PopUpCoupsEpuises>() != nullptr; })) << "the offer again " << joined(cas());
+    for (int i = 0; i < 40; ++i) step();
+    affiche<PopUpCoupsEpuises>()->Fermer();
+    ASSERT_TRUE(until([] { return affiche<PopUpCollecteInactive>() != nullptr; })) << "the harvest was on";
+    affiche<PopUpCollecteInactive>()->ActionNon();
+    ASSERT_TRUE(until([] { return ControllerM3::LooseTransition; })) << joined(cas());
+    for (int i = 0; i < 3 * 60; ++i) step();
+    const auto c = cas();
+    EXPECT_EQ(std::count(c.begin(), c.end(), "achat_coups"), 0) << joined(c);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "perdu"), 1) << joined(c);
+    EXPECT_TRUE(ControllerM3::ReinitPiecesSpeciales);
+}
+
+// The life prompt opened with its next life already due ends at once, once
+// its guard allows, with one more life.
+TEST_F(LevelPromptsRoadTest, TheLifePromptsCountdownReachingZeroEndsIt) {
+    StartUp();
+    enterLevel();
+    ModelViesM3::prochain = static_cast<int>(platform::Clock::nowSeconds());
+    ShellServices::Get().ShowNoMoreLife(true);
+    ASSERT_TRUE(until([] {
+        return PopUpsManager::ActifPopUpPortrait &&
+               PopUpsManager::ActifPopUpPortrait->gameObject().getComponent<PopUpAchatVie>();
+    }));
+    ASSERT_TRUE(until([] { return PopUpsManager::ActualPopUp_Data == nullptr; }, 3));
+    EXPECT_TRUE(resets.empty());
+}
+
+// The objective's complement: the server answers whether it allowed it, and
+// charges no gems for a level that names no price.
+TEST_F(LevelPromptsRoadTest, TheObjectivesComplementIsAnsweredWithItsAuthorisation) {
+    StartUp();
+    enterLevel();
+    const int gems = ModelJoueur::NbGems;
+    std::vector<bool> reponses;
+    ActionsServeurM3::AchatComplementM3(platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); }));
+    ASSERT_TRUE(until([&] { return !reponses.empty(); }));
+    EXPECT_EQ(reponses, std::vector<bool>{true});
+    EXPECT_EQ(ModelJoueur::NbGems, gems);
+    EXPECT_EQ(cas().back(), "achat_complement");
+}
+
+}  // namespace
+}  // namespace localserver::testing
