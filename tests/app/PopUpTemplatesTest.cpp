@@ -52,7 +52,8 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::ConnectFB, KindOfPopup::LectureMessage, KindOfPopup::Settings,
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
                                          KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
-                                         KindOfPopup::PasAssezDeGems};
+                                         KindOfPopup::PasAssezDeGems, KindOfPopup::WelcomeAndFreeOffers,
+                                         KindOfPopup::PromoOffers};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
@@ -65,8 +66,6 @@ const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::PopUpAchatVie, "home"},
     {KindOfPopup::Aide3, "home"},
     {KindOfPopup::CollecteInactive, "home"},
-    {KindOfPopup::WelcomeAndFreeOffers, "home"},
-    {KindOfPopup::PromoOffers, "home"},
     {KindOfPopup::TirelireGagnee, "home"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::InvitationFacebook, "social"},
