@@ -6,7 +6,6 @@
 #include "app/Boutons_Actions.h"
 #include "app/GameController.h"
 #include "app/DataPopUp_Dialog.h"
-#include "app/DataPopUp_Video.h"
 #include "app/IframeZN.h"
 #include "app/PopUpAide.h"
 #include "app/PopUpDialogue.h"
@@ -22,6 +21,9 @@
 #include "home/HomePopUps.h"
 #include "home/LevelPopUps.h"
 #include "home/HomeScene.h"
+#include "home/PopUp_PromoOffer.h"
+#include "home/PopUp_Video.h"
+#include "home/PopUp_WelcomeAndFreeOffer.h"
 #include "match3/view/Match3Scene.h"
 #include "net/ModelTexte.h"
 #include "social/SocialScene.h"
@@ -302,9 +304,12 @@ void ShellTemplates::RegisterPopUps() {
     HomePopUps::Register();
     // The level's help pop-ups and the rewarded-video offer.
     PopUps::PopUpAide::Register();
+    PopUp_Video::Register();
     // The level's prompts and small pop-ups.
     LevelPopUps::Register();
-    PopUpTemplates::Register<DataPopUp_Video>(KindOfPopup::Video, "PopUpVideo", [](GameObject& r) { dialogue(r, false); });
+    // The offers sold outside the shop.
+    PopUp_PromoOffer::Register();
+    PopUp_WelcomeAndFreeOffer::Register();
     CaveScenes::RegisterPopUps();
 }
 

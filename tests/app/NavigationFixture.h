@@ -49,8 +49,7 @@ protected:
         frames(1);
         // The pop-ups of later features show on the dialog's template meanwhile,
         // so their requests can be seen on screen.
-        for (KindOfPopup k : {KindOfPopup::PromoOffers,
-                              KindOfPopup::ConnectFB, KindOfPopup::MigrationCaverne})
+        for (KindOfPopup k : {KindOfPopup::ConnectFB, KindOfPopup::MigrationCaverne})
             PopUpTemplates::Register(k, ShellTemplates::DIALOGUE,
                                      [](platform::GameObject& r) { ShellTemplates::BuildDialogue(r, false); });
         GameController::InitCanceled = false;

@@ -55,7 +55,8 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::Messagerie, KindOfPopup::Aide1, KindOfPopup::Aide2,
                                          KindOfPopup::Video, KindOfPopup::PreCaverne, KindOfPopup::MigrationCaverne,
                                          KindOfPopup::PasAssezDeGems, KindOfPopup::InvitationFacebook,
-                                         KindOfPopup::FacebookFeed,
+                                         KindOfPopup::FacebookFeed, KindOfPopup::WelcomeAndFreeOffers,
+                                         KindOfPopup::PromoOffers,
                                          // The level's prompts and small pop-ups.
                                          KindOfPopup::Plus_De_Coups, KindOfPopup::PopUpAchatVie,
                                          KindOfPopup::Activer_Objectif_From_Play, KindOfPopup::CollecteInactive,
@@ -66,8 +67,6 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
 const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::DemandesVies, "social"},
     {KindOfPopup::Ranking, "social"},
-    {KindOfPopup::WelcomeAndFreeOffers, "home"},
-    {KindOfPopup::PromoOffers, "home"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::Social_JetonsRecus, "social"},
     {KindOfPopup::Social_DemandesJetons, "social"},

@@ -63,6 +63,23 @@ TEST_F(LocalServerTest, PingAndStaticFiles) {
     }
 }
 
+// The shop's legal text: the INIT's address with "{lang}" gives each language its own page.
+TEST_F(LocalServerTest, TheShopsLegalTextComesInEachLanguage) {
+    httplib::Client client("127.0.0.1", server_->port());
+    const std::string modele = "/pages/legal_boutique_{lang}.html";
+    std::map<std::string, std::string> titres{
+        {"en", "Shop terms"}, {"fr", "Conditions de la boutique"}, {"de", "Shop-Bedingungen"}, {"it", "Condizioni del negozio"}};
+    for (const auto& [lang, titre] : titres) {
+        std::string chemin = modele;
+        chemin.replace(chemin.find("{lang}"), 6, lang);
+        auto res = client.Get(chemin.c_str());
+        ASSERT_TRUE(res) << lang;
+        EXPECT_EQ(res->status, 200) << lang;
+        EXPECT_NE(res->body.find("<h1>" + titre + "</h1>"), std::string::npos) << lang;
+        EXPECT_NE(res->body.find("lang=\"" + lang + "\""), std::string::npos) << lang;
+    }
+}
+
 TEST_F(LocalServerTest, TextFilesHoldEveryTextIdOfTheClientInEveryLanguage) {
     httplib::Client client("127.0.0.1", server_->port());
     std::map<std::string, std::string> files;

@@ -833,3 +833,31 @@ TEST_F(ScenarioRoadTest, TheSocialHubPollsSpinsPaysEachGainInTurnAndStopsWithHom
 }
 
 }  // namespace
+
+namespace {
+
+// The shop from the home menu: the running promotion first, its buy button to
+// the panel, a pack bought through the stand-in store (one validation, one
+// credit), the panel closed back to the home screen.
+TEST_F(ScenarioRoadTest, TheHomeMenusShopSellsAPackOnce) {
+    EXPECT_EQ(jouer("boutique.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 4u);
+    EXPECT_EQ(vus[0].popup, KindOfPopup::PromoOffers) << "the promotion before the shop";
+    EXPECT_EQ(vus[0].boutiques, 1);
+    EXPECT_EQ(vus[1].popup, KindOfPopup::Vide);
+    EXPECT_EQ(vus[3].ecran, Scenes::Home);
+    EXPECT_FALSE(vus[3].voile);
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    int validations = 0, offres = 0;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        const std::string action = r.value("action", std::string());
+        validations += action == "VALIDE_PAIEMENT_MOBILE";
+        offres += action == "UPDATE_INFOS_PACKS_PAYMENTS";
+    }
+    EXPECT_EQ(validations, 1);
+    EXPECT_EQ(offres, 1);
+}
+
+}  // namespace

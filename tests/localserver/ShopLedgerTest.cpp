@@ -165,3 +165,31 @@ TEST_F(ShopLedgerTest, TheReceiptNeverReachesALogOrADiagnosticForm) {
 
 }  // namespace
 }  // namespace localserver::testing
+
+namespace localserver::testing {
+namespace {
+
+// The welcome packs left to a player: the offer flag follows them, and each
+// credited welcome pack takes one (a second validation of its transaction none).
+TEST_F(ShopLedgerTest, ACreditedWelcomePackTakesOneOfThePlayersPacksLeft) {
+    login(true);
+    auto p = server_->players().findByDevice("device-1");
+    ASSERT_TRUE(p);
+    auto offre = [this] {
+        PHP_Base u(ActionsServeur::UPDATE_INFOS_PACKS_PAYMENTS);
+        return send(u)["offres_paiements"];
+    };
+    EXPECT_EQ(offre()["welcome_offer"], 0);
+    server_->shop().setWelcomeLeft(p->idj, 1);
+    EXPECT_EQ(offre()["welcome_offer"], 1);
+    const std::string recu = FakeStore::MakeReceipt(kKey, "W-1", "welcome_pack");
+    EXPECT_EQ(validate("welcome_pack", recu)["status"], "OK");
+    EXPECT_EQ(server_->shop().welcomeLeft(p->idj), 0);
+    EXPECT_EQ(offre()["welcome_offer"], 0);
+    server_->shop().setWelcomeLeft(p->idj, 2);
+    EXPECT_EQ(validate("welcome_pack", recu)["status"], "OK");
+    EXPECT_EQ(server_->shop().welcomeLeft(p->idj), 2) << "a transaction already credited takes nothing";
+}
+
+}  // namespace
+}  // namespace localserver::testing

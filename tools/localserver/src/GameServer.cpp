@@ -306,8 +306,8 @@ void GameServer::installRoutes() {
     };
     const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
         {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
-        {A::LOGIN, [&g](const ActionRequest& r) { return g.login(r, false); }},
-        {A::LOGIN_V2, [&g](const ActionRequest& r) { return g.login(r, true); }},
+        {A::LOGIN, [this, &g](const ActionRequest& r) { return loginVu(r, g.login(r, false)); }},
+        {A::LOGIN_V2, [this, &g](const ActionRequest& r) { return loginVu(r, g.login(r, true)); }},
         {A::MATCH3, [&g](const ActionRequest& r) { return g.match3(r); }},
         {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
         {A::RECEPTION_VIE, [&g](const ActionRequest& r) { return g.receptionVie(r); }},
@@ -324,7 +324,7 @@ void GameServer::installRoutes() {
         {A::POPUP_NOTIFS, [&g](const ActionRequest& r) { return g.popupNotifs(r); }},
         {A::PROFIL, [&g](const ActionRequest& r) { return g.profil(r); }},
         {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
-        {A::UPDATE_INFOS_PACKS_PAYMENTS, ack("offres_paiements", "xml_id", {{"free_offer", 0}, {"welcome_offer", 0}})},
+        {A::UPDATE_INFOS_PACKS_PAYMENTS, [this](const ActionRequest& r) { return shop_->offresPaiements(r); }},
         {A::GET_MESSAGES, [&g](const ActionRequest& r) { return g.getMessages(r); }},
         {A::SEND_MESSAGES, [&g](const ActionRequest& r) { return g.sendMessages(r); }},
         {A::FB_VIE, [this, &g](const ActionRequest& r) { return invites_->fbVie(r, g.playerOfSession(r.session)); }},
@@ -382,9 +382,16 @@ void GameServer::installRoutes() {
                     res.set_content(*text, "text/plain; charset=utf-8");
                     return;
                 }
-            } else if (path.rfind("images/", 0) == 0 && endsWith(path, ".png")) {
+            } else if (path.rfind("images/", 0) == 0 && (endsWith(path, ".png") ||
+                                                          (path.rfind("images/paiements/", 0) == 0 && endsWith(path, ".jpg")))) {
                 record({path, "images", {}, nullptr});
                 if (auto rule = faults_.take("images", false); rule && applyTransportFault(*rule, res)) return;
+                // The stalling promotion picture: held until released or the hold's limit.
+                if (path.rfind("images/paiements/promo_lente", 0) == 0) {
+                    FaultRule lente;
+                    lente.kind = FaultKind::Hang;
+                    if (applyTransportFault(lente, res)) return;
+                }
                 res.set_content(makePng(240, 240, static_cast<std::uint32_t>(std::hash<std::string>{}(path))),
                                 "image/png");
                 return;
@@ -492,6 +499,11 @@ void GameServer::handleGraph(const httplib::Request& req, const std::string& pat
     const GraphReply r = graph_.handle(req.method, path, params, req.get_header_value("Authorization"), baseUrl());
     res.status = r.status;
     res.set_content(r.body, r.contentType);
+}
+
+ActionReply GameServer::loginVu(const ActionRequest& request, ActionReply reply) {
+    shop_->completerLogin(reply, request.session, baseUrl());
+    return reply;
 }
 
 bool GameServer::applyTransportFault(const FaultRule& rule, httplib::Response& res) {

@@ -109,6 +109,8 @@ private:
     void handleGraph(const httplib::Request& req, const std::string& path, const std::string& body,
                      httplib::Response& res);
     void handleControl(const httplib::Request& req, const std::string& body, httplib::Response& res);
+    // The login as this player sees it: the shop completes its commercial offers.
+    ActionReply loginVu(const ActionRequest& request, ActionReply reply);
     // Applies a transport fault; true when the fault replaced the reply.
     bool applyTransportFault(const FaultRule& rule, httplib::Response& res);
     enum class HoldEnd { Elapsed, Released, Stopping };

@@ -1,5 +1,7 @@
 #include "ShopActions.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -190,6 +192,8 @@ ActionReply ShopActions::validate(const ActionRequest& request) {
         gemsReceived = e->gems;
         benef = numberOf(*p, "benef_EUR");
         crowns_[*idj] += e->crowns;
+        if (catalogue_.contains("welcome_pack") && p == &catalogue_["welcome_pack"])
+            welcomeLeft_[*idj] = std::max(0, welcomeLeftLocked(*idj) - 1);
     }
     // The credit and its ledger line go together, before any reply leaves.
     int gems = 0;
@@ -308,6 +312,68 @@ ActionReply ShopActions::fidelite(const ActionRequest& request) {
     log_("[localserver] loyalty offer " + std::to_string(offre) + " cas " + std::to_string(cas) +
          (mode == Mode::FideliteSansCas ? " (sent without cas)" : ""));
     return r;
+}
+
+}  // namespace localserver
+
+namespace localserver {
+
+int ShopActions::welcomeLeftLocked(long long idj) const {
+    auto it = welcomeLeft_.find(idj);
+    if (it != welcomeLeft_.end()) return it->second;
+    const auto f = catalogue_.find("welcome_reste");
+    return f != catalogue_.end() && f->is_number_integer() ? std::max(0, f->get<int>()) : 0;
+}
+
+int ShopActions::welcomeLeft(long long idj) const {
+    std::lock_guard lock(mutex_);
+    return welcomeLeftLocked(idj);
+}
+
+void ShopActions::setWelcomeLeft(long long idj, int n) {
+    std::lock_guard lock(mutex_);
+    welcomeLeft_[idj] = std::max(0, n);
+}
+
+void ShopActions::setFreeOffer(long long idj, bool on) {
+    std::lock_guard lock(mutex_);
+    freeOffer_[idj] = on;
+}
+
+ActionReply ShopActions::offresPaiements(const ActionRequest& request) {
+    ActionReply r = logic_.acknowledge(request, "offres_paiements", "xml_id");
+    const auto idj = logic_.playerOfSession(request.session);
+    if (!idj) {
+        ActionReply deco;
+        deco.plainText = kSessionUnknown;
+        return deco;
+    }
+    std::lock_guard lock(mutex_);
+    const auto f = freeOffer_.find(*idj);
+    const bool free = f != freeOffer_.end() ? f->second : catalogue_.value("free_offer", 0) == 1;
+    const int reste = welcomeLeftLocked(*idj);
+    auto& s = r.body["offres_paiements"];
+    s["free_offer"] = free ? 1 : 0;
+    s["welcome_offer"] = reste > 0 ? 1 : 0;
+    log_("[localserver] UPDATE_INFOS_PACKS_PAYMENTS free " + std::to_string(free ? 1 : 0) + " welcome " +
+         std::to_string(reste));
+    return r;
+}
+
+void ShopActions::completerLogin(ActionReply& login, const std::string& session, const std::string& base) const {
+    if (!login.body.contains("login")) return;
+    auto& l = login.body["login"];
+    if (!l.contains("popup_commercial") || !l["popup_commercial"].is_array()) return;
+    const auto idj = logic_.playerOfSession(session);
+    std::lock_guard lock(mutex_);
+    for (auto& o : l["popup_commercial"]) {
+        if (!o.is_object()) continue;
+        if (o.contains("url") && o["url"].is_string()) {
+            const std::string url = o["url"].get<std::string>();
+            if (!url.empty() && url.rfind("http", 0) != 0) o["url"] = base + url;
+        }
+        if (idj && o.value("type", std::string()) == "welcome_offer") o["reste"] = welcomeLeftLocked(*idj);
+    }
 }
 
 }  // namespace localserver

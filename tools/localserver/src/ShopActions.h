@@ -54,6 +54,18 @@ public:
     // Crowns given by hand (tests, scenarios).
     void addCrowns(long long idj, int crowns);
 
+    // UPDATE_INFOS_PACKS_PAYMENTS: the player's own offers, "welcome_offer" 1
+    // while welcome packs are left to him (each credited welcome pack takes one),
+    // "free_offer" from his free-offer flag.
+    ActionReply offresPaiements(const ActionRequest& request);
+    // The login's commercial offers seen from this player: a promotion's picture
+    // address made absolute under base, a welcome offer's "reste" his own count.
+    void completerLogin(ActionReply& login, const std::string& session, const std::string& base) const;
+    // Welcome packs left to a player (the fixture's "welcome_reste" until he buys).
+    int welcomeLeft(long long idj) const;
+    void setWelcomeLeft(long long idj, int n);
+    void setFreeOffer(long long idj, bool on);
+
     void setMode(Mode mode, int count = 1);
     static std::optional<Mode> modeFromName(const std::string& name);
     std::optional<Entry> entry(const std::string& txn) const;
@@ -73,6 +85,9 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Entry> ledger_;
     std::map<long long, int> crowns_;
+    std::map<long long, int> welcomeLeft_;
+    std::map<long long, bool> freeOffer_;
+    int welcomeLeftLocked(long long idj) const;
     Mode mode_ = Mode::Normal;
     int modeCount_ = 0;
     Mode fideliteMode_ = Mode::Normal;
