@@ -17,6 +17,7 @@
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
 #include "match3/runtime/Shuffle.h"
@@ -25,6 +26,7 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/view/TexteScalable.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "net/ModelPrincipal.h"
@@ -57,6 +59,7 @@ void ControllerM3::InstallLevelHooks() {
     ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
     DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
     OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
+    LanceComplimentHook = platform::Delegate<int>::bindStatic<&TexteScalable::LanceCompliment>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
 }
@@ -327,7 +330,7 @@ void ControllerM3::CreeFxNbCoups(bool Rachat) {
     if (Rachat) {
         FXNbCoups::Creer("+ 5 ", true);
     } else if (ModelPartieMatch3::niveau < 5) {
-        FXNbCases::Creer();
+        CasesRestantes::Creer();
     } else {
         FXNbCoupsLancementLevel();
     }

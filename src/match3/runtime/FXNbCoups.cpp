@@ -199,19 +199,3 @@ void FXNbCoups::ActiverCoupsEtDetruireCeMessage() {
     Match3ViewElements::JoueLesParticulesCoupsRestants();
     gameObject().engine().destroy(&gameObject());
 }
-FXNbCases* FXNbCases::Creer() {
-    platform::GameObject* o = nouvelObjet("FXNbCases");
-    return o ? o->addComponent<FXNbCases>() : nullptr;
-}
-
-void FXNbCases::Start() {
-    ControllerM3::_Pause();
-    SetTimeout::Add(Callback::bind<&FXNbCases::DestructionCasesRestantes>(this), Duree);
-}
-
-void FXNbCases::OnDestroy() { SetTimeout::Remove(Callback::bind<&FXNbCases::DestructionCasesRestantes>(this)); }
-
-void FXNbCases::DestructionCasesRestantes() {
-    ControllerM3::FXNbCoupsLancementLevel();
-    if (platform::Engine* e = platform::Engine::currentOrNull()) e->destroy(&gameObject());
-}

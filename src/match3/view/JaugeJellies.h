@@ -5,4 +5,6 @@
 class JaugeJellies {
 public:
     static inline float TotalCases = 0;
+    // The gauge is frozen from the screen's start until the level's intro ends.
+    static inline bool CantUpdateJauge = true;
 };

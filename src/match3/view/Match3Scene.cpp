@@ -27,7 +27,9 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/InfoBulleNBCasesRestantes.h"
 #include "match3/view/MessageDansVitre.h"
+#include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "net/ModelTexte.h"
@@ -469,7 +471,13 @@ Board buildBoard() {
     // The shuffle lifts the clip while pieces fly to their new cells and puts it back after.
     Shuffle::MyMask = mask;
     rect(jeu, "Message", {600, 120}, {0, 0});
-    rect(jeu, "MessagePortrait", {600, 120}, {0, 0});
+    // The centre messages (the shuffle, the compliments), one after the other.
+    GameObject* message = rect(jeu, "MessagePortrait", {600, 120}, {0, 0});
+    auto* mot = label(at(message, "Texte"), {600, 120}, {0, 0}, 64);
+    mot->setAutoSize(true);
+    mot->setFontSizeRange(24, 64);
+    mot->setMaterial("BubCyrilic_OutlineShadow");
+    message->addComponent<TexteScalable>()->LeMessage = &mot->gameObject();
 
     b.views = std::make_shared<Match3BoardViews>();
     b.views->MyPieces = pieceNames();
@@ -593,6 +601,19 @@ GameObject* glassPanel(GameObject* p) {
     coups->setFontSizeRange(20, 48);
     coups->setRaycastTarget(false);
     MessageDansVitre::CoupsRestants = coups;
+    // The remaining-cells bubble takes the place of the title and round while it shows.
+    GameObject* bulle = at(fond, "InfoBulle");
+    place(bulle, {270, 92}, {40, 0});
+    image(bulle, "panel/header", rgb(245, 120, 190));
+    auto* nb = label(at(bulle, "NBCasesRestantes"), {250, 80}, {0, 0}, 28);
+    nb->setAutoSize(true);
+    nb->setFontSizeRange(14, 28);
+    nb->setRaycastTarget(false);
+    auto* info = bulle->addComponent<InfoBulleNBCasesRestantes>();
+    info->InfoBulle = &RectTransform::of(*bulle);
+    info->NBCasesRestantes = nb;
+    info->RectTextes = {&RectTransform::of(*at(fond, "Lvl")), &RectTransform::of(*at(fond, "Avancement"))};
+    RectTransform::of(*bulle).setLocalScale({0, 0, 1});
     particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
     particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
     GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");

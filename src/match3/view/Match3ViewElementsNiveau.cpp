@@ -101,4 +101,7 @@ void Match3ViewElements::PlayFXCoupes() {}
 void Match3ViewElements::JoueLesParticulesCoupsRestants() {
     if (auto* p = LueurCoupsRestants.get()) p->Play();
 }
+void Match3ViewElements::JoueLesParticulesCasesRestantes() {
+    if (auto* p = LueurCasesRestants.get()) p->Play();
+}
 void Match3ViewElements::GainObjectifComplete(bool) {}
