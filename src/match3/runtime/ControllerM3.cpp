@@ -21,7 +21,10 @@
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3SFX.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -160,6 +163,9 @@ void ControllerM3::ResetAtScreenStart() {
 
 void ControllerM3::ResetForTesting() {
     ResetAtScreenStart();
+    FondVitre::ResetFlags();
+    MessageDansVitre::ResetFlags();
+    JaugeJellies::ResetFlags();
     vue = nullptr;
     _mustShowLooseInit = false;
     PlateauDesactived = false;
@@ -247,6 +253,10 @@ void ControllerM3::_doPlay(bool autostart) {
         ShellServices::Get().ShowNoMoreLife(false);
     } else {
         InitializePlateau();
+        // The glass panel stays idle, its moves hidden, until the moves message reaches it.
+        MessageDansVitre::DontShowTexte = true;
+        MessageDansVitre::HideMsg = true;
+        if (!(autostart && _mustShowLooseInit)) FondVitre::NoLevels = true;
         int tuto = ModelPartieMatch3::tuto;
         if (tuto < 0 || tuto > 3) {
             Logger::LogError("[ControllerM3] unknown tuto " + std::to_string(tuto) + ", played as none");
@@ -276,6 +286,8 @@ void ControllerM3::_doPlay(bool autostart) {
             hud()->UpdateJauge();
             hud()->UpdateJaugeTirelire();
         }
+        FondVitre::SetJaugeNull = true;
+        JaugeJellies::HasToReinit = true;
         ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
         Match3ViewElements::EnableLevelTextsWithoutMenu();
     }

@@ -27,7 +27,9 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/FondVitre.h"
 #include "match3/view/InfoBulleNBCasesRestantes.h"
+#include "match3/view/JaugeJellies.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
@@ -582,17 +584,36 @@ GameObject* glassPanel(GameObject* p) {
     r.setAnchors({0.5f, 1}, {0.5f, 1});
     r.setPivot({0.5f, 1});
     r.setAnchoredPosition({0, -124});
+    // The panel, then the glass circle: its dark back, the liquid (the moves
+    // gauge, filled from the bottom) and the glass over it.
+    SceneBuilding::stretch(at(fond, "Panneau"));
+    image(at(fond, "Panneau"), "panel/header");
+    auto* fondNoir = image(rect(fond, "FondNoir", {100, 100}, {-150, 0}), "ui/disc", rgb(40, 10, 70));
     GameObject* vitre = at(fond, "FondVitre");
-    place(vitre, {420, 120}, {0, 0});
-    image(vitre, "panel/header");
-    for (const char* n : {"ChampiSprite", "Vitre", "Fond", "FondNoir"}) place(at(vitre, n), {0, 0}, {0, 0});
+    place(vitre, {100, 100}, {-150, 0});
+    auto* liquide = image(vitre, "ui/disc");
+    liquide->setType(Image::Type::Filled);
+    liquide->setFillMethod(Image::FillMethod::Vertical);
+    liquide->setFillAmount(0);
+    for (const char* n : {"ChampiSprite", "Fond"}) place(at(vitre, n), {0, 0}, {0, 0});
+    auto* verre = image(rect(vitre, "Vitre", {100, 100}, {0, 0}), "ui/disc", Color{1, 1, 1, 0.18f});
+    verre->setRaycastTarget(false);
+    auto* fv = vitre->addComponent<FondVitre>();
+    fv->ImageActuelle = liquide;
+    fv->baseSprite = liquide->sprite();
+    fv->ChampiSprite = platform::ArtSprites::get(platform::ArtCatalog::boardPieceSprite(0));
+    fv->mesImagesDeChampiSprite = {fv->ChampiSprite, platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28))};
+    fv->Vitre = verre;
+    fv->FondNoir = fondNoir;
+    fv->Vagues = at(vitre, "Vagues");
     GameObject* bulles = at(vitre, "Bulle 1");
     particles(bulles, "fx/bubble", Color{1, 1, 1, 0.8f})->emission.rateOverTime = 3;
     bulles->getComponent<ParticleSystem>()->main.loop = true;
     bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
     bulles->SetActive(false);
     place(at(fond, "Vitre"), {110, 110}, {-150, 0});
-    image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
+    MessageDansVitre::IconCoups =
+        image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
     MessageDansVitre::Lvl = label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
     MessageDansVitre::Avancement = label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
     // The moves left, in the glass circle.
@@ -618,13 +639,20 @@ GameObject* glassPanel(GameObject* p) {
     particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
     GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");
     place(jauge, {360, 14}, {0, -52});
-    for (const char* n : {"CadrePink", "CadreGreen"}) {
+    auto* jj = jauge->addComponent<JaugeJellies>();
+    // Green under pink: the pink share grows over the green one.
+    for (const char* n : {"CadreGreen", "CadrePink"}) {
         auto* img = image(rect(jauge, n, {360, 14}, {0, 0}), "gauge/fill", n[5] == 'P' ? rgb(245, 120, 190) : rgb(120, 220, 90));
         img->setType(Image::Type::Filled);
         img->setFillMethod(Image::FillMethod::Horizontal);
         img->setFillAmount(0);
+        (n[5] == 'P' ? jj->CadrePink : jj->CadreGreen) = &img->gameObject();
     }
-    at(fond, "Taux Jelly");
+    // The cells not yet pink, right of the gauge.
+    auto* taux = label(at(fond, "Taux Jelly"), {60, 26}, {186, -52}, 20);
+    taux->setRaycastTarget(false);
+    MessageDansVitre::TauxJelly = taux;
+    fond->addComponent<MessageDansVitre>();
 
     auto* show = fond->addComponent<ScaleAuStartNoRect>();
     show->HaveToWaitForACallToShow = true;
