@@ -27,7 +27,9 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/ChampiFX.h"
 #include "match3/view/FondVitre.h"
+#include "match3/view/PetitsScores.h"
 #include "match3/view/InfoBulleNBCasesRestantes.h"
 #include "match3/view/JaugeJellies.h"
 #include "match3/view/MessageDansVitre.h"
@@ -361,6 +363,16 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuper", raySparksTemplate);
     t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
     t.registerTemplate("C7st", doubleBombTemplate);
+    // The score pops over a harvested mushroom, by bonus multiplier.
+    for (int k = 0; k < 3; ++k)
+        t.registerTemplate("Scorechmpist" + std::to_string(k), [k](GameObject& r) {
+            auto* l = label(&r, {90, 50}, {0, 0}, 34);
+            l->setMaterial("BubCyrilic_OutlineShadow");
+            l->setColor(rgb(255, 220, 90));
+            l->setRaycastTarget(false);
+            l->setText("+" + std::to_string(k + 1));
+            r.addComponent<PetitsScores>();
+        });
     // The harvested mushroom's flight to the HUD's counter.
     t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
         effectTemplate(r, "fx/glow", rgb(230, 60, 60));
@@ -468,6 +480,7 @@ Board buildBoard() {
 
     GameObject* mush = rect(placement, "TargetMushPortrait", {80, 80}, {0, 0});
     particles(rect(mush, "Particules", {80, 80}, {0, 0}), "fx/star", rgb(230, 60, 60));
+    ChampiFX::Compteur = mush->addComponent<ChampiFX>();
     auto* mask = stretched(jeu, "MyMaskForPieces")->addComponent<platform::ui::RectMask2D>();
     mask->setEnabled(false);
     // The shuffle lifts the clip while pieces fly to their new cells and puts it back after.
