@@ -30,6 +30,7 @@
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "match3/view/TexteScalable.h"
+#include "match3/view/TransitionLevels.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "net/ModelPrincipal.h"
@@ -362,6 +363,7 @@ void ControllerM3::InstanciationNewLevelFX() {
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::activerTextesNiveau>(), 0.4f);
     Match3SFX::PlayFX(SonsMatch3::TransitionMonde);
     LancerMusicDuNiveau();
+    TransitionLevels::Creer();
     InstanciNewLevelOrNot = false;
 }
 
