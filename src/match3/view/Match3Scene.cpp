@@ -28,6 +28,9 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ChampiFX.h"
+#include "match3/view/ClaquezIci.h"
+#include "match3/view/ClickOnMePlease.h"
+#include "match3/view/GestionTuto.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/PetitsScores.h"
 #include "match3/view/InfoBulleNBCasesRestantes.h"
@@ -737,6 +740,43 @@ void fxLayer(GameObject* p) {
     label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24);
 }
 
+void aideEnJeu(GameObject* p) {
+    // The in-level help: four panels over the screen and, while they show, a
+    // tap target over everything; it takes taps while the HUD's group refuses them.
+    GameObject* tuto = stretched(p, "Tuto");
+    tuto->addComponent<platform::ui::CanvasGroup>()->setIgnoreParentGroups(true);
+    GameObject* cible = stretched(tuto, "ClickOnMePlease");
+    image(cible, "ui/white", Color{0, 0, 0, 0.35f});
+    cible->addComponent<ClickOnMePlease>();
+    cible->SetActive(false);
+    auto* g = tuto->addComponent<GestionTuto>();
+    g->Cible = cible;
+    const float ys[] = {40, 40, 150, 40};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* panneau = at(tuto, "Panneau" + std::to_string(i));
+        place(panneau, {560, 300}, {0, ys[i]});
+        image(panneau, "panel/popup");
+        auto* t = label(at(panneau, "Texte"), {500, 250}, {0, 0}, 30);
+        t->setAutoSize(true);
+        t->setFontSizeRange(14, 30);
+        t->setColor(rgb(70, 40, 110));
+        t->setRaycastTarget(false);
+        panneau->SetActive(false);
+        g->MesGameobjets[static_cast<std::size_t>(i)] = panneau;
+        (i == 0 ? g->txtTuto1 : i == 1 ? g->txtTuto2 : i == 2 ? g->txtTuto3 : g->txtTuto4) = t;
+    }
+    // The tap-here label beside the help button of the bonus panel.
+    GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
+    GameObject* claque = at(bonus, "ClaquezIci");
+    auto& cr = place(claque, {200, 60}, {120, 40});
+    cr.setLocalScale({0, 0, 1});
+    auto* mot = label(at(claque, "Texte"), {200, 50}, {0, -50}, 28);
+    mot->setRaycastTarget(false);
+    auto* c = claque->addComponent<ClaquezIci>();
+    c->MyText = mot;
+    g->MonClaquage = c;
+}
+
 ElementsCommuns::Timer* countdown(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
     auto* l = label(o, size, pos, fontSize);
     l->setRaycastTarget(false);
@@ -854,6 +894,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     hudTexts(hud, portrait);
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");
+    aideEnJeu(portrait);
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
 
@@ -875,6 +916,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic("fx/ParentPlay/Play", actions->Action("PlayControllerM3"));
     clic("Always Show/Fond Mauve (1)/BoutonToReact", actions->Action("Reactiver_Recolte"));
     clic(movable + "MenuDefilantm3/Bouton_Aide", actions->Action("AfficheAideM3"));
+    clic("Always Show/Fond Mauve (2)/Champignons (1)/Bouton_Info", platform::Callback::bindStatic<&GestionTuto::LanceCourant>());
     clic(movable + "layout/groupe_gauche/Vie/Bouton_Base", actions->Action("AchatVies"));
     clic(movable + "layout/groupe_gauche/Gems/Bouton_Base", actions->Action("GoToGems"));
     clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
