@@ -45,7 +45,7 @@ Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
 
 void echelle(ScaleAuStartNoRect* s, float v) {
     if (!s) return;
-    if (auto* t = s->gameObject().transformOrNull()) t->setLocalScale({v, v, 1});
+    if (auto* t = s->Echelle()) t->setLocalScale({v, v, 1});
 }
 }  // namespace
 

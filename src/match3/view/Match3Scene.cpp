@@ -436,6 +436,7 @@ Board buildBoard() {
     image(fond, "m3/background");
 
     GameObject* jeu = stretched(b.canvas, "Canvas Jeu Portrait");
+    show->Cible = &RectTransform::of(*jeu);
     b.jeu = &RectTransform::of(*jeu);
     b.jeu->setOffsetMin({12, 0});
     b.jeu->setOffsetMax({-12, 0});
