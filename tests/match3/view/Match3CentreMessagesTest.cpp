@@ -11,6 +11,7 @@
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
+#include "match3/rules/ClickOnACase.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/ControllerM3.h"
@@ -228,6 +229,42 @@ TEST_F(Match3CentreMessagesTest, TheRemainingCellsMessageHandsOverToTheMovesMess
     ASSERT_NE(engine().find("Canvas/Match3_portrait/fx/FXNbCoups"), nullptr);
     EXPECT_TRUE(ControllerM3::InPause);
     ASSERT_TRUE(engine().runUntil([] { return !ControllerM3::InPause; }, 2.5));
+}
+
+// A first level from its intro to the first accepted swap: the
+// remaining-cells message, then the moves message, and input opens exactly
+// when the moves message lands; a swap tried before is refused.
+TEST_F(Match3CentreMessagesTest, ALevelBelowFiveOpensWithBothMessagesThenTakesTheFirstSwap) {
+    ModelPartieMatch3::niveau = 3;
+    Construire();
+    ModelPartieMatch3::niveau = 3;
+    ControllerM3::BeginningOver = false;
+    const auto swap = [] {
+        for (auto [i, j] : {std::pair{4, 2}, std::pair{5, 2}}) {
+            ClickOnACase* k = BoardState::Cases()->at(i, j).clickOnCase.get();
+            k->OnPointerDown();
+            k->OnPointerUp();
+        }
+    };
+    const auto a = [&](const char* nom) { return engine().find(std::string("Canvas/Match3_portrait/fx/") + nom); };
+    ControllerM3::CreeFxNbCoups(false);
+    frames(1);
+    const double t0 = SetTimeout::Current();
+    ASSERT_NE(a(CasesRestantes::NomObjet), nullptr);
+    EXPECT_EQ(a("FXNbCoups"), nullptr);
+    const int coups = ModelPartieMatch3::Move();
+    engine().runFor(1);
+    swap();
+    EXPECT_EQ(ModelPartieMatch3::Move(), coups) << "no swap before the moves message lands";
+    ASSERT_TRUE(engine().runUntil([&] { return a("FXNbCoups") != nullptr; }, 1.5));
+    EXPECT_NEAR(SetTimeout::Current() - t0, CasesRestantes::Duree, 0.05);
+    EXPECT_EQ(a(CasesRestantes::NomObjet), nullptr);
+    ASSERT_TRUE(engine().runUntil([] { return !ControllerM3::InPause; }, 2.5));
+    EXPECT_NEAR(SetTimeout::Current() - t0, CasesRestantes::Duree + 1.97, 0.06);
+    EXPECT_EQ(a("FXNbCoups"), nullptr);
+    EXPECT_TRUE(ControllerM3::BeginningOver);
+    swap();
+    EXPECT_EQ(ModelPartieMatch3::Move(), coups - 1);
 }
 
 }  // namespace
