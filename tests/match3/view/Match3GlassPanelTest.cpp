@@ -7,6 +7,8 @@
 
 #include "app/LocaleParser.h"
 #include "app/TextesHorsLigne.h"
+#include "match3/model/ModelChampisM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/GestionRayonsVertHori.h"
@@ -15,6 +17,7 @@
 #include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3SFX.h"
+#include "match3/view/Match3ViewElements.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/UITexts.h"
 #include "platform/AudioBackend.h"
@@ -208,6 +211,31 @@ TEST_F(Match3GlassPanelTest, TheJellyGaugeWaitsForTheIntroThenFollowsThePinkCell
     // Below 0.1 the pink mask sits 4 units down.
     const float y0 = jauge->StockPositionInitiale.y;
     EXPECT_NEAR(jauge->CadrePink->getComponent<platform::ui::RectTransform>()->anchoredPosition().y, y0 - 4, 0.05);
+}
+
+}  // namespace
+
+namespace {
+
+// The harvest gauge: the mushrooms' share of the objective; an objective of
+// 0 mushrooms shows an empty gauge.
+TEST_F(Match3GlassPanelTest, TheHarvestGaugeGuardsAnObjectiveOfZero) {
+    Construire();
+    ASSERT_TRUE(ControllerM3::MyElements);
+    auto& hud = *ControllerM3::MyElements;
+    ASSERT_TRUE(hud.JaugeTireLire);
+    struct Cas {
+        int q, c;
+        float f;
+    };
+    for (const Cas k : {Cas{5, 20, 0.25f}, Cas{30, 20, 1}, Cas{5, 0, 0}, Cas{0, 0, 0}, Cas{-2, 10, 0}}) {
+        ModelChampisM3::quantite = k.q;
+        ModelObjectifM3::champi = k.c;
+        hud.UpdateJaugeTirelire();
+        EXPECT_FLOAT_EQ(hud.JaugeTireLire->fillAmount(), k.f) << k.q << "/" << k.c;
+    }
+    ModelChampisM3::ResetToDefaults();
+    ModelObjectifM3::ResetToDefaults();
 }
 
 }  // namespace
