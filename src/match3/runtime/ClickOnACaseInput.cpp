@@ -13,6 +13,7 @@
 #include "match3/rules/EchangesEntreCases.h"
 #include "match3/rules/Grid.h"
 #include "match3/rules/TestsCombos.h"
+#include "match3/view/ClaquezIci.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/IconeSelection.h"
@@ -124,7 +125,8 @@ void ClickOnACase::ClickGestion() {
     }
     // A swap played while paused would spend no move: taps wait for the pause to end.
     if (!BoardState::bCanAct || CantBeChosen || !ControllerM3::CanMove() || !ControllerM3::BeginningOver ||
-        BoardState::PlayingTuto || ControllerM3::BlockControlsForCagnotteEnCour || ControllerM3::InPause ||
+        BoardState::PlayingTuto || ClaquezIci::IsPlaying || ControllerM3::BlockControlsForCagnotteEnCour ||
+        ControllerM3::InPause ||
         ModelPartieMatch3::Move() < 1)
         return;
     if (cell->item->item_color == 0) return;

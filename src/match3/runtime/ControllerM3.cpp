@@ -17,14 +17,20 @@
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3SFX.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/view/TexteScalable.h"
+#include "match3/view/TransitionLevels.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "net/ModelPrincipal.h"
@@ -39,7 +45,7 @@ Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
 
 void echelle(ScaleAuStartNoRect* s, float v) {
     if (!s) return;
-    if (auto* t = s->gameObject().transformOrNull()) t->setLocalScale({v, v, 1});
+    if (auto* t = s->Echelle()) t->setLocalScale({v, v, 1});
 }
 }  // namespace
 
@@ -57,6 +63,7 @@ void ControllerM3::InstallLevelHooks() {
     ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
     DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
     OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
+    LanceComplimentHook = platform::Delegate<int>::bindStatic<&TexteScalable::LanceCompliment>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
     ShellServices::Get().ShowNoMoreLife = [](bool frombutton) { _ShowNoMoreLife(frombutton); };
@@ -159,6 +166,9 @@ void ControllerM3::ResetAtScreenStart() {
 
 void ControllerM3::ResetForTesting() {
     ResetAtScreenStart();
+    FondVitre::ResetFlags();
+    MessageDansVitre::ResetFlags();
+    JaugeJellies::ResetFlags();
     vue = nullptr;
     _mustShowLooseInit = false;
     PlateauDesactived = false;
@@ -246,6 +256,10 @@ void ControllerM3::_doPlay(bool autostart) {
         ShellServices::Get().ShowNoMoreLife(false);
     } else {
         InitializePlateau();
+        // The glass panel stays idle, its moves hidden, until the moves message reaches it.
+        MessageDansVitre::DontShowTexte = true;
+        MessageDansVitre::HideMsg = true;
+        if (!(autostart && _mustShowLooseInit)) FondVitre::NoLevels = true;
         int tuto = ModelPartieMatch3::tuto;
         if (tuto < 0 || tuto > 3) {
             Logger::LogError("[ControllerM3] unknown tuto " + std::to_string(tuto) + ", played as none");
@@ -275,6 +289,8 @@ void ControllerM3::_doPlay(bool autostart) {
             hud()->UpdateJauge();
             hud()->UpdateJaugeTirelire();
         }
+        FondVitre::SetJaugeNull = true;
+        JaugeJellies::HasToReinit = true;
         ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
         Match3ViewElements::EnableLevelTextsWithoutMenu();
         if (!aide && !ModelChampisM3::actif && ModelPartieMatch3::Move() > 0) AppelPopUpReactiveCollecte();
@@ -330,7 +346,7 @@ void ControllerM3::CreeFxNbCoups(bool Rachat) {
     if (Rachat) {
         FXNbCoups::Creer("+ 5 ", true);
     } else if (ModelPartieMatch3::niveau < 5) {
-        FXNbCases::Creer();
+        CasesRestantes::Creer();
     } else {
         FXNbCoupsLancementLevel();
     }
@@ -350,6 +366,7 @@ void ControllerM3::InstanciationNewLevelFX() {
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::activerTextesNiveau>(), 0.4f);
     Match3SFX::PlayFX(SonsMatch3::TransitionMonde);
     LancerMusicDuNiveau();
+    TransitionLevels::Creer();
     InstanciNewLevelOrNot = false;
 }
 

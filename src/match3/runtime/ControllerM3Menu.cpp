@@ -10,7 +10,7 @@
 void ControllerM3::Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr) {
     ScaleAuStartNoRect* plateaux = Plateaux.get();
     MenuDefilantVertical* menu = MenuDefilantVertical::Current();
-    platform::ui::Transform* t = plateaux ? plateaux->gameObject().transformOrNull() : nullptr;
+    platform::ui::Transform* t = plateaux ? plateaux->Echelle() : nullptr;
     if (!t || !menu) {
         // No menu or board on screen (a headless board): the step must still
         // run, so the board goes at once and the step's effect plays now.

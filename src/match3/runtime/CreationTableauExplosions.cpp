@@ -15,6 +15,7 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/InfoBulleNBCasesRestantes.h"
 #include "match3/view/Match3SFX.h"
 
 namespace {
@@ -193,6 +194,7 @@ void CreationTableau::InstancierExplosion(float x, float y, int colour, int i, i
         if (b->MyArrayofJellies.inside(i, j))
             if (auto& tile = b->MyArrayofJellies.at(i, j)) tile->PopIn(SplashSeconds);
         const bool green = c->IsGreen();
+        if (!green) InfoBulleNBCasesRestantes::AnimDeLinfoBulle();
         Match3SFX::PlayFX(green ? JellyVert : JellyRose);
         effect(green ? "fxexplostatic8" : "fxexplostatic7", CadrePieces, x + 48, y - 60);
     }

@@ -4,6 +4,8 @@
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MessageDansVitre.h"
@@ -101,7 +103,7 @@ void FXNbCoups::Start() {
 void FXNbCoups::OnDestroy() {
     for (auto cb : {Callback::bind<&FXNbCoups::MontrePlateau>(this), Callback::bind<&FXNbCoups::GotoDestination>(this),
                     Callback::bind<&FXNbCoups::ChangeMyTexteEnToutRose>(this),
-                    Callback::bind<&FXNbCoups::LancerVitreFX>(this),
+                    Callback::bind<&FXNbCoups::LancerVitreFX>(this), Callback::bind<&FXNbCoups::FinVitreFX>(this),
                     Callback::bind<&FXNbCoups::ActiverCoupsEtDetruireCeMessage>(this)})
         SetTimeout::Remove(cb);
 }
@@ -178,15 +180,22 @@ void FXNbCoups::ChangeMyTexteEnToutRose() {
 
 void FXNbCoups::LancerVitreFX() {
     if (!ControllerM3::InPause) ControllerM3::_Pause();
+    // The glass panel leaves its idle look and fills to the moves left.
+    FondVitre::NoLevels = false;
+    FondVitre::ForceUpdate = true;
     ControllerM3::BeginningOver = true;
+    SetTimeout::Add(Callback::bind<&FXNbCoups::FinVitreFX>(this), 0.35f);
     ControllerM3::PlateauDesactived = false;
 }
+
+void FXNbCoups::FinVitreFX() { JaugeJellies::CantUpdateJauge = false; }
 
 void FXNbCoups::ActiverCoupsEtDetruireCeMessage() {
     if (atterri_) return;
     atterri_ = true;
     Match3SFX::PlayFX(SonsMatch3::GainCoups);
     ControllerM3::FinFXNbCoups();
+    MessageDansVitre::ShowMsg = true;
     UITexts::HaveToUpdate = true;
     // The glass panel's pulse and its moves burst.
     if (auto* v = Target.get())
@@ -197,21 +206,10 @@ void FXNbCoups::ActiverCoupsEtDetruireCeMessage() {
             platform::tween::scale(*t, s, 0.05f).setDelay(0.14f);
         }
     Match3ViewElements::JoueLesParticulesCoupsRestants();
+    MessageDansVitre::DontShowTexte = false;
+    // The moves count shows the frame the message lands.
+    MessageDansVitre::GestionIconeetcoups();
+    // The gauge is freed also when the flight lands sooner than its timer.
+    JaugeJellies::CantUpdateJauge = false;
     gameObject().engine().destroy(&gameObject());
-}
-FXNbCases* FXNbCases::Creer() {
-    platform::GameObject* o = nouvelObjet("FXNbCases");
-    return o ? o->addComponent<FXNbCases>() : nullptr;
-}
-
-void FXNbCases::Start() {
-    ControllerM3::_Pause();
-    SetTimeout::Add(Callback::bind<&FXNbCases::DestructionCasesRestantes>(this), Duree);
-}
-
-void FXNbCases::OnDestroy() { SetTimeout::Remove(Callback::bind<&FXNbCases::DestructionCasesRestantes>(this)); }
-
-void FXNbCases::DestructionCasesRestantes() {
-    ControllerM3::FXNbCoupsLancementLevel();
-    if (platform::Engine* e = platform::Engine::currentOrNull()) e->destroy(&gameObject());
 }

@@ -70,19 +70,3 @@ private:
 
     bool atterri_ = false;
 };
-
-// The remaining-cells message of the first levels, before the moves message:
-// in its least form its timing only (the level paused, the moves message
-// created when it has flown into the glass panel).
-class FXNbCases : public platform::Component {
-public:
-    static constexpr float Duree = 2.0f;
-    static FXNbCases* Creer();
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    void DestructionCasesRestantes();
-};

@@ -8,6 +8,7 @@
 #include "match3/rules/UtilM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/TexteScalable.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -98,6 +99,7 @@ void Shuffle::PropositionGestion() {
     // neither move nor lose.
     if (MegaJouable() || maintenant() < DernierShuffle + DelaiEntreShuffles) return;
     clipping(false);
+    TexteScalable::Lance(TexteScalable::TexteAAff::Shuffle);
     gestionShuffle(UtilM3::CalculShuffle(MyArray));
     DernierShuffle = maintenant();
 }

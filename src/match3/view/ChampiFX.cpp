@@ -1,7 +1,11 @@
 #include "match3/view/ChampiFX.h"
 
+#include "match3/model/ModelChampisM3.h"
+#include "match3/view/Match3ViewElements.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/ParticleSystem.h"
 
 void ChampiFX::Awake() {
@@ -12,4 +16,18 @@ void ChampiFX::Update() { DelaiBeforeFXing -= static_cast<float>(gameObject().en
 
 void ChampiFX::JoueMonFXNow() {
     if (particules && !particules->isPlaying()) particules->Play();
+}
+
+void ChampiFX::JoueMonFX() {
+    if (!(DelaiBeforeFXing < 0)) return;
+    const bool actif = ModelChampisM3::actif;
+    if (auto* t = gameObject().transformOrNull()) {
+        platform::tween::scale(*t, actif ? 1.5f : 1.2f, 0.1f);
+        platform::tween::scale(*t, 1, 0.1f).setDelay(0.1f);
+    }
+    DelaiBeforeFXing = 0.2f;
+    if (!actif) return;
+    if (auto* c = Match3ViewElements::Cochonanimated.get())
+        if (auto* a = c->getComponent<platform::ui::Animator>()) a->Play("cochonSaut");
+    JoueMonFXNow();
 }

@@ -15,8 +15,14 @@ public:
     // Counts down every frame; the counter may pulse only once it is below 0.
     float DelaiBeforeFXing = 0.2f;
 
+    // The level screen's mushroom counter, which arriving harvest flights pulse.
+    static inline platform::Ref<ChampiFX> Compteur{};
+
     // Plays the burst unless it is already playing; nothing without particles.
     void JoueMonFXNow();
+    // The counter's pulse: at most once in 0.2 s; with the harvest active a
+    // bigger one, the piggy's jump and the burst.
+    void JoueMonFX();
 
 protected:
     void Awake() override;

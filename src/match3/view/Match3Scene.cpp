@@ -27,7 +27,16 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/ChampiFX.h"
+#include "match3/view/ClaquezIci.h"
+#include "match3/view/ClickOnMePlease.h"
+#include "match3/view/GestionTuto.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/PetitsScores.h"
+#include "match3/view/InfoBulleNBCasesRestantes.h"
+#include "match3/view/JaugeJellies.h"
 #include "match3/view/MessageDansVitre.h"
+#include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "net/ModelTexte.h"
@@ -357,6 +366,16 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuper", raySparksTemplate);
     t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
     t.registerTemplate("C7st", doubleBombTemplate);
+    // The score pops over a harvested mushroom, by bonus multiplier.
+    for (int k = 0; k < 3; ++k)
+        t.registerTemplate("Scorechmpist" + std::to_string(k), [k](GameObject& r) {
+            auto* l = label(&r, {90, 50}, {0, 0}, 34);
+            l->setMaterial("BubCyrilic_OutlineShadow");
+            l->setColor(rgb(255, 220, 90));
+            l->setRaycastTarget(false);
+            l->setText("+" + std::to_string(k + 1));
+            r.addComponent<PetitsScores>();
+        });
     // The harvested mushroom's flight to the HUD's counter.
     t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
         effectTemplate(r, "fx/glow", rgb(230, 60, 60));
@@ -417,6 +436,7 @@ Board buildBoard() {
     image(fond, "m3/background");
 
     GameObject* jeu = stretched(b.canvas, "Canvas Jeu Portrait");
+    show->Cible = &RectTransform::of(*jeu);
     b.jeu = &RectTransform::of(*jeu);
     b.jeu->setOffsetMin({12, 0});
     b.jeu->setOffsetMax({-12, 0});
@@ -464,12 +484,19 @@ Board buildBoard() {
 
     GameObject* mush = rect(placement, "TargetMushPortrait", {80, 80}, {0, 0});
     particles(rect(mush, "Particules", {80, 80}, {0, 0}), "fx/star", rgb(230, 60, 60));
+    ChampiFX::Compteur = mush->addComponent<ChampiFX>();
     auto* mask = stretched(jeu, "MyMaskForPieces")->addComponent<platform::ui::RectMask2D>();
     mask->setEnabled(false);
     // The shuffle lifts the clip while pieces fly to their new cells and puts it back after.
     Shuffle::MyMask = mask;
     rect(jeu, "Message", {600, 120}, {0, 0});
-    rect(jeu, "MessagePortrait", {600, 120}, {0, 0});
+    // The centre messages (the shuffle, the compliments), one after the other.
+    GameObject* message = rect(jeu, "MessagePortrait", {600, 120}, {0, 0});
+    auto* mot = label(at(message, "Texte"), {600, 120}, {0, 0}, 64);
+    mot->setAutoSize(true);
+    mot->setFontSizeRange(24, 64);
+    mot->setMaterial("BubCyrilic_OutlineShadow");
+    message->addComponent<TexteScalable>()->LeMessage = &mot->gameObject();
 
     b.views = std::make_shared<Match3BoardViews>();
     b.views->MyPieces = pieceNames();
@@ -574,17 +601,36 @@ GameObject* glassPanel(GameObject* p) {
     r.setAnchors({0.5f, 1}, {0.5f, 1});
     r.setPivot({0.5f, 1});
     r.setAnchoredPosition({0, -124});
+    // The panel, then the glass circle: its dark back, the liquid (the moves
+    // gauge, filled from the bottom) and the glass over it.
+    SceneBuilding::stretch(at(fond, "Panneau"));
+    image(at(fond, "Panneau"), "panel/header");
+    auto* fondNoir = image(rect(fond, "FondNoir", {100, 100}, {-150, 0}), "ui/disc", rgb(40, 10, 70));
     GameObject* vitre = at(fond, "FondVitre");
-    place(vitre, {420, 120}, {0, 0});
-    image(vitre, "panel/header");
-    for (const char* n : {"ChampiSprite", "Vitre", "Fond", "FondNoir"}) place(at(vitre, n), {0, 0}, {0, 0});
+    place(vitre, {100, 100}, {-150, 0});
+    auto* liquide = image(vitre, "ui/disc");
+    liquide->setType(Image::Type::Filled);
+    liquide->setFillMethod(Image::FillMethod::Vertical);
+    liquide->setFillAmount(0);
+    for (const char* n : {"ChampiSprite", "Fond"}) place(at(vitre, n), {0, 0}, {0, 0});
+    auto* verre = image(rect(vitre, "Vitre", {100, 100}, {0, 0}), "ui/disc", Color{1, 1, 1, 0.18f});
+    verre->setRaycastTarget(false);
+    auto* fv = vitre->addComponent<FondVitre>();
+    fv->ImageActuelle = liquide;
+    fv->baseSprite = liquide->sprite();
+    fv->ChampiSprite = platform::ArtSprites::get(platform::ArtCatalog::boardPieceSprite(0));
+    fv->mesImagesDeChampiSprite = {fv->ChampiSprite, platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28))};
+    fv->Vitre = verre;
+    fv->FondNoir = fondNoir;
+    fv->Vagues = at(vitre, "Vagues");
     GameObject* bulles = at(vitre, "Bulle 1");
     particles(bulles, "fx/bubble", Color{1, 1, 1, 0.8f})->emission.rateOverTime = 3;
     bulles->getComponent<ParticleSystem>()->main.loop = true;
     bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
     bulles->SetActive(false);
     place(at(fond, "Vitre"), {110, 110}, {-150, 0});
-    image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
+    MessageDansVitre::IconCoups =
+        image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
     MessageDansVitre::Lvl = label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
     MessageDansVitre::Avancement = label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
     // The moves left, in the glass circle.
@@ -593,17 +639,37 @@ GameObject* glassPanel(GameObject* p) {
     coups->setFontSizeRange(20, 48);
     coups->setRaycastTarget(false);
     MessageDansVitre::CoupsRestants = coups;
+    // The remaining-cells bubble takes the place of the title and round while it shows.
+    GameObject* bulle = at(fond, "InfoBulle");
+    place(bulle, {270, 92}, {40, 0});
+    image(bulle, "panel/header", rgb(245, 120, 190));
+    auto* nb = label(at(bulle, "NBCasesRestantes"), {250, 80}, {0, 0}, 28);
+    nb->setAutoSize(true);
+    nb->setFontSizeRange(14, 28);
+    nb->setRaycastTarget(false);
+    auto* info = bulle->addComponent<InfoBulleNBCasesRestantes>();
+    info->InfoBulle = &RectTransform::of(*bulle);
+    info->NBCasesRestantes = nb;
+    info->RectTextes = {&RectTransform::of(*at(fond, "Lvl")), &RectTransform::of(*at(fond, "Avancement"))};
+    RectTransform::of(*bulle).setLocalScale({0, 0, 1});
     particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
     particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
     GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");
     place(jauge, {360, 14}, {0, -52});
-    for (const char* n : {"CadrePink", "CadreGreen"}) {
+    auto* jj = jauge->addComponent<JaugeJellies>();
+    // Green under pink: the pink share grows over the green one.
+    for (const char* n : {"CadreGreen", "CadrePink"}) {
         auto* img = image(rect(jauge, n, {360, 14}, {0, 0}), "gauge/fill", n[5] == 'P' ? rgb(245, 120, 190) : rgb(120, 220, 90));
         img->setType(Image::Type::Filled);
         img->setFillMethod(Image::FillMethod::Horizontal);
         img->setFillAmount(0);
+        (n[5] == 'P' ? jj->CadrePink : jj->CadreGreen) = &img->gameObject();
     }
-    at(fond, "Taux Jelly");
+    // The cells not yet pink, right of the gauge.
+    auto* taux = label(at(fond, "Taux Jelly"), {60, 26}, {186, -52}, 20);
+    taux->setRaycastTarget(false);
+    MessageDansVitre::TauxJelly = taux;
+    fond->addComponent<MessageDansVitre>();
 
     auto* show = fond->addComponent<ScaleAuStartNoRect>();
     show->HaveToWaitForACallToShow = true;
@@ -673,6 +739,43 @@ void fxLayer(GameObject* p) {
     label(at(play, "BackToWorld_Level"), {400, 40}, {0, -190}, 24);
     play->SetActive(false);
     label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24);
+}
+
+void aideEnJeu(GameObject* p) {
+    // The in-level help: four panels over the screen and, while they show, a
+    // tap target over everything; it takes taps while the HUD's group refuses them.
+    GameObject* tuto = stretched(p, "Tuto");
+    tuto->addComponent<platform::ui::CanvasGroup>()->setIgnoreParentGroups(true);
+    GameObject* cible = stretched(tuto, "ClickOnMePlease");
+    image(cible, "ui/white", Color{0, 0, 0, 0.35f});
+    cible->addComponent<ClickOnMePlease>();
+    cible->SetActive(false);
+    auto* g = tuto->addComponent<GestionTuto>();
+    g->Cible = cible;
+    const float ys[] = {40, 40, 150, 40};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* panneau = at(tuto, "Panneau" + std::to_string(i));
+        place(panneau, {560, 300}, {0, ys[i]});
+        image(panneau, "panel/popup");
+        auto* t = label(at(panneau, "Texte"), {500, 250}, {0, 0}, 30);
+        t->setAutoSize(true);
+        t->setFontSizeRange(14, 30);
+        t->setColor(rgb(70, 40, 110));
+        t->setRaycastTarget(false);
+        panneau->SetActive(false);
+        g->MesGameobjets[static_cast<std::size_t>(i)] = panneau;
+        (i == 0 ? g->txtTuto1 : i == 1 ? g->txtTuto2 : i == 2 ? g->txtTuto3 : g->txtTuto4) = t;
+    }
+    // The tap-here label beside the help button of the bonus panel.
+    GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
+    GameObject* claque = at(bonus, "ClaquezIci");
+    auto& cr = place(claque, {200, 60}, {120, 40});
+    cr.setLocalScale({0, 0, 1});
+    auto* mot = label(at(claque, "Texte"), {200, 50}, {0, -50}, 28);
+    mot->setRaycastTarget(false);
+    auto* c = claque->addComponent<ClaquezIci>();
+    c->MyText = mot;
+    g->MonClaquage = c;
 }
 
 ElementsCommuns::Timer* countdown(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
@@ -792,6 +895,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     hudTexts(hud, portrait);
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");
+    aideEnJeu(portrait);
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
 
@@ -813,6 +917,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic("fx/ParentPlay/Play", actions->Action("PlayControllerM3"));
     clic("Always Show/Fond Mauve (1)/BoutonToReact", actions->Action("Reactiver_Recolte"));
     clic(movable + "MenuDefilantm3/Bouton_Aide", actions->Action("AfficheAideM3"));
+    clic("Always Show/Fond Mauve (2)/Champignons (1)/Bouton_Info", platform::Callback::bindStatic<&GestionTuto::LanceCourant>());
     clic(movable + "layout/groupe_gauche/Vie/Bouton_Base", actions->Action("AchatVies"));
     clic(movable + "layout/groupe_gauche/Gems/Bouton_Base", actions->Action("GoToGems"));
     clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));

@@ -10,6 +10,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/FondVitre.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/UITexts.h"
 #include "platform/AspectRatioKeeper.h"
@@ -182,6 +183,8 @@ void Match3ViewElements::UpdateElements() {
     montrer(VieTimer.get(), ModelViesM3::_dispo != ModelViesM3::max);
     if (CanUpdateBonus) CheckBonusCouleurValide();
     MessageDansVitre::UpdateMesTextes();
+    if (Vitre)
+        if (auto* v = Vitre->getComponent<FondVitre>()) v->UpdateMyVitrePlease(false);
     UpdateJauge();
 }
 

@@ -117,6 +117,7 @@ public:
     static void PlayFXCoupes();
     // The glass panel's burst when the moves message lands.
     static void JoueLesParticulesCoupsRestants();
+    static void JoueLesParticulesCasesRestantes();
     static void GainObjectifComplete(bool ok);
 
     // Every class-wide handle dropped (the scene is going).

@@ -1,7 +1,10 @@
 #include "match3/view/Match3ViewElements.h"
 
+#include <algorithm>
 #include <string>
 
+#include "match3/model/ModelChampisM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "foundation/ExtensionsMethods.h"
 #include "match3/runtime/ControllerM3.h"
@@ -86,7 +89,13 @@ void Match3ViewElements::DesactivateLevelTexts() {
     if (bouton_Menu) bouton_Menu->gameObject().SetActive(true);
     ControllerM3::Replier_Menu_Pour_Action_Rapide();
 }
-void Match3ViewElements::UpdateJaugeTirelire() {}
+void Match3ViewElements::UpdateJaugeTirelire() {
+    // The harvested mushrooms' share of the objective; an objective of 0
+    // mushrooms is none, and shows an empty gauge rather than a division by zero.
+    if (!TirelireUI || !JaugeUI || !JaugeTireLire) return;
+    const int q = ModelChampisM3::quantite, c = ModelObjectifM3::champi;
+    JaugeTireLire->setFillAmount(c > 0 ? std::clamp(static_cast<float>(q) / static_cast<float>(c), 0.0f, 1.0f) : 0.0f);
+}
 void Match3ViewElements::EnableLevelTextsWithoutMenu() {
     if (!LevelVitre || !AvancementVitre) return;
     for (auto* r : {LevelVitre.get(), AvancementVitre.get()})
@@ -100,5 +109,8 @@ void Match3ViewElements::DisableLevelTextsWithoutMenu() {
 void Match3ViewElements::PlayFXCoupes() {}
 void Match3ViewElements::JoueLesParticulesCoupsRestants() {
     if (auto* p = LueurCoupsRestants.get()) p->Play();
+}
+void Match3ViewElements::JoueLesParticulesCasesRestantes() {
+    if (auto* p = LueurCasesRestants.get()) p->Play();
 }
 void Match3ViewElements::GainObjectifComplete(bool) {}

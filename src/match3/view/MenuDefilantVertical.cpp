@@ -9,6 +9,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
 #include "match3/view/Match3View.h"
+#include "match3/view/ScaleAuStartNoRect.h"
 #include "match3/view/Match3ViewElements.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -107,7 +108,11 @@ void MenuDefilantVertical::FindReferences() {
     if (!Panel) Panel = o(kPortrait + "fx/ParentPlay");
     if (!ParentPlay) ParentPlay = o(kPortrait + "fx/ParentPlay");
     if (!ButtonPlay) ButtonPlay = o(kPortrait + "fx/ParentPlay/Play");
-    if (!InGamePortrait) InGamePortrait = o("Canvas x2");
+    if (!InGamePortrait)
+        if ((InGamePortrait = o("Canvas x2")))
+            // The board canvas shows and hides its content (a root canvas keeps the screen's scale).
+            if (auto* s = InGamePortrait->getComponent<ScaleAuStartNoRect>())
+                if (auto* t = s->Echelle()) InGamePortrait = &t->gameObject();
     if (!InGameVitre) InGameVitre = o(kPortrait + "Always Show/Fond Mauve");
     if (!TexteLevel)
         if (auto* g = o(kPortrait + "fx/ParentPlay/Niveau")) TexteLevel = g->getComponent<platform::ui::RichTextLabel>();

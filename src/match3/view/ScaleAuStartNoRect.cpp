@@ -30,7 +30,7 @@ void ScaleAuStartNoRect::_Show(float) {
         SetTimeout::Remove(Callback::bind<&ScaleAuStartNoRect::HideBubulles>(this));
         SetTimeout::Add(Callback::bind<&ScaleAuStartNoRect::ShowBubulles>(this), SpeedAppearing + 1.25f);
     }
-    ui::Transform* t = gameObject().transformOrNull();
+    ui::Transform* t = Echelle();
     if (HaveAtransform) {
         mytransform = t;
     } else {
@@ -50,12 +50,12 @@ void ScaleAuStartNoRect::_Hide() {
     ui::Transform* t = nullptr;
     if (HaveAtransform) {
         if (!mytransform) return;
-        t = gameObject().transformOrNull();
+        t = Echelle();
         mytransform = t;
     } else {
         if (!MyRectTransform) return;
         ControllerM3::DestructionBonus();
-        MyRectTransform = dynamic_cast<ui::RectTransform*>(gameObject().transformOrNull());
+        MyRectTransform = dynamic_cast<ui::RectTransform*>(Echelle());
         t = MyRectTransform.get();
     }
     if (!t) return;

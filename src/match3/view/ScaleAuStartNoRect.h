@@ -26,6 +26,10 @@ public:
     // level-won frame.
     void _Hide();
 
+    // The transform it scales; its own when unset. A root canvas is refitted
+    // to the screen every frame, so the board canvas scales its content instead.
+    platform::Ref<platform::ui::Transform> Cible{};
+    platform::ui::Transform* Echelle() { return Cible ? Cible.get() : gameObject().transformOrNull(); }
     platform::Ref<platform::ui::Transform> mytransform;
     platform::Ref<platform::ui::RectTransform> MyRectTransform;
     // Bubbles shown SpeedAppearing + 1.25 s after a show and hidden 0.12 s

@@ -17,6 +17,7 @@
 #include "app/ShellTemplates.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelChampisM3.h"
+#include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -89,7 +90,7 @@ TEST_F(ControllerM3Test, TheIntroWithoutHelpPlaysItsMessagesThenOpensPlay) {
     const IntroCase cases[] = {
         {0, 7, 0.95 + 1.97, false, false},
         {3, 7, 0.95 + 1.97, false, false},
-        {0, 3, 0.95 + 2.0 + 1.97, true, false},
+        {0, 3, 0.95 + CasesRestantes::Duree + 1.97, true, false},
         // An unknown help value is played as none (and said), not a board hidden for ever.
         {7, 7, 0.95 + 1.97, false, true},
     };

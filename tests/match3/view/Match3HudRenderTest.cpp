@@ -12,7 +12,9 @@
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/FondVitre.h"
 #include "match3/view/Match3Scene.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
@@ -101,6 +103,9 @@ TEST_F(Match3HudRender, TheHudAtLevelStartShowsTheLevelsCountersInTheirBoxes) {
     BoardState::CanUpdate = false;
     ASSERT_TRUE(ControllerM3::MyElements);
     ControllerM3::AnimLancementEnCours = false;
+    // The glass panel as the moves message leaves it: out of its idle look, the moves shown.
+    FondVitre::NoLevels = false;
+    MessageDansVitre::DontShowTexte = false;
     ControllerM3::MyElements->UpdateElements();
     ControllerM3::MyElements->EnableBoutons();
     UITexts::HaveToUpdate = true;

@@ -1,0 +1,156 @@
+#include "match3/view/FondVitre.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/SetTimeout.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/MessageDansVitre.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
+
+using platform::Callback;
+using platform::tween::Ease;
+namespace ui = platform::ui;
+
+float FondVitre::Remplissage(int moves) {
+    const int m = std::min(moves, 5);
+    return m > 0 ? static_cast<float>(m) / 5.0f : 0.0f;
+}
+
+void FondVitre::ResetFlags() {
+    NoLevels = true;
+    IsChampi = false;
+    ForceUpdate = false;
+    SetJaugeNull = false;
+    ValueAmountVitre = 100;
+}
+
+void FondVitre::Start() {
+    IndexMax = static_cast<int>(mesImagesDeChampiSprite.size());
+    HasBeenLocked = true;
+    ForceUpdate = false;
+    NoLevels = true;
+    IsChampi = false;
+    if (!ImageActuelle) ImageActuelle = gameObject().getComponent<ui::Image>();
+    if (!MyRect) MyRect = gameObject().getComponent<ui::RectTransform>();
+    Mauve = {128.0f / 255, 12.0f / 255, 224.0f / 255, 1};
+    if (ImageActuelle) ImageActuelle->setColor(Mauve);
+    SetJaugeNull = false;
+    BubulesState = false;
+    if (!Mybubules)
+        if (platform::GameObject* b = gameObject().engine().find(CheminBulles))
+            Mybubules = b->getComponent<ui::ParticleSystem>();
+    if (MyRect) Posinitiale = MyRect->anchoredPosition();
+}
+
+void FondVitre::OnDestroy() { SetTimeout::Remove(Callback::bind<&FondVitre::DefilementChampi>(this)); }
+
+void FondVitre::Update() {
+    if (NoLevels && !MessageDansVitre::DontShowTexte) GestionNoLevel();
+    if (!NoLevels && !MessageDansVitre::DontShowTexte && !MessageDansVitre::ReactiveMesCoups && HasBeenLocked) {
+        MessageDansVitre::ReactiveMesCoups = true;
+        HasBeenLocked = false;
+    }
+    if (ForceUpdate) {
+        ForceUpdate = false;
+        UpdateMyVitrePlease(true);
+    }
+    if (SetJaugeNull) {
+        ReinitMyJauge();
+        SetJaugeNull = false;
+    }
+    if (MyRect) MyRect->setAnchoredPosition({Posinitiale.x, Posinitiale.y - (IsChampi ? 5.0f : 0.0f)});
+    const bool bulles = !IsChampi && ModelPartieMatch3::Move() > 0 && !NoLevels;
+    if (bulles != BubulesState) {
+        montrerBulles(bulles);
+        BubulesState = bulles;
+    }
+    if (ImageActuelle) {
+        if (IsChampi && ImageActuelle->fillAmount() < 1) ImageActuelle->setFillAmount(1);
+        ValueAmountVitre = ImageActuelle->fillAmount();
+    }
+}
+
+void FondVitre::montrerBulles(bool b) {
+    if (auto* p = Mybubules.get()) p->gameObject().SetActive(b);
+}
+
+void FondVitre::fondus(float alpha) {
+    for (auto* img : {Vitre.get(), Fond.get(), FondNoir.get()})
+        if (img) platform::tween::fade(*img, alpha, 0.3f);
+}
+
+void FondVitre::GestionNoLevel() {
+    fondus(1);
+    if (Vagues) Vagues->SetActive(true);
+    IsChampi = false;
+    if (auto* img = ImageActuelle.get()) {
+        if (baseSprite) img->setSprite(baseSprite);
+        img->setColor(Mauve);
+        platform::tween::fillAmount(*img, 0, 0.25f).setEase(Ease::OutBack, 1.5f);
+    }
+    MessageDansVitre::DontShowTexte = true;
+    HasBeenLocked = true;
+}
+
+void FondVitre::ReinitMyJauge() {
+    montrerBulles(false);
+    if (auto* img = ImageActuelle.get()) {
+        platform::tween::kill(img);
+        img->setFillAmount(0);
+    }
+}
+
+void FondVitre::UpdateMyVitrePlease(bool ReinitJauge) {
+    if (ReinitJauge) ReinitMyJauge();
+    if (NoLevels) return;
+    ui::Image* img = ImageActuelle.get();
+    if (!ControllerM3::_isWin && img) {
+        const float t = Remplissage(ModelPartieMatch3::Move());
+        const float f = img->fillAmount();
+        platform::tween::kill(img);
+        if (t == 0) img->setFillAmount(0);
+        else platform::tween::fillAmount(*img, t, std::abs(f - t) * 1.25f).setEase(Ease::InOutBack);
+    }
+    if (IsChampi && img) img->setFillAmount(1);
+    if (ControllerM3::_isWin && !IsChampi) {
+        fondus(0);
+        if (Vagues) Vagues->SetActive(false);
+        IsChampi = true;
+        if (img) {
+            img->setFillAmount(1);
+            if (ChampiSprite) img->setSprite(ChampiSprite);
+            img->setColor(ui::Color::white());
+        }
+        DefilementChampi();
+        if (MyRect) {
+            MyRect->setLocalScale({0, 0, 1});
+            platform::tween::scale(*MyRect, 1, 0.35f).setEase(Ease::OutBack, 1.5f);
+        }
+    } else if (!ControllerM3::_isWin && IsChampi) {
+        fondus(1);
+        if (Vagues) Vagues->SetActive(true);
+        IsChampi = false;
+        if (img) {
+            if (baseSprite) img->setSprite(baseSprite);
+            img->setColor(Mauve);
+        }
+        if (MyRect) {
+            MyRect->setLocalScale({0, 0, 1});
+            platform::tween::scale(*MyRect, 1, 0.35f).setEase(Ease::Linear);
+        }
+    }
+}
+
+void FondVitre::DefilementChampi() {
+    if (!IsChampi || IndexMax <= 0) return;
+    Index = (Index + 1) % IndexMax;
+    if (auto* img = ImageActuelle.get()) img->setSprite(mesImagesDeChampiSprite[static_cast<std::size_t>(Index)]);
+    SetTimeout::Add(Callback::bind<&FondVitre::DefilementChampi>(this), VitesseDeDefilement);
+}
