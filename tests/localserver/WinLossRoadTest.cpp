@@ -3,6 +3,7 @@
 // fixtures, the end of the round, the win save and the way to the next level,
 // with the server's request log checked request by request.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,11 @@
 #include "app/ShellServices.h"
 #include "app/WWWLoader.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/HeadlessLevel.h"
@@ -33,6 +37,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
+#include "social/ModelRanking.h"
 #include "support/EngineFixture.h"
 
 namespace localserver::testing {
@@ -79,6 +84,8 @@ protected:
         ModelPrincipal::Init();
         ModelJoueur::Init();
         ModelPartieMatch3::ResetToDefaults();
+        ModelChampisM3::ResetToDefaults();
+        ModelRanking::Reset();
         ActionsServeurM3::ResetToDefaults();
         ControllerM3::ResetForTesting();
         ShellEchange::ResetGameFromError =
@@ -102,6 +109,8 @@ protected:
         ParamServeur::RestaurerValeursIntegrees();
         PHP_Base::static_session.reset();
         ModelPartieMatch3::ResetToDefaults();
+        ModelChampisM3::ResetToDefaults();
+        ModelRanking::Reset();
         ModelJoueur::Init();
         ModelPrincipal::Init();
         platform::setSavedPreferences(nullptr);
@@ -153,10 +162,11 @@ protected:
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
     // The level's requests as the server saw them: the action, and its case when it has one.
-    std::vector<std::string> levelLog() const {
+    std::vector<std::string> levelLog(bool lightSaves = false) const {
         std::vector<std::string> out;
         for (const auto& r : server->requests()) {
-            if (r.action.rfind("MATCH3", 0) != 0) continue;
+            const bool light = r.action.rfind("SERVICE_M3_SAVE", 0) == 0;
+            if (r.action.rfind("MATCH3", 0) != 0 && !(lightSaves && light)) continue;
             std::string line = r.action;
             if (r.payload.is_object() && r.payload.contains("cas")) line += " " + r.payload.value("cas", std::string());
             if (r.payload.is_object() && r.payload.contains("partie_client"))
@@ -165,6 +175,57 @@ protected:
             out.push_back(line);
         }
         return out;
+    }
+    // Arms one of the server's level switches through its control address.
+    void mode(const std::string& m) {
+        httplib::Client c("127.0.0.1", server->port());
+        auto r = c.Post("/__control/match3_mode", "mode=" + m, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(r) << httplib::to_string(r.error());
+        EXPECT_EQ(r->status, 200) << r->body;
+    }
+    int lives() const {
+        const auto p = server->players().findByDevice("device-winloss");
+        return p ? p->lives : -1;
+    }
+    int gemsOnServer() const {
+        const auto p = server->players().findByDevice("device-winloss");
+        return p ? p->gems : -1;
+    }
+    // The requests after the first n of the level log.
+    std::vector<std::string> since(std::size_t n, bool lightSaves = false) const {
+        std::vector<std::string> v = levelLog(lightSaves);
+        v.erase(v.begin(), v.begin() + static_cast<long>(std::min(n, v.size())));
+        return v;
+    }
+    // A swap of two neighbours that puts cell (ti, tj) into a line of three
+    // of one colour, on the board as it stands; false when there is none.
+    static bool swapReaching(int ti, int tj, int& a, int& b, int& c, int& d) {
+        BoardGrid* g = BoardState::Cases();
+        if (!g) return false;
+        const int L = g->lignes(), C = g->colonnes();
+        std::vector<int> col(static_cast<std::size_t>(L * C));
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < C; ++j) col[static_cast<std::size_t>(i * C + j)] = g->at(i, j).color();
+        auto at = [&](int i, int j) { return i < 0 || j < 0 || i >= L || j >= C ? -1 : col[static_cast<std::size_t>(i * C + j)]; };
+        auto run = [&](int di, int dj) {
+            int n = 1;
+            for (int k = 1; at(ti + k * di, tj + k * dj) == at(ti, tj); ++k) ++n;
+            for (int k = 1; at(ti - k * di, tj - k * dj) == at(ti, tj); ++k) ++n;
+            return n;
+        };
+        for (int i = 0; i < L; ++i)
+            for (int j = 0; j < C; ++j)
+                for (auto [di, dj] : {std::pair{0, 1}, std::pair{1, 0}}) {
+                    if (i + di >= L || j + dj >= C) continue;
+                    std::swap(col[static_cast<std::size_t>(i * C + j)], col[static_cast<std::size_t>((i + di) * C + j + dj)]);
+                    const bool ok = run(0, 1) >= 3 || run(1, 0) >= 3;
+                    std::swap(col[static_cast<std::size_t>(i * C + j)], col[static_cast<std::size_t>((i + di) * C + j + dj)]);
+                    if (ok) {
+                        a = i, b = j, c = i + di, d = j + dj;
+                        return true;
+                    }
+                }
+        return false;
     }
     int levelReached() const {
         const auto p = server->players().findByDevice("device-winloss");
@@ -264,6 +325,124 @@ TEST_F(WinLossRoadTest, APurchaseInFlightIsNotSentAgain) {
     // Answered, the same purchase may be made again.
     ActionsServeurM3::AchatCoupsM3(apres);
     ASSERT_TRUE(pumpUntil([&] { return reponses.size() == 2; }, 10));
+}
+
+// The loss save takes the life; accepting the loss takes none.
+TEST_F(WinLossRoadTest, ALostLevelCostsOneLife) {
+    startUp();
+    enterLevel();
+    const int avant = lives();
+    ModelPartieMatch3::SetMove(1);
+    level->Swap(3, 2, 4, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 10)) << joined(levelLog());
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    EXPECT_EQ(lives(), avant - 1);
+}
+
+TEST_F(WinLossRoadTest, LosingThenBuyingMovesThenWinning) {
+    startUp();
+    enterLevel();
+    const int vies = lives();
+    const int gems = gemsOnServer();
+    ModelPartieMatch3::SetMove(1);
+    const auto n = levelLog(true).size();
+    level->Swap(3, 2, 4, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
+    // The player buys at once: the offer shown meanwhile is not a decline.
+    ControllerM3::AchatCoupsSupplementaire();
+    ASSERT_TRUE(pumpUntil([] { return !ControllerM3::DoingAchat; }, 10)) << joined(since(n, true));
+    EXPECT_FALSE(ControllerM3::PauseOutOfMove);
+    EXPECT_EQ(ModelPartieMatch3::Move(), 5);
+    ASSERT_TRUE(pumpUntil([] { return inputOpen(); }, 10));
+    EXPECT_FALSE(ControllerM3::LooseTransition);
+    // The one cell left to make pink is (0, 2).
+    int a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(swapReaching(0, 2, a, b, c, d)) << level->Pieces();
+    level->Swap(a, b, c, d);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::DontDisablePlease; }, 30)) << level->Pieces();
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    std::vector<std::string> attendu = {"MATCH3 sauve perdu", "MATCH3 achat_coups",
+                                        "SERVICE_M3_SAVE_EN_COURS sauve_en_cours en_cours", "MATCH3 sauve gagne"};
+    EXPECT_EQ(since(n, true), attendu) << joined(since(n, true));
+    // The purchase undid the loss: the life is back, the moves' gems spent.
+    EXPECT_EQ(lives(), vies);
+    EXPECT_EQ(levelReached(), 2);
+    EXPECT_LT(gemsOnServer() - gems, 11);  // the win's reward less the moves' price
+    EXPECT_TRUE(resets.empty());
+}
+
+// The server refuses a purchase (its switch): nothing is charged, the offer
+// comes back, and the loss is saved once.
+TEST_F(WinLossRoadTest, ARefusedMovePurchaseChargesNothingAndSavesTheLossOnce) {
+    startUp();
+    enterLevel();
+    mode("achat_refuse");
+    const int gems = gemsOnServer();
+    ModelPartieMatch3::SetMove(1);
+    const auto n = levelLog().size();
+    level->Swap(3, 2, 4, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
+    ControllerM3::AchatCoupsSupplementaire();
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 15)) << joined(since(n));
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    EXPECT_EQ(since(n), (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 achat_coups", "MATCH3 perdu"}))
+        << joined(since(n));
+    EXPECT_EQ(gemsOnServer(), gems);
+    EXPECT_EQ(ModelJoueur::NbGems, gems);
+}
+
+// The harvest bought again: charged only with the gems, refused otherwise.
+TEST_F(WinLossRoadTest, TheHarvestIsReactivatedForItsPriceOnly) {
+    startUp();
+    mode("recolte_inactive");
+    enterLevel();
+    ASSERT_FALSE(ModelChampisM3::actif);
+    std::vector<bool> reponses;
+    auto apres = platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); });
+    const int gems = gemsOnServer();
+    const int prix = ModelChampisM3::cout;
+    ASSERT_GT(prix, 0);
+    mode("achat_refuse");
+    ActionsServeurM3::ReactivationObjectifM3(apres);
+    ASSERT_TRUE(pumpUntil([&] { return reponses.size() == 1; }, 10));
+    EXPECT_FALSE(reponses[0]);
+    EXPECT_FALSE(ModelChampisM3::actif);
+    EXPECT_EQ(gemsOnServer(), gems);
+    ActionsServeurM3::ReactivationObjectifM3(apres);
+    ASSERT_TRUE(pumpUntil([&] { return reponses.size() == 2; }, 10));
+    EXPECT_TRUE(reponses[1]);
+    EXPECT_TRUE(ModelChampisM3::actif);
+    EXPECT_EQ(gemsOnServer(), gems - prix);
+    EXPECT_EQ(ModelJoueur::NbGems, gems - prix);
+    int achats = 0;
+    for (const auto& l : levelLog()) achats += l == "MATCH3 achat_champi";
+    EXPECT_EQ(achats, 2);
+}
+
+// An objective gain answered while a loss save and a purchase wait keeps
+// their continuations: none of them is stranded.
+TEST_F(WinLossRoadTest, AnObjectiveGainLeavesTheOtherContinuationsInPlace) {
+    startUp();
+    enterLevel();
+    std::vector<std::string> fins;
+    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::lambda([&](bool) { fins.push_back("gain"); }));
+    ActionsServeurM3::SauvePerduM3(platform::Delegate<int>::lambda([&](int) { fins.push_back("perdu"); }));
+    ActionsServeurM3::AchatCoupsM3(platform::Delegate<bool>::lambda([&](bool) { fins.push_back("achat"); }));
+    ASSERT_TRUE(pumpUntil([&] { return fins.size() == 3; }, 15)) << joined(fins) << joined(levelLog());
+    EXPECT_EQ(fins, (std::vector<std::string>{"gain", "perdu", "achat"}));
+}
+
+// The cup switch: the win reply gains a cup; without the cups effect the win goes on.
+TEST_F(WinLossRoadTest, AWonCupGoesThroughTheCupsStep) {
+    startUp();
+    enterLevel();
+    mode("coupe");
+    level->Swap(0, 2, 1, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::DontDisablePlease; }, 30)) << level->Pieces();
+    EXPECT_EQ(ModelRanking::coupes_gagne, 1);
+    EXPECT_EQ(ModelRanking::coupes, 1);
+    EXPECT_EQ(ModelPartieMatch3::niveau, 2);
+    EXPECT_TRUE(resets.empty());
 }
 
 }  // namespace

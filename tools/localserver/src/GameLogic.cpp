@@ -129,6 +129,13 @@ std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
     return player;
 }
 
+bool GameLogic::setMatch3Mode(const std::string& mode) {
+    if (!Match3Actions::isMode(mode)) return false;
+    std::lock_guard lock(mutex_);
+    match3_.arm(mode);
+    return true;
+}
+
 void GameLogic::refillLives(PlayerState& player, long long now) const {
     const long long wait = std::max(60, intIn(fixtures_.match3()["service_m3"], {"param", "vie", "attente"}, 1800));
     if (player.lives >= player.livesMax) {
@@ -467,6 +474,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     if (cas == "creer") {
         player->levelInProgress = nullptr;
         player->levelInProgressNumber = 0;
+        match3_.takeLoss(player->idj);  // a new board: a loss left pending is over
         if (player->lives < 1) etat = "perdu";
     } else if (cas == "sauve" || cas == "perdu") {
         std::string savedEtat = cas == "perdu" ? "perdu" : "";
@@ -493,8 +501,13 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
             player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
             player->levelReached = std::max(player->levelReached, playing + 1);
-        } else if (savedEtat == "perdu") {
+        } else if (savedEtat == "perdu" && cas == "sauve") {
+            // The loss save takes the life; accepting the loss ("perdu") then
+            // takes none, and a move purchase gives it back.
             loseLife(*player, clock_());
+            match3_.lossSaved(player->idj);
+        } else if (savedEtat == "perdu") {
+            match3_.takeLoss(player->idj);
         }
         if (savedEtat == "gagne" || savedEtat == "perdu") {
             etat = savedEtat;
@@ -512,10 +525,12 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     } else if (cas == "achat_coups") {
         // Moves only for their gems: a refusal leaves the gems and the moves as they were.
         const int cost = std::max(0, intIn(tmpl, {"achat_coup", "prix"}, 0));
-        if (player->gems >= cost) {
-            player->gems -= cost;
-            bought = true;
-        }
+        bought = match3_.charge(*player, cost);
+        if (bought && match3_.takeLoss(player->idj)) player->lives = std::min(player->livesMax, player->lives + 1);
+    } else if (cas == "achat_champi") {
+        // The harvest again for its price.
+        bought = match3_.charge(*player, std::max(0, intIn(tmpl, {"champi", "cout"}, 0)));
+        if (bought) match3_.reactivateHarvest(player->idj);
     } else if (cas == "gain_objectif") {
         // The harvest objective is won: its piggy-bank share is credited once
         // (a resend of the same request gets the cached reply).
@@ -532,7 +547,12 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     }
     if (won || objectiveWon) m["objectif"]["gagne"] = true;
     if (objectiveWon && m["champi"].is_object()) m["champi"]["quantite"] = 0;
-    if (cas == "achat_coups" || cas == "achat_vie") m["autorisation_achat"] = bought;
+    if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_champi") m["autorisation_achat"] = bought;
+    match3_.harvestInto(player->idj, clock_(), std::max(60, intIn(tmpl, {"param", "champi", "attente"}, 3600)), m);
+    if (won)
+        match3_.winCupsInto(player->idj, m);
+    else
+        match3_.cupsInto(player->idj, m);
     // The moves count the client takes for this case: the bought moves, or none on a refusal.
     if (cas == "achat_coups") {
         if (bought)
