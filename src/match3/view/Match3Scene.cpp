@@ -357,6 +357,13 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuper", raySparksTemplate);
     t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
     t.registerTemplate("C7st", doubleBombTemplate);
+    // The mushroom the distributor drops onto a piece at the end of a round.
+    t.registerTemplate("stChampiDistrib", [](GameObject& r) {
+        boardCopy(r, platform::ArtCatalog::boardPieceSprite(0), {0, 0});
+        RectTransform::of(r).setAnchorMin({0, 1});
+        RectTransform::of(r).setAnchorMax({0, 1});
+        RectTransform::of(r).setPivot({0, 1});  // it lands on the piece's corner
+    });
     // The harvested mushroom's flight to the HUD's counter.
     t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
         effectTemplate(r, "fx/glow", rgb(230, 60, 60));

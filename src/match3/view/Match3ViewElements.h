@@ -115,6 +115,8 @@ public:
     static void EnableLevelTextsWithoutMenu();
     static void DisableLevelTextsWithoutMenu();
     static void PlayFXCoupes();
+    // The distributor's pulse as it drops a mushroom.
+    static void ShakeMonChampiDistributeur();
     // The glass panel's burst when the moves message lands.
     static void JoueLesParticulesCoupsRestants();
     static void GainObjectifComplete(bool ok);

@@ -98,6 +98,12 @@ void Match3ViewElements::DisableLevelTextsWithoutMenu() {
         platform::tween::scale(*r, 0, 0.25f).setEase(platform::tween::Ease::InBack);
 }
 void Match3ViewElements::PlayFXCoupes() {}
+void Match3ViewElements::ShakeMonChampiDistributeur() {
+    platform::ui::RectTransform* r = RectChampiDistributeur.get();
+    if (!r) return;
+    platform::tween::scale(*r, 1.05f, 0.06f);
+    platform::tween::scale(*r, 1.0f, 0.05f).setDelay(0.07f);
+}
 void Match3ViewElements::JoueLesParticulesCoupsRestants() {
     if (auto* p = LueurCoupsRestants.get()) p->Play();
 }
