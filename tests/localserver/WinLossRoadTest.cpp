@@ -37,6 +37,7 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
+#include "platform/tween/TweenEngine.h"
 #include "social/ModelRanking.h"
 #include "support/EngineFixture.h"
 
@@ -58,6 +59,13 @@ protected:
             R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":[)"
             R"(["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
             R"(["221","221","231","241","231"],["231","241","221","231","241"]]})";
+        demarrer();
+    }
+
+    // The server on a fresh data folder and the client's exchange, logged out.
+    void demarrer() {
+        std::filesystem::remove_all(base / "data");
+        std::filesystem::create_directories(base / "data");
         ServerOptions options;
         options.quiet = true;
         options.hangLimitMs = 8000;
@@ -90,6 +98,26 @@ protected:
         ControllerM3::ResetForTesting();
         ShellEchange::ResetGameFromError =
             platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
+    }
+
+    // Everything demarrer set up, undone (the test's own and the client's state).
+    void arreter() {
+        level.reset();
+        ControllerM3::ResetForTesting();
+        ActionsServeurM3::ResetToDefaults();
+        ControllerExternalData::ResetForTesting();
+        PingUtility::ResetForTesting();
+        ControllerExternalData::SetHttpClient(nullptr);
+        WWWLoader::SetHttpClient(nullptr);
+        ShellEchange::Reinitialiser();
+        PHP_Base::static_session.reset();
+        ModelPartieMatch3::ResetToDefaults();
+        ModelChampisM3::ResetToDefaults();
+        ModelRanking::Reset();
+        ModelJoueur::Init();
+        ModelPrincipal::Init();
+        http.reset();
+        server->stop();
     }
 
     ~WinLossRoadTest() override {
@@ -443,6 +471,66 @@ TEST_F(WinLossRoadTest, AWonCupGoesThroughTheCupsStep) {
     EXPECT_EQ(ModelRanking::coupes, 1);
     EXPECT_EQ(ModelPartieMatch3::niveau, 2);
     EXPECT_TRUE(resets.empty());
+}
+
+// One level won from the start, as the server recorded it: each level
+// request's action, case and save record. Request ids, sessions, the player's
+// number and the score's masks are drawn afresh by design (they must not be
+// guessable), so they and what is built from them are left out.
+std::string recordOf(const std::vector<RequestRecord>& requests) {
+    std::string out;
+    for (const auto& r : requests) {
+        if (r.action.rfind("MATCH3", 0) != 0 && r.action.rfind("SERVICE_M3", 0) != 0) continue;
+        out += r.action;
+        if (!r.payload.is_object()) continue;
+        for (const char* k : {"cas", "init"})
+            if (r.payload.contains(k)) out += " " + r.payload[k].dump();
+        if (auto j = platform::parseJson(r.payload.value("partie_client", std::string()))) {
+            for (const char* k : {"etat", "move", "final_move", "plan", "cdsi_o"})
+                if (j->contains(k)) out += " " + (*j)[k].dump();
+            // The score's middle part is the client's score.
+            const std::string sc = j->value("score", std::string());
+            const auto a = sc.find('_'), b = sc.rfind('_');
+            if (a != std::string::npos && b > a) out += " score " + sc.substr(a + 1, b - a - 1);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+TEST_F(WinLossRoadTest, TwoSeededRunsGiveTheSameRequests) {
+    std::string runs[2];
+    for (auto& run : runs) {
+        startUp();
+        enterLevel();
+        level->Swap(0, 2, 1, 2);
+        ASSERT_TRUE(pumpUntil([] { return ControllerM3::DontDisablePlease; }, 30));
+        for (int i = 0; i < 3 * 60; ++i) frame();
+        run = recordOf(server->requests());
+        arreter();
+        demarrer();
+    }
+    EXPECT_NE(runs[0].find("\"sauve\" \"gagne\" 0 -1"), std::string::npos) << runs[0];
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
+// Nothing the win made outlives it: timers, tweens and objects counted with
+// the board in play and again once the next level's board is asked for.
+TEST_F(WinLossRoadTest, AWinLeavesNothingBehind) {
+    startUp();
+    enterLevel();
+    const std::size_t objets = engine().objectCount();
+    const std::size_t effets = level->views->effects.size();
+    const std::size_t tweens = platform::tween::TweenEngine::of(engine()).activeCount();
+    const std::size_t minuteries = SetTimeout::PendingCount();
+    level->Swap(0, 2, 1, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::DontDisablePlease; }, 30));
+    for (int i = 0; i < 8 * 60; ++i) frame();  // past every delay of the win (the longest is 5 s)
+    // The headless views record each explosion as a bare object the screen's
+    // effect would have ended; nothing else is left.
+    EXPECT_EQ(engine().objectCount(), objets + (level->views->effects.size() - effets));
+    EXPECT_EQ(platform::tween::TweenEngine::of(engine()).activeCount(), tweens);
+    EXPECT_LE(SetTimeout::PendingCount(), minuteries);
 }
 
 }  // namespace

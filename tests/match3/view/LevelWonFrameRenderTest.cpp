@@ -19,6 +19,8 @@
 #include "match3/view/Match3Scene.h"
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
+#include "platform/tween/TweenEngine.h"
+#include "foundation/SetTimeout.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
 
@@ -68,6 +70,9 @@ TEST_F(LevelWonFrameRender, TheTextLandsInItsFrameAndTheLightsChaseRoundTheBoard
     BoardState::CanUpdate = false;
     run(20);
     const PixelImage avant = drawFrame();
+    const std::size_t objets = engine().objectCount();
+    const std::size_t tweens = platform::tween::TweenEngine::of(engine()).activeCount();
+    const std::size_t minuteries = SetTimeout::PendingCount();
     ControllerM3::_isWin = true;
     ControllerM3::PopCestgg();
     ASSERT_TRUE(ControllerM3::CestGGGo && ControllerM3::LoupiteGo);
@@ -112,6 +117,10 @@ TEST_F(LevelWonFrameRender, TheTextLandsInItsFrameAndTheLightsChaseRoundTheBoard
     EXPECT_FALSE(ControllerM3::CestGGGoText);
     EXPECT_EQ(engine().find("Canvas/Match3_portrait/fx/stFXCestgg"), nullptr);
     EXPECT_EQ(engine().find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre2/stMaLoupiote"), nullptr);
+    // Every object, tween and timer of the frame, its lights and its stars has gone with it.
+    EXPECT_EQ(engine().objectCount(), objets);
+    EXPECT_EQ(platform::tween::TweenEngine::of(engine()).activeCount(), tweens);
+    EXPECT_LE(SetTimeout::PendingCount(), minuteries);  // a one-shot of the board may have run meanwhile
 }
 
 }  // namespace
