@@ -55,11 +55,15 @@ protected:
         std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, base / "fixtures", std::filesystem::copy_options::recursive);
         // The first level one swap from won: every cell pink but (0, 2), which
         // the swap of (0, 2) with (1, 2) puts into a pink line.
-        std::ofstream(base / "fixtures" / "levels" / "level_1.json") << R"({"niveau":1,"round_max":1,"ligne":5,)"
+        ecrireNiveau(1);
+        demarrer();
+    }
+
+    void ecrireNiveau(int rounds) {
+        std::ofstream(base / "fixtures" / "levels" / "level_1.json") << R"({"niveau":1,"round_max":)" << rounds << R"(,"ligne":5,)"
             R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":[)"
             R"(["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
             R"(["221","221","231","241","231"],["231","241","221","231","241"]]})";
-        demarrer();
     }
 
     // The server on a fresh data folder and the client's exchange, logged out.
@@ -531,6 +535,30 @@ TEST_F(WinLossRoadTest, AWinLeavesNothingBehind) {
     EXPECT_EQ(engine().objectCount(), objets + (level->views->effects.size() - effets));
     EXPECT_EQ(platform::tween::TweenEngine::of(engine()).activeCount(), tweens);
     EXPECT_LE(SetTimeout::PendingCount(), minuteries);
+}
+
+// A level of two rounds: the first round won asks for the level's next
+// board, which is played again from the start of input.
+TEST_F(WinLossRoadTest, AWonRoundAsksForTheNextBoardOfTheLevel) {
+    arreter();
+    ecrireNiveau(2);
+    demarrer();
+    startUp();
+    enterLevel();
+    const auto n = levelLog().size();
+    level->Swap(0, 2, 1, 2);
+    ASSERT_TRUE(pumpUntil([] { return ControllerM3::DontDisablePlease; }, 30)) << joined(since(n));
+    ASSERT_TRUE(pumpUntil([&] { return since(n).size() >= 2 && !ControllerM3::_isWin; }, 10)) << joined(since(n));
+    for (int i = 0; i < 3 * 60; ++i) frame();
+    EXPECT_EQ(since(n), (std::vector<std::string>{"MATCH3 sauve gagne", "MATCH3 creer"})) << joined(since(n));
+    EXPECT_FALSE(ControllerM3::HaveToLoadNewLevel);
+    EXPECT_EQ(ModelPartieMatch3::niveau, 1);
+    EXPECT_EQ(ModelPartieMatch3::round, 2);
+    EXPECT_EQ(levelReached(), 1);
+    EXPECT_FALSE(ControllerM3::CantFallAnymore);
+    EXPECT_EQ(ModelPartieMatch3::Move(), 10);
+    ASSERT_TRUE(BoardState::Cases());
+    EXPECT_TRUE(resets.empty());
 }
 
 }  // namespace

@@ -426,7 +426,8 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     Json names = Json::array();
     for (const auto& [n, l] : fixtures_.levels()) names.push_back(std::to_string(n));
     m["cadenas"] = names;
-    m["niv_affiche"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
+    const int round = std::min(match3_.roundOf(player.idj), std::max(1, level.roundMax));
+    m["niv_affiche"] = {{"niveau", level.number}, {"round", round}, {"round_max", level.roundMax}};
 
     Json partie;
     partie["etat"] = "en_cours";
@@ -449,7 +450,7 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
         partie["coup"] = saved["move"];
         partie["score"] = scoreOf(textIn(saved, "score"));
     }
-    partie["info_niv"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
+    partie["info_niv"] = {{"niveau", level.number}, {"round", round}, {"round_max", level.roundMax}};
     partie["autorise_vie"] = player.lives > 0;
     m["partie"] = std::move(partie);
     return m;
@@ -471,6 +472,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     bool won = false;
     bool bought = false;          // the purchase of this case was accepted
     bool objectiveWon = false;
+    int playedRound = 0;          // the round a win save ended
     if (cas == "creer") {
         player->levelInProgress = nullptr;
         player->levelInProgressNumber = 0;
@@ -500,7 +502,10 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             won = true;
             player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
             player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
-            player->levelReached = std::max(player->levelReached, playing + 1);
+            // A level of several rounds goes on to its next round; its last round opens the next level.
+            playedRound = match3_.roundOf(player->idj);
+            if (match3_.roundWon(player->idj, fixtures_.level(playing).roundMax))
+                player->levelReached = std::max(player->levelReached, playing + 1);
         } else if (savedEtat == "perdu" && cas == "sauve") {
             // The loss save takes the life; accepting the loss ("perdu") then
             // takes none, and a move purchase gives it back.
@@ -546,6 +551,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         m["partie"].erase("plan");
     }
     if (won || objectiveWon) m["objectif"]["gagne"] = true;
+    if (won) m["partie"]["info_niv"] = {{"niveau", playing}, {"round", playedRound}, {"round_max", fixtures_.level(playing).roundMax}};
     if (objectiveWon && m["champi"].is_object()) m["champi"]["quantite"] = 0;
     if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_champi") m["autorisation_achat"] = bought;
     match3_.harvestInto(player->idj, clock_(), std::max(60, intIn(tmpl, {"param", "champi", "attente"}, 3600)), m);

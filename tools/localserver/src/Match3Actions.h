@@ -35,6 +35,23 @@ public:
     void harvestInto(long long idj, long long now, long long wait, platform::Json& serviceM3);
     void reactivateHarvest(long long idj) { harvestOff_.erase(idj); }
 
+    // The round of its level the player is on (1 until a round is won).
+    int roundOf(long long idj) const {
+        const auto it = rounds_.find(idj);
+        return it == rounds_.end() ? 1 : it->second;
+    }
+    // A round won: the next round of the level, or true when it was the
+    // level's last (the round starts again at 1 for the next level).
+    bool roundWon(long long idj, int roundMax) {
+        const int r = roundOf(idj);
+        if (r < roundMax) {
+            rounds_[idj] = r + 1;
+            return false;
+        }
+        rounds_.erase(idj);
+        return true;
+    }
+
     // A won level's cups: the armed cup and ranking pop-up, the player's total.
     void winCupsInto(long long idj, platform::Json& serviceM3);
     void cupsInto(long long idj, platform::Json& serviceM3) const;
@@ -47,6 +64,7 @@ private:
     std::set<long long> lossPending_;
     std::set<long long> harvestOff_;
     std::map<long long, int> cups_;
+    std::map<long long, int> rounds_;
 };
 
 }  // namespace localserver
