@@ -26,6 +26,9 @@
 #include "match3/view/Match3View.h"
 #include "match3/view/FXCestGG.h"
 #include "match3/view/FXLoupiotesWin.h"
+#include "match3/view/FXViePerdue.h"
+#include "match3/view/TexteViesRestantes.h"
+#include "match3/view/AppearThenDisapear.h"
 #include "match3/view/GoToChampi.h"
 #include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/Match3ViewElements.h"
@@ -407,6 +410,23 @@ void registerTemplates(platform::Templates& t) {
     });
     t.registerTemplate("fxEtoilesCestGG", [](GameObject& r) {
         effectTemplate(r, "fx/star", rgb(255, 240, 160));
+    });
+    // A life lost: the heart, then the lives-left message that validates the loss.
+    t.registerTemplate("stCoeurPerdu", [](GameObject& r) {
+        place(&r, {220, 220}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        image(&r, platform::ArtCatalog::iconSprite(23))->setRaycastTarget(false);
+        r.addComponent<FXViePerdue>();
+    });
+    t.registerTemplate("stMessageViesRestantes", [](GameObject& r) {
+        place(&r, {520, 120}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        auto* l = label(&r, {520, 120}, {0, 0}, 54);
+        l->setMaterial("BubCyrilic_OutlineShadow");
+        l->setFontSizeRange(28, 54);
+        l->setRaycastTarget(false);
+        r.addComponent<TexteViesRestantes>();
+        r.addComponent<AppearThenDisapear>();
     });
     // The harvested mushroom's flight to the HUD's counter.
     t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
