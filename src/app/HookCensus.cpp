@@ -23,7 +23,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
-        {"Poop_A_champi_Distri.PoopMyChampiHook", "the mushroom distributor's animation"},
         // The social network and the rankings.
         {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},

@@ -192,9 +192,8 @@ void ActionsServeurM3::GainObjectifM3(platform::Delegate<bool> after) {
 void ActionsServeurM3::GainObjectifComplete() {
     platform::Delegate<bool> apres = onGainObjectifComplete;
     onGainObjectifComplete = {};
-    saveWinComplete = {};
-    onSauvePerduComplete = {};
-    for (auto& a : onAchatComplete) a = {};
+    // Only its own continuation: a win or loss save or a purchase answered
+    // after it still finds the step that waits for it.
     apres(ModelPartieMatch3::objectif_gagne);
 }
 

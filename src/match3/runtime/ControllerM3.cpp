@@ -107,6 +107,7 @@ void ControllerM3::reinitStatic() {
     InPause = false;
     PauseOutOfMove = false;
     perteEnCours_ = false;
+    entreDeuxPlateaux_ = false;
     AnimLancementEnCours = true;
     DoingAchat = false;
     CanPlayButon = true;
@@ -244,6 +245,7 @@ void ControllerM3::_doPlay() { _doPlay(false); }
 void ControllerM3::_doPlay(bool autostart) {
     PauseOutOfMove = false;
     perteEnCours_ = false;
+    entreDeuxPlateaux_ = false;
     _isWin = false;
     DontDisablePlease = false;
     ScaleAuStartNoRect* plateaux = Plateaux.get();

@@ -349,5 +349,11 @@ private:
     static void creeFxRachat();
     static void launchApresPerte();
     static inline bool perteEnCours_ = false;
+    // The board has ended (won or lost) and the next one is not in play yet:
+    // its spent moves must not start the out-of-moves flow.
+    static inline bool entreDeuxPlateaux_ = false;
+public:
+    static bool EntreDeuxPlateaux() { return entreDeuxPlateaux_; }
+private:
     static inline platform::Callback apresFeed_{};
 };

@@ -34,7 +34,10 @@ void remplacer(std::string& s, const std::string& quoi, const std::string& par) 
 }  // namespace
 
 void ControllerM3::_OutOfMove() {
-    if (PauseOutOfMove || _isWin || ModelPartieMatch3::Move() > 0) return;
+    // A won board's moves turn into mushrooms and the next board clears _isWin
+    // before it is in play: neither is a board out of moves.
+    if (PauseOutOfMove || _isWin || entreDeuxPlateaux_ || ModelPartieMatch3::Move() > 0) return;
+    if (JellyGestion::JellyFull()) return;
     PauseOutOfMove = true;
     EtatRecolteAvantOut = ModelChampisM3::actif;
     if (_mustShowLooseInit)
@@ -124,8 +127,10 @@ void ControllerM3::AppelPopUpCollecteInactive() {
 }
 
 void ControllerM3::Onaperdu() {
-    // The offer declined twice (a reopened one, a dropped one) loses one life.
-    if (perteEnCours_) return;
+    // The offer declined twice (a reopened one, a dropped one) loses one life;
+    // a decline while moves are being bought, or after they were, loses none
+    // (a refused purchase brings the offer back).
+    if (perteEnCours_ || DoingAchat || !PauseOutOfMove) return;
     perteEnCours_ = true;
     ModelPartieMatch3::Apply_infos_new();
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::InstancierPerteVie>(), 0.5f);

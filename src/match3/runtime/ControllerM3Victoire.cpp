@@ -242,6 +242,7 @@ void ControllerM3::ValideWinApresFeed() {
 }
 
 void ControllerM3::ReinitElementsBetweenLevels() {
+    entreDeuxPlateaux_ = true;
     _DestructionBonus();
     if (auto* v = FondVitreScript.get()) v->_Hide();
     AnimLancementEnCours = true;

@@ -13,6 +13,7 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/runtime/Shuffle.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -52,6 +53,7 @@ void CreationTableau::InstallLevelHooks() {
         platform::Delegate<int, int, int, int, int, float, float>::bindStatic<&ClickOnACase::EffetCombinaison>();
     ControllerM3::EffetMegaboumSoloHook = platform::Delegate<int, int>::bindStatic<&CreationTableau::EffetMegaboumSolo>();
     ControllerM3::PropositionGestionHook = platform::Callback::bindStatic<&Shuffle::PropositionGestion>();
+    Poop_A_champi_Distri::PoopMyChampiHook = platform::Delegate<int, int>::bindStatic<&Poop_A_champi_Distri::PoopSurCase>();
 }
 
 void CreationTableau::EffetMegaboum(int i, int j, int i2, int j2, bool ExploChampi, int IsHyperDouble) {

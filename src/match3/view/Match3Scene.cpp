@@ -24,7 +24,13 @@
 #include "match3/view/Match3PortraitLayoutGroup.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
+#include "match3/view/FXCestGG.h"
+#include "match3/view/FXLoupiotesWin.h"
+#include "match3/view/FXViePerdue.h"
+#include "match3/view/TexteViesRestantes.h"
+#include "match3/view/AppearThenDisapear.h"
 #include "match3/view/GoToChampi.h"
+#include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ChampiFX.h"
@@ -376,6 +382,71 @@ void registerTemplates(platform::Templates& t) {
             l->setText("+" + std::to_string(k + 1));
             r.addComponent<PetitsScores>();
         });
+    // The mushroom the distributor drops onto a piece at the end of a round.
+    t.registerTemplate("stChampiDistrib", [](GameObject& r) {
+        boardCopy(r, platform::ArtCatalog::boardPieceSprite(0), {0, 0});
+        RectTransform::of(r).setAnchorMin({0, 1});
+        RectTransform::of(r).setAnchorMax({0, 1});
+        RectTransform::of(r).setPivot({0, 1});  // it lands on the piece's corner
+    });
+    // One chase light, dark until lit; its halo shows while it is.
+    t.registerTemplate("Loupiote", [](GameObject& r) {
+        place(&r, {22, 22}, {0, 0});
+        image(&r, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
+        auto* halo = image(rect(&r, "Light", {56, 56}, {0, 0}), "fx/glow", rgb(255, 236, 150));
+        halo->setRaycastTarget(false);
+        halo->setAlpha(0);
+        auto* l = r.addComponent<LoupiouteAllumage>();
+        l->Light = halo;
+        l->LoupioteEteinte = platform::ArtSprites::get("ui/disc");
+        l->LoupioteAllumee = platform::ArtSprites::get("fx/star");
+    });
+    // The won level's lights round the board frame.
+    t.registerTemplate("stMaLoupiote", [](GameObject& r) {
+        place(&r, {0, 0}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        r.addComponent<FXLoupiotesWin>();
+    });
+    // The level-won text with its glows, and the stars of its landing.
+    t.registerTemplate("stFXCestgg", [](GameObject& r) {
+        place(&r, {0, 0}, {0, 0});
+        GameObject* glow = rect(&r, "Glow", {520, 200}, {0, 0});
+        image(glow, "fx/glow", rgb(255, 220, 120, 0.85f))->setRaycastTarget(false);
+        GameObject* parts = rect(&r, "GlowParticule", {10, 10}, {0, 0});
+        auto* p = particles(parts, "fx/spark", rgb(255, 230, 140));
+        p->main.playOnAwake = true;
+        GameObject* texte = rect(&r, "Texte", {400, 140}, {0, 0});
+        auto* l = texte->addComponent<platform::ui::RichTextLabel>();
+        l->setFontSize(70);
+        l->setColor(Color::white());
+        l->setAlignment(platform::TextAlign::Center);
+        l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
+        l->setMaterial("BubCyrilic_OutlineShadow");
+        auto* fx = texte->addComponent<FXCestGG>();
+        fx->Daddy = &r;
+        fx->MyBroGlow = glow;
+        fx->GlowParticule = parts;
+    });
+    t.registerTemplate("fxEtoilesCestGG", [](GameObject& r) {
+        effectTemplate(r, "fx/star", rgb(255, 240, 160));
+    });
+    // A life lost: the heart, then the lives-left message that validates the loss.
+    t.registerTemplate("stCoeurPerdu", [](GameObject& r) {
+        place(&r, {220, 220}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        image(&r, platform::ArtCatalog::iconSprite(23))->setRaycastTarget(false);
+        r.addComponent<FXViePerdue>();
+    });
+    t.registerTemplate("stMessageViesRestantes", [](GameObject& r) {
+        place(&r, {520, 120}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        auto* l = label(&r, {520, 120}, {0, 0}, 54);
+        l->setMaterial("BubCyrilic_OutlineShadow");
+        l->setFontSizeRange(28, 54);
+        l->setRaycastTarget(false);
+        r.addComponent<TexteViesRestantes>();
+        r.addComponent<AppearThenDisapear>();
+    });
     // The harvested mushroom's flight to the HUD's counter.
     t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
         effectTemplate(r, "fx/glow", rgb(230, 60, 60));
@@ -473,8 +544,11 @@ Board buildBoard() {
 
     GameObject* cadre2 = layer(placement, "Cadre2", {0, 0});
     GameObject* target = rect(cadre2, "CestGGTarget", {95, 95}, {0, 0});
-    GameObject* cestgg = rect(target, "Cadrecestgg", {300, 120}, {0, 0});
+    RectTransform::of(*target).setPivot({0, 0.5f});  // placed by its left edge, half a frame from the middle
+    // The level-won frame hangs inside the board's top, clear of its clipping edge.
+    GameObject* cestgg = rect(target, "Cadrecestgg", {440, 170}, {0, -150});
     cestgg->addComponent<platform::ui::CanvasGroup>()->setAlpha(0);
+    image(cestgg, "m3/frame");  // the level-won frame, shown by its text
 
     // The selection cursor moves in piece-stock space; it waits parked off the board.
     GameObject* selection = rect(stock, "Selection", {kTaille, kTaille}, IconeSelection::Parking);

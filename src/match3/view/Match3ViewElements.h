@@ -115,6 +115,10 @@ public:
     static void EnableLevelTextsWithoutMenu();
     static void DisableLevelTextsWithoutMenu();
     static void PlayFXCoupes();
+    // The level-won frame pops in as the level-won text flies to it.
+    static void AppearCestGGArea();
+    // The distributor's pulse as it drops a mushroom.
+    static void ShakeMonChampiDistributeur();
     // The glass panel's burst when the moves message lands.
     static void JoueLesParticulesCoupsRestants();
     static void JoueLesParticulesCasesRestantes();

@@ -12,6 +12,8 @@
 #include "match3/view/Match3View.h"
 #include "net/ModelTexte.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 void vaA(platform::Ref<platform::ui::RichTextLabel>& l, float delaiS) {
@@ -107,6 +109,19 @@ void Match3ViewElements::DisableLevelTextsWithoutMenu() {
         platform::tween::scale(*r, 0, 0.25f).setEase(platform::tween::Ease::InBack);
 }
 void Match3ViewElements::PlayFXCoupes() {}
+void Match3ViewElements::AppearCestGGArea() {
+    platform::ui::RectTransform* r = CestGGCadre.get();
+    if (!r) return;
+    r->setLocalScale({0, 0, 1});
+    if (auto* g = r->gameObject().getComponent<platform::ui::CanvasGroup>()) platform::tween::fade(*g, 1, 0.15f);
+    platform::tween::scale(*r, 0.55f, 0.65f).setEase(platform::tween::Ease::OutBack, 1.25f);
+}
+void Match3ViewElements::ShakeMonChampiDistributeur() {
+    platform::ui::RectTransform* r = RectChampiDistributeur.get();
+    if (!r) return;
+    platform::tween::scale(*r, 1.05f, 0.06f);
+    platform::tween::scale(*r, 1.0f, 0.05f).setDelay(0.07f);
+}
 void Match3ViewElements::JoueLesParticulesCoupsRestants() {
     if (auto* p = LueurCoupsRestants.get()) p->Play();
 }

@@ -234,5 +234,22 @@ TEST_F(ControllerM3Test, TheLevelTransitionPlaysOnlyAfterAChangeOfLevel) {
     EXPECT_TRUE(log().contains("no music for level"));
 }
 
+// A won board spends its moves as mushrooms; between its end and the next
+// board (whose start clears the win) the idle check sees no moves left.
+TEST_F(ControllerM3Test, ABoardThatEndedNeverStartsTheOutOfMovesFlow) {
+    Start(0, 7);
+    ASSERT_GE(UntilPlayOpens(), 0);
+    ControllerM3::ReinitElementsBetweenLevels();
+    ControllerM3::_isWin = false;  // as the next level's first step leaves it
+    ModelPartieMatch3::SetMove(0);
+    ControllerM3::OutOfMove();
+    level->RunFor(3);
+    EXPECT_FALSE(ControllerM3::PauseOutOfMove);
+    // The next board in play is judged again.
+    ControllerM3::_doPlay();
+    ControllerM3::OutOfMove();
+    EXPECT_TRUE(ControllerM3::PauseOutOfMove);
+}
+
 }  // namespace
 }  // namespace m3level

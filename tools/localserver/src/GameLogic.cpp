@@ -129,6 +129,13 @@ std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
     return player;
 }
 
+bool GameLogic::setMatch3Mode(const std::string& mode) {
+    if (!Match3Actions::isMode(mode)) return false;
+    std::lock_guard lock(mutex_);
+    match3_.arm(mode);
+    return true;
+}
+
 void GameLogic::refillLives(PlayerState& player, long long now) const {
     const long long wait = std::max(60, intIn(fixtures_.match3()["service_m3"], {"param", "vie", "attente"}, 1800));
     if (player.lives >= player.livesMax) {
@@ -419,7 +426,8 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     Json names = Json::array();
     for (const auto& [n, l] : fixtures_.levels()) names.push_back(std::to_string(n));
     m["cadenas"] = names;
-    m["niv_affiche"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
+    const int round = std::min(match3_.roundOf(player.idj), std::max(1, level.roundMax));
+    m["niv_affiche"] = {{"niveau", level.number}, {"round", round}, {"round_max", level.roundMax}};
 
     Json partie;
     partie["etat"] = "en_cours";
@@ -442,7 +450,7 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
         partie["coup"] = saved["move"];
         partie["score"] = scoreOf(textIn(saved, "score"));
     }
-    partie["info_niv"] = {{"niveau", level.number}, {"round", 1}, {"round_max", level.roundMax}};
+    partie["info_niv"] = {{"niveau", level.number}, {"round", round}, {"round_max", level.roundMax}};
     partie["autorise_vie"] = player.lives > 0;
     m["partie"] = std::move(partie);
     return m;
@@ -464,9 +472,11 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     bool won = false;
     bool bought = false;          // the purchase of this case was accepted
     bool objectiveWon = false;
+    int playedRound = 0;          // the round a win save ended
     if (cas == "creer") {
         player->levelInProgress = nullptr;
         player->levelInProgressNumber = 0;
+        match3_.takeLoss(player->idj);  // a new board: a loss left pending is over
         if (player->lives < 1) etat = "perdu";
     } else if (cas == "sauve" || cas == "perdu") {
         std::string savedEtat = cas == "perdu" ? "perdu" : "";
@@ -492,9 +502,17 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             won = true;
             player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
             player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
-            player->levelReached = std::max(player->levelReached, playing + 1);
-        } else if (savedEtat == "perdu") {
+            // A level of several rounds goes on to its next round; its last round opens the next level.
+            playedRound = match3_.roundOf(player->idj);
+            if (match3_.roundWon(player->idj, fixtures_.level(playing).roundMax))
+                player->levelReached = std::max(player->levelReached, playing + 1);
+        } else if (savedEtat == "perdu" && cas == "sauve") {
+            // The loss save takes the life; accepting the loss ("perdu") then
+            // takes none, and a move purchase gives it back.
             loseLife(*player, clock_());
+            match3_.lossSaved(player->idj);
+        } else if (savedEtat == "perdu") {
+            match3_.takeLoss(player->idj);
         }
         if (savedEtat == "gagne" || savedEtat == "perdu") {
             etat = savedEtat;
@@ -511,18 +529,16 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         }
     } else if (cas == "achat_complement") {
         // The objective's complement for its gems (none when the level names no price).
-        const int cost = std::max(0, intIn(tmpl, {"objectif", "achat_complement"}, 0));
-        if (player->gems >= cost) {
-            player->gems -= cost;
-            bought = true;
-        }
+        bought = match3_.charge(*player, std::max(0, intIn(tmpl, {"objectif", "achat_complement"}, 0)));
     } else if (cas == "achat_coups") {
         // Moves only for their gems: a refusal leaves the gems and the moves as they were.
         const int cost = std::max(0, intIn(tmpl, {"achat_coup", "prix"}, 0));
-        if (player->gems >= cost) {
-            player->gems -= cost;
-            bought = true;
-        }
+        bought = match3_.charge(*player, cost);
+        if (bought && match3_.takeLoss(player->idj)) player->lives = std::min(player->livesMax, player->lives + 1);
+    } else if (cas == "achat_champi") {
+        // The harvest again for its price.
+        bought = match3_.charge(*player, std::max(0, intIn(tmpl, {"champi", "cout"}, 0)));
+        if (bought) match3_.reactivateHarvest(player->idj);
     } else if (cas == "gain_objectif") {
         // The harvest objective is won: its piggy-bank share is credited once
         // (a resend of the same request gets the cached reply).
@@ -538,8 +554,15 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         m["partie"].erase("plan");
     }
     if (won || objectiveWon) m["objectif"]["gagne"] = true;
+    if (won) m["partie"]["info_niv"] = {{"niveau", playing}, {"round", playedRound}, {"round_max", fixtures_.level(playing).roundMax}};
     if (objectiveWon && m["champi"].is_object()) m["champi"]["quantite"] = 0;
-    if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_complement") m["autorisation_achat"] = bought;
+    if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_complement" || cas == "achat_champi")
+        m["autorisation_achat"] = bought;
+    match3_.harvestInto(player->idj, clock_(), std::max(60, intIn(tmpl, {"param", "champi", "attente"}, 3600)), m);
+    if (won)
+        match3_.winCupsInto(player->idj, m);
+    else
+        match3_.cupsInto(player->idj, m);
     // The moves count the client takes for this case: the bought moves, or none on a refusal.
     if (cas == "achat_coups") {
         if (bought)

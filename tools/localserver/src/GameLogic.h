@@ -12,6 +12,7 @@
 #include "DailyBonusActions.h"
 #include "Fixtures.h"
 #include "MailActions.h"
+#include "Match3Actions.h"
 #include "SocialHubActions.h"
 #include "PlayerStore.h"
 #include "platform/Json.h"
@@ -79,6 +80,8 @@ public:
     // The outcomes of the next links: "1", "2-3" (step 1 then the
     // confirmation), "2-1", "4", "7"; "" (the default): 3, then 4 once linked.
     void setConnectMode(std::string mode);
+    // The level's switches (Match3Actions::isMode); false for an unknown one.
+    bool setMatch3Mode(const std::string& mode);
     // The Facebook id a player linked, "" when none.
     std::string fbLinkOf(long long idj) const;
 
@@ -138,6 +141,7 @@ private:
     std::map<long long, std::string> fbLinks_;         // idj -> Facebook id, this run only
     MailActions mail_{fixtures_};
     SocialHubActions social_;
+    Match3Actions match3_;
     std::mt19937_64 rng_;
     Clock clock_;
     Log log_;

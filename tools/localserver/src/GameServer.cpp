@@ -741,6 +741,12 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "connect_fb") {
         logic_->setConnectMode(valueOf(form, "mode"));
+    } else if (req.method == "POST" && what == "match3_mode") {
+        if (!logic_->setMatch3Mode(valueOf(form, "mode"))) {
+            res.status = 400;
+            return;
+        }
+        res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "cave_mode") {
         const std::string mode = valueOf(form, "mode");
         if (!CaveActions::isMode(mode)) {

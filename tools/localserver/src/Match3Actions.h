@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+
+#include "PlayerStore.h"
+#include "platform/Json.h"
+
+namespace localserver {
+
+// The parts of the MATCH3 action a level's end and its purchases need: the
+// loss counted once, purchases charged only with the gems, the harvest's
+// reactivation, and the switches tests arm through /__control/match3_mode.
+// Held by GameLogic and used under its lock; kept for this run.
+class Match3Actions {
+public:
+    // "achat_refuse": the next purchase is refused (autorisation_achat false,
+    // nothing charged); "coupe": the next win gains a cup; "popup_classement":
+    // the next win's reply asks for the ranking pop-up; "recolte_inactive":
+    // the player's harvest stops until it is bought again. "" disarms them.
+    static bool isMode(const std::string& mode);
+    void arm(const std::string& mode);
+
+    // A purchase of cost gems: charged and true only when the player has them
+    // and no refusal is armed.
+    bool charge(PlayerState& player, int cost);
+
+    // The loss save took the life; the loss stays pending until it is
+    // accepted ("perdu") or undone by a move purchase.
+    void lossSaved(long long idj) { lossPending_.insert(idj); }
+    // Whether a pending loss was there; it is dropped either way.
+    bool takeLoss(long long idj) { return lossPending_.erase(idj) > 0; }
+
+    // Writes the player's harvest state into the reply's "champi".
+    void harvestInto(long long idj, long long now, long long wait, platform::Json& serviceM3);
+    void reactivateHarvest(long long idj) { harvestOff_.erase(idj); }
+
+    // The round of its level the player is on (1 until a round is won).
+    int roundOf(long long idj) const {
+        const auto it = rounds_.find(idj);
+        return it == rounds_.end() ? 1 : it->second;
+    }
+    // A round won: the next round of the level, or true when it was the
+    // level's last (the round starts again at 1 for the next level).
+    bool roundWon(long long idj, int roundMax) {
+        const int r = roundOf(idj);
+        if (r < roundMax) {
+            rounds_[idj] = r + 1;
+            return false;
+        }
+        rounds_.erase(idj);
+        return true;
+    }
+
+    // A won level's cups: the armed cup and ranking pop-up, the player's total.
+    void winCupsInto(long long idj, platform::Json& serviceM3);
+    void cupsInto(long long idj, platform::Json& serviceM3) const;
+
+private:
+    bool refuse_ = false;
+    bool cup_ = false;
+    bool rankingPopUp_ = false;
+    bool armHarvestOff_ = false;
+    std::set<long long> lossPending_;
+    std::set<long long> harvestOff_;
+    std::map<long long, int> cups_;
+    std::map<long long, int> rounds_;
+};
+
+}  // namespace localserver
