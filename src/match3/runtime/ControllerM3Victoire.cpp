@@ -13,6 +13,9 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/EffetsApparition.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/JaugeJellies.h"
+#include "match3/view/TexteScalable.h"
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
@@ -245,6 +248,10 @@ void ControllerM3::ReinitElementsBetweenLevels() {
     entreDeuxPlateaux_ = true;
     _DestructionBonus();
     if (auto* v = FondVitreScript.get()) v->_Hide();
+    // The glass, the jelly gauge and the centre messages wait for the next board.
+    FondVitre::NoLevels = true;
+    JaugeJellies::CantUpdateJauge = true;
+    TexteScalable::ReinitMesTextes = true;
     AnimLancementEnCours = true;
     GotoMenuAuthorized = true;
     DontDisablePlease = true;
