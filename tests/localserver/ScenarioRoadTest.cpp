@@ -759,6 +759,8 @@ TEST_F(ScenarioRoadTest, ATokenRequestThroughThePickerThenARewardedShare) {
     EXPECT_TRUE(std::any_of(invite, feed, [](const std::string& t) {
         return t.rfind("SHARED_OBJECT", 0) == 0 && t.find("invitable_page\\\":-1") != std::string::npos;
     })) << "the flow's end flushes the page";
+}
+
 // The social hub (run 3): entered from the home screen's social button once
 // linked, polled about every 10 s, a scripted draw [1,3,1] paying gems then a
 // token, each counter changing only once its own gain has landed; home stops
