@@ -173,6 +173,9 @@ void LocaleParser::TxtLoadComplete(const std::optional<std::string>& texte) {
 void LocaleParser::SetLocale(std::map<int, std::string> textes, std::string url) {
     _textes = std::make_shared<std::map<int, std::string>>(std::move(textes));
     _url = std::move(url);
+    // A table set before the parser's object wakes (tools, offscreen screens)
+    // still gives the formatters their unit words.
+    Texte::SetTextLookup(&texteDuTableau);
     _callLocaleChanged();
 }
 

@@ -413,7 +413,8 @@ GameObject* CaveScenes::BuildOffre(GameObject* parent, int index) {
     offre->TimerNextOffre = tno;
     bandeau->SetActive(false);
     offre->Bandeau = bandeau;
-    GameObject* coche = rect(o, "VpourValider", {56, 56}, {80, 150});
+    // A badge on the tile's corner, clear of the offer's name.
+    GameObject* coche = rect(o, "VpourValider", {48, 48}, {100, 172});
     image(coche, ArtCatalog::iconSprite(BoutonIcones::INFO_MINI), rgb(120, 220, 120));
     coche->SetActive(false);
     offre->VpourValider = coche;

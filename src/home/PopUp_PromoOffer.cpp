@@ -113,7 +113,9 @@ void PopUp_PromoOffer::UpdateView() {
         b->AddClickListener(Callback::bind<&PopUp_PromoOffer::Refuse>(this));
     }
     majCompteur();
-    if (imgLoaded != p->urlImage || !imgLoadedOK) {
+    // A refresh while the same picture is still on its way keeps its download
+    // and its bounded wait; only a new picture starts them again.
+    if (imgLoaded != p->urlImage) {
         imgLoadedOK = false;
         readyToShow = false;
         attenteImage_ = 0;
