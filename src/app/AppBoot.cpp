@@ -41,6 +41,7 @@
 #include "foundation/Texte.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ComportementVies.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
@@ -67,6 +68,7 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupDemandesVies.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/SocialScene.h"
@@ -248,6 +250,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupConnectFB::Register();
     PopupInvitationsFacebook::Register();
     PopupFeedFacebook::Register();
+    PopupDemandesVies::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
@@ -260,6 +263,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());
+    ResetSteps::Register(ResetSteps::Step::ComportementVies_Stop,
+                         platform::Callback::bindStatic<&ComportementVies::Stop>());
     GameController::LaunchOnStart = true;
     platform::GameObject* root = ShellTemplates::BuildLoadingScene(engine);
     root->addComponent<LocaleParser>();

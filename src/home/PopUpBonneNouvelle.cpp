@@ -34,6 +34,12 @@ void PopUpBonneNouvelle::OnClose() {
     PopUpNiveau::OnClose();
 }
 
+void PopUpBonneNouvelle::DisposePopup() {
+    // Closed by force too: the lives flow sees its request let go.
+    param_BonneNouvelle.reset();
+    PopUpNiveau::DisposePopup();
+}
+
 void PopUpBonneNouvelle::Build(GameObject& root) {
     constexpr platform::ui::Vec2 kTaille{560, 420};
     auto* p = root.addComponent<PopUpBonneNouvelle>();

@@ -14,6 +14,7 @@ public:
     void InitialisationAffichage(std::shared_ptr<DataPopUp> request) override;
     void UpdateView() override;
     void OnClose() override;
+    void DisposePopup() override;
 
     static void Build(platform::GameObject& root);
 };

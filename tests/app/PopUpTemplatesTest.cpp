@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "shop/PopUp_PasAssezDeGems.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupDemandesVies.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "support/EngineFixture.h"
@@ -61,11 +62,12 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::Plus_De_Coups, KindOfPopup::PopUpAchatVie,
                                          KindOfPopup::Activer_Objectif_From_Play, KindOfPopup::CollecteInactive,
                                          KindOfPopup::TirelireGagnee, KindOfPopup::Vies_Recues, KindOfPopup::Aide3,
-                                         KindOfPopup::AchatReussit};
+                                         KindOfPopup::AchatReussit,
+                                         // The level's lives requests.
+                                         KindOfPopup::DemandesVies};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
-    {KindOfPopup::DemandesVies, "social"},
     {KindOfPopup::Ranking, "social"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::Social_JetonsRecus, "social"},
@@ -88,6 +90,7 @@ protected:
         PopupConnectFB::Register();
         PopupInvitationsFacebook::Register();
         PopupFeedFacebook::Register();
+        PopupDemandesVies::Register();
         PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);

@@ -9,6 +9,7 @@
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/runtime/ComportementVies.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -76,6 +77,7 @@ void ControllerM3::Init() {
     FindObjects();
     // The screen-start reset dropped the controller's steps.
     InstallLevelHooks();
+    ComportementVies::Start();
 }
 
 void ControllerM3::FindObjects() {
@@ -167,6 +169,7 @@ void ControllerM3::ResetAtScreenStart() {
 
 void ControllerM3::ResetForTesting() {
     ResetAtScreenStart();
+    ComportementVies::ResetForTesting();
     FondVitre::ResetFlags();
     MessageDansVitre::ResetFlags();
     JaugeJellies::ResetFlags();
@@ -211,12 +214,23 @@ void ControllerM3::InitializeControllerM3() {
     CantFallAnymore = false;
     BlockControlsForCagnotteEnCour = false;
     if (hud()) hud()->DisableBoutons();
-    // The lives behaviours of the level (received lives, friends' requests)
-    // are offered once per screen start; they land with the social flows.
-    if (ModelPartieMatch3::viesRecues > 0 && !VieRecuOnce) VieRecuOnce = true;
-    if (!VieDemandeOnce && !ModelPartieMatch3::viesDemande.empty()) VieDemandeOnce = true;
+    // The lives from friends and the friends' requests are offered once per
+    // screen start, each flow starting the level again when it ends.
+    const Callback reprise = Callback::bindStatic<&ControllerM3::InitializeControllerM3>();
+    if (ModelPartieMatch3::viesRecues > 0 && !VieRecuOnce) {
+        VieRecuOnce = true;
+        ComportementVies::ViesRecues(reprise);
+        return;
+    }
+    if (!VieDemandeOnce && !ModelPartieMatch3::viesDemande.empty()) {
+        VieDemandeOnce = true;
+        ComportementVies::ViesDemande(reprise);
+        return;
+    }
     if (ModelPrincipal::sub_view != -1) {
         if (ModelPrincipal::sub_view == SUBVIEW_RANKING) ViewManager::AfficherRanking();
+        if (ModelPrincipal::sub_view == SUBVIEW_DEMANDE_VIE && ViewManager::IsFacebookDisponible())
+            ComportementVies::DemanderDesVies();
         ModelPrincipal::sub_view = -1;
     }
     _mustShowLooseInit = false;

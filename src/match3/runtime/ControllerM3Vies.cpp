@@ -17,6 +17,7 @@
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ComportementVies.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -61,7 +62,7 @@ void ControllerM3::PopUpAchatVie(const std::string& titre, const std::string& te
 
 void ControllerM3::GratuitFB() {
     // Friends are asked for lives through the app requests.
-    FacebookController::InviteAmis(ModelFBRequest::TypeInvite::TYPE_VIE, std::nullopt, true, true, {});
+    ComportementVies::DemanderDesVies();
 }
 
 void ControllerM3::AchatdeVie() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <sstream>
 
 #include "GeneratedMedia.h"
 #include "foundation/SecretFields.h"
@@ -124,6 +125,8 @@ bool GameServer::start(std::string* error) {
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
+    lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
+    if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
     winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });
@@ -308,9 +311,19 @@ void GameServer::installRoutes() {
         {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
         {A::LOGIN, [this, &g](const ActionRequest& r) { return loginVu(r, g.login(r, false)); }},
         {A::LOGIN_V2, [this, &g](const ActionRequest& r) { return loginVu(r, g.login(r, true)); }},
-        {A::MATCH3, [&g](const ActionRequest& r) { return g.match3(r); }},
+        {A::MATCH3,
+         [this, &g](const ActionRequest& r) {
+             ActionReply a = g.match3(r);
+             lives_->addToMatch3(a, r, g.playerOfSession(r.session));
+             return a;
+         }},
         {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
-        {A::RECEPTION_VIE, [&g](const ActionRequest& r) { return g.receptionVie(r); }},
+        {A::RECEPTION_VIE,
+         [this, &g](const ActionRequest& r) {
+             ActionReply a = g.receptionVie(r);
+             lives_->addToReceptionVie(a, g.playerOfSession(r.session));
+             return a;
+         }},
         {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},
         {A::SHARED_OBJECT, [&g](const ActionRequest& r) { return g.sharedObject(r); }},
         {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
@@ -327,7 +340,12 @@ void GameServer::installRoutes() {
         {A::UPDATE_INFOS_PACKS_PAYMENTS, [this](const ActionRequest& r) { return shop_->offresPaiements(r); }},
         {A::GET_MESSAGES, [&g](const ActionRequest& r) { return g.getMessages(r); }},
         {A::SEND_MESSAGES, [&g](const ActionRequest& r) { return g.sendMessages(r); }},
-        {A::FB_VIE, [this, &g](const ActionRequest& r) { return invites_->fbVie(r, g.playerOfSession(r.session)); }},
+        {A::FB_VIE,
+         [this, &g](const ActionRequest& r) {
+             ActionReply a = invites_->fbVie(r, g.playerOfSession(r.session));
+             lives_->answer(a, r, g.playerOfSession(r.session));
+             return a;
+         }},
         // SOCIAL serves two features: friends' requests ("filtre", "invite") and the hub's slot machine.
         {A::SOCIAL,
          [this, &g](const ActionRequest& r) {
@@ -746,6 +764,13 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             res.status = 400;
             return;
         }
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "lives") {
+        // "recues" lives sent by friends and the friends "demandes" (ids joined by ",") for every player.
+        std::vector<std::string> ids;
+        std::stringstream liste(valueOf(form, "demandes"));
+        for (std::string id; std::getline(liste, id, ',');) ids.push_back(id);
+        lives_->set(std::atoi(valueOf(form, "recues").c_str()), std::move(ids));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "cave_mode") {
         const std::string mode = valueOf(form, "mode");

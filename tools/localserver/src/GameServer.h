@@ -21,6 +21,7 @@
 #include "ShopActions.h"
 #include "GraphRoutes.h"
 #include "InviteActions.h"
+#include "LivesActions.h"
 #include "FeedActions.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
@@ -91,6 +92,7 @@ public:
     PlayerStore& players() { return *players_; }
     GraphRoutes& graph() { return graph_; }
     InviteActions& invites() { return *invites_; }
+    LivesActions& lives() { return *lives_; }
 
     static bool isLoopbackHost(const std::string& host);
 
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<ShopActions> shop_;
     std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<InviteActions> invites_;
+    std::unique_ptr<LivesActions> lives_;
     std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<WinnersActions> winners_;
     std::unique_ptr<httplib::Server> http_;

@@ -1,0 +1,154 @@
+// The lives from friends through the real exchange against the local game
+// server: the level display's lives and requests at the level start (the good
+// news, then the requests pop-up, two friends given, FB_VIE "repond" and the
+// share offer it brings), and the 30 s poll that delivers lives mid-level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/DataPopUp_Dialog.h"
+#include "app/GameController.h"
+#include "app/PopUpsManager.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
+#include "app/ShellTemplates.h"
+#include "home/PopUpBonneNouvelle.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/model/ModelViesM3.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ComportementVies.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/HeadlessLevel.h"
+#include "net/ModelJoueur.h"
+#include "net/PHP_Match3_Init.h"
+#include "social/FacebookController.h"
+#include "social/ModelSocial.h"
+#include "social/PopupDemandesVies.h"
+#include "support/RoadFixture.h"
+
+namespace localserver::testing {
+namespace {
+
+class LivesRoadTest : public RoadFixture {
+protected:
+    LivesRoadTest() : RoadFixture("device-lives") {
+        const auto base = scratch("lives-road");
+        std::filesystem::create_directories(base / "data");
+        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, base / "fixtures", std::filesystem::copy_options::recursive);
+        std::ofstream(base / "fixtures" / "lives.json")
+            << R"({"active":true,"vies_recues":2,"demandes":["100001","100002","100003"]})";
+        ServerOptions options;
+        options.quiet = true;
+        options.fixtures = base / "fixtures";
+        options.dataDir = base / "data";
+        startServer(options);
+        connectClient({});
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        ShellTemplates::Register(engine());
+        PopupDemandesVies::Register();
+        ShellTemplates::BuildLoadingScene(engine());
+        GameController::InitCanceled = false;
+        ModelPartieMatch3::ResetToDefaults();
+        ActionsServeurM3::ResetToDefaults();
+        ControllerM3::ResetForTesting();
+    }
+    ~LivesRoadTest() override {
+        level.reset();
+        PopUpsManager::ResetForTesting();
+        ControllerM3::ResetForTesting();
+        ActionsServeurM3::ResetToDefaults();
+        ModelPartieMatch3::ResetToDefaults();
+        ModelViesM3::ResetToDefaults();
+        ModelSocial::feed_social = -1;
+        FacebookController::IsConnected = false;
+        ModelJoueur::IsFBuser = false;
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        ShellServices::Reset();
+    }
+    bool until(const std::function<bool()>& done, double seconds = 10) {
+        return pumpUntil(done, HeadlessLevel::Frame, static_cast<int>(seconds / HeadlessLevel::Frame));
+    }
+    void waitFrames(int n) {
+        for (int i = 0; i < n; ++i) frame(HeadlessLevel::Frame);
+    }
+    void enterLevel() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>(), HeadlessLevel::Frame));
+        level = std::make_unique<HeadlessLevel>(engine(), 11);
+        level->PrepareForController();
+        ControllerM3::Init();
+        ControllerM3::start();
+    }
+    template <class P>
+    static P* affiche() {
+        auto* p = PopUpsManager::ActifPopUpPortrait.get();
+        return p && p->PopupReady() ? p->gameObject().template getComponent<P>() : nullptr;
+    }
+    std::vector<const RequestRecord*> of(const std::string& action) {
+        records = server->requests();
+        std::vector<const RequestRecord*> out;
+        for (const auto& r : records)
+            if (r.action == action) out.push_back(&r);
+        return out;
+    }
+
+    std::vector<RequestRecord> records;
+    std::unique_ptr<HeadlessLevel> level;
+};
+
+TEST_F(LivesRoadTest, TheLevelStartShowsTheLivesThenTheRequestsAndTwoFriendsAreGiven) {
+    StartUp();
+    ModelJoueur::IsFBuser = true;
+    FacebookController::IsConnected = true;
+    enterLevel();
+    ASSERT_TRUE(until([] { return affiche<PopUpBonneNouvelle>() != nullptr; })) << JournalServeur();
+    EXPECT_EQ(ComportementVies::NbVies, 2);
+    EXPECT_EQ(ModelPartieMatch3::viesDemande.size(), 3u) << "the requests wait for the good news";
+    waitFrames(40);
+    affiche<PopUpBonneNouvelle>()->OnClose();
+    ASSERT_TRUE(until([] { return affiche<PopupDemandesVies>() != nullptr; }));
+    auto* p = affiche<PopupDemandesVies>();
+    ASSERT_EQ(p->list_items.size(), 3u);
+    p->list_items[1]->BoutonClicked();
+    p->list_items[0]->BoutonClicked();
+    waitFrames(40);
+    p->OnClose();
+    ASSERT_TRUE(until([this] { return !of("FB_VIE").empty(); })) << JournalServeur();
+    const RequestRecord* vie = of("FB_VIE").back();
+    ASSERT_NE(vie->form.Valeur("cas"), nullptr);
+    EXPECT_EQ(*vie->form.Valeur("cas"), "repond");
+    ASSERT_NE(vie->form.Valeur("reponse_recu"), nullptr);
+    EXPECT_EQ(*vie->form.Valeur("reponse_recu"), "100002,100001");
+    // Two friends helped: the share is offered, and the offer took the count.
+    ASSERT_TRUE(until([] {
+        return std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data) != nullptr;
+    })) << JournalServeur();
+    EXPECT_EQ(ModelSocial::feed_social, -1);
+    EXPECT_TRUE(resets.empty());
+}
+
+TEST_F(LivesRoadTest, ThePollDeliversLivesSentDuringTheLevel) {
+    server->lives().set(0, {});
+    StartUp();
+    enterLevel();
+    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver; }));
+    ModelViesM3::SetDispo(ModelViesM3::max - 1);
+    server->lives().set(1, {});
+    const auto avant = of("RECEPTION_VIE").size();
+    ASSERT_TRUE(until([] { return affiche<PopUpBonneNouvelle>() != nullptr; }, 32)) << JournalServeur();
+    EXPECT_EQ(of("RECEPTION_VIE").size(), avant + 1);
+    EXPECT_EQ(ComportementVies::NbVies, 1);
+    EXPECT_TRUE(resets.empty());
+}
+
+}  // namespace
+}  // namespace localserver::testing
