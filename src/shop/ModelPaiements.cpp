@@ -57,7 +57,7 @@ std::shared_ptr<ModelPaiement> ModelPaiements::WithID(const std::string& id) {
 bool ModelPaiements::EstValide() { return ModelPrincipal::GetTimeStamp() < fin && !paiements.empty(); }
 
 void ModelPaiements::LoadImagePaiement(const std::string& url, ImageLoader::OnComplete callback) {
-    if (!loader || loader->Disposed()) loader = std::make_unique<ImageLoader>();
+    if (!loader) loader = new ImageLoader();
     loader->AddToLoad(ParamServeur::AvecPrefixe(url), std::move(callback), {}, true, false, true, false);
 }
 

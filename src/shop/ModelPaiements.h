@@ -51,5 +51,7 @@ public:
     static void Reset();
 
 private:
-    static inline std::unique_ptr<ImageLoader> loader;
+    // Kept for the process, as the other shared queues: a download still under
+    // way at exit must not be torn down after the services it runs on.
+    static inline ImageLoader* loader = nullptr;
 };
