@@ -101,7 +101,7 @@ bool BoutiqueLayout::MesurerTexteLegal() {
     if (auto* g = GroupLegal.get()) {
         g->setMinHeight(h + 200);
         auto& r = RectTransform::of(g->gameObject());
-        r.setSizeDelta({r.sizeDelta().x, h});
+        r.setSizeDelta({r.sizeDelta().x, h + MARGE_LEGAL});
     }
     return true;
 }

@@ -21,6 +21,8 @@ public:
     static constexpr int HAUTEUR_GROUPE_FIDELITE_SANS_LEGAL = 200;
     // Below this rendered height the legal text is taken as not laid out yet.
     static constexpr float HAUTEUR_LEGAL_MIN = 10;
+    // The legal block's top margin above its text.
+    static constexpr float MARGE_LEGAL = 30;
 
     platform::Ref<platform::ui::RectTransform> headerGroup, container, GroupeFidelite, ScrollContent;
     std::array<platform::Ref<platform::ui::RectTransform>, 6> paiements;

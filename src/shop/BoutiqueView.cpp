@@ -176,8 +176,9 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     legalRt.setPivot({0.5f, 0});
     auto* legalElement = groupeLegal->addComponent<platform::ui::LayoutElement>();
     GameObject* texteLegal = stretched(groupeLegal, "TexteLegal");
+    // Its top margin reaches up beside the crowns, under the tiles' part.
     RectTransform::of(*texteLegal).setOffsetMin({40, 0});
-    RectTransform::of(*texteLegal).setOffsetMax({-40, 0});
+    RectTransform::of(*texteLegal).setOffsetMax({-40, -BoutiqueLayout::MARGE_LEGAL});
     auto* legal = texteLegal->addComponent<RichTextLabel>();
     legal->setFontSize(20);
     legal->setColor(rgb(90, 60, 30));
@@ -212,7 +213,7 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
         v->offres_fidelite[static_cast<std::size_t>(i)] = f;
         layout->fidelites[static_cast<std::size_t>(i)] = &RectTransform::of(f->gameObject());
     }
-    GameObject* couronnes = rect(tuiles, "Couronnes", {300, 50}, {0, -400});
+    GameObject* couronnes = rect(tuiles, "Couronnes", {300, 50}, {0, -410});
     v->txt_couronnes = label(couronnes, 14, 30, rgb(255, 210, 60), false);
 
     GameObject* fermer = rect(panneau, "BoutonClose", {80, 80}, {-30, 450});
