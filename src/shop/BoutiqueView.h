@@ -1,5 +1,9 @@
 #pragma once
 #include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/Callback.h"
 #include "platform/Component.h"
@@ -14,12 +18,14 @@ class CanvasGroup;
 class RichTextLabel;
 }  // namespace platform::ui
 class AnimeGainBonus;
+class RawLoader;
 class OffreFric;
 class OffreFidelite;
 
 // The gem shop's panel, laid over whatever screen shows and kept across screen
 // changes: six pack tiles bought through the store, three loyalty tiles that
-// trade crowns for gems, the player's crowns and a close button. Its hidden
+// trade crowns for gems, the player's crowns, a close button and, for players
+// eligible for real gifts, the server's legal text below them. Its hidden
 // state runs the opening flow's end step.
 class BoutiqueView : public platform::Component {
 public:
@@ -30,11 +36,15 @@ public:
     // A gain animation of the panel's own when the scene gives one; the
     // screen's instance otherwise.
     platform::Ref<AnimeGainBonus> anime_gain;
-    platform::Ref<platform::ui::RichTextLabel> titre, explication_couronnes, txt_couronnes;
+    platform::Ref<platform::ui::RichTextLabel> titre, explication_couronnes, txt_couronnes, texte_legal;
     platform::Ref<platform::GameObject> bb_boutonClose, panneau;
     std::array<platform::Ref<OffreFric>, 6> offres_fric;
     std::array<platform::Ref<OffreFidelite>, 3> offres_fidelite;
     platform::Ref<platform::ui::CanvasGroup> cGroup;
+    // The legal text's queue (made on first use), the language asked for last
+    // and the text as rich text.
+    std::unique_ptr<RawLoader> texteLegalLoader;
+    std::string texte_legal_loaded, texte_legal_texte;
     int last_fric = -1, last_fidelite = -1;
     bool isShow = false;
 
@@ -48,6 +58,16 @@ public:
     // The gain of a purchase made outside the panel (the welcome pack), on the
     // screen's gain animation; c runs once it has played.
     static void AchatOKExternal(platform::Callback c);
+    // The legal text's address for a language: the server's pattern with
+    // "{lang}" replaced; nothing for a language that is not two letters a-z or
+    // without a pattern.
+    static std::optional<std::string> AdresseTexteLegal(const std::string& langue);
+    // The legal page as the panel's rich text: the body only (a whole page
+    // comes with its head), blanks collapsed as a browser does, headings bold
+    // and paragraphs apart, links coloured.
+    static std::string TexteLegalDepuisHtml(std::string_view html);
+
+    ~BoutiqueView() override;
 
     void UpdateView();
     void AchatFric(int i);
@@ -65,6 +85,11 @@ private:
     void achatFricFini(bool ok);
     void achatFideliteFini();
     void gain(platform::GameObject* depuis);
+    void majTexteLegal();
+    void texteLegalRecu(const std::optional<std::string>& html);
+    // The root controller's refresh (a language or sound change): only a
+    // panel on screen is redrawn.
+    void rafraichir();
     // The tile index of the purchase under way, -1 when none.
     bool achatEnCours_ = false;
 };

@@ -4,6 +4,7 @@
 #include "foundation/TypeFromServer.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
+#include "net/ParamServeur.h"
 #include "platform/JsonAccess.h"
 
 using platform::Json;
@@ -55,7 +56,18 @@ std::shared_ptr<ModelPaiement> ModelPaiements::WithID(const std::string& id) {
 
 bool ModelPaiements::EstValide() { return ModelPrincipal::GetTimeStamp() < fin && !paiements.empty(); }
 
+void ModelPaiements::LoadImagePaiement(const std::string& url, ImageLoader::OnComplete callback) {
+    if (!loader) loader = new ImageLoader();
+    loader->AddToLoad(ParamServeur::AvecPrefixe(url), std::move(callback), {}, true, false, true, false);
+}
+
+void ModelPaiements::AnnulerImagePaiement(const ImageLoader::OnComplete& callback) {
+    if (loader) loader->Remove(callback);
+}
+
 void ModelPaiements::Reset() {
+    // Pictures still waiting belong to the catalogue being dropped.
+    if (loader) loader->Clear();
     last_fidelite_status = 0;
     last_payment_gem = 0;
     last_payment_status.clear();

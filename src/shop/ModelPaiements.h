@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ImageLoader.h"
 #include "foundation/EcrituresDifferees.h"
 #include "platform/Json.h"
 #include "platform/StorePayments.h"
@@ -40,5 +41,17 @@ public:
     // Before `fin` (server time) with at least one pack.
     static bool EstValide();
 
+    // A pack's picture through the catalogue's own queue (made on first use):
+    // kept on disk, not reloaded, started at once. A relative address goes
+    // behind the server's base.
+    static void LoadImagePaiement(const std::string& url, ImageLoader::OnComplete callback);
+    // Forgets a waiting picture's callback (its tile no longer wants it).
+    static void AnnulerImagePaiement(const ImageLoader::OnComplete& callback);
+
     static void Reset();
+
+private:
+    // Kept for the process, as the other shared queues: a download still under
+    // way at exit must not be torn down after the services it runs on.
+    static inline ImageLoader* loader = nullptr;
 };

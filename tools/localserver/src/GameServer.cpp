@@ -410,6 +410,12 @@ void GameServer::installRoutes() {
                     lente.kind = FaultKind::Hang;
                     if (applyTransportFault(lente, res)) return;
                 }
+                if (path.rfind("images/paiements/", 0) == 0 && path.rfind("images/paiements/promo", 0) != 0) {
+                    auto png = ShopActions::PackPicture(path);
+                    if (!png) res.status = 404;
+                    else res.set_content(*png, "image/png");
+                    return;
+                }
                 res.set_content(makePng(240, 240, static_cast<std::uint32_t>(std::hash<std::string>{}(path))),
                                 "image/png");
                 return;

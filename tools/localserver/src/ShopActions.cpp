@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "GeneratedMedia.h"
 #include "net/Settings.h"
 #include "platform/FakeStore.h"
 
@@ -338,6 +339,13 @@ void ShopActions::setWelcomeLeft(long long idj, int n) {
 void ShopActions::setFreeOffer(long long idj, bool on) {
     std::lock_guard lock(mutex_);
     freeOffer_[idj] = on;
+}
+
+std::optional<std::string> ShopActions::PackPicture(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (name.rfind("absent", 0) == 0) return std::nullopt;
+    return makePng(200, 160, static_cast<std::uint32_t>(std::hash<std::string>{}(name)));
 }
 
 ActionReply ShopActions::offresPaiements(const ActionRequest& request) {

@@ -66,6 +66,10 @@ public:
     void setWelcomeLeft(long long idj, int n);
     void setFreeOffer(long long idj, bool on);
 
+    // A pack picture under images/paiements/ (its name before ".jpg"): a
+    // generated picture of its own; a name starting "absent" has none (404).
+    static std::optional<std::string> PackPicture(const std::string& path);
+
     void setMode(Mode mode, int count = 1);
     static std::optional<Mode> modeFromName(const std::string& name);
     std::optional<Entry> entry(const std::string& txn) const;
