@@ -10,7 +10,10 @@
 #include "cave/CaverneCadeaux.h"
 #include "cave/FX10.h"
 #include "cave/InfobulleCadeau.h"
+#include "cave/LoupiotesTitre.h"
 #include "cave/VousAvezDebloque.h"
+#include "match3/view/LoupiouteAllumage.h"
+#include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -142,7 +145,38 @@ AbsCaverneCadeau* ajouteVirtuel(GameObject* o) { return o->addComponent<CaverneC
 GameObject* bandeauSur(GameObject* parent) { return CadeauxScene::Bandeau(parent); }
 GameObject* fxSur(GameObject* parent) { return CadeauxScene::Fx10(parent); }
 
+// One title light: a dark bulb that turns to a star with its halo when lit.
+LoupiouteAllumage* lumiere(GameObject* parent, Vec2 pos, float taille) {
+    GameObject* o = rect(parent, "Loupiote", {taille, taille}, pos);
+    image(o, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
+    auto* halo = image(rect(o, "Light", {taille * 2.5f, taille * 2.5f}, {}), "fx/glow", rgb(255, 236, 150));
+    halo->setRaycastTarget(false);
+    halo->setAlpha(0);
+    auto* l = o->addComponent<LoupiouteAllumage>();
+    l->Light = halo;
+    l->LoupioteEteinte = platform::ArtSprites::get("ui/disc");
+    l->LoupioteAllumee = platform::ArtSprites::get("fx/star");
+    return l;
+}
+
 }  // namespace
+
+LoupiotesTitre* CadeauxScene::Loupiotes(GameObject* titre) {
+    GameObject* o = stretched(titre, "Loupiotes");
+    auto* chase = o->addComponent<LoupiotesTitre>();
+    const Vec2 taille = RectTransform::of(*titre).sizeDelta();
+    const float w = taille.x / 2, h = taille.y / 2;
+    // Round the frame in one direction, so the groups seem to run along it.
+    const int n = static_cast<int>((taille.x - 80) / EspacementLoupiotes) + 1;
+    const float debut = -(static_cast<float>(n - 1) * EspacementLoupiotes) / 2;
+    for (int k = 0; k < n; ++k)
+        chase->MyLoupiotes.push_back(lumiere(o, {debut + static_cast<float>(k) * EspacementLoupiotes, h}, 16));
+    for (int k = n - 1; k >= 0; --k)
+        chase->MyLoupiotes.push_back(lumiere(o, {debut + static_cast<float>(k) * EspacementLoupiotes, -h}, 16));
+    for (Vec2 c : {Vec2{-w + 8, h - 4}, Vec2{w - 8, h - 4}, Vec2{w - 8, 4 - h}, Vec2{-w + 8, 4 - h}})
+        chase->MyLoupiotesAngles.push_back(lumiere(o, c, 22));
+    return chase;
+}
 
 GameObject* CadeauxScene::TuileReelle(GameObject* parent, const std::string& name) {
     GameObject* o = tuile(parent, name, &ajouteReel);
@@ -236,6 +270,7 @@ void CadeauxScene::Build() {
     RectTransform::of(*tt).setOffsetMin({30, 8});
     RectTransform::of(*tt).setOffsetMax({-30, -8});
     label(tt, 48, Color::white());
+    CadeauxScene::Loupiotes(titre);
 
     GameObject* tl = rect(page, "Tirelire", {300, 90}, {0, -70});
     ancrer(tl, {0.5f, 1}, {0.5f, 0.5f});

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class LoupiotesTitre;
+
 namespace platform {
 class GameObject;
 }
@@ -16,4 +18,7 @@ public:
     static platform::GameObject* Bandeau(platform::GameObject* parent);
     // One spend effect, started at once.
     static platform::GameObject* Fx10(platform::GameObject* parent);
+    // The chase lights round a title, on their own layer above its text.
+    static constexpr float EspacementLoupiotes = 40;
+    static LoupiotesTitre* Loupiotes(platform::GameObject* titre);
 };

@@ -94,7 +94,9 @@ void PopUp_Tirelire::vol() {
     ControllerM3::FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
     StopOutMoveForPiggy = ControllerM3::_isWin;
     SetTimeout::Add(Callback::bindStatic<&PopUp_Tirelire::finGainTirelire>(), 0.8f);
-    if (!ControllerM3::CheckAfterGainTirelire)
+    // Only a won level goes on with its next end step; any other gets its board
+    // and the share back once the pop-up has gone, never the win's steps.
+    if (!ControllerM3::CheckAfterGainTirelire && ControllerM3::_isWin)
         ControllerM3::Fais_Moi_Une_Action(1);
     else if (p)
         p->onClose = Callback::bindStatic<&PopUp_Tirelire::partageFinDeSequence>();

@@ -139,4 +139,15 @@ TEST_F(CadeauxScreenshot, ASpendAndAnUnlock) {
     Photo("9-unlock-banner");
 }
 
+// The title's chase one step on from the open cave's first picture: the next
+// group of lights is lit.
+TEST_F(CadeauxScreenshot, TheTitleLightsOneStepOn) {
+    ASSERT_TRUE(started);
+    Catalogue();
+    Ouvrir(768, 1024);
+    ASSERT_NE(CadeauxView::Instance, nullptr);
+    engine().runFor(0.15, 1.0 / 60);
+    Photo("10-title-lights-next-step");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "cave/CaverneCadeauVirtuel.h"
 #include "cave/CaverneCadeaux.h"
 #include "cave/CaverneController.h"
+#include "cave/LoupiotesTitre.h"
 #include "cave/ModelCaverne.h"
+#include "foundation/SetTimeout.h"
+#include "match3/view/LoupiouteAllumage.h"
 #include "net/ModelJoueur.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -297,6 +301,71 @@ TEST_F(CadeauxViewTest, PPUnlockBannerOnlyForAnOpenedGift) {
     run(1.0);
     EXPECT_EQ(fini, 2);
     EXPECT_EQ(v->CaverneAuxCadeaux->_cadeaux[1]->HaveToPlayAnimUnlocked, false);
+}
+
+}  // namespace
+
+namespace {
+
+// The title's lights come on one group at a time, every 0.15 s in turn, each
+// group whole, and nothing of them is left once the screen has gone.
+TEST_F(CadeauxViewTest, TitleLightsChaseInTurnAndEndWithTheScreen) {
+    ModelCaverne::cadeauxCaverne = ModelCaverne::Catalogue{cadeau(1, 1, 50, 10, E::ETAT_NORMAL)};
+    auto* v = Ouvrir();
+    ASSERT_NE(v, nullptr);
+    GameObject* o = v->gameObject().findChild("portrait/titre/Loupiotes");
+    ASSERT_NE(o, nullptr);
+    platform::Ref<LoupiotesTitre> chase = o->getComponent<LoupiotesTitre>();
+    ASSERT_NE(chase.get(), nullptr);
+    ASSERT_GE(chase->MyLoupiotes.size(), 9u);
+    ASSERT_EQ(chase->MyLoupiotesAngles.size(), 4u);
+    std::vector<LoupiouteAllumage*> lumieres;
+    std::vector<int> groupe;
+    for (auto* v2 : {&chase->MyLoupiotes, &chase->MyLoupiotesAngles})
+        for (std::size_t k = 0; k < v2->size(); ++k) {
+            ASSERT_NE((*v2)[k].get(), nullptr);
+            lumieres.push_back((*v2)[k].get());
+            groupe.push_back(static_cast<int>(k % 3));
+        }
+    std::vector<bool> avant(lumieres.size());
+    for (std::size_t i = 0; i < lumieres.size(); ++i) avant[i] = lumieres[i]->EtatLoupiote();
+    double t = 0, dernier = -1;
+    int dernierGroupe = -1, pas = 0;
+    for (int f = 0; f < 100; ++f) {
+        engine().step(0.01);
+        t += 0.01;
+        std::set<int> groupes;
+        int allumees = 0;
+        for (std::size_t i = 0; i < lumieres.size(); ++i) {
+            const bool on = lumieres[i]->EtatLoupiote();
+            if (on && !avant[i]) {
+                groupes.insert(groupe[i]);
+                ++allumees;
+            }
+            avant[i] = on;
+        }
+        if (groupes.empty()) continue;
+        ASSERT_EQ(groupes.size(), 1u) << "one group at a time, at " << t;
+        const int g = *groupes.begin();
+        EXPECT_EQ(allumees, static_cast<int>(std::count(groupe.begin(), groupe.end(), g))) << "the whole group";
+        if (dernierGroupe >= 0) {
+            EXPECT_EQ(g, (dernierGroupe + 1) % 3);
+            EXPECT_NEAR(t - dernier, 0.15, 0.011);
+        }
+        dernierGroupe = g;
+        dernier = t;
+        ++pas;
+    }
+    EXPECT_GE(pas, 6);
+
+    // Keys taken while the lights live: the chase's step and each light's.
+    std::vector<platform::Callback> cles{platform::Callback::bind<&LoupiotesTitre::prochainPas>(chase.get())};
+    for (auto* l : lumieres) cles.push_back(platform::Callback::bind<&LoupiouteAllumage::LumiereSallume>(l));
+    EXPECT_TRUE(SetTimeout::IsScheduled(cles[0]));
+    GameController::AfficherVue(Scenes::Home);
+    run(2);
+    EXPECT_EQ(chase.get(), nullptr);
+    for (const auto& c : cles) EXPECT_FALSE(SetTimeout::IsScheduled(c));
 }
 
 }  // namespace

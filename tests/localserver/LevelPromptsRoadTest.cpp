@@ -20,6 +20,7 @@
 #include "home/PopUpAchatVie.h"
 #include "home/PopUpCollecteInactive.h"
 #include "home/PopUpCoupsEpuises.h"
+#include "home/PopUp_Tirelire.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/BoardState.h"
@@ -27,6 +28,11 @@
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/HeadlessLevel.h"
+#include "match3/view/FXGainTirelire.h"
+#include "match3/view/ScaleAuStartNoRect.h"
+#include "platform/Templates.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_Match3_Init.h"
 #include "platform/Clock.h"
@@ -184,6 +190,87 @@ TEST_F(LevelPromptsRoadTest, TheObjectivesComplementIsAnsweredWithItsAuthorisati
     EXPECT_EQ(reponses, std::vector<bool>{true});
     EXPECT_EQ(ModelJoueur::NbGems, gems);
     EXPECT_EQ(cas().back(), "achat_complement");
+}
+
+// The piggy bank won on the last move of a level not won: the objective's
+// gain, the coin and its pop-up, then on its close the out-of-moves path, the
+// board back and the piggy-bank share offer, in that order.
+TEST_F(LevelPromptsRoadTest, ThePiggyBankOnTheLastMoveThenOutOfMovesTheBoardAndTheShare) {
+    StartUp();
+    enterLevel();
+    // The reward coin, with none of the level screen's art: headless it stays where it is made.
+    engine().templates().registerTemplate("stfxTirelire", [](platform::GameObject& r) {
+        platform::ui::RectTransform::of(r);
+        r.addComponent<FXGainTirelire>();
+    });
+    std::vector<std::string> ordre;
+    const platform::Callback horsCoupsReel = ControllerM3::OutOfMoveHook;
+    ControllerM3::OutOfMoveHook = platform::Callback::lambda([&ordre, horsCoupsReel] {
+        ordre.push_back("out of moves");
+        horsCoupsReel();
+    });
+    // The board's show and hide on the headless board canvas, given the transform it scales.
+    if (platform::GameObject* x2 = engine().find("Canvas x2")) {
+        platform::ui::RectTransform::of(*x2);
+        if (!ControllerM3::Plateaux) ControllerM3::Plateaux = x2->getComponent<ScaleAuStartNoRect>();
+    }
+    ASSERT_TRUE(ControllerM3::Plateaux);
+    ControllerM3::Plateaux->_Show(0);
+    for (int i = 0; i < 60; ++i) step();
+    // The harvest gauge marked the objective reached before the last move.
+    ControllerM3::EnvoiesLaCagnotte = true;
+    ModelPartieMatch3::SetMove(1);
+    level->Swap(3, 2, 4, 2);
+    ASSERT_TRUE(until([] { return affiche<PopUp_Tirelire>() != nullptr; }))
+        << joined(cas()) << " resets " << resets.size() << " fx " << (ControllerM3::DernierFX ? 1 : 0) << " popup "
+        << (PopUpsManager::ActualPopUp_Data ? static_cast<int>(PopUpsManager::ActualPopUp_Data->ID) : -1)
+        << " en cours " << ControllerM3::GaintirelireEnCours;
+    {
+        const auto c = cas();
+        ASSERT_FALSE(c.empty());
+        EXPECT_EQ(c.back(), "gain_objectif") << joined(c);
+        EXPECT_EQ(std::count(c.begin(), c.end(), "sauve"), 0) << "no loss save before the pop-up: " << joined(c);
+    }
+    EXPECT_TRUE(ordre.empty());
+    EXPECT_EQ(ModelPartieMatch3::Move(), 0);
+    platform::ui::Transform* plateau = ControllerM3::Plateaux ? ControllerM3::Plateaux->Echelle() : nullptr;
+    ASSERT_NE(plateau, nullptr);
+    EXPECT_LT(plateau->localScale().x, 0.01f) << "the board is away while the piggy bank shows";
+    for (int i = 0; i < 40; ++i) step();
+    affiche<PopUp_Tirelire>()->ActionTirelire();
+    bool plateauVu = false, partageVu = false;
+    auto partage = [] {
+        auto dialogue = [](const std::shared_ptr<DataPopUp>& d) { return d && d->ID == KindOfPopup::Dialogue; };
+        if (dialogue(PopUpsManager::ActualPopUp_Data)) return true;
+        return std::any_of(PopUpsManager::MyQueue.begin(), PopUpsManager::MyQueue.end(), dialogue);
+    };
+    ASSERT_TRUE(until([&] {
+        // The board's show starts its growth at once.
+        if (!plateauVu && (platform::tween::isTweening(plateau) || plateau->localScale().x > 0.01f)) {
+            plateauVu = true;
+            ordre.push_back("board");
+        }
+        if (!partageVu && partage()) {
+            partageVu = true;
+            ordre.push_back("share offer");
+        }
+        return plateauVu && partageVu;
+    })) << joined(ordre);
+    EXPECT_EQ(ordre, (std::vector<std::string>{"out of moves", "board", "share offer"}));
+    // The out-of-moves path's loss save came after the objective's gain (its
+    // offer waits behind the share offer).
+    ASSERT_TRUE(until([this] {
+        const auto c = cas();
+        return !c.empty() && c.back() == "sauve";
+    })) << joined(cas());
+    const auto c = cas();
+    const auto gain = std::find(c.begin(), c.end(), "gain_objectif");
+    ASSERT_NE(gain, c.end());
+    EXPECT_EQ(std::count(gain, c.end(), "sauve"), 1) << joined(c);
+    EXPECT_EQ(std::count(c.begin(), c.end(), "gain_objectif"), 1) << joined(c);
+    EXPECT_FALSE(ControllerM3::_isWin);
+    EXPECT_FALSE(ControllerM3::EnvoiesLaCagnotte);
+    EXPECT_TRUE(resets.empty());
 }
 
 }  // namespace

@@ -270,6 +270,10 @@ public:
     // piggy bank, 6 bonus complete); without its template the effect's own
     // end runs on the next frame, so the win never waits for nothing.
     static void JouerFX(int Action_Todo);
+    // What the piggy-bank-won pop-up's close carries on with, when that
+    // pop-up cannot open: the next win step, or the out-of-moves path, the
+    // board and the share.
+    static void SuiteGainTirelireSansPopUp();
     static void PopCestgg();
     static void PopBonusRemplissage(int newlevel, int feed);
     static void GestionBonusRemplissage();
@@ -342,7 +346,6 @@ private:
     static void debutDestroyChampis();
     static void finDestroyChampis();
     static void chargerImagesNiveau();
-    static void gainTirelireVictoire(bool ok);
     static void finFXSansModele();
     static inline int fxSansModele_ = 0;
     static inline int niveauGagne_ = 0;

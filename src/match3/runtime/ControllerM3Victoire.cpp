@@ -144,7 +144,7 @@ void ControllerM3::finFXSansModele() {
     fxSansModele_ = 0;
     switch (code) {
         case FXCoupe: Win(); break;
-        case FXTirelireGg: Fais_Moi_Une_Action(FXCoupe); break;
+        case FXTirelireGg: SuiteGainTirelireSansPopUp(); break;
         case FXBonusComplete: BonusComplete_Completed(); break;
         default: break;
     }
@@ -197,10 +197,18 @@ void ControllerM3::GestionBonusRemplissage() {
     if (!creerEffet("stFXBonus25")) ApresBonusRemplissage();
 }
 
-void ControllerM3::gainTirelireVictoire(bool) {
+void ControllerM3::SuiteGainTirelireSansPopUp() {
     GaintirelireEnCours = false;
-    EnvoiesLaCagnotte = false;
-    Fais_Moi_Une_Action(FXCoupe);
+    const bool apresClassement = CheckAfterGainTirelire;
+    CheckAfterGainTirelire = false;
+    if (_isWin && !apresClassement) {
+        Fais_Moi_Une_Action(FXCoupe);
+        return;
+    }
+    // The last move of a level not won: the out-of-moves path, then the board and the share.
+    if (ModelPartieMatch3::Move() == 0 && !_isWin) OutOfMove();
+    if (auto* p = Plateaux.get()) p->_Show(0.75f);
+    FeedFinDeSequence(Callback::bindStatic<&ControllerM3::SuiteFeedFinDeSequence>());
 }
 
 void ControllerM3::ApresBonusRemplissage() {
@@ -209,8 +217,8 @@ void ControllerM3::ApresBonusRemplissage() {
         Fais_Moi_Une_Action(FXBonusComplete);
     } else if (EnvoiesLaCagnotte) {
         FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
-        GaintirelireEnCours = true;
-        ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&ControllerM3::gainTirelireVictoire>());
+        // The piggy-bank effect and then its pop-up carry the win on.
+        GestionGainTirelire();
     } else {
         Fais_Moi_Une_Action(FXCoupe);
     }
@@ -219,8 +227,8 @@ void ControllerM3::ApresBonusRemplissage() {
 void ControllerM3::BonusComplete_Completed() {
     if (EnvoiesLaCagnotte) {
         FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
-        GaintirelireEnCours = true;
-        ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&ControllerM3::gainTirelireVictoire>());
+        // The piggy-bank effect and then its pop-up carry the win on.
+        GestionGainTirelire();
     } else {
         Fais_Moi_Une_Action(FXCoupe);
     }

@@ -88,8 +88,10 @@ void CreationTableau::LateUpdate() {
     }
 
     if (BS::bCanAct && BS::Actualdelaibeforenextaction < SeuilProposition && BS::DelaiProposition < 0) {
+        // A piggy bank won on the last move goes first: its pop-up runs the
+        // out-of-moves path when it closes.
         if (!ControllerM3::PauseOutOfMove && !ControllerM3::DontDoForInit && ModelPartieMatch3::Move() <= 0 &&
-            !ControllerM3::_isWin)
+            !ControllerM3::_isWin && !ControllerM3::GaintirelireEnCours)
             ControllerM3::OutOfMove();
         BS::DelaiProposition = 0.75f;
         ControllerM3::PropositionGestion();

@@ -25,6 +25,7 @@
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/FXCestGG.h"
+#include "match3/view/FXGainTirelire.h"
 #include "match3/view/FXLoupiotesWin.h"
 #include "match3/view/FXViePerdue.h"
 #include "match3/view/TexteViesRestantes.h"
@@ -49,6 +50,7 @@
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
+#include "ui/BoutonIcones.h"
 #include "platform/Templates.h"
 #include "platform/WavFormat.h"
 #include "platform/ui/Animator.h"
@@ -345,7 +347,44 @@ void doubleBombTemplate(GameObject& root) {
     p->emission.rateOverTime = 80;
 }
 
+// --- the piggy-bank reward's coin
+
+// The coin: the pig, the rosette with the objective-reached texts, and the amount.
+void piggyTemplates(platform::Templates& t) {
+    t.registerTemplate("stfxTirelire", [](GameObject& r) {
+        place(&r, {240, 240}, {0, 0});
+        GameObject* s23 = child(&r, "Step2and3");
+        place(s23, {240, 240}, {0, 0});
+        image(child(s23, "Rosace"), "fx/glow", rgb(255, 215, 120, 0.9f))->setRaycastTarget(false);
+        place(child(s23, "Rosace"), {420, 420}, {0, 0});
+        auto* titre = label(child(s23, "ObjectifAtteint"), {560, 80}, {0, 250}, 56);
+        titre->setMaterial("BubCyrilic_OutlineShadow");
+        titre->setFontSizeRange(28, 56);
+        auto* gagne = label(child(s23, "VousGGdeLargent"), {560, 64}, {0, 180}, 42);
+        gagne->setMaterial("BubCyrilic_OutlineShadow");
+        gagne->setFontSizeRange(22, 42);
+        GameObject* cochon = child(&r, "Cochon");
+        place(cochon, {200, 200}, {0, 10});
+        image(cochon, platform::ArtCatalog::iconSprite(BoutonIcones::TIRELIRE))->setRaycastTarget(false);
+        auto* montant = label(child(&r, "Cagnotte"), {300, 70}, {0, -120}, 46);
+        montant->setMaterial("BubCyrilic_OutlineShadow");
+        montant->setFontSizeRange(24, 46);
+        montant->setColor(rgb(255, 230, 90));
+        for (auto* l : {titre, gagne, montant}) {
+            l->setRaycastTarget(false);
+            l->setWordWrap(false);  // one line each: a long text shrinks instead
+        }
+        auto* fx = r.addComponent<FXGainTirelire>();
+        fx->ObjectifAtteint = titre;
+        fx->VousGGdeLargent = gagne;
+        fx->Cagnotte = montant;
+        fx->Step2and3 = s23;
+        fx->Cochon = &RectTransform::of(*cochon);
+    });
+}
+
 void registerTemplates(platform::Templates& t) {
+    piggyTemplates(t);
     const auto& pieces = pieceNames();
     for (std::size_t i = 0; i < BoardViews::SlotGlace; ++i) {
         const int sprite = spriteOfPiece(pieces[i]);

@@ -122,6 +122,8 @@ public:
     // The glass panel's burst when the moves message lands.
     static void JoueLesParticulesCoupsRestants();
     static void JoueLesParticulesCasesRestantes();
+    static void JoueLesParticulesPourLaTirelire();
+    static void JoueLesParticulesPourLaTirelireImpact();
     static void GainObjectifComplete(bool ok);
 
     // Every class-wide handle dropped (the scene is going).

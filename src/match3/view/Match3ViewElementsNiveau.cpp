@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/GameController.h"
+#include "app/MusicManager.h"
+#include "app/ScreenLoader.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -10,6 +13,9 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
+#include "match3/view/UITexts.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
@@ -128,4 +134,28 @@ void Match3ViewElements::JoueLesParticulesCoupsRestants() {
 void Match3ViewElements::JoueLesParticulesCasesRestantes() {
     if (auto* p = LueurCasesRestants.get()) p->Play();
 }
-void Match3ViewElements::GainObjectifComplete(bool) {}
+void Match3ViewElements::JoueLesParticulesPourLaTirelire() {
+    if (auto* p = TirelireParticles.get()) p->Play();
+}
+void Match3ViewElements::JoueLesParticulesPourLaTirelireImpact() {
+    if (auto* p = TirelireFinParticles.get()) p->Play();
+}
+
+void Match3ViewElements::GainObjectifComplete(bool ok) {
+    ScreenLoader::HideOverlay();
+    ControllerM3::EnvoiesLaCagnotte = false;
+    if (!ok) {
+        GameController::ResetGameFromError(RetourServeur::DECO);
+        return;
+    }
+    // A won level that moved on to a new one leaves the next screen its own music.
+    const bool autreNiveau = ControllerM3::_isWin && ControllerM3::NouveauNiveau != ModelPartieMatch3::niveau;
+    MusicManager::PlayMusicOnce(MusicManager::MUSIC_GAIN_TIRELIRE,
+                                autreNiveau ? platform::Callback{}
+                                            : platform::Callback::bindStatic<&ControllerM3::LancerMusicDuNiveau>());
+    ControllerM3::ActualCagnotte = ModelPrincipal::FormatCurrency(ModelJoueur::Tirelire, true);
+    UITexts::UpdateChampisOnly = true;
+    ControllerM3::BlockControlsForCagnotteEnCour = false;
+    ControllerM3::JouerFX(ControllerM3::FXTirelireGg);
+    if (auto& h = ControllerM3::MyElements) h->UpdateJaugeTirelire();
+}
