@@ -45,18 +45,19 @@ void panneauGems(GameObject* portrait) {
     c->setOverrideSorting(true);
     c->setSortingOrder(kOrdreGems);
     SceneBuilding::addImage(SceneBuilding::stretched(panneau, "Fond"), "panel/header");
-    SceneBuilding::addImage(rect(panneau, "IconeGem", {56, 56}, {-130, 8}),
+    SceneBuilding::addImage(rect(panneau, "IconeGem", {56, 56}, {-132, 8}),
                             platform::ArtCatalog::iconSprite(BoutonIcones::GEM))
         ->setRaycastTarget(false);
     // The count is the panel's first label: the panel finds it by that.
-    auto* nb = SceneBuilding::addLabel(rect(panneau, "NbGems", {90, 50}, {-58, 8}), "0", 34,
+    auto* nb = SceneBuilding::addLabel(rect(panneau, "NbGems", {84, 60}, {-60, 8}), "0", 32,
                                        platform::ui::Color::white(), false);
     nb->setRaycastTarget(false);
-    platform::ui::RichTextLabel* mot = nullptr;
-    GameObject* bouton = SceneBuilding::dialogButton(panneau, "BoutonRecharger", {170, 70}, {72, 8}, false, &mot);
+    // Built asleep: the button gets ready when it wakes with its parts set.
+    GameObject* bouton = SceneBuilding::dialogButton(panneau, "BoutonRecharger", {156, 70}, {82, 8}, true);
     auto* b = bouton->getComponent<BoutonBase>();
     b->color = BoutonColors::VERT;
     b->SetText(ModelTexte::GetTexte(1435).value_or(std::string()));
+    bouton->SetActive(true);
     auto* gems = panneau->addComponent<ShowGems>();
     gems->BoutonRecharger = b;
 }
@@ -135,7 +136,7 @@ void bullePiggy(GameObject* portrait) {
     SceneBuilding::addImage(gems, ArtCatalog::iconSprite(BoutonIcones::GEM))->setRaycastTarget(false);
     const auto brun = rgb(90, 50, 30);
     auto* titre = SceneBuilding::addLabel(rect(groupe, "TexteTirelire", {186, 44}, {0, -30}), "", 18, brun, true, "");
-    auto* valeur = SceneBuilding::addLabel(rect(groupe, "TexteValue", {186, 36}, {0, -70}), "", 30,
+    auto* valeur = SceneBuilding::addLabel(rect(groupe, "TexteValue", {190, 46}, {0, -67}), "", 28,
                                            rgb(230, 80, 150), false);
     auto* offre = SceneBuilding::addLabel(rect(groupe, "TexteGems", {186, 60}, {0, -50}), "", 28,
                                           rgb(40, 150, 220), true);
