@@ -35,8 +35,9 @@ namespace {
 // Above the pop-ups (20), which the panel counts gems for.
 constexpr int kOrdreGems = 21;
 
+// Wide enough to cover the harvest panel it slides over.
 void panneauGems(GameObject* portrait) {
-    GameObject* panneau = rect(portrait, "ShowGems", {340, 110}, {0, ShowGems::Cache});
+    GameObject* panneau = rect(portrait, "ShowGems", {440, 134}, {0, ShowGems::Cache});
     auto& r = RectTransform::of(*panneau);
     r.setAnchors({0.5f, 0}, {0.5f, 0});
     r.setPivot({0.5f, 0});
@@ -45,15 +46,15 @@ void panneauGems(GameObject* portrait) {
     c->setOverrideSorting(true);
     c->setSortingOrder(kOrdreGems);
     SceneBuilding::addImage(SceneBuilding::stretched(panneau, "Fond"), "panel/header");
-    SceneBuilding::addImage(rect(panneau, "IconeGem", {56, 56}, {-132, 8}),
+    SceneBuilding::addImage(rect(panneau, "IconeGem", {64, 64}, {-160, 4}),
                             platform::ArtCatalog::iconSprite(BoutonIcones::GEM))
         ->setRaycastTarget(false);
     // The count is the panel's first label: the panel finds it by that.
-    auto* nb = SceneBuilding::addLabel(rect(panneau, "NbGems", {84, 60}, {-60, 8}), "0", 32,
+    auto* nb = SceneBuilding::addLabel(rect(panneau, "NbGems", {100, 64}, {-76, 4}), "0", 36,
                                        platform::ui::Color::white(), false);
     nb->setRaycastTarget(false);
     // Built asleep: the button gets ready when it wakes with its parts set.
-    GameObject* bouton = SceneBuilding::dialogButton(panneau, "BoutonRecharger", {156, 70}, {82, 8}, true);
+    GameObject* bouton = SceneBuilding::dialogButton(panneau, "BoutonRecharger", {190, 80}, {102, 4}, true);
     auto* b = bouton->getComponent<BoutonBase>();
     b->color = BoutonColors::VERT;
     b->SetText(ModelTexte::GetTexte(1435).value_or(std::string()));
