@@ -7,6 +7,7 @@
 #include "app/DataPopUp_AchatVie.h"
 #include "app/DataPopUp_CoupsEpuises.h"
 #include "app/DataPopUpCollecteInactive.h"
+#include "app/DataPopUpReactive.h"
 #include "app/LocaleParser.h"
 #include "app/NavigationFixture.h"
 #include "app/ShellServices.h"
@@ -14,6 +15,8 @@
 #include "home/PopUpAchatVie.h"
 #include "home/PopUpCollecteInactive.h"
 #include "home/PopUpCoupsEpuises.h"
+#include "home/PopUp_Reactiver.h"
+#include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/CaseMatch3.h"
@@ -55,6 +58,7 @@ public:
         ModelViesM3::ResetToDefaults();
         LocaleParser::SetLocale({}, "");
         ControllerM3::ResetForTesting();
+        ModelChampisM3::ResetToDefaults();
         ShowGems::Shown = false;
         ShowGems::onClick = {};
     }
@@ -125,6 +129,32 @@ TEST_F(LevelPromptsGemPanelTest, TheLevelsNotEnoughGemsPanelRechargesWithoutClos
     run(0.2);
     // The recharge ran once, as the pop-up's own close step.
     EXPECT_EQ(recharges, 1);
+}
+
+TEST_F(LevelPromptsGemPanelTest, TheReactivateQuestionComesBackAfterTheShopWhileTheHarvestIsOff) {
+    ModelChampisM3::actif = false;
+    ControllerM3::_isActive = true;
+    auto r = std::make_shared<DataPopUpReactive>();
+    r->titre = "Harvest";
+    r->txtno = "No";
+    r->txtoui = "25";
+    ASSERT_NE(ouvrir<PopUp_Reactiver>(r), nullptr);
+    EXPECT_TRUE(ShowGems::Shown);
+    ShowGems::ActionRecharger();
+    run(0.5);
+    EXPECT_EQ(boutiques, 1);
+    EXPECT_EQ(affiche<PopUp_Reactiver>(), nullptr);
+    ASSERT_TRUE(apresBoutique);
+    apresBoutique();
+    auto* p = affiche<PopUp_Reactiver>();
+    ASSERT_TRUE(engine().runUntil([&p] { return (p = affiche<PopUp_Reactiver>()) && p->PopupReady(); }, 2, 0.01));
+    EXPECT_TRUE(ShowGems::Shown);
+    // Its no hides the panel with it.
+    p->ActionNon();
+    EXPECT_FALSE(ShowGems::Shown);
+    run(1);
+    EXPECT_EQ(affiche<PopUp_Reactiver>(), nullptr);
+    EXPECT_EQ(boutiques, 1);
 }
 
 TEST_F(LevelPromptsGemPanelTest, TheInactiveHarvestWarningHidesThePanel) {
