@@ -37,8 +37,10 @@
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/OffscreenPlayerFixture.h"
+#include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
 using platform::GameObject;
@@ -164,11 +166,14 @@ TEST_F(LevelHudWidgetsScreenshot, TheGemPanelCountsTheGemsOverTheOutOfMovesPromp
     EXPECT_LE(boite.y + boite.h, px.height());
     sauver(px, "gem-panel-out-of-moves");
 
-    // Its tap closes the prompt and slides away.
-    ShellServices::Get().AfficherBoutique = [](platform::Callback, bool) {};
-    ShowGems::ActionRecharger();
+    // A tap on its button opens the shop, closes the prompt and slides away.
+    int boutiques = 0;
+    ShellServices::Get().AfficherBoutique = [&boutiques](platform::Callback, bool) { ++boutiques; };
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(ShowGems::stBoutonRecharger->gameObject()));
     engine().runFor(1, 1.0 / 60);
+    EXPECT_EQ(boutiques, 1);
     EXPECT_FALSE(ShowGems::Shown);
+    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
     const platform::PixelImage apres = drawFrame();
     EXPECT_EQ(differing(apres, drawFrame(), boite), 0);
     sauver(apres, "gem-panel-gone");
