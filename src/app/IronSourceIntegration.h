@@ -20,5 +20,8 @@ public:
     static void SetUserIdAndInit(const std::string&) {}
     // Answers `after` at once, with no video (nothing when it is empty).
     static void StartRewarded(const platform::Delegate<IronSourceRewardedResult>& after, const std::string& placement);
-    static void ShowOfferwall(const std::string&) {}
+    // Opens nothing here (no provider); counts the requests, which the
+    // screens make only while IsOfferwallAvailable is set.
+    static void ShowOfferwall(const std::string& placement);
+    static inline int OfferwallRequests = 0;
 };

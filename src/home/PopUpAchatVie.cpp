@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "home/LevelPopUps.h"
+#include "app/ViewManager.h"
+#include "match3/view/ShowGems.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -23,6 +25,11 @@ namespace {
 std::string texteId(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
 void unCoeur() { ControllerM3::InstanciationPlusXCoeurs(1); }
+
+// The gem panel's tap: the shop, then the prompt again once the shop has closed.
+void boutiqueDepuisGems() {
+    ViewManager::AfficherBoutique(Callback::bindStatic<&ControllerM3::showNoMoreLifeApres>(), false);
+}
 
 void deplierSiReplie() {
     if (!MenuDefilantVertical::bDeplie) ControllerM3::DeplierMenuAchatVieNonConcluant();
@@ -64,6 +71,7 @@ void PopUpAchatVie::UpdateView() {
     if (auto* b = MyButtonGems ? MyButtonGems->getComponent<BoutonBase>() : nullptr)
         b->AddClickListener(Callback::bind<&PopUpAchatVie::ActionBoutonGems>(this));
     if (ModelViesM3::_dispo == 0) HaveToDeplierMenu = true;
+    ShowGems::ShowMyGems(Callback::bindStatic<&boutiqueDepuisGems>(), true);
     PopUpNiveau::UpdateView();
 }
 
@@ -114,6 +122,7 @@ void PopUpAchatVie::OnClose() {
         FermerQuandPermis();
         return;
     }
+    ShowGems::HideMyGems();
     if (HaveToDeplierMenu) {
         HaveToDeplierMenu = false;
         deplierSiReplie();

@@ -4,6 +4,7 @@
 
 #include "home/LevelPopUps.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/view/ShowGems.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
@@ -19,6 +20,7 @@ void PopUpCollecteInactive::InitialisationAffichage(std::shared_ptr<DataPopUp> r
     }
     // The reactivation's own record stays empty: these buttons answer from this one.
     param_Recolter.reset();
+    ShowGems::HideMyGems();
     PopUpNiveau::InitialisationAffichage(std::move(request));
 }
 

@@ -9,6 +9,8 @@
 #include "match3/model/ModelItemM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "home/LevelPopUps.h"
+#include "app/ViewManager.h"
+#include "match3/view/ShowGems.h"
 #include "net/ModelTexte.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
@@ -24,6 +26,13 @@
 using platform::Callback;
 using platform::GameObject;
 using platform::ui::RectTransform;
+
+namespace {
+// The gem panel's tap: the shop, then the offer again once the shop has closed.
+void boutiqueDepuisGems() {
+    ViewManager::AfficherBoutique(Callback::bindStatic<&ControllerM3::CreerPopUpCoupsEpuises>(), false);
+}
+}  // namespace
 
 void PopUpCoupsEpuises::InitialisationAffichage(std::shared_ptr<DataPopUp> request) {
     param_coupsepuises = std::dynamic_pointer_cast<DataPopUp_CoupsEpuises>(request);
@@ -47,6 +56,7 @@ void PopUpCoupsEpuises::UpdateView() {
     if (ControllerM3::ReinitPiecesSpeciales) DestructionPiecesBonus();
     ConstructionPiecesBonus();
     ControllerM3::ReinitPiecesSpeciales = false;
+    ShowGems::ShowMyGems(Callback::bindStatic<&boutiqueDepuisGems>(), true);
     PopUpNiveau::UpdateView();
 }
 
@@ -92,6 +102,7 @@ void PopUpCoupsEpuises::ConstructionPiecesBonus() {
 void PopUpCoupsEpuises::ActionBouton() {
     auto p = param_coupsepuises;
     if (!p || !PopupReady()) return;
+    ShowGems::HideMyGems();
     // Buying replaces the close step: the purchase runs once the prompt has
     // gone, and with the gems for it the pieces go to the board.
     PopUpCoupsEpuises* self = this;
@@ -109,6 +120,7 @@ void PopUpCoupsEpuises::OnClose() {
         return;
     }
     if (auto* b = MyButton ? MyButton->getComponent<BoutonBase>() : nullptr) b->RemoveClickListeners();
+    ShowGems::HideMyGems();
     param_coupsepuises.reset();
     PopUpNiveau::OnClose();
 }

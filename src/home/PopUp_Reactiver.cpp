@@ -1,6 +1,10 @@
 #include "home/PopUp_Reactiver.h"
 
+#include "app/ViewManager.h"
 #include "home/LevelPopUps.h"
+#include "match3/model/ModelChampisM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/ShowGems.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
@@ -8,6 +12,14 @@
 
 using platform::Callback;
 using platform::GameObject;
+
+namespace {
+// After the shop the question comes back while the harvest is still off.
+void apresBoutique() {
+    if (!ModelChampisM3::actif && ControllerM3::_isActive) ControllerM3::AppelPopUpReactiveCollecte();
+}
+void boutiqueDepuisGems() { ViewManager::AfficherBoutique(Callback::bindStatic<&apresBoutique>(), false); }
+}  // namespace
 
 void PopUp_Reactiver::InitialisationAffichage(std::shared_ptr<DataPopUp> request) {
     param_Recolter = std::dynamic_pointer_cast<DataPopUpReactive>(request);
@@ -35,17 +47,27 @@ void PopUp_Reactiver::Montrer(const std::string& t, const std::string& texte, co
 
 void PopUp_Reactiver::UpdateView() {
     // The close button stays as the template has it: no standard update.
-    if (auto* p = param_Recolter.get()) Montrer(p->titre, p->texte, p->texte2, p->txtno, p->txtoui);
+    if (auto* p = param_Recolter.get()) {
+        Montrer(p->titre, p->texte, p->texte2, p->txtno, p->txtoui);
+        ShowGems::ShowMyGems(Callback::bindStatic<&boutiqueDepuisGems>(), true);
+    }
+}
+
+void PopUp_Reactiver::DisposePopup2(bool fromForceClose, bool clear) {
+    ShowGems::HideMyGems();
+    PopUpNiveau::DisposePopup2(fromForceClose, clear);
 }
 
 void PopUp_Reactiver::ActionOui() {
     auto p = param_Recolter;
     if (!p || !PopupReady()) return;
+    ShowGems::HideMyGems();
     Repondre(p->ActionOui, true);
 }
 
 void PopUp_Reactiver::ActionNon() {
     if (!param_Recolter || !PopupReady()) return;
+    ShowGems::HideMyGems();
     // The request's ActionNon is not run: no only declines.
     Callback rien;
     Repondre(rien, true);

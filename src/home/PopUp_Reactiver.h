@@ -19,6 +19,7 @@ public:
     void UpdateView() override;
     virtual void ActionOui();
     virtual void ActionNon();
+    void DisposePopup2(bool fromForceClose, bool clear) override;
 
     static void Build(platform::GameObject& root);
 

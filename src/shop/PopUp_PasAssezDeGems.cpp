@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/PopUpTemplates.h"
+#include "match3/view/ShowGems.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -129,6 +130,8 @@ void PopUp_PasAssezDeGems::UpdateView() {
         if (texteRecharger) texteRecharger->setText(p->TexteRecharger);
         if (auto* b = MyButtonGems ? MyButtonGems->getComponent<BoutonBase>() : nullptr)
             b->AddClickListener(Callback::bind<&PopUp_PasAssezDeGems::ActionRecharger>(this));
+        // The level's gem panel taps as the recharge button does, leaving the pop-ups to it.
+        ShowGems::ShowMyGems(Callback::bind<&PopUp_PasAssezDeGems::ActionRecharger>(this), false);
     }
     PopUpStandard::UpdateView();
 }
@@ -136,6 +139,7 @@ void PopUp_PasAssezDeGems::UpdateView() {
 void PopUp_PasAssezDeGems::ActionRecharger() {
     auto p = param_PasAssezDeGems;
     if (!p || !PopupReady()) return;
+    if (M3) ShowGems::HideMyGems();
     // The recharge takes the close step's place: the shop opens once the
     // pop-up has gone, and the caller hears the end only when the shop closed.
     Callback etape = Callback::lambda([p] {
@@ -146,6 +150,7 @@ void PopUp_PasAssezDeGems::ActionRecharger() {
 }
 
 void PopUp_PasAssezDeGems::DisposePopup() {
+    if (M3) ShowGems::HideMyGems();
     param_PasAssezDeGems.reset();
     if (auto* b = MyButtonGems ? MyButtonGems->getComponent<BoutonBase>() : nullptr) b->RemoveClickListeners();
     PopUpStandard::DisposePopup();

@@ -17,6 +17,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/view/ShowGems.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -116,6 +117,7 @@ void ControllerM3::PasAssezDeGems(Callback after) {
 
 void ControllerM3::AppelPopUpCollecteInactive() {
     if (!EtatRecolteAvantOut || !PopUpTemplates::Has(KindOfPopup::CollecteInactive)) {
+        ShowGems::HideMyGems();
         Onaperdu();
         return;
     }

@@ -1,5 +1,7 @@
 #include "match3/view/ChampiFX.h"
 
+#include "match3/view/CochonAnim.h"
+
 #include "match3/model/ModelChampisM3.h"
 #include "match3/view/Match3ViewElements.h"
 #include "platform/Engine.h"
@@ -27,7 +29,6 @@ void ChampiFX::JoueMonFX() {
     }
     DelaiBeforeFXing = 0.2f;
     if (!actif) return;
-    if (auto* c = Match3ViewElements::Cochonanimated.get())
-        if (auto* a = c->getComponent<platform::ui::Animator>()) a->Play("cochonSaut");
+    if (auto* c = CochonAnim::StCochonAnim.get()) c->LancerAnimSaut();
     JoueMonFXNow();
 }

@@ -33,6 +33,7 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/Match3HudWidgets.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ChampiFX.h"
 #include "match3/view/ClaquezIci.h"
@@ -811,7 +812,7 @@ void otherPanels(GameObject* p) {
     auto* a = cochon->addComponent<Animator>();
     a->addState({"cochonSaut",
                  AnimationClip(0.6f).anchoredPosition(
-                     "", {{0, {0, 0}}, {0.3f, {0, 30}}, {0.6f, {0, 0}}}),
+                     "", {{0, {0, 0}}, {0.3f, {0, 30}}, {0.6f, {0, 0}}}).event(0.6f, "FinSaut"),
                  false, "", 1});
     a->addState({"TeteQuiBouge", AnimationClip(1.2f).rotation("", {{0, 0}, {0.3f, 12}, {0.9f, -12}, {1.2f, 0}}),
                  false, "", 1});
@@ -1009,6 +1010,7 @@ void Match3Scene::Build(platform::Engine& engine) {
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");
     aideEnJeu(portrait);
+    Match3HudWidgets::Build(hud, portrait);
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
 

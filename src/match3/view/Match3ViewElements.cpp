@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ViewManager.h"
+#include "match3/view/Ampoule.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
@@ -254,6 +255,7 @@ void Match3ViewElements::GestionBoutonAide(bool /*AnimTexte*/) {
     CouleurAide = Shuffle::DesactiveAideContextuelle ? BoutonColors::ROUGE : BoutonColors::JAUNE;
     if (auto* img = bouton_Sound->gameObject().getComponent<platform::ui::Image>())
         img->setColor(couleurBouton(CouleurAide));
+    if (auto* a = bouton_Sound->gameObject().getComponent<Ampoule>()) a->ChangeIcon();
 }
 
 void Match3ViewElements::SwitchGameobjects(bool Etat) {
