@@ -7,7 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/GameController.h"
 #include "app/KindOfPopup.h"
+#include "app/PopUpDialogue.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpTemplates.h"
 #include "app/TextesHorsLigne.h"
@@ -24,6 +29,7 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelPrincipal.h"
+#include "net/ModelTexte.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
@@ -186,6 +192,40 @@ TEST_F(WinEffectsTest, TheCupsGoOnToTheWinOnLandingUnlessToldNotTo) {
         EXPECT_FALSE(at("stfxcups"));
         rienDeReste(avant);
     }
+}
+
+// With the dialog on hand the ranking pop-up opens on landing and the win
+// waits for the player's close, then goes on half a second later.
+TEST_F(WinEffectsTest, TheRankingDialogHoldsTheWinUntilThePlayerClosesIt) {
+    GameController::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    PopUpsManager::ResetForTesting();
+    ShellTemplates::Register(engine());
+    ShellTemplates::BuildLoadingScene(engine());
+    frames(1);
+    GameController::PopupAutorise = true;
+    ModelRanking::coupes_gagne = 1;
+    ModelPartieMatch3::popupRanking = 1;
+    ModelRanking::Setfin_concours(ModelPrincipal::GetTimeStamp() + 3600);
+    engine().templates().instantiate("stfxcups", engine().find("Canvas/Match3_portrait"));
+    secondes(2.5);
+    auto* d = dynamic_cast<PopUps::PopUpDialogue*>(PopUpsManager::ActifPopUpPortrait.get());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->titre->text(), ModelTexte::GetTexte(ModelTexte::MATCH3_POPUP_RANKING_TITRE));
+    EXPECT_EQ(d->texte->text(), ModelTexte::GetTexte(ModelTexte::MATCH3_POPUP_RANKING_TEXTE_1));
+    EXPECT_FALSE(ControllerM3::EntreDeuxPlateaux());
+    d->FermerQuandPermis();  // the player's close
+    secondes(0.3);
+    EXPECT_FALSE(ControllerM3::EntreDeuxPlateaux());
+    // The dialog's close animation, then half a second.
+    int n = 0;
+    for (; n < 180 && !ControllerM3::EntreDeuxPlateaux(); ++n) frames(1);
+    EXPECT_TRUE(ControllerM3::EntreDeuxPlateaux());
+    EXPECT_FALSE(PopUpsManager::ActifPopUpPortrait && PopUpsManager::ActifPopUpPortrait->gameObject().activeInHierarchy());
+    PopUpsManager::ResetForTesting();
+    ScreenLoader::ResetForTesting();
+    GameController::ResetForTesting();
+    PopUpTemplates::Reset();
 }
 
 // A life bought with 0, 1 or 2 lives left: the heart flies into the lives
