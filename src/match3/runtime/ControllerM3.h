@@ -151,6 +151,8 @@ public:
     static void Replier_Menu_Pour_Action_Rapide() { ReplierMenuRapideHook(); }
     // The board scales away and the menu unfolds fast, then plays the step effect.
     static void Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool HaveButtons, bool Destr);
+    // The menu unfolds fast with no step effect, the board left as it is (a life gained).
+    static void Deplier_Menu_Pour_GainCoeur();
     static platform::HookStates Hooks() {
         return {{"ControllerM3.UpdateMyViewHook", UpdateMyViewHook.isNull()},
                 {"ControllerM3.ApresChampisBoumsHook", ApresChampisBoumsHook.isNull()},

@@ -23,3 +23,10 @@ void ControllerM3::Deplier_Menu_Pour_Action_Rapide(int Action_A_Faire, bool Have
     menu->DeplieRapideVertical(Action_A_Faire, HaveButtons, Destr);
     Match3ViewElements::DisableLevelTextsWithoutMenu();
 }
+
+void ControllerM3::Deplier_Menu_Pour_GainCoeur() {
+    MenuDefilantVertical* menu = MenuDefilantVertical::Current();
+    if (!menu) return;
+    menu->DeplieRapideVertical(0, false, false);
+    Match3ViewElements::DisableLevelTextsWithoutMenu();
+}

@@ -21,6 +21,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/SpawnCoeurX.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -30,6 +31,7 @@
 #include "social/FacebookController.h"
 
 using platform::Callback;
+using platform::GameObject;
 
 namespace {
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
@@ -106,7 +108,8 @@ void ControllerM3::InstanciationPlusXCoeurs(int Quantite) {
         Logger::Log("[ControllerM3] no lives-gained effect for", std::min(Quantite, 3));
         return;
     }
-    e->templates().instantiate("stGainVieX", racine);
+    GameObject* fx = e->templates().instantiate("stGainVieX", racine);
+    if (auto* s = fx->getComponent<SpawnCoeurX>()) s->NombreDeCoeurs = Quantite;
 }
 
 void ControllerM3::DeplierMenuAchatVieNonConcluant() {

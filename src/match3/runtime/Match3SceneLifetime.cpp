@@ -11,3 +11,10 @@ void Match3SceneLifetime::OnDestroy() {
 void Match3SceneLifetime::ApresChampisBoums() { ControllerM3::ApresChampisBoums(); }
 void Match3SceneLifetime::RelanceLeJeu() { ControllerM3::_RELANCELEJEU(); }
 void Match3SceneLifetime::FinSonBloquage() { ControllerM3::SonBloquage(false); }
+void Match3SceneLifetime::ApresBonusRemplissage() { ControllerM3::ApresBonusRemplissage(); }
+void Match3SceneLifetime::BonusComplete_Completed() { ControllerM3::BonusComplete_Completed(); }
+void Match3SceneLifetime::IncrementeCoupes() { ControllerM3::IncrementeCoupes(); }
+void Match3SceneLifetime::Win() { ControllerM3::Win(); }
+void Match3SceneLifetime::DoPlayForAchatVie() { ControllerM3::DoPlayForAchatVie(); }
+void Match3SceneLifetime::ReplierMenu() { ControllerM3::Replier_Menu_Pour_Action_Rapide(); }
+void Match3SceneLifetime::StopPause() { ControllerM3::StopPause(); }

@@ -23,6 +23,14 @@ public:
     void ApresChampisBoums();
     void RelanceLeJeu();
     void FinSonBloquage();
+    // The win effects' calls back into the level flow.
+    void ApresBonusRemplissage();
+    void BonusComplete_Completed();
+    void IncrementeCoupes();
+    void Win();
+    void DoPlayForAchatVie();
+    void ReplierMenu();
+    void StopPause();
 
 protected:
     void Awake() override;

@@ -28,6 +28,13 @@
 #include "match3/view/FXGainTirelire.h"
 #include "match3/view/FXLoupiotesWin.h"
 #include "match3/view/FXViePerdue.h"
+#include "match3/view/Bonus25Jauge.h"
+#include "match3/view/BonusCompleteFX.h"
+#include "match3/view/FXCoupeEtCoeur.h"
+#include "match3/view/FXVieGagne.h"
+#include "match3/view/SpawnCoeurX.h"
+#include "ui/BoutonIcones.h"
+#include "ui/Tourne.h"
 #include "match3/view/TexteViesRestantes.h"
 #include "match3/view/AppearThenDisapear.h"
 #include "match3/view/GoToChampi.h"
@@ -384,6 +391,133 @@ void piggyTemplates(platform::Templates& t) {
     });
 }
 
+// --- the win and life effects: the bonus gauge, the full gauge, cups and
+// hearts, a life bought and lives received.
+
+platform::ui::RichTextLabel* fxLabel(GameObject* o, Vec2 size, Vec2 pos, float taille) {
+    auto* l = label(o, size, pos, taille);
+    l->setMaterial("BubCyrilic_OutlineShadow");
+    l->setFontSizeRange(taille * 0.5f, taille);
+    l->setRaycastTarget(false);
+    return l;
+}
+
+void bonus25Template(GameObject& r) {
+    place(&r, {300, 200}, {0, 0});
+    r.addComponent<platform::ui::CanvasGroup>();
+    GameObject* copie = rect(&r, "Jauge FX", {260, 60}, {0, -40});
+    image(rect(copie, "rosace", {240, 240}, {0, 0}), "fx/glow", rgb(255, 220, 120, 0.7f))->setRaycastTarget(false);
+    image(rect(copie, "Fond", {260, 60}, {0, 0}), "ui/white", rgb(40, 30, 90))->setRaycastTarget(false);
+    auto* fill = image(rect(copie, "Jauge Jelly", {250, 50}, {0, 0}), "ui/white", rgb(60, 110, 190));
+    fill->setRaycastTarget(false);
+    fill->setType(Image::Type::Filled);
+    fill->setFillMethod(Image::FillMethod::Horizontal);
+    fxLabel(rect(&r, "Bonus25%", {300, 110}, {0, 50}), {300, 110}, {0, 50}, 52);
+    r.addComponent<Bonus25Jauge>();
+}
+
+void bonusCompleteTemplate(GameObject& r) {
+    place(&r, {260, 260}, {0, 0});
+    r.addComponent<platform::ui::CanvasGroup>();
+    GameObject* rosace = rect(&r, "Rosace", {200, 200}, {0, 0});
+    image(rosace, "fx/glow", rgb(255, 220, 120, 0.8f))->setRaycastTarget(false);
+    rosace->addComponent<Tourne>()->vitesse = 0;
+    GameObject* bro = rect(&r, "BroParticle", {10, 10}, {0, 0});
+    particles(bro, "fx/star", rgb(255, 230, 140))->main.playOnAwake = true;
+    bro->SetActive(false);
+    GameObject* tournant = rect(&r, "BonusTournant", {220, 90}, {0, 0});
+    image(tournant, "ui/white", rgb(200, 60, 140))->setRaycastTarget(false);
+    auto* bonus = fxLabel(rect(tournant, "Bonustxt", {200, 80}, {0, 0}), {200, 80}, {0, 0}, 50);
+    bonus->setText("BONUS");
+    GameObject* champi = rect(&r, "ChampiBonus", {200, 120}, {0, 0});
+    GameObject* i1 = rect(champi, "Champi", {70, 70}, {-60, 20});
+    image(i1, platform::ArtCatalog::boardPieceSprite(0))->setRaycastTarget(false);
+    GameObject* i2 = rect(champi, "Champi (1)", {70, 70}, {60, 20});
+    image(i2, platform::ArtCatalog::boardPieceSprite(0))->setRaycastTarget(false);
+    auto* nom = fxLabel(rect(champi, "ChampiBonustxt", {200, 60}, {0, -35}), {200, 60}, {0, -35}, 40);
+    auto* fx = r.addComponent<BonusCompleteFX>();
+    fx->Rosace = &RectTransform::of(*rosace);
+    fx->BroParticle = bro;
+    fx->ChampiBonus = champi;
+    fx->BonusTournant = tournant;
+    fx->ChampiImage = &RectTransform::of(*i1);
+    fx->ChampiImage2Leretour = &RectTransform::of(*i2);
+    fx->ChampiBonustxt = nom;
+    fx->Bonustxt = bonus;
+    fx->ValueStrength = {0, 0, 25};
+}
+
+// Cups and hearts share their effect; the pictures tell them apart.
+void coupeEtCoeurTemplate(GameObject& r, int icone, Color teinte) {
+    place(&r, {0, 0}, {0, 0});
+    GameObject* glow = rect(&r, "MyBroGlow", {220, 220}, {0, 0});
+    image(glow, "fx/glow", rgb(255, 230, 150, 0.85f))->setRaycastTarget(false);
+    GameObject* pglow = rect(&r, "ParticleGlow", {10, 10}, {0, 0});
+    auto* pg = particles(pglow, "fx/glow", teinte);
+    pg->main.playOnAwake = true;
+    GameObject* bro = rect(&r, "BroParticle", {10, 10}, {0, 0});
+    auto* trail = particles(bro, "fx/spark", teinte);
+    trail->main.playOnAwake = true;
+    trail->main.loop = true;
+    trail->emission.rateOverTime = 40;
+    bro->SetActive(false);
+    GameObject* pic = rect(&r, "Coupe", {90, 90}, {0, 0});
+    image(pic, platform::ArtCatalog::iconSprite(icone))->setRaycastTarget(false);
+    auto* txt = fxLabel(rect(pic, "Texte", {120, 50}, {0, -50}), {120, 50}, {0, -50}, 34);
+    auto* fx = pic->addComponent<FXCoupeEtCoeur>();
+    fx->Daddy = &r;
+    fx->BroParticle = bro;
+    fx->MyBroGlow = glow;
+    fx->ParticleGlow = pglow;
+    fx->TextChild = txt;
+    fx->CoupeFire = platform::ArtSprites::get(platform::ArtCatalog::iconSprite(icone));
+    fx->ValueStrength = {0, 0, 20};
+}
+
+void coeurGagneTemplate(GameObject& r) {
+    place(&r, {120, 120}, {0, 0});
+    r.addComponent<platform::ui::CanvasGroup>();
+    GameObject* rosace = rect(&r, "Rosace", {200, 200}, {0, 0});
+    image(rosace, "fx/glow", rgb(255, 180, 210, 0.8f))->setRaycastTarget(false);
+    image(&r, platform::ArtCatalog::iconSprite(BoutonIcones::VIE))->setRaycastTarget(false);
+    GameObject* parts = rect(&r, "Particules", {10, 10}, {0, 0});
+    auto* p = particles(parts, "fx/spark", rgb(245, 120, 190));
+    p->main.playOnAwake = true;
+    parts->SetActive(false);
+    auto* fx = r.addComponent<FXVieGagne>();
+    fx->Rosace = &RectTransform::of(*rosace);
+    fx->ChildParticules = parts;
+    fx->SpriteMagik = platform::ArtSprites::get("fx/star");
+    fx->ValueStrength = {0, 0, 20};
+}
+
+void gainVieXTemplate(GameObject& r) {
+    place(&r, {0, 0}, {0, 0});
+    GameObject* voile = rect(&r, "overlay", {10, 10}, {0, 0});
+    image(voile, "ui/white", rgb(0, 0, 0))->setRaycastTarget(false);
+    GameObject* rosace = rect(&r, "CoeursRosace", {180, 180}, {0, 0});
+    image(rosace, "fx/glow", rgb(255, 180, 210, 0.8f))->setRaycastTarget(false);
+    GameObject* coeurs = rect(&r, "Coeurs", {140, 140}, {0, 0});
+    coeurs->addComponent<platform::ui::CanvasGroup>();
+    image(coeurs, platform::ArtCatalog::iconSprite(BoutonIcones::VIE))->setRaycastTarget(false);
+    GameObject* texte = rect(&r, "TexteCoeurs", {140, 70}, {0, -90});
+    fxLabel(texte, {140, 70}, {0, -90}, 50);
+    auto* fx = r.addComponent<SpawnCoeurX>();
+    fx->Coeurs = coeurs;
+    fx->TexteCoeurs = texte;
+    fx->CoeursRosace = rosace;
+    fx->overlay = voile;
+}
+
+void registerWinEffectTemplates(platform::Templates& t) {
+    t.registerTemplate("stFXBonus25", bonus25Template);
+    t.registerTemplate("stFXBonusCompleted", bonusCompleteTemplate);
+    t.registerTemplate("stfxcups", [](GameObject& r) { coupeEtCoeurTemplate(r, BoutonIcones::COUPE, rgb(255, 220, 90)); });
+    t.registerTemplate("stfxcoeur", [](GameObject& r) { coupeEtCoeurTemplate(r, BoutonIcones::VIE, rgb(245, 120, 190)); });
+    t.registerTemplate("stCoeurGagne", coeurGagneTemplate);
+    t.registerTemplate("stGainVieX", gainVieXTemplate);
+}
+
 void registerTemplates(platform::Templates& t) {
     piggyTemplates(t);
     const auto& pieces = pieceNames();
@@ -492,6 +626,7 @@ void registerTemplates(platform::Templates& t) {
         effectTemplate(r, "fx/glow", rgb(230, 60, 60));
         r.addComponent<GoToChampi>();
     });
+    registerWinEffectTemplates(t);
 }
 
 // --- sounds

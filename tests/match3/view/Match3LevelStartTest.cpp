@@ -160,11 +160,12 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
     EXPECT_FALSE(Match3ViewElements::bouton_home->gameObject().activeInHierarchy());
 
-    // The step effect (hearts, code 2) has no template in this scene: the
-    // controller logs it once, when the unfold has ended.
+    // The step effect (hearts, code 2) plays once, when the unfold has ended.
     const auto effetsJoues = [&] {
-        return std::count_if(log().entries.begin(), log().entries.end(),
-                             [](const auto& e) { return e.line.find("no effect stfxcoeur") != std::string::npos; });
+        platform::GameObject* racine = engine().find("Canvas/Match3_portrait");
+        int n = 0;
+        for (std::size_t i = 0; i < racine->childCount(); ++i) n += racine->child(i)->name() == "stfxcoeur";
+        return n;
     };
     menu->DeplieRapideVertical(2, false, false);
     menu->ReplieRapideVertical();
