@@ -66,9 +66,12 @@
 #include "platform/StandInDeviceServices.h"
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
+#include "social/PopupAideSocial.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
+#include "social/PopupJetonsRecus.h"
 #include "social/SocialScene.h"
 
 namespace {
@@ -248,6 +251,9 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupConnectFB::Register();
     PopupInvitationsFacebook::Register();
     PopupFeedFacebook::Register();
+    PopupDemandesJetons::Register();
+    PopupJetonsRecus::Register();
+    PopupAideSocial::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
