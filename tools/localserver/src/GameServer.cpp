@@ -766,7 +766,7 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             std::vector<std::string> out;
             std::stringstream in(v);
             for (std::string id; std::getline(in, id, ',');)
-                if (!id.empty() && id.size() <= 20 && std::all_of(id.begin(), id.end(), ::isdigit)) out.push_back(id);
+                if (!id.empty() && id.size() <= 20 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) out.push_back(id);
             return out;
         };
         s.demandes = liste(valueOf(form, "demandes"));
