@@ -67,10 +67,13 @@
 #include "platform/StandInDeviceServices.h"
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
+#include "social/PopupAideSocial.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
+#include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
+#include "social/PopupJetonsRecus.h"
 #include "social/SocialScene.h"
 
 namespace {
@@ -251,6 +254,9 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupInvitationsFacebook::Register();
     PopupFeedFacebook::Register();
     PopupDemandesVies::Register();
+    PopupDemandesJetons::Register();
+    PopupJetonsRecus::Register();
+    PopupAideSocial::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();

@@ -2,19 +2,26 @@
 
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "foundation/Texte.h"
+#include "home/AnimeGainBonus.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
+#include "net/PHP_Social_EnvoiJeton.h"
 #include "net/PHP_Social_Init.h"
 #include "net/PHP_Social_LanceSpin.h"
+#include "net/PHP_Social_RecevoirJeton.h"
 #include "net/RetourServeur.h"
 #include "social/DataPopup_AideSocial.h"
+#include "social/DataPopup_DemandesJetons.h"
+#include "social/DataPopup_JetonsRecus.h"
 #include "social/FacebookController.h"
 #include "social/ModelGainSpin.h"
 #include "social/ModelSocial.h"
@@ -178,13 +185,129 @@ void SocialController::_showNoMoreJetons() {
 }
 
 void SocialController::_checkDemandes() {
-    // The request and reception pop-ups come with their own feature; until
-    // then the check only says what it would open.
-    if (!ModelSocial::recu_invite.empty()) Logger::Log("SocialController: received tokens", ModelSocial::recu_invite.size());
+    if (!ModelSocial::recu_invite.empty()) affichePopupReception();
     if (ModelSocial::demande_invite.empty()) return;
     if (!_firstPopupDemande &&
         (ModelPrincipal::GetTempsRestantTo(ModelSocial::next_reponse) > 0 || _popupDemandeDismissed))
         return;
     _firstPopupDemande = false;
-    Logger::Log("SocialController: token requests", ModelSocial::demande_invite.size());
+    affichePopupDemande();
 }
+
+namespace {
+std::vector<AmiFBPtr> amisDe(const std::vector<std::string>& ids) {
+    std::vector<AmiFBPtr> liste;
+    for (const auto& id : ids)
+        if (auto ami = FacebookController::GetAmiByID(id, false)) liste.push_back(std::move(ami));
+    return liste;
+}
+}  // namespace
+
+void SocialController::affichePopupDemande() {
+    if (_hasPopupDemande) return;
+    _hasPopupDemande = true;
+    ScreenLoader::ShowOverlay();
+    auto liste = amisDe(ModelSocial::demande_invite);
+    ScreenLoader::HideOverlay();
+    if (liste.empty()) {
+        _hasPopupDemande = false;
+        return;
+    }
+    auto d = std::make_shared<DataPopup_DemandesJetons>();
+    d->Liste = std::move(liste);
+    d->TempsTo = ModelSocial::next_reponse;
+    d->Demander = platform::Delegate<const std::string&>::bindStatic<&SocialController::_envoyerJeton>();
+    d->Abandon = Callback::bindStatic<&SocialController::abandonDemande>();
+    PopUpsManager::InstancierPopUp(d);
+}
+
+void SocialController::_envoyerJeton(const std::string& idfb) {
+    if (idfb.empty()) {
+        // Refused once the answer was possible: not offered again this visit.
+        // Closed while waiting: offered again once the answer time has come.
+        if (ModelPrincipal::GetTempsRestantTo(ModelSocial::next_reponse) < 1) _popupDemandeDismissed = true;
+        _hasPopupDemande = false;
+        return;
+    }
+    ScreenLoader::ShowOverlay();
+    _jetonsAvantDemande = ModelSocial::NbJetons();
+    auto r = std::make_shared<PHP_Social_EnvoiJeton>();
+    r->reponse_recu = idfb;
+    r->callback_empty = Callback::bindStatic<&SocialController::_envoyerJetonsComplete>();
+    ControllerExternalData::SendAction(std::move(r), false);
+}
+
+void SocialController::_envoyerJetonsComplete() {
+    ScreenLoader::HideOverlay();
+    const auto jetons = ModelSocial::NbJetons();
+    if (jetons > _jetonsAvantDemande) {
+        AnimeGainBonus::StartAnimeGain(nullptr, "+ " + std::to_string(jetons - _jetonsAvantDemande),
+                                       AnimeGainBonus::TypeGain::JETON,
+                                       Callback::bindStatic<&SocialController::_envoyerJetonsComplete2>(),
+                                       SFXManager::SonsSFX::None);
+        return;
+    }
+    _envoyerJetonsComplete2();
+}
+
+void SocialController::_envoyerJetonsComplete2() {
+    if (ModelSocial::feed_social > 0) {
+        FacebookController::Feed(TypeFeed::FEED_AMI_SINCERE, {}, {"{nb}"},
+                                 {Texte::ToSpacedString(ModelSocial::feed_social, 0)}, true);
+        ModelSocial::feed_social = -1;
+    }
+    if (auto* v = Vue()) v->UpdateView();
+    _hasPopupDemande = false;
+}
+
+void SocialController::abandonDemande() { _hasPopupDemande = false; }
+
+void SocialController::affichePopupReception() {
+    if (_hasPopupReception) return;
+    _hasPopupReception = true;
+    ScreenLoader::ShowOverlay();
+    FacebookController::ForceDeleteRequests();
+    auto liste = amisDe(ModelSocial::recu_invite);
+    ScreenLoader::HideOverlay();
+    if (liste.empty()) {
+        ModelSocial::recu_invite.clear();
+        _hasPopupReception = false;
+        return;
+    }
+    auto d = std::make_shared<DataPopup_JetonsRecus>();
+    d->Liste = std::move(liste);
+    d->ActionRecuperer = Callback::bindStatic<&SocialController::_recevoirJetons>();
+    d->Abandon = Callback::bindStatic<&SocialController::abandonReception>();
+    PopUpsManager::InstancierPopUp(d);
+}
+
+void SocialController::_recevoirJetons() {
+    if (!Vue()) return;
+    ScreenLoader::ShowOverlay();
+    auto r = std::make_shared<PHP_Social_RecevoirJeton>();
+    r->callback_empty = Callback::bindStatic<&SocialController::RecevoirJetonDataReceived>();
+    ControllerExternalData::SendAction(std::move(r), false);
+}
+
+void SocialController::RecevoirJetonDataReceived() {
+    ScreenLoader::HideOverlay();
+    // One token a sender, as the pop-up told the player.
+    const auto n = ModelSocial::recu_invite.size();
+    if (n >= 1) {
+        AnimeGainBonus::StartAnimeGain(nullptr, "+ " + std::to_string(n), AnimeGainBonus::TypeGain::JETON,
+                                       Callback::bindStatic<&SocialController::_recevoirJetonsComplete>(),
+                                       SFXManager::SonsSFX::None);
+        return;
+    }
+    _recevoirJetonsComplete();
+}
+
+void SocialController::_recevoirJetonsComplete() {
+    _hasPopupReception = false;
+    // The next poll brings the next senders.
+    ModelSocial::recu_invite.clear();
+    if (auto* v = Vue()) v->UpdateView();
+}
+
+// The senders stay listed: the next check offers them again.
+void SocialController::abandonReception() { _hasPopupReception = false; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "social/GainSpin.h"
 #include "social/SocialVue.h"
@@ -35,6 +36,18 @@ public:
     static void _showNoMoreJetons();
     static void _checkDemandes();
 
+    // Friends' token requests: one answer per opening of their pop-up.
+    static void affichePopupDemande();
+    // The answer: a friend's id, or "" when the pop-up closed unanswered.
+    static void _envoyerJeton(const std::string& idfb);
+    static void _envoyerJetonsComplete();
+    static void _envoyerJetonsComplete2();
+    // Tokens friends sent: shown, then collected with one button.
+    static void affichePopupReception();
+    static void _recevoirJetons();
+    static void RecevoirJetonDataReceived();
+    static void _recevoirJetonsComplete();
+
     static bool IsSpinning() { return _isSpinning; }
     static SocialVue* Vue();
 
@@ -46,6 +59,9 @@ public:
 
 private:
     static void RazDrapeaux();
+    // A token pop-up closed by force for good: nothing waits for it any more.
+    static void abandonDemande();
+    static void abandonReception();
 
     static inline SocialVue* vue_ = nullptr;
     static inline std::weak_ptr<const void> vivant_;

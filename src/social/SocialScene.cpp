@@ -4,6 +4,7 @@
 
 #include "app/ScreenScenes.h"
 #include "match3/view/ChampiFX.h"
+#include "home/AnimeGainBonus.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Canvas.h"
@@ -303,6 +304,8 @@ void SocialScene::Build() {
     uiPaysage->SetActive(false);
     GameObject* reels = rouleaux(uiPortrait->findChild("machine/machine_base/fond/ContainerRouleaux"));
     AnimeGainSpin* anime = animeGain(root);
+    // The token gifts of the request pop-ups play the full-screen gain.
+    AnimeGainBonus::Instancier(root);
 
     auto* vue = root->addComponent<SocialView>();
     vue->ui_portrait = uiPortrait;

@@ -18,10 +18,13 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "shop/PopUp_PasAssezDeGems.h"
+#include "social/PopupAideSocial.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
+#include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
+#include "social/PopupJetonsRecus.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -58,6 +61,9 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::PasAssezDeGems, KindOfPopup::InvitationFacebook,
                                          KindOfPopup::FacebookFeed, KindOfPopup::WelcomeAndFreeOffers,
                                          KindOfPopup::PromoOffers,
+                                         // The social hub's token and help pop-ups.
+                                         KindOfPopup::Social_JetonsRecus, KindOfPopup::Social_DemandesJetons,
+                                         KindOfPopup::Social_Aide,
                                          // The level's prompts and small pop-ups.
                                          KindOfPopup::Plus_De_Coups, KindOfPopup::PopUpAchatVie,
                                          KindOfPopup::Activer_Objectif_From_Play, KindOfPopup::CollecteInactive,
@@ -70,9 +76,6 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
 const std::map<KindOfPopup, std::string> kAVenir{
     {KindOfPopup::Ranking, "social"},
     {KindOfPopup::FinRanking, "social"},
-    {KindOfPopup::Social_JetonsRecus, "social"},
-    {KindOfPopup::Social_DemandesJetons, "social"},
-    {KindOfPopup::Social_Aide, "social"},
     {KindOfPopup::RankingGagnant, "social"},
 };
 
@@ -91,6 +94,9 @@ protected:
         PopupInvitationsFacebook::Register();
         PopupFeedFacebook::Register();
         PopupDemandesVies::Register();
+        PopupDemandesJetons::Register();
+        PopupJetonsRecus::Register();
+        PopupAideSocial::Register();
         PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
@@ -154,9 +160,9 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
         EXPECT_FALSE(PopUpTemplates::Register(static_cast<KindOfPopup>(v), "X", bati));
         EXPECT_FALSE(PopUpTemplates::Has(static_cast<KindOfPopup>(v)));
     }
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Social_Aide, "", bati));
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::Social_Aide, "X", {}));
-    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::Social_Aide));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::RankingGagnant, "", bati));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::RankingGagnant, "X", {}));
+    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::RankingGagnant));
     EXPECT_TRUE(log().contains("refused template"));
     EXPECT_EQ(PopUpTemplates::Kinds().size(), kEnregistres.size());
 }
@@ -164,18 +170,18 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
 // A feature that starts after the manager registers its kinds; the manager
 // finds them at show time. An unregistered kind is refused as before.
 TEST_F(PopUpTemplatesTest, LateRegistrationIsShownAndUnregisteredRefused) {
-    PopUpsManager::InstancierPopUp(requete(KindOfPopup::Social_Aide));
+    PopUpsManager::InstancierPopUp(requete(KindOfPopup::RankingGagnant));
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_TRUE(log().contains("popupp non existant !"));
 
-    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::Social_Aide, "PopUpSocialAide",
+    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::RankingGagnant, "PopUpRankingGagnant",
                                          [](GameObject& r) { ShellTemplates::BuildDialogue(r, true); }));
-    auto r = requete(KindOfPopup::Social_Aide);
+    auto r = requete(KindOfPopup::RankingGagnant);
     PopUpsManager::InstancierPopUp(r);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, r);
     ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpSocialAide");
-    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpSocialAide"),
+    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpRankingGagnant");
+    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpRankingGagnant"),
               &PopUpsManager::ActifPopUpPortrait->gameObject());
 }
 

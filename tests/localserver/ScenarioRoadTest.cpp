@@ -862,4 +862,36 @@ TEST_F(ScenarioRoadTest, TheHomeMenusShopSellsAPackOnce) {
     EXPECT_EQ(offres, 1);
 }
 
+// Friends' tokens in the hub: two senders collected, then the second of
+// three asking friends answered, the share offered, and the pay-table help.
+TEST_F(ScenarioRoadTest, TheHubCollectsSentTokensAnswersARequestAndShowsTheHelp) {
+    {
+        httplib::Client client("127.0.0.1", server_.port());
+        auto r = client.Post("/__control/token_requests",
+                             "demandes=100002,100003,100004&recus=100005,100006&premiere_reponse=-10&gain=2&partage=1",
+                             "application/x-www-form-urlencoded");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->status, 200);
+    }
+    std::vector<KindOfPopup> montres;
+    noter = [&montres] {
+        montres.push_back(PopUpsManager::ActualPopUp_Data ? PopUpsManager::ActualPopUp_Data->ID : KindOfPopup::Vide);
+    };
+    EXPECT_EQ(jouer("social_demandes.json"), std::vector<std::string>{});
+    EXPECT_EQ(montres, (std::vector<KindOfPopup>{KindOfPopup::Social_JetonsRecus, KindOfPopup::Social_DemandesJetons,
+                                                 KindOfPopup::Dialogue, KindOfPopup::Social_Aide}));
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> cas;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        if (r.value("action", std::string()) != "SOCIAL") continue;
+        const platform::Json& f = r.value("fields", platform::Json::object());
+        const std::string c = f.value("cas", std::string());
+        if (c == "repond") cas.push_back(c + " " + f.value("reponse_recu", std::string()));
+        if (c == "jackpot_lu") cas.push_back(c);
+    }
+    EXPECT_EQ(cas, (std::vector<std::string>{"jackpot_lu", "repond 100003"}));
+}
+
 }  // namespace

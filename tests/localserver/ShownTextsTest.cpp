@@ -35,9 +35,12 @@
 #include "platform/SavedPreferences.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
+#include "social/PopupAideSocial.h"
 #include "social/PopupConnectFB.h"
+#include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
+#include "social/PopupJetonsRecus.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -157,6 +160,9 @@ protected:
         PopupConnectFB::Register();
         PopupInvitationsFacebook::Register();
         PopupFeedFacebook::Register();
+        PopupDemandesJetons::Register();
+        PopupJetonsRecus::Register();
+        PopupAideSocial::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

@@ -743,6 +743,16 @@ void GameLogic::scriptSocialDraw(std::optional<SocialHubActions::Draw> draw) {
     social_.script(draw);
 }
 
+bool GameLogic::loadTokenRequests(const std::string& folder, std::string* error) {
+    std::lock_guard lock(mutex_);
+    return social_.requests().load(folder, error);
+}
+
+void GameLogic::setTokenRequests(TokenRequests::Start start) {
+    std::lock_guard lock(mutex_);
+    social_.requests().setStart(std::move(start));
+}
+
 void GameLogic::seedSocialDraws(std::uint64_t seed) {
     std::lock_guard lock(mutex_);
     social_.seed(seed);

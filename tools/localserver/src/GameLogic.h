@@ -73,6 +73,9 @@ public:
     ActionReply social(const ActionRequest& request);
     void scriptSocialDraw(std::optional<SocialHubActions::Draw> draw);
     void seedSocialDraws(std::uint64_t seed);
+    // Friends' token requests: the fixture, or the start a test sets.
+    bool loadTokenRequests(const std::string& folder, std::string* error);
+    void setTokenRequests(TokenRequests::Start start);
 
     // The account link (CONNECT_FB_MOBILE, ConnectFBActions.cpp): the token
     // must be the graph's for "fb_id"; outcome 3 credits the gems offered.

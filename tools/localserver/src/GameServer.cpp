@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <sstream>
 #include <chrono>
 #include <sstream>
 
@@ -119,6 +120,7 @@ bool GameServer::start(std::string* error) {
     if (!learnEndpoints(&why)) return fail(why);
     logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
                                          [this](const std::string& line) { log_.line(line); });
+    if (!logic_->loadTokenRequests(options_.fixtures.string(), &why)) return fail(why);
     shop_ = std::make_unique<ShopActions>(*logic_, options_.clock, [this](const std::string& line) { log_.line(line); });
     if (!shop_->load(options_.fixtures, options_.dataDir, &why)) return fail(why);
     cave_ = std::make_unique<CaveActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
@@ -785,6 +787,25 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             return;
         }
         cave_->setMode(mode);
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "token_requests") {
+        // Every player seen from now on: "demandes" and "recus" (ids joined by ","),
+        // "premiere_reponse" (seconds from the first visit), "gain", "partage" (1).
+        TokenRequests::Start s;
+        s.active = true;
+        const auto liste = [](const std::string& v) {
+            std::vector<std::string> out;
+            std::stringstream in(v);
+            for (std::string id; std::getline(in, id, ',');)
+                if (!id.empty() && id.size() <= 20 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) out.push_back(id);
+            return out;
+        };
+        s.demandes = liste(valueOf(form, "demandes"));
+        s.recus = liste(valueOf(form, "recus"));
+        s.premiereReponse = std::clamp(std::strtoll(valueOf(form, "premiere_reponse").c_str(), nullptr, 10), -86400LL, 86400LL);
+        s.gainReponse = std::clamp(static_cast<int>(std::strtol(valueOf(form, "gain").c_str(), nullptr, 10)), 0, 100);
+        s.offrePartage = valueOf(form, "partage") == "1";
+        logic_->setTokenRequests(std::move(s));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "social_draw") {
         // "draw" = "1,3,1" queues that draw, "none" a spin reply without one; "seed" reseeds.

@@ -78,15 +78,19 @@ Json SocialHubActions::answer(const ActionRequest& request, PlayerState& player,
             }
         }
     }
+    // Friends' requests: an answer and a collect change the tokens before the balances go out.
+    if (cas == "repond")
+        requests_.repond(player.idj, request.text("reponse_recu"), now, player.tokens, r);
+    else if (cas == "jackpot_lu")
+        requests_.jackpotLu(player.idj, now, player.tokens, r);
+    else
+        requests_.addTo(r, player.idj, now);
     // A spin without a token draws nothing; the client never asks for one.
     r["data_joueur"] = balances(player, hub);
     r["param_jackpot"] = payTable();
     r["param_jeton_max"] = maxTokens;
     r["param_champi_destruction"] = champiLifeSeconds;
     r["etat_bouton"] = player.tokens > 0 ? 2 : 1;
-    r["next_reponse"] = 0;
-    r["demande_invit"] = Json::array();
-    r["recu_invit"] = Json::array();
     return r;
 }
 

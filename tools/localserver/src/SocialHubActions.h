@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PlayerStore.h"
+#include "TokenRequests.h"
 #include "platform/Json.h"
 
 namespace localserver {
@@ -38,6 +39,9 @@ public:
     // What the login carries for the hub: the button state and the token maximum.
     void addLoginParts(platform::Json& login) const;
 
+    // Friends' token requests and the tokens they sent.
+    TokenRequests& requests() { return requests_; }
+
     // The deltas a draw pays by the table: {"champi","gem","jeton","tirelire"}.
     static platform::Json deltas(const Draw& draw);
 
@@ -50,6 +54,7 @@ private:
     platform::Json balances(const PlayerState& player, const Hub& hub) const;
 
     std::map<long long, Hub> hubs_;
+    TokenRequests requests_;
     std::deque<std::optional<Draw>> scripted_;
     std::mt19937_64 rng_{41};
 };
