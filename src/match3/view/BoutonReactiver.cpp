@@ -1,6 +1,5 @@
 #include "match3/view/BoutonReactiver.h"
 
-#include "foundation/SetTimeout.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -9,7 +8,6 @@
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
 
-using platform::Callback;
 
 void BoutonReactiver::Start() {
     if (!MyButton) MyButton = gameObject().getComponent<BoutonBase>();
@@ -17,10 +15,17 @@ void BoutonReactiver::Start() {
     TexteReactiver = ModelTexte::GetTexte(1399).value_or(std::string());
 }
 
-void BoutonReactiver::OnDestroy() { SetTimeout::Remove(Callback::bind<&BoutonReactiver::clignote>(this)); }
-
 void BoutonReactiver::Update() {
-    DelaiCompteur += static_cast<float>(gameObject().engine().time().deltaTime);
+    const float dt = static_cast<float>(gameObject().engine().time().deltaTime);
+    // The word's blink runs on the button's own frames, so it ends with it.
+    if (!Price) {
+        clignoteT_ += dt;
+        if (clignoteT_ >= SpeedClignoteReactive) {
+            clignoteT_ = 0;
+            clignote();
+        }
+    }
+    DelaiCompteur += dt;
     if (DelaiCompteur > DelaiPassageUnALautre) {
         DelaiCompteur = 0;
         faceSuivante();
@@ -45,7 +50,7 @@ void BoutonReactiver::faceSuivante() {
 
 void BoutonReactiver::ActiveMustClignote() {
     etatClignote_ = false;
-    SetTimeout::Remove(Callback::bind<&BoutonReactiver::clignote>(this));
+    clignoteT_ = 0;
     clignote();
 }
 
@@ -54,7 +59,6 @@ void BoutonReactiver::clignote() {
     static const std::string police = "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_ButonsReactiver\">";
     ecrire(etatClignote_ ? police + TexteReactiver : TexteReactiver);
     etatClignote_ = !etatClignote_;
-    SetTimeout::Add(Callback::bind<&BoutonReactiver::clignote>(this), SpeedClignoteReactive);
 }
 
 void BoutonReactiver::ecrire(const std::string& t) {

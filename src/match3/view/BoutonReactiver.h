@@ -31,7 +31,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void faceSuivante();
@@ -40,4 +39,5 @@ private:
     void ecrire(const std::string& t);
     void decaler(float gauche);
     bool etatClignote_ = false;
+    float clignoteT_ = 0;
 };
