@@ -414,7 +414,7 @@ GameObject* CaveScenes::BuildOffre(GameObject* parent, int index) {
     bandeau->SetActive(false);
     offre->Bandeau = bandeau;
     // A badge on the tile's corner, clear of the offer's name.
-    GameObject* coche = rect(o, "VpourValider", {48, 48}, {100, 172});
+    GameObject* coche = rect(o, "VpourValider", {48, 48}, {96, 156});
     image(coche, ArtCatalog::iconSprite(BoutonIcones::INFO_MINI), rgb(120, 220, 120));
     coche->SetActive(false);
     offre->VpourValider = coche;

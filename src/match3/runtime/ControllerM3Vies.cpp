@@ -118,18 +118,27 @@ void ControllerM3::DeplierMenuAchatVieNonConcluant() {
 
 // ---------------------------------------------------------------- the harvest
 
-void ControllerM3::AffichePopUpCollecteInactive(const std::string& titre, const std::string& texte,
-                                                const std::string& texte2, const std::string& txtno,
-                                                const std::string& txtoui, Callback oui, Callback Non) {
-    auto r = std::make_shared<DataPopUpCollecteInactive>();
+namespace {
+// The two harvest questions carry the same texts and answers.
+template <class D>
+void ouvrirQuestion(const std::string& titre, const std::string& texte, const std::string& texte2,
+                    const std::string& txtno, const std::string& txtoui, Callback oui, Callback non) {
+    auto r = std::make_shared<D>();
     r->titre = titre;
     r->texte = texte;
     r->texte2 = texte2;
     r->txtno = txtno;
     r->txtoui = txtoui;
     r->ActionOui = std::move(oui);
-    r->ActionNon = std::move(Non);
+    r->ActionNon = std::move(non);
     PopUpsManager::InstancierPopUp(r);
+}
+}  // namespace
+
+void ControllerM3::AffichePopUpCollecteInactive(const std::string& titre, const std::string& texte,
+                                                const std::string& texte2, const std::string& txtno,
+                                                const std::string& txtoui, Callback oui, Callback Non) {
+    ouvrirQuestion<DataPopUpCollecteInactive>(titre, texte, texte2, txtno, txtoui, std::move(oui), std::move(Non));
 }
 
 void ControllerM3::AppelPopUpReactiveCollecte() {
@@ -141,15 +150,7 @@ void ControllerM3::AppelPopUpReactiveCollecte() {
 void ControllerM3::AffichePopUpReactiveRecolte(const std::string& titre, const std::string& texte,
                                                const std::string& texte2, const std::string& txtno,
                                                const std::string& txtoui, Callback oui, Callback Non) {
-    auto r = std::make_shared<DataPopUpReactive>();
-    r->titre = titre;
-    r->texte = texte;
-    r->texte2 = texte2;
-    r->txtno = txtno;
-    r->txtoui = txtoui;
-    r->ActionOui = std::move(oui);
-    r->ActionNon = std::move(Non);
-    PopUpsManager::InstancierPopUp(r);
+    ouvrirQuestion<DataPopUpReactive>(titre, texte, texte2, txtno, txtoui, std::move(oui), std::move(Non));
 }
 
 void ControllerM3::ReactivationObjectifRequete() {
