@@ -37,12 +37,7 @@ std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
 const Color kBrun = rgb(90, 50, 25);
 
-BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur) {
-    GameObject* o = SceneBuilding::dialogButton(parent, nom, taille, pos, false);
-    auto* b = o->getComponent<BoutonBase>();
-    b->SetColor(couleur);
-    return b;
-}
+constexpr auto bouton = &SceneBuilding::colouredButton;
 
 // One row: the friend (avatar in its frame, name, tick box) and the new-friends entry.
 InviteFacebookItem* ligne(GameObject& parent) {

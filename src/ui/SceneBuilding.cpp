@@ -108,4 +108,11 @@ GameObject* dialogButton(GameObject* parent, const std::string& name, platform::
     return o;
 }
 
+BoutonBase* colouredButton(GameObject* parent, const std::string& name, platform::ui::Vec2 size, platform::ui::Vec2 pos,
+                           int colour) {
+    auto* b = dialogButton(parent, name, size, pos, false)->getComponent<BoutonBase>();
+    b->SetColor(colour);
+    return b;
+}
+
 }  // namespace SceneBuilding

@@ -7,6 +7,8 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Vector.h"
 
+class BoutonBase;
+
 // Small helpers for scenes built by code: rect objects, stretched children and
 // images of the generated art, labels that fit their box.
 namespace SceneBuilding {
@@ -40,5 +42,8 @@ void inset(platform::GameObject* o, float x, float y);
 platform::GameObject* dialogButton(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 size,
                                    platform::ui::Vec2 pos, bool asleep,
                                    platform::ui::RichTextLabel** labelOut = nullptr);
+// A dialog button, awake, in one of the button colours.
+BoutonBase* colouredButton(platform::GameObject* parent, const std::string& name, platform::ui::Vec2 size,
+                           platform::ui::Vec2 pos, int colour);
 
 }  // namespace SceneBuilding
