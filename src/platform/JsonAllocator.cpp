@@ -1,6 +1,7 @@
 #include "platform/JsonAllocator.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -20,14 +21,28 @@ namespace platform::jsonblocs {
 namespace {
 
 constexpr std::size_t kPas = 16;
-constexpr std::size_t kClasses = 16;  // blocks up to 256 bytes
+constexpr std::size_t kPlusGrand = 256;  // larger blocks go to the general allocator
+// Chunks are aligned on their size, so a block finds its chunk's header by masking.
 constexpr std::size_t kTailleChunk = 64 * 1024;
 
 std::atomic<std::size_t> g_reserves{0};
 
 #ifndef JSON_BLOCS_DIRECTS
-// Chunks are never handed back: a block freed on another thread, or after its
-// thread ended, still points into live memory. They stay reachable from here.
+struct Reserve;
+
+// A chunk hands out its blocks in address order and only counts them: a
+// reply's tree is laid out in the order it is read and walked in that order
+// again when it is freed, and a freed block is never written to. Once every
+// block of a chunk is back, the whole chunk is reused.
+struct alignas(64) Entete {
+    Reserve* proprio;
+    std::size_t vivants = 0;                // blocks handed out less those its own thread gave back
+    std::atomic<std::size_t> distants{0};  // blocks other threads gave back
+};
+constexpr std::size_t kDebut = sizeof(Entete);
+
+// Chunks are never handed back to the system: a block freed after its thread
+// ended still finds its header. They stay reachable from here.
 struct Chunks {
     std::mutex verrou;
     std::vector<void*> tous;
@@ -37,56 +52,78 @@ Chunks& chunks() {
     return *c;
 }
 
-struct Libre {
-    Libre* suivant;
-};
-
+// One a thread, never destroyed, so a header's owner stays a valid address
+// (and one no later thread gets) whatever thread frees the block.
 struct Reserve {
-    Libre* libres[kClasses] = {};
+    Entete* chunk = nullptr;  // where blocks are cut now
     char* courant = nullptr;
     char* fin = nullptr;
+    std::vector<Entete*> vides;  // chunks whose blocks all came back
+
+    static char* debut(Entete* e) { return reinterpret_cast<char*>(e) + kDebut; }
+
+    Entete* prendre() {
+        if (!vides.empty()) {
+            Entete* e = vides.back();
+            vides.pop_back();
+            return e;
+        }
+        void* m = ::operator new(kTailleChunk, std::align_val_t{kTailleChunk});
+        {
+            std::lock_guard<std::mutex> garde(chunks().verrou);
+            chunks().tous.push_back(m);
+        }
+        g_reserves.fetch_add(kTailleChunk, std::memory_order_relaxed);
+        auto* e = new (m) Entete;
+        e->proprio = this;
+        return e;
+    }
+
+    // Every block of the chunk is back: cut from its start again if it is the
+    // current one (the next reply finds it warm), else keep it for later.
+    void vide(Entete* e) {
+        e->vivants = 0;
+        e->distants.store(0, std::memory_order_relaxed);
+        if (e == chunk) courant = debut(e);
+        else vides.push_back(e);
+    }
 
     void* carver(std::size_t taille) {
-        if (static_cast<std::size_t>(fin - courant) < taille) {
-            // The tail of the old chunk is cut into free blocks of the classes it fits.
-            while (static_cast<std::size_t>(fin - courant) >= kPas) {
-                std::size_t c = static_cast<std::size_t>(fin - courant) / kPas;
-                if (c > kClasses) c = kClasses;
-                auto* l = reinterpret_cast<Libre*>(courant);
-                l->suivant = libres[c - 1];
-                libres[c - 1] = l;
-                courant += c * kPas;
-            }
-            auto* chunk = static_cast<char*>(::operator new(kTailleChunk, std::align_val_t{kPas}));
-            {
-                std::lock_guard<std::mutex> garde(chunks().verrou);
-                chunks().tous.push_back(chunk);
-            }
-            g_reserves.fetch_add(kTailleChunk, std::memory_order_relaxed);
-            courant = chunk;
-            fin = chunk + kTailleChunk;
+        if (chunk && chunk->vivants == chunk->distants.load(std::memory_order_acquire)) {
+            // Full, but its blocks all came back meanwhile.
+            vide(chunk);
+        } else {
+            // The old chunk goes on counting; its last block back frees it.
+            chunk = prendre();
+            courant = debut(chunk);
         }
+        fin = reinterpret_cast<char*>(chunk) + kTailleChunk;
+        return couper(taille);
+    }
+
+    void* couper(std::size_t taille) {
         void* bloc = courant;
         courant += taille;
+        ++chunk->vivants;
         return bloc;
     }
 };
 
-thread_local Reserve t_reserve;
+Reserve& reserve() {
+    thread_local Reserve* r = new Reserve;
+    return *r;
+}
 #endif
 
 }  // namespace
 
 void* Allouer(std::size_t octets) {
 #ifndef JSON_BLOCS_DIRECTS
-    if (octets != 0 && octets <= kPas * kClasses) {
-        const std::size_t c = (octets + kPas - 1) / kPas;
-        Reserve& r = t_reserve;
-        if (Libre* l = r.libres[c - 1]) {
-            r.libres[c - 1] = l->suivant;
-            return l;
-        }
-        return r.carver(c * kPas);
+    if (octets != 0 && octets <= kPlusGrand) {
+        const std::size_t taille = (octets + kPas - 1) & ~(kPas - 1);
+        Reserve& r = reserve();
+        if (static_cast<std::size_t>(r.fin - r.courant) >= taille) return r.couper(taille);
+        return r.carver(taille);
     }
 #endif
     return ::operator new(octets, std::align_val_t{kPas});
@@ -95,12 +132,16 @@ void* Allouer(std::size_t octets) {
 void Liberer(void* bloc, std::size_t octets) noexcept {
     if (!bloc) return;
 #ifndef JSON_BLOCS_DIRECTS
-    if (octets != 0 && octets <= kPas * kClasses) {
-        const std::size_t c = (octets + kPas - 1) / kPas;
-        auto* l = static_cast<Libre*>(bloc);
-        Reserve& r = t_reserve;
-        l->suivant = r.libres[c - 1];
-        r.libres[c - 1] = l;
+    if (octets != 0 && octets <= kPlusGrand) {
+        auto* e = reinterpret_cast<Entete*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
+        Reserve& r = reserve();
+        if (e->proprio == &r) {
+            if (--e->vivants == e->distants.load(std::memory_order_acquire)) r.vide(e);
+        } else {
+            // Another thread's chunk: counted there, reused once its own thread
+            // sees every block back.
+            e->distants.fetch_add(1, std::memory_order_release);
+        }
         return;
     }
 #endif

@@ -6,8 +6,10 @@ namespace platform {
 // Small blocks for the decoded-JSON model. A reply of a few thousand objects
 // makes as many small allocations again (each object, string and member
 // vector); the general allocator spends a third of the decoding on them. This
-// one keeps per-thread free lists by size class, carved from chunks that live
-// as long as the process, so a freed block is reused by the next reply.
+// one cuts blocks in address order from per-thread chunks that live as long as
+// the process and only counts them back, so a reply's tree lies in the order
+// it is read and walked; a chunk is reused whole once all its blocks are back.
+// A value kept from a reply keeps its chunk (64 KB) out of use until it goes.
 namespace jsonblocs {
 void* Allouer(std::size_t octets);
 void Liberer(void* bloc, std::size_t octets) noexcept;
