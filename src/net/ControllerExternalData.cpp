@@ -239,11 +239,14 @@ void ControllerExternalData::_actionComplete(const std::string& rawData) {
         for (const auto& [marqueur, code] : MARQUEURS)
             if (rawData.find(marqueur) != std::string::npos) return _dataFail(code, std::nullopt);
     }
-    std::string corps = rawData;
-    if (EstCryptee(a) && corps[0] != '{') {
-        std::string clair = Vigenere::DecrypteVigenere(corps, GetSecureKey(_xml_id), false);
+    // The body is kept in a string of its own (the dispatch may end the
+    // transfer that holds rawData); a deciphered one already is.
+    std::string corps;
+    if (EstCryptee(a) && rawData[0] != '{') {
+        std::string clair = Vigenere::DecrypteVigenere(rawData, GetSecureKey(_xml_id), false);
         if (clair.size() >= 2 && clair[0] == '{') corps = std::move(clair);
     }
+    if (corps.empty()) corps = rawData;
     std::optional<platform::Json> reponse;
     // The decoded reply is freed by the cheaper walk whatever the way out.
     struct Liberation {

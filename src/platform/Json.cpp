@@ -60,6 +60,12 @@ private:
         case '{': return object(out, depth + 1);
         case '[': return array(out, depth + 1);
         case '"': {
+            // Most strings hold no escape: built straight from the text.
+            if (const char* fin = finSimple(p_ + 1)) {
+                out = std::string_view(p_ + 1, static_cast<std::size_t>(fin - p_ - 1));
+                p_ = fin + 1;
+                return true;
+            }
             std::string s;
             if (!string(s)) return false;
             out = std::move(s);
@@ -136,7 +142,7 @@ private:
             skipBlanks();
             if (p_ == end_ || *p_ != '"') return fail("expected a key");
             members.emplace_back();
-            if (!string(members.back().first)) return false;
+            if (!cle(members.back().first)) return false;
             skipBlanks();
             if (p_ == end_ || *p_ != ':') return fail("expected ':'");
             ++p_;
@@ -159,8 +165,10 @@ private:
         if (members.size() <= 16) {
             for (auto& [k, v] : members) {
                 auto it = m.begin();
-                while (it != m.end() && it->first != k) ++it;
-                if (it == m.end()) m.Base::emplace_back(std::move(k), std::move(v));
+                while (it != m.end() && std::string_view(it->first) != k) ++it;
+                if (it == m.end())
+                    m.Base::emplace_back(std::piecewise_construct, std::forward_as_tuple(k.data(), k.size()),
+                                         std::forward_as_tuple(std::move(v)));
                 else it->second = std::move(v);
             }
         } else {
@@ -175,7 +183,10 @@ private:
                 place[i] = it->second;
             }
             for (std::size_t i = 0; i < members.size(); ++i) {
-                if (place[i] == m.size()) m.Base::emplace_back(std::move(members[i].first), std::move(members[i].second));
+                if (place[i] == m.size())
+                    m.Base::emplace_back(std::piecewise_construct,
+                                         std::forward_as_tuple(members[i].first.data(), members[i].first.size()),
+                                         std::forward_as_tuple(std::move(members[i].second)));
                 else m.Base::operator[](place[i]).second = std::move(members[i].second);
             }
         }
@@ -232,6 +243,38 @@ private:
         if (b >= 0xF1 && b <= 0xF3) return cont(1) && cont(2) && cont(3) ? 4 : 0;
         if (b == 0xF4) return cont(1, 0x80, 0x8F) && cont(2) && cont(3) ? 4 : 0;
         return 0;
+    }
+
+    // The closing quote of a string at p (just past its opening one) when the
+    // string is well-formed UTF-8 with no escape, else null.
+    const char* finSimple(const char* p) const {
+        while (p != end_) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"') return p;
+            if (c == '\\' || c < 0x20) return nullptr;
+            if (c >= 0x80) {
+                const std::size_t n = sequence(reinterpret_cast<const unsigned char*>(p));
+                if (n == 0) return nullptr;
+                p += n;
+                continue;
+            }
+            ++p;
+        }
+        return nullptr;
+    }
+
+    // A key: a view of the text when it is plain, else of its decoded form,
+    // kept until the decoder ends.
+    bool cle(std::string_view& k) {
+        if (const char* fin = finSimple(p_ + 1)) {
+            k = std::string_view(p_ + 1, static_cast<std::size_t>(fin - p_ - 1));
+            p_ = fin + 1;
+            return true;
+        }
+        std::string& s = clesDecodees_.emplace_back();
+        if (!string(s)) return false;
+        k = s;
+        return true;
     }
 
     bool string(std::string& s) {
@@ -383,7 +426,9 @@ private:
     // Reused buffers, one per depth, where an array's items and an object's
     // members gather before the value is built at its size.
     std::deque<std::vector<Json>> scratch_;
-    std::deque<std::vector<std::pair<std::string, Json>>> members_;
+    // Keys are views of the text (or of clesDecodees_) until the object is built.
+    std::deque<std::vector<std::pair<std::string_view, Json>>> members_;
+    std::deque<std::string> clesDecodees_;
 };
 
 }  // namespace

@@ -90,6 +90,29 @@ TEST(JsonTest, DecodesAsTheModelsOwnParser) {
     }
 }
 
+// Keys read in place of the text and keys decoded from escapes are the same
+// keys: a key written both ways is one member, in small and large objects.
+TEST(JsonTest, EscapedAndPlainKeysAreOneKey) {
+    std::string large = "{";
+    for (int i = 0; i < 20; ++i) large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    large += R"("\u006b3":"x","k\u0031\u0039":"y","\u00e9t\u00e9":1,"été":2})";
+    const char* cas[] = {
+        R"({"ab":1,"a\u0062":2})", R"({"a\u0062":1,"ab":2,"c":3})", R"({"\u00e9":1,"é":2})",
+        R"({"a\"b":1,"a\u0022b":2,"":3,"\u0000":4})", R"({"€":"\u20ac","\u20AC":"€"})",
+        large.c_str(),
+    };
+    for (const char* t : cas) {
+        SCOPED_TRACE(t);
+        const auto ours = parseJson(t);
+        const auto theirs = reference(t);
+        ASSERT_TRUE(theirs.has_value());
+        ASSERT_TRUE(ours.has_value());
+        EXPECT_TRUE(same(*ours, *theirs));
+    }
+    EXPECT_EQ(parseJson(R"({"ab":1,"a\u0062":2})")->dump(), R"({"ab":2})");
+    EXPECT_EQ(parseJson(large)->size(), 21u);
+}
+
 // The whole body is read by its length: nlohmann stops at a NUL byte between
 // tokens, which would take `{"a":1}` followed by NUL and garbage for an object.
 TEST(JsonTest, ANulByteAnywhereIsMalformed) {
