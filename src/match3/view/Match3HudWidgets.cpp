@@ -179,7 +179,8 @@ void podium(GameObject* hud, GameObject* portrait) {
     auto& mr = RectTransform::of(*message);
     mr.setPivot({0, 0.5f});
     mr.setAnchoredPosition({PodiumTextes::DepartMessage, 0});
-    auto* m = SceneBuilding::addLabel(message, "", 17, platform::ui::Color::white(), false);
+    // Narrower than the width the scroll allows a character, so it leaves the strip whole.
+    auto* m = SceneBuilding::addLabel(message, "", 14, platform::ui::Color::white(), false);
     m->setAlignment(platform::TextAlign::Left);
     m->setRaycastTarget(false);
     auto* montant = SceneBuilding::addLabel(rect(bande, "Montant", {170, 30}, {}), "", 20, rgb(255, 220, 90), false);

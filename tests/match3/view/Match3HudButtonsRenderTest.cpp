@@ -263,6 +263,10 @@ TEST_F(Match3HudButtonsRender, ThePodiumScrollsItsMessageAndPulsesTheRewardInsid
     run(6);
     PixelImage montant = drawFrame();
     Sauver(montant, "match3-podium-amount.png");
+    // The message has left the strip whole: none of it shows beside the amount.
+    p->Message->SetActive(false);
+    EXPECT_EQ(differing(montant, drawFrame(), strip), 0);
+    p->Message->SetActive(true);
     p->Montant->SetActive(false);
     PixelImage sansMontant = drawFrame();
     p->Montant->SetActive(true);
