@@ -524,6 +524,17 @@ ArtCatalog::ArtCatalog() {
         paint(img, circle(32, 32, 31), rgb(255, 255, 255));
         return img;
     });
+    // The move-hint switch's bulb, lit or out (so it never reads as the sound switch).
+    for (bool allumee : {true, false})
+        add(allumee ? "icon/ampoule_on" : "icon/ampoule_off", {}, [allumee] {
+            PixelImage img(64, 64);
+            const Rgba8 verre = allumee ? rgb(255, 220, 60) : rgb(150, 150, 160);
+            if (allumee) paint(img, circle(32, 26, 26), rgb(255, 240, 150, 110));
+            paint(img, unite(circle(32, 26, 18), roundBox(24, 34, 40, 46, 3)), verre);
+            paint(img, roundBox(23, 46, 41, 56, 3), rgb(110, 110, 120));
+            paint(img, roundBox(27, 56, 37, 60, 2), rgb(80, 80, 90));
+            return img;
+        });
     addBoardArt();
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 }

@@ -101,12 +101,24 @@ protected:
         return out;
     }
 
+    void setServerLives(int n) {
+        auto p = server->players().findByDevice("device-lives");
+        ASSERT_TRUE(p);
+        p->lives = n;
+        server->players().put(*p);
+    }
+    int serverLives() {
+        auto p = server->players().findByDevice("device-lives");
+        return p ? p->lives : -1;
+    }
+
     std::vector<RequestRecord> records;
     std::unique_ptr<HeadlessLevel> level;
 };
 
 TEST_F(LivesRoadTest, TheLevelStartShowsTheLivesThenTheRequestsAndTwoFriendsAreGiven) {
     StartUp();
+    setServerLives(3);  // room for the two lives sent
     ModelJoueur::IsFBuser = true;
     FacebookController::IsConnected = true;
     enterLevel();
@@ -141,12 +153,54 @@ TEST_F(LivesRoadTest, ThePollDeliversLivesSentDuringTheLevel) {
     StartUp();
     enterLevel();
     ASSERT_TRUE(until([] { return ControllerM3::BeginningOver; }));
+    setServerLives(ModelViesM3::max - 1);
     ModelViesM3::SetDispo(ModelViesM3::max - 1);
     server->lives().set(1, {});
     const auto avant = of("RECEPTION_VIE").size();
     ASSERT_TRUE(until([] { return affiche<PopUpBonneNouvelle>() != nullptr; }, 32)) << JournalServeur();
     EXPECT_EQ(of("RECEPTION_VIE").size(), avant + 1);
     EXPECT_EQ(ComportementVies::NbVies, 1);
+    EXPECT_EQ(serverLives(), 5) << "the life sent joined the balance";
+    EXPECT_TRUE(resets.empty());
+}
+
+// Lives sent join the balance on the server up to the maximum; those beyond
+// it wait there until a life was spent, and the client's count follows.
+TEST_F(LivesRoadTest, LivesSentJoinTheBalanceUpToTheMaximumAndTheRestWait) {
+    server->lives().set(0, {});
+    StartUp();
+    setServerLives(2);
+    server->lives().set(4, {});
+    enterLevel();
+    ASSERT_TRUE(until([] { return affiche<PopUpBonneNouvelle>() != nullptr; })) << JournalServeur();
+    EXPECT_EQ(ComportementVies::NbVies, 3) << "three lives fill the balance";
+    EXPECT_EQ(serverLives(), 5);
+    EXPECT_EQ(ModelViesM3::max, 5);
+    waitFrames(40);
+    affiche<PopUpBonneNouvelle>()->OnClose();
+    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver; })) << JournalServeur();
+    EXPECT_EQ(ModelViesM3::Dispo(), 5);
+
+    // A full balance: the poll never asks, and the fourth life waits.
+    const auto avant = of("RECEPTION_VIE").size();
+    waitFrames(static_cast<int>(31 / HeadlessLevel::Frame));
+    EXPECT_EQ(of("RECEPTION_VIE").size(), avant);
+
+    // A life spent elsewhere: the next poll brings the fourth.
+    setServerLives(4);
+    ModelViesM3::SetDispo(4);
+    ASSERT_TRUE(until([] { return affiche<PopUpBonneNouvelle>() != nullptr; }, 32)) << JournalServeur();
+    EXPECT_EQ(ComportementVies::NbVies, 1);
+    EXPECT_EQ(serverLives(), 5);
+    // Nothing is left to hand over.
+    setServerLives(3);
+    ModelViesM3::SetDispo(3);
+    affiche<PopUpBonneNouvelle>()->OnClose();
+    const auto apres = of("RECEPTION_VIE").size();
+    ASSERT_TRUE(until([this, apres] { return of("RECEPTION_VIE").size() > apres; }, 32)) << JournalServeur();
+    waitFrames(20);
+    EXPECT_EQ(serverLives(), 3);
+    EXPECT_EQ(ModelPartieMatch3::viesRecues, 0);
     EXPECT_TRUE(resets.empty());
 }
 

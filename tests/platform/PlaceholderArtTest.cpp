@@ -6,7 +6,7 @@ using namespace platform;
 
 TEST(PlaceholderArt, EveryEntryDrawsAndItsSlicesFit) {
     const ArtCatalog& art = ArtCatalog::builtIn();
-    EXPECT_EQ(art.size(), 24u + 4 + 84 + 1 + 3 + 3 + 30 + 6 + 2 + 4 + 2 + 7 + 40);  // ... the backgrounds, the board's art
+    EXPECT_EQ(art.size(), 24u + 4 + 84 + 1 + 3 + 3 + 30 + 6 + 2 + 4 + 2 + 7 + 40 + 2);  // ... the backgrounds, the board's art
     for (const std::string& name : art.names()) {
         const auto* e = art.find(name);
         ASSERT_TRUE(e) << name;

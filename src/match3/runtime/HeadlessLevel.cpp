@@ -25,6 +25,10 @@ HeadlessLevel::HeadlessLevel(platform::Engine& engine, std::uint64_t seed) : eng
 }
 
 HeadlessLevel::~HeadlessLevel() {
+    // The recorded effects go with the board, as the screen's end by themselves.
+    if (views)
+        for (auto& e : views->effectObjects)
+            if (auto* o = e.get()) engine_.destroyImmediate(o);
     if (canvas_) engine_.destroyImmediate(canvas_);
     if (extra_) engine_.destroyImmediate(extra_);
     BoardState::ResetAtScreenStart();

@@ -66,7 +66,9 @@ std::shared_ptr<JellyTileView> RecordingBoardViews::CreateJellyTile(float x, flo
 
 platform::GameObject* RecordingBoardViews::CreateEffect(const std::string& name, int layer, float x, float y) {
     effects.push_back(name + " " + std::to_string(layer) + " " + num(x) + " " + num(y));
-    return platform::GameObject::Create(name);
+    platform::GameObject* o = platform::GameObject::Create(name);
+    effectObjects.emplace_back(o);
+    return o;
 }
 
 const RecordingBoardViews::Made* RecordingBoardViews::find(const PieceView* view) const {

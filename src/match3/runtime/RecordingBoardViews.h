@@ -7,6 +7,8 @@
 #include "match3/rules/RecordingJellyTileView.h"
 #include "match3/rules/RecordingPieceView.h"
 #include "match3/runtime/BoardViews.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 
 class BoardGrid;
 
@@ -51,4 +53,7 @@ public:
     std::vector<Made> made;
     // Effects as "name layer x y".
     std::vector<std::string> effects;
+    // Their bare objects, which no effect of the screen ends: the board's host
+    // destroys those still there when it goes.
+    std::vector<platform::Ref<platform::GameObject>> effectObjects;
 };

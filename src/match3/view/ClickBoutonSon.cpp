@@ -8,6 +8,10 @@
 
 void ClickBoutonSon::Start() {
     if (!MonBouton) MonBouton = gameObject().getComponent<BoutonBase>();
+    Actualiser();
+}
+
+void ClickBoutonSon::Actualiser() {
     On = !(SharedObjects::EtatMusic() && SharedObjects::EtatSon());
     appliquer();
 }

@@ -13,6 +13,8 @@ public:
     platform::Ref<BoutonBase> MonBouton{};
 
     void ChangeEtatSon();
+    // Takes the look from the switches again, after something turned them.
+    void Actualiser();
 
 protected:
     void Start() override;

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "match3/view/Ampoule.h"
+#include "app/GameController.h"
 #include "match3/view/BoutonReactiver.h"
+#include "match3/view/ClickBoutonSon.h"
 #include "match3/view/CochonAnim.h"
 #include "match3/view/Horloge.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/PodiumTextes.h"
 #include "match3/view/ShowGems.h"
+#include "match3/view/UITexts.h"
 #include "platform/ArtSprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
@@ -75,8 +78,9 @@ void petitsWidgets(GameObject* portrait) {
     if (GameObject* b = chemin(portrait, "HUD_Movable/MenuDefilantm3/Bouton_Sound")) {
         auto* a = b->addComponent<Ampoule>();
         if (GameObject* i = b->findChild("Icone")) a->MonAmpouleImage = i->getComponent<platform::ui::Image>();
-        a->AmpouleOn = platform::ArtSprites::get(ArtCatalog::iconSprite(BoutonIcones::MUSIC_ON));
-        a->AmpouleOff = platform::ArtSprites::get(ArtCatalog::iconSprite(BoutonIcones::MUSIC_OFF));
+        a->AmpouleOn = platform::ArtSprites::get("icon/ampoule_on");
+        a->AmpouleOff = platform::ArtSprites::get("icon/ampoule_off");
+        a->ChangeIcon();  // the bulb from the start, not the scene's stand-in icon
     }
     if (GameObject* b = chemin(portrait, "Always Show/Fond Mauve (1)/BoutonToReact")) {
         auto* r = b->addComponent<BoutonReactiver>();
@@ -162,11 +166,56 @@ void bullePiggy(GameObject* portrait) {
     bouton->onClick().addListener(platform::Callback::bind<&PiggyComingShaking::OpenMonMenu>(p));
 }
 
+// The piggy-bank podium, a strip on the harvest panel's top edge: the
+// messages scroll through it and the reward pulses in its middle.
+void podium(GameObject* hud, GameObject* portrait) {
+    GameObject* recolte = chemin(portrait, "Always Show/Fond Mauve (1)");
+    if (!recolte) return;
+    GameObject* bande = rect(recolte, "Podium", {180, 34}, {0, 66});
+    SceneBuilding::addImage(SceneBuilding::stretched(bande, "Fond"), "panel/tooltip")->setRaycastTarget(false);
+    bande->addComponent<platform::ui::RectMask2D>();
+    // A line as long as the longest message; it starts off the strip's right.
+    GameObject* message = rect(bande, "Message", {900, 30}, {PodiumTextes::DepartMessage, 0});
+    auto& mr = RectTransform::of(*message);
+    mr.setPivot({0, 0.5f});
+    mr.setAnchoredPosition({PodiumTextes::DepartMessage, 0});
+    // Narrower than the width the scroll allows a character, so it leaves the strip whole.
+    auto* m = SceneBuilding::addLabel(message, "", 14, platform::ui::Color::white(), false);
+    m->setAlignment(platform::TextAlign::Left);
+    m->setRaycastTarget(false);
+    auto* montant = SceneBuilding::addLabel(rect(bande, "Montant", {170, 30}, {}), "", 20, rgb(255, 220, 90), false);
+    montant->setRaycastTarget(false);
+    GameObject* lueur = rect(bande, "Lueur", {40, 34}, {PodiumTextes::DepartLueur, 0});
+    SceneBuilding::addImage(lueur, "fx/glow", rgb(255, 255, 255, 0.7f))->setRaycastTarget(false);
+    auto* p = bande->addComponent<PodiumTextes>();
+    p->Message = message;
+    p->Montant = &montant->gameObject();
+    p->Lueur = &RectTransform::of(*lueur);
+    // The amount is the objective's reward, which the HUD texts keep up to date.
+    if (auto* t = hud ? hud->getComponent<UITexts>() : nullptr) t->MontantPodium = montant;
+}
+
+// The sliding menu's fourth button, under the help: the music and the sound
+// go off and on together, and the button shows which.
+void boutonSon(GameObject* portrait) {
+    GameObject* bande = chemin(portrait, "HUD_Movable/MenuDefilantm3");
+    if (!bande) return;
+    GameObject* bouton = SceneBuilding::dialogButton(bande, "Bouton_Musique", {84, 84}, {0, -200}, true);
+    auto* b = bouton->getComponent<BoutonBase>();
+    b->SetNoText(true, false);
+    auto* son = bouton->addComponent<ClickBoutonSon>();
+    son->MonBouton = b;
+    bouton->SetActive(true);
+    b->AddClickListener(platform::Callback::bindStatic<&GameController::ToggleMusicAndSound>());
+    b->AddClickListener(platform::Callback::bind<&ClickBoutonSon::Actualiser>(son));
+}
+
 }  // namespace
 
 void Match3HudWidgets::Build(GameObject* hud, GameObject* portrait) {
-    (void)hud;
     petitsWidgets(portrait);
+    boutonSon(portrait);
+    podium(hud, portrait);
     bullePiggy(portrait);
     panneauGems(portrait);
 }

@@ -1,17 +1,15 @@
 #include "match3/view/PodiumTextes.h"
 
+#include <algorithm>
 #include <string>
 
-#include "foundation/SetTimeout.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"
-#include "platform/tween/Tweens.h"
+#include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 
-using platform::Callback;
-using platform::tween::Ease;
 
 namespace {
 
@@ -41,17 +39,47 @@ void PodiumTextes::Start() {
     }
     if (auto* t = MessageTxt.get()) t->setText(texte(2349));
     _textCas = !_textCas;
-    SetTimeout::Add(Callback::bind<&PodiumTextes::DefilementTexte>(this), _initialDelai);
+    etape_ = Etape::Attente;
+    horloge_ = 0;
+    duree_ = _initialDelai;
     reinitPlacement();
 }
 
-void PodiumTextes::OnDestroy() { arreter(); }
-
-void PodiumTextes::arreter() {
-    for (auto c : {Callback::bind<&PodiumTextes::DefilementTexte>(this), Callback::bind<&PodiumTextes::FXLueur>(this),
-                   Callback::bind<&PodiumTextes::pulse>(this), Callback::bind<&PodiumTextes::pulseRetour>(this),
-                   Callback::bind<&PodiumTextes::pulseFin>(this)})
-        SetTimeout::Remove(c);
+void PodiumTextes::Update() {
+    const float dt = static_cast<float>(gameObject().engine().time().deltaTime);
+    if (lueurT_ >= 0)
+        if (auto* l = Lueur.get()) {
+            lueurT_ += dt;
+            // The glint's sweep, eased out as the level's other moves are.
+            const float u = std::min(1.f, _timeTravelLueur > 0 ? lueurT_ / _timeTravelLueur : 1.f);
+            const float e = 1 - (1 - u) * (1 - u);
+            l->setAnchoredPosition({DepartLueur + (ArriveeLueur - DepartLueur) * e, l->anchoredPosition().y});
+            if (u >= 1) lueurT_ = -1;
+        }
+    horloge_ += dt;
+    switch (etape_) {
+        case Etape::Attente:
+            if (horloge_ >= duree_) DefilementTexte();
+            break;
+        case Etape::Defilement: {
+            if (auto* r = MessageRect.get()) {
+                const float u = std::min(1.f, duree_ > 0 ? horloge_ / duree_ : 1.f);
+                r->setAnchoredPosition({departX_ + (arriveeX_ - departX_) * u, r->anchoredPosition().y});
+            }
+            if (!lueurLancee_ && horloge_ >= 0.88f * duree_) {
+                lueurLancee_ = true;
+                FXLueur();
+            }
+            if (horloge_ >= duree_) pulse();
+            break;
+        }
+        case Etape::Pulse:
+            if (horloge_ >= duree_) pulseRetour();
+            break;
+        case Etape::Repos:
+            if (horloge_ >= duree_) pulseFin();
+            break;
+    }
 }
 
 void PodiumTextes::reinitPlacement() {
@@ -66,47 +94,65 @@ void PodiumTextes::reinitPlacement() {
 }
 
 void PodiumTextes::ReinitialisationAffichage() {
-    arreter();
+    lueurT_ = -1;
     reinitPlacement();
     DefilementTexte();
 }
 
 void PodiumTextes::DefilementTexte() {
     auto* r = MessageRect.get();
-    if (!r) return;
+    if (!r) {
+        // Nothing to scroll: the cycle waits, as it would have stopped.
+        etape_ = Etape::Attente;
+        horloge_ = 0;
+        duree_ = 1e30f;
+        return;
+    }
     std::string m = texte(_textCas ? 2349 : 2350);
     remplacer(m, "{objectif_champi}", std::to_string(ModelObjectifM3::champi));
     if (auto* t = MessageTxt.get()) t->setText(m);
     _textCas = !_textCas;
     const float n = static_cast<float>(caracteres(m));
     const float largeur = n * SizeCharacter;
-    const float d = (n + 10) * _defilementLetter;
-    platform::tween::anchorPosX(*r, _distanceSup - largeur, d).setEase(Ease::Linear);
-    SetTimeout::Add(Callback::bind<&PodiumTextes::FXLueur>(this), 0.88f * d);
-    SetTimeout::Add(Callback::bind<&PodiumTextes::pulse>(this), d);
+    etape_ = Etape::Defilement;
+    horloge_ = 0;
+    duree_ = (n + 10) * _defilementLetter;
+    departX_ = r->anchoredPosition().x;
+    arriveeX_ = _distanceSup - largeur;
+    lueurLancee_ = false;
 }
 
 void PodiumTextes::FXLueur() {
     auto* l = Lueur.get();
     if (!l) return;
     l->setAnchoredPosition({DepartLueur, l->anchoredPosition().y});
-    platform::tween::anchorPosX(*l, ArriveeLueur, _timeTravelLueur);
+    lueurT_ = 0;
 }
 
 void PodiumTextes::pulse() {
     auto* t = MontantTxt.get();
     auto* r = MontantRect.get();
-    if (!t || !r) return;
+    if (auto* m = MessageRect.get()) m->setAnchoredPosition({arriveeX_, m->anchoredPosition().y});
+    if (!t || !r) {
+        etape_ = Etape::Attente;
+        horloge_ = 0;
+        duree_ = 1e30f;
+        return;
+    }
     auto c = t->color();
     c.a = 1;
     t->setColor(c);
     r->setLocalScale({1.1f, 1.1f, 1});
-    SetTimeout::Add(Callback::bind<&PodiumTextes::pulseRetour>(this), _timeAffMontant);
+    etape_ = Etape::Pulse;
+    horloge_ = 0;
+    duree_ = _timeAffMontant;
 }
 
 void PodiumTextes::pulseRetour() {
     if (auto* r = MontantRect.get()) r->setLocalScale({1, 1, 1});
-    SetTimeout::Add(Callback::bind<&PodiumTextes::pulseFin>(this), _timeDesaffMontant);
+    etape_ = Etape::Repos;
+    horloge_ = 0;
+    duree_ = _timeDesaffMontant;
 }
 
 void PodiumTextes::pulseFin() {

@@ -34,13 +34,22 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void Update() override;
 
 private:
-    void arreter();
+    // The cycle runs on the podium's own frames: no timer or tween of its
+    // outlives it or counts among the level's effects.
+    enum class Etape { Attente, Defilement, Pulse, Repos };
     void reinitPlacement();
     void FXLueur();
     void pulse();
     void pulseRetour();
     void pulseFin();
+
+    Etape etape_ = Etape::Attente;
+    float horloge_ = 0;      // seconds into the current step
+    float duree_ = 0;        // the current step's length
+    float departX_ = 0, arriveeX_ = 0;
+    bool lueurLancee_ = false;
+    float lueurT_ = -1;      // seconds into the glint's sweep, -1 when none
 };

@@ -128,7 +128,9 @@ void UITexts::FixedUpdate() {
 }
 
 void UITexts::ecrireRecompense() {
-    ecrire(TirelireCagnotteMontant, "+ " + ModelPrincipal::FormatCurrency(ModelObjectifM3::reward, true));
+    const std::string montant = "+ " + ModelPrincipal::FormatCurrency(ModelObjectifM3::reward, true);
+    ecrire(TirelireCagnotteMontant, montant);
+    ecrire(MontantPodium, montant);
 }
 
 void UITexts::ecrireChampis() { ecrire(NombreDeChampis, nombre(ModelChampisM3::quantite)); }

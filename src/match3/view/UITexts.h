@@ -23,6 +23,7 @@ public:
 
     // Set on the scene.
     Label Bonus, NombreDeChampis, Vies, Gems, Coupes, TirelireCagnotteMontant, BonusPourcifTxt, BonusAlt;
+    Label MontantPodium;  // the podium's pulsing amount: the reward again
     platform::Ref<Tirelire> TirelirePlayer;
     Compteur Temps_Restant, TimeBeforeChampiEat, TimeAvantRecupVie, TimeBeforeEndConcours, RecolteInactive;
     Bulle TireLireJoueur, TirelireGain, MushEat, MushBonus, Ranking;

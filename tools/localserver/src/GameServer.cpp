@@ -127,7 +127,7 @@ bool GameServer::start(std::string* error) {
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
-    lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
+    lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); }, logic_.get());
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
@@ -323,7 +323,7 @@ void GameServer::installRoutes() {
         {A::RECEPTION_VIE,
          [this, &g](const ActionRequest& r) {
              ActionReply a = g.receptionVie(r);
-             lives_->addToReceptionVie(a, g.playerOfSession(r.session));
+             lives_->addToReceptionVie(a, r, g.playerOfSession(r.session));
              return a;
          }},
         {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},

@@ -51,12 +51,27 @@ LivesActions::Etat& LivesActions::of(long long idj) {
     return it->second;
 }
 
-void LivesActions::deliver(Json& m, long long idj, bool withRequests) {
+void LivesActions::deliver(Json& m, const std::string& session, long long idj, bool withRequests) {
     Etat& e = of(idj);
     if (!m.contains("social") || !m["social"].is_object()) m["social"] = Json::object();
-    m["social"]["recu_vie"] = e.recues;
-    if (e.recues > 0) log_("[localserver] lives from friends delivered: " + std::to_string(e.recues));
-    e.recues = 0;
+    int livrees = logic_ ? 0 : e.recues;
+    if (logic_ && e.recues > 0) {
+        // The client shows its balance less the lives announced, then the
+        // hearts that fly in: the balance sent must already hold them.
+        const auto joueur = logic_->changePlayer(session, [&](PlayerState& p) {
+            livrees = std::clamp(p.livesMax - p.lives, 0, e.recues);
+            p.lives += livrees;
+            if (p.lives >= p.livesMax) p.nextLifeAt = 0;
+        });
+        if (joueur) {
+            if (!m.contains("capital") || !m["capital"].is_object()) m["capital"] = Json::object();
+            m["capital"]["vie"] = {{"quant", joueur->lives}, {"next", joueur->nextLifeAt}, {"max", joueur->livesMax}};
+            if (m.contains("partie") && m["partie"].is_object()) m["partie"]["autorise_vie"] = joueur->lives > 0;
+        }
+    }
+    m["social"]["recu_vie"] = livrees;
+    if (livrees > 0) log_("[localserver] lives from friends delivered: " + std::to_string(livrees));
+    e.recues -= livrees;
     Json ids = Json::array();
     if (withRequests)
         for (const auto& id : e.demandes) ids.push_back(id);
@@ -67,14 +82,14 @@ void LivesActions::addToMatch3(ActionReply& reply, const ActionRequest& request,
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
     if (request.text("cas") != "affiche" || request.integer("init").value_or(0) != 1) return;
     std::lock_guard lock(mutex_);
-    deliver(reply.body["service_m3"], *idj, true);
+    deliver(reply.body["service_m3"], request.session, *idj, true);
 }
 
-void LivesActions::addToReceptionVie(ActionReply& reply, std::optional<long long> idj) {
+void LivesActions::addToReceptionVie(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
     std::lock_guard lock(mutex_);
     // The poll hands over lives only: the requests wait for the next level display.
-    deliver(reply.body["service_m3"], *idj, false);
+    deliver(reply.body["service_m3"], request.session, *idj, false);
 }
 
 void LivesActions::answer(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
