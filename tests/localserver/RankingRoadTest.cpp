@@ -30,6 +30,7 @@
 #include "platform/SocialSdkStandIn.h"
 #include "platform/StandInDeviceServices.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
@@ -203,6 +204,44 @@ TEST_F(RankingRoadTest, FromTheLevelTheFriendsTheDisplayAndBothCollects) {
     EXPECT_GT(ModelRanking::fin_amis, 0);
     EXPECT_EQ(ModelPartieMatch3::popupRanking, 1) << "the second milestone is left to collect";
     EXPECT_EQ(*of("RANKING").back()->form.Valeur("liste_ami"), ids);
+    EXPECT_TRUE(resets.empty());
+}
+
+// Replies the pop-up must survive: the milestone states one short of the
+// milestones, then a reward of a kind the game does not know.
+TEST_F(RankingRoadTest, MilestonesOutOfStepAndAnUnknownRewardShowWhatTheyCan) {
+    StartUp();
+    enterLevel();
+    server->ranking().setExtraCups(200);
+    server->ranking().setMode("paliers_decales");
+    auto affiche = [this] {
+        auto r = std::make_shared<PHP_Ranking>();
+        r->action = std::string(PHP_Ranking::ACTION_AFFICHE);
+        return exchange(r, HeadlessLevel::Frame);
+    };
+    ASSERT_TRUE(affiche()) << JournalServeur();
+    ASSERT_EQ(ModelRankingSolo::gains.size(), ModelRankingSolo::boutons.size() + 1);
+    PopUpsManager::InstancierPopUp(std::make_shared<DataPopup_Ranking>());
+    ASSERT_TRUE(until([] { return ranking() != nullptr; }));
+    PopupRanking* p = ranking();
+    RankingSolo& s = *p->contentSolo;
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(s.boutons_paliers[k]->gameObject().activeSelf()) << k;
+    EXPECT_FALSE(s.boutons_paliers[4]->gameObject().activeSelf()) << "no state: not shown";
+    EXPECT_FALSE(s.textes_paliers[4]->gameObject().activeSelf());
+    EXPECT_GT(s.jauge->fillAmount(), s.paliers_jauge[4]) << "200 cups: past the last milestone";
+    EXPECT_LT(s.jauge->fillAmount(), 1.0f);
+
+    server->ranking().setMode("type_inconnu");
+    p->UpdateDatas();
+    ASSERT_TRUE(until([] { return !ScreenLoader::OverlayShown(); })) << JournalServeur();
+    EXPECT_TRUE(s.boutons_paliers[4]->gameObject().activeSelf());
+    EXPECT_EQ(s.boutons_paliers[4]->icone, BoutonIcones::NONE);
+    const int gemsAvant = ModelJoueur::NbGems;
+    s.onClickCollect(4);
+    ASSERT_TRUE(until([] { return !texteGain().empty(); })) << JournalServeur();
+    EXPECT_EQ(texteGain(), "+ 25");
+    EXPECT_EQ(AnimeGainBonus::Instance->ico_anime, AnimeGainBonus::TypeGain::GEM) << "an unknown kind flies as gems";
+    EXPECT_EQ(ModelJoueur::NbGems, gemsAvant) << "a kind the game does not know changes no balance";
     EXPECT_TRUE(resets.empty());
 }
 

@@ -233,10 +233,12 @@ ActionReply RankingActions::ranking(const ActionRequest& request, std::optional<
         if (ok) {
             const Palier& p = paliers()[static_cast<std::size_t>(*k)];
             s.collectes.insert(static_cast<int>(*k));
-            const std::string type = p.type;
+            // A reward the game does not know is granted as nothing.
+            const bool inconnu = mode_ == "type_inconnu" && static_cast<std::size_t>(*k) + 1 == paliers().size();
+            const std::string type = inconnu ? "jeton" : p.type;
             int total = 0;
             if (type == "gem") total = player->gems += p.quant;
-            else total = player->piggyBankCents += p.quant;
+            else if (type == "tirelire_montant_eur") total = player->piggyBankCents += p.quant;
             players_.put(*player);
             out["delta"] = p.quant;
             out["type"] = type;
