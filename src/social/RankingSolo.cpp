@@ -44,7 +44,7 @@ void RankingSolo::UpdatePaliers() {
         auto* texte = a(textes_paliers, k);
         auto* bouton = a(boutons_paliers, k);
         auto* badge = a(collecte_ok_paliers, k);
-        const bool montre = k < n && gains[k].has_value();
+        const bool montre = k < n && gains[k].has_value() && texte && bouton && badge;
         if (!montre) {
             if (texte) texte->gameObject().SetActive(false);
             if (bouton) {

@@ -24,6 +24,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ArtSprites.h"
+#include "platform/ui/PointerEventData.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "social/ModelRankingSolo.h"
@@ -429,6 +431,43 @@ TEST_F(RankingRowsTest, RowsRestOnTheirPitchAndAtMostTenEnter) {
         EXPECT_NEAR(rows[i]->anchoredPosition().y, RankingRows::PositionLigne(i), 0.01) << i;
         EXPECT_NEAR(alphas[i]->alpha(), 1, 0.01) << i;
     }
+}
+
+TEST_F(RankingRowsTest, ATabLightsWhenHoveredOrActiveAndAnswersOnlyWhenInactive) {
+    platform::GameObject* o = engine().createObject("Onglet");
+    platform::ui::RectTransform::of(*o).setAnchoredPosition({40, 100});
+    auto* fond = o->addComponent<platform::ui::Image>();
+    auto* t = o->addComponent<TabRanking>();
+    t->fond = fond;
+    t->fond_normal = platform::ArtSprites::get("ui/white");
+    t->fond_over = platform::ArtSprites::get("panel/popup");
+    ASSERT_TRUE(t->fond_normal && t->fond_over);
+    t->ID = 7;
+    t->SetActif(true);
+    EXPECT_EQ(platform::ui::RectTransform::of(*o).anchoredPosition().y, 100) << "before its start only the flag";
+    frames(1);
+    EXPECT_EQ(platform::ui::RectTransform::of(*o).anchoredPosition().y, 110);
+    EXPECT_EQ(fond->sprite(), t->fond_over);
+    std::vector<int> ids;
+    int simples = 0;
+    t->AddClickListener(platform::Delegate<int>::lambda([&](int id) { ids.push_back(id); }));
+    t->AddClickListener(platform::Callback::lambda([&] { ++simples; }));
+    platform::ui::PointerEventData e;
+    t->OnPointerClick(e);
+    EXPECT_TRUE(ids.empty()) << "the active tab ignores its clicks";
+    t->SetActif(false);
+    EXPECT_EQ(platform::ui::RectTransform::of(*o).anchoredPosition().y, 100);
+    EXPECT_EQ(fond->sprite(), t->fond_normal);
+    t->OnPointerEnter(e);
+    EXPECT_EQ(fond->sprite(), t->fond_over);
+    t->OnPointerExit(e);
+    EXPECT_EQ(fond->sprite(), t->fond_normal);
+    t->OnPointerClick(e);
+    EXPECT_EQ(ids, (std::vector<int>{7}));
+    EXPECT_EQ(simples, 1);
+    t->RemoveClickListeners();
+    t->OnPointerClick(e);
+    EXPECT_EQ(simples, 1);
 }
 
 }  // namespace
