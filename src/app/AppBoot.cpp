@@ -68,6 +68,7 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupAideSocial.h"
+#include "social/PopupRanking.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
@@ -257,6 +258,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupDemandesJetons::Register();
     PopupJetonsRecus::Register();
     PopupAideSocial::Register();
+    PopupRanking::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
