@@ -58,7 +58,8 @@ void CadeauController::ClicPP_AnimeComplete() {
 }
 
 std::string CadeauController::LienDocuments(int position) {
-    return ParamServeur::URL_VALIDE_CADEAU + "&pos_int=" + std::to_string(position);
+    // The page's address may be relative to the server's base; the shell opens only web addresses.
+    return ParamServeur::AvecPrefixe(ParamServeur::URL_VALIDE_CADEAU) + "&pos_int=" + std::to_string(position);
 }
 
 void CadeauController::AfficheDocuments() {
