@@ -134,8 +134,9 @@ void CadeauScene::Build() {
     vue->FondPP = "m3/background";
 
     // The top block: the picture block slides up behind the title while the board is open.
-    GameObject* haut = stretched(root, "ContenantHaut");
-    GameObject* fi = enHaut(haut, "FondImage", {720, 170}, -80);
+    // FondImage rests at y 0 inside its holder, under the title.
+    GameObject* haut = enHaut(root, "ContenantHaut", {720, 170}, -80);
+    GameObject* fi = enHaut(haut, "FondImage", {720, 170}, 0);
     image(fi, "panel/popup");
     GameObject* photo = rect(fi, "Image", {150, 130}, {-260, 0});
     vue->image = image(photo, ArtCatalog::iconSprite(BoutonIcones::CADEAU));
