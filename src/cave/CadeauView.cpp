@@ -15,6 +15,7 @@
 #include "platform/ArtSprites.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
@@ -67,6 +68,17 @@ void retrecir(const platform::Ref<GameObject>& o) {
         tween::kill(&rt);
         tween::scale(rt, 0, CadeauView::TempsDisparitionGOPP).setEase(tween::Ease::InBack, 1.70158f);
     }
+}
+
+// The picture block fades as it slides up behind the title, so no part of it
+// is left showing between the title and the board.
+void fondreBloc(const platform::Ref<GameObject>& o, float alpha, float duree) {
+    auto* p = o.get();
+    if (!p) return;
+    auto* g = p->getOrAddComponent<platform::ui::CanvasGroup>();
+    tween::kill(g);
+    if (duree <= 0) g->setAlpha(alpha);
+    else tween::fade(*g, alpha, duree);
 }
 
 }  // namespace
@@ -185,7 +197,10 @@ void CadeauView::ResolutionChanged() {
         if (mode_ == Mode::PP && !tween::isTweening(&RectTransform::of(*c)))
             RectTransform::of(*c).setLocalScale({ValueScaleWanted, ValueScaleWanted, 1});
     }
-    if (CadeauOuvert) placerY(FondImage, DecallageFond);
+    if (CadeauOuvert) {
+        placerY(FondImage, DecallageFond);
+        fondreBloc(FondImage, 0, 0);
+    }
 }
 
 // --- background
@@ -274,6 +289,7 @@ void CadeauView::AfficheModePP() {
         tween::kill(&rt);
         tween::anchorPosY(rt, DecallageFond, 0.375f).setEase(tween::Ease::OutBack, 1.15f);
     }
+    fondreBloc(FondImage, 0, 0.3f);
     CadeauOuvert = true;
     if (auto* c = Cadre.get()) {
         auto& rt = RectTransform::of(*c);
@@ -299,6 +315,7 @@ void CadeauView::DesactiveGoPP() {
         tween::kill(&rt);
         tween::anchorPosY(rt, 0, 0.275f).setEase(tween::Ease::InBack, 1.15f);
     }
+    fondreBloc(FondImage, 1, 0.275f);
     CadeauOuvert = false;
     switchFond(false, true);
     montrer(Cadre, false);
@@ -362,6 +379,7 @@ void CadeauView::UpdatePlateauPP(Callback after) {
             tween::kill(&rt);
             tween::anchorPosY(rt, 0, 0.275f).setEase(tween::Ease::InBack, 1.15f);
         }
+        fondreBloc(FondImage, 1, 0.275f);
         if (auto* w = WinWith.get()) retrecir(platform::Ref<GameObject>(&w->gameObject()));
         retrecir(BoutonSpendPP);
         retrecir(Cadre);

@@ -43,6 +43,7 @@ protected:
         platform::Clock::setSeconds(1'800'000'000);
         ModelPrincipal::_deltaTime = 0;
         ModelCaverne::Reset();
+        CadeauView::MaxHauteur = 6;
         ModelProfil::typeEligible = 1;
         auto c = std::make_shared<E>();
         c->type = 1;

@@ -56,6 +56,8 @@ protected:
         Plateau(5, 4, "52");
     }
     ~CadeauViewTest() override {
+        // The frame's row count lasts for the run: the next test starts from the launch value.
+        CadeauView::MaxHauteur = 6;
         CadeauController::Reset();
         ModelCaverne::Reset();
         ModelProfil::typeEligible = 0;
