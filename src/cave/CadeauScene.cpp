@@ -7,6 +7,7 @@
 #include "cave/CadeauView.h"
 #include "net/ModelTexte.h"
 #include "platform/PlaceholderArt.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -96,6 +97,9 @@ GameObject* CadeauScene::Etoile(GameObject* parent) {
     GameObject* o = rect(parent, "FxStar", {60, 60}, {});
     auto* i = image(o, "fx/star", rgb(255, 240, 150));
     i->setRaycastTarget(false);
+    // A twinkle over the new piece: it swells and fades once.
+    platform::tween::scale(RectTransform::of(*o), 1.8f, 0.45f).setDelay(0.05f);
+    platform::tween::fade(*i, 0, 0.45f).setDelay(0.05f);
     return o;
 }
 
