@@ -13,6 +13,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
+#include "cave/CadeauScene.h"
 #include "cave/CadeauxScene.h"
 #include "cave/CaveScenes.h"
 #include "cave/WinnersScenes.h"
@@ -264,7 +265,7 @@ bool placeholder(Scenes id) {
         case Scenes::Match3: Match3Scene::Build(); return true;
         case Scenes::Cadeaux: CadeauxScene::Build(); return true;
         case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
-        case Scenes::Cadeau: placeholder<CadeauView>(id, rgb(190, 80, 110)); return true;
+        case Scenes::Cadeau: CadeauScene::Build(); return true;
         case Scenes::Social: SocialScene::Build(); return true;
         case Scenes::PreCaverne: WinnersScenes::BuildPreCadeaux(); return true;
         case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EcranCompteur.h"
+
 #include "app/NavigationFixture.h"
 #include "app/Vues.h"
 #include "platform/ui/CanvasScaler.h"
@@ -33,9 +35,10 @@ TEST_F(ResizeTest, AResizeReachesTheScreenAndThePopupCanvasOnceAfterResets) {
     EXPECT_EQ(ResolutionUtils::OnResolutionChange.Count(), 1u);
     EXPECT_EQ(ResolutionUtils::OnOrientationChange.Count(), 1u);
     GameController::InitCanceled = false;
+    EcranCompteur::Installe compteur;
     montrer(Scenes::Cadeau);
     run(0.5);
-    auto* home = CadeauView::Instance;
+    auto* home = EcranCompteur::Instance();
     ASSERT_NE(home, nullptr);
     home->resolutions = 0;
     // A value the pop-up canvas never takes by itself: its handler must reset it.

@@ -77,7 +77,7 @@ TEST_F(ScreenScenesTest, RegisteredBuilderReplacesThePlaceholderOnlyForItsId) {
     montrer(Scenes::Cadeau);
     EXPECT_EQ(HomeView::Instance, nullptr);
     ASSERT_NE(CadeauView::Instance, nullptr);
-    EXPECT_NE(engine().find("Caverne_Cadeau/Titre/Nom"), nullptr);  // the placeholder
+    EXPECT_NE(engine().find("Caverne_Cadeau/Titre/TitreCadeau"), nullptr);  // the shell's own scene of that id
     EXPECT_EQ(GameController::_vueActuelle(), CadeauView::Instance);
 }
 

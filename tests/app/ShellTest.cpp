@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EcranCompteur.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +64,7 @@ protected:
 // --- screen switching
 
 TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
+    EcranCompteur::Installe compteur;
     EXPECT_TRUE(GameController::CanChangeView());
     GameController::AfficherVue(Scenes::Cadeau);
     // The exit starts itself, ends at once (no screen), the loader comes up.
@@ -88,8 +91,9 @@ TEST_F(ShellTest, ChangeWithoutRequestFollowsTheTimeline) {
     EXPECT_FLOAT_EQ(CadeauView::Instance->CanvasGroupOrNull()->alpha(), 0);  // invisible until started
     run(0.3);
     EXPECT_TRUE(CadeauView::Instance->ViewStarted());
-    EXPECT_EQ(CadeauView::Instance->starts, 1);
-    EXPECT_GE(CadeauView::Instance->updates, 1);
+    ASSERT_NE(EcranCompteur::Instance(), nullptr);
+    EXPECT_EQ(EcranCompteur::Instance()->starts, 1);
+    EXPECT_GE(EcranCompteur::Instance()->updates, 1);
     EXPECT_TRUE(GameController::CanChangeView());
 }
 
@@ -153,9 +157,11 @@ TEST_F(ShellTest, RefusedBeforeTheStartUpAndStartupPopupsOnTheFirstScreenOnly) {
 }
 
 TEST_F(ShellTest, OneResolutionEventReachesTheScreenFourTimes) {
+    EcranCompteur::Installe compteur;
     montrer(Scenes::Cadeau);
     run(0.2);
-    auto* home = CadeauView::Instance;
+    auto* home = EcranCompteur::Instance();
+    ASSERT_NE(home, nullptr);
     home->resolutions = 0;
     GameController::CallResolutionChanged();
     EXPECT_EQ(home->resolutions, 1);  // at once

@@ -706,6 +706,29 @@ TEST_F(ScenarioRoadTest, TheShowcaseOpensTheOpenCaveForAnUnlockAndASpend) {
     EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "pp_unlock 2", "tirelire_spend"}));
 }
 
+// From the open cave's opened gift into its PP board: five pieces fill row 0,
+// then its upgrade regroups it into a piece of the row above.
+TEST_F(ScenarioRoadTest, TheOpenedGiftsBoardFillsARowAndRegroupsIt) {
+    serveurCaverneOuverte();
+    EXPECT_EQ(jouer("cadeau_pp.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 5u);
+    EXPECT_EQ(vus[0].ecran, Scenes::Cadeaux);
+    for (std::size_t i = 1; i < vus.size(); ++i) EXPECT_EQ(vus[i].ecran, Scenes::Cadeau) << i;
+    httplib::Client client("127.0.0.1", server_.port());
+    auto res = client.Get("/__control/requests");
+    ASSERT_TRUE(res);
+    std::vector<std::string> cave;
+    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        if (r.value("action", std::string()) != "CAVERNE") continue;
+        const platform::Json& p = r.value("payload", platform::Json());
+        std::string c = p.is_object() ? p.value("cas", std::string()) : "";
+        if (c != "affiche_caverne") c += " " + p.value("position", platform::Json()).dump();
+        cave.push_back(c);
+    }
+    EXPECT_EQ(cave, (std::vector<std::string>{"affiche_caverne", "affiche_cadeau 4", "buy_piece 4", "buy_piece 4",
+                                              "buy_piece 4", "buy_piece 4", "buy_piece 4", "upgrade_map 4"}));
+}
+
 }  // namespace
 
 namespace {

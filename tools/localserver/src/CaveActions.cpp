@@ -33,7 +33,7 @@ std::string mapText(const std::vector<int>& rows) {
 
 bool CaveActions::isMode(const std::string& mode) {
     return mode.empty() || mode == "no_service" || mode == "xml_id_0" || mode == "offer_without_pp" ||
-           mode == "impossible_price" || mode == "unknown_state" || mode == "tirelire_vide";
+           mode == "impossible_price" || mode == "unknown_state" || mode == "tirelire_vide" || mode == "gris";
 }
 
 CaveActions::CaveActions(GameLogic::Clock clock, BaseUrl baseUrl, GameLogic::Log log)
@@ -89,6 +89,11 @@ CaveActions::State& CaveActions::stateOf(long long idj) {
     for (const auto& g : fixture_["cadeaux"]) {
         if (!g.is_object()) continue;
         Gift gift{g, std::vector<int>(static_cast<std::size_t>(std::clamp(intOf(g, "hauteur", 3), 1, 9)), 0)};
+        // "pp_depart": the board a player finds first, one digit a row.
+        const std::string depart = textOf(g, "pp_depart");
+        for (std::size_t r = 0; r < gift.rows.size() && r < depart.size(); ++r)
+            if (depart[r] >= '0' && depart[r] <= '9')
+                gift.rows[r] = std::min(depart[r] - '0', std::clamp(intOf(g, "largeur", 4), 1, 9));
         s.gifts.push_back(std::move(gift));
     }
     return states_.emplace(idj, std::move(s)).first->second;
@@ -141,9 +146,38 @@ Json CaveActions::offerPart(const State& s) const {
     return part;
 }
 
-Json CaveActions::giftScreen(const State& s, Gift& g) const {
-    const int largeur = std::clamp(intOf(g.data, "largeur", 4), 1, 9);
+int CaveActions::largeurOf(const Gift& g) { return std::clamp(intOf(g.data, "largeur", 4), 1, 9); }
+
+// The lowest full row below the top one, -1 when none: it is what an upgrade regroups.
+int CaveActions::fullRow(const Gift& g) {
+    const int largeur = largeurOf(g);
+    for (std::size_t r = 0; r + 1 < g.rows.size(); ++r)
+        if (g.rows[r] >= largeur) return static_cast<int>(r);
+    return -1;
+}
+
+// A piece fills row 0 from the left; a full board row waits for its upgrade.
+void CaveActions::buyPiece(State& s, Gift& g) {
     const int prix = intOf(g.data, "prix_piece", 100);
+    if (fullRow(g) >= 0 || g.rows.empty() || g.rows[0] >= largeurOf(g) || s.pp < prix) return;
+    s.pp -= prix;
+    ++g.rows[0];
+}
+
+// A full row becomes one piece of the row above; a piece on the top row wins the gift.
+void CaveActions::upgradeMap(Gift& g) {
+    const int r = fullRow(g);
+    if (r < 0) return;
+    g.rows[static_cast<std::size_t>(r)] = 0;
+    ++g.rows[static_cast<std::size_t>(r) + 1];
+    if (g.rows.back() > 0) g.data["etat_cadeau"] = "won_awaiting";
+}
+
+Json CaveActions::giftScreen(const State& s, Gift& g) const {
+    const int largeur = largeurOf(g);
+    const int prix = intOf(g.data, "prix_piece", 100);
+    const bool upgrade = fullRow(g) >= 0;
+    const bool refuse = mode_ == "gris" || (!upgrade && s.pp < prix);
     Json unique = giftObject(g);
     unique["pp_largeur_tableau"] = largeur;
     unique["pp_hauteur_tableau"] = static_cast<int>(g.rows.size());
@@ -153,7 +187,8 @@ Json CaveActions::giftScreen(const State& s, Gift& g) const {
     unique["ticket_map"] = "0";
     unique["ticket_end"] = 0;
     unique["bouton"] = {{"principal_ticket", "off"},
-                        {"pp", {{"type", "buy"}, {"montant", prix}, {"couleur", s.pp >= prix ? "vert" : "gris"}}},
+                        {"pp", {{"type", upgrade ? "upgrade" : "buy"}, {"montant", upgrade ? 0 : prix},
+                                {"couleur", refuse ? "gris" : (upgrade ? "bleu" : "vert")}}},
                         {"ticket", {{"type", "buy"}, {"quant", 0}, {"couleur", "gris"}}}};
     return unique;
 }
@@ -196,15 +231,9 @@ ActionReply CaveActions::caverne(const ActionRequest& request, std::optional<lon
     } else if (cas == "affiche_cadeau" || cas == "buy_piece" || cas == "upgrade_map") {
         const long long position = request.integer("position").value_or(-1);
         Gift* g = giftAt(s, position);
-        if (g && cas != "affiche_cadeau" && textOf(g->data, "etat_cadeau") == "opened") {
-            const int prix = intOf(g->data, "prix_piece", 100);
-            const int largeur = std::clamp(intOf(g->data, "largeur", 4), 1, 9);
-            auto ligne = std::find_if(g->rows.begin(), g->rows.end(), [&](int n) { return n < largeur; });
-            if (s.pp >= prix && ligne != g->rows.end()) {
-                s.pp -= prix;
-                ++*ligne;
-                if (g->rows.back() >= largeur) g->data["etat_cadeau"] = "won_awaiting";
-            }
+        if (g && cas != "affiche_cadeau" && textOf(g->data, "etat_cadeau") == "opened" && mode_ != "gris") {
+            if (cas == "buy_piece") buyPiece(s, *g);
+            else upgradeMap(*g);
         }
         service["position_cadeau"] = position;
         service["cadeau_unique"] = g ? giftScreen(s, *g) : Json::object();
@@ -250,6 +279,27 @@ ActionReply CaveActions::caverne(const ActionRequest& request, std::optional<lon
     if (mode_ != "no_service") r.body["service_cave"] = std::move(service);
     else r.body["autre"] = Json::object();
     return r;
+}
+
+}  // namespace localserver
+
+namespace localserver {
+
+std::string CaveActions::DocumentsPage(const std::string& query) {
+    std::string position;
+    for (std::size_t debut = 0; debut <= query.size();) {
+        const std::size_t fin = std::min(query.find('&', debut), query.size());
+        const std::string paire = query.substr(debut, fin - debut);
+        if (paire.rfind("pos_int=", 0) == 0) position = paire.substr(8);
+        debut = fin + 1;
+    }
+    const bool valide = !position.empty() && position.size() <= 9 &&
+                        position.find_first_not_of("0123456789") == std::string::npos;
+    return std::string("<!doctype html><html><head><meta charset=\"utf-8\"><title>Your gift's documents</title></head><body>") +
+           (valide ? "<h1>Your gift's documents</h1><p>Gift " + position +
+                         ": send us your identity papers and your address to receive it.</p>"
+                   : "<h1>Unknown gift</h1><p>This page names no gift.</p>") +
+           "</body></html>";
 }
 
 }  // namespace localserver

@@ -21,7 +21,8 @@ public:
     // What the next replies do instead of the normal answer, until set back to "":
     // "no_service" (no service object), "xml_id_0", "offer_without_pp",
     // "impossible_price", "unknown_state", "tirelire_vide" (each player a reply
-    // goes to has an empty piggy bank). A time-out is the transport's hang fault.
+    // goes to has an empty piggy bank), "gris" (the gift screen's spend button
+    // refused and every spend ignored). A time-out is the transport's hang fault.
     static bool isMode(const std::string& mode);
 
     CaveActions(GameLogic::Clock clock, BaseUrl baseUrl, GameLogic::Log log = {});
@@ -32,6 +33,9 @@ public:
     ActionReply caverne(const ActionRequest& request, std::optional<long long> idj);
 
     void setMode(const std::string& mode);
+
+    // The claim-documents page of the gift the query's "pos_int" names (digits only).
+    static std::string DocumentsPage(const std::string& query);
 
 private:
     struct Gift {
@@ -52,6 +56,10 @@ private:
     platform::Json offerPart(const State& s) const;
     platform::Json giftScreen(const State& s, Gift& g) const;
     Gift* giftAt(State& s, long long position);
+    static int largeurOf(const Gift& g);
+    static int fullRow(const Gift& g);
+    static void buyPiece(State& s, Gift& g);
+    static void upgradeMap(Gift& g);
     void spend(State& s);
 
     platform::Json fixture_;

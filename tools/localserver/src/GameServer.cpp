@@ -451,6 +451,13 @@ void GameServer::installRoutes() {
                                     "text/html; charset=utf-8");
                     return;
                 }
+                // The claim-documents page names the gift its query gives.
+                if (const std::string a12 = fixtures_.endpointOf("a12"); path == a12.substr(0, a12.find('?'))) {
+                    const auto q = req.target.find('?');
+                    res.set_content(CaveActions::DocumentsPage(q == std::string::npos ? "" : req.target.substr(q + 1)),
+                                    "text/html; charset=utf-8");
+                    return;
+                }
                 if (auto page = fixtures_.page(name)) {
                     res.set_content(*page, "text/html; charset=utf-8");
                     return;
