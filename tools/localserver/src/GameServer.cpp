@@ -129,6 +129,14 @@ bool GameServer::start(std::string* error) {
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
     lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
+    // A life from a friend fills up to the maximum, as the clock's refill does.
+    lives_->connect({invites_.get(), [this](long long idj) { return logic_->fbLinkOf(idj); },
+                     [this](const std::string& session, int vies) {
+                         return logic_->changePlayer(session, [vies](PlayerState& p) {
+                             p.lives = std::max(p.lives, std::min(p.livesMax, p.lives + vies));
+                             if (p.lives >= p.livesMax) p.nextLifeAt = 0;
+                         });
+                     }});
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
     winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });
@@ -323,7 +331,7 @@ void GameServer::installRoutes() {
         {A::RECEPTION_VIE,
          [this, &g](const ActionRequest& r) {
              ActionReply a = g.receptionVie(r);
-             lives_->addToReceptionVie(a, g.playerOfSession(r.session));
+             lives_->addToReceptionVie(a, r, g.playerOfSession(r.session));
              return a;
          }},
         {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},

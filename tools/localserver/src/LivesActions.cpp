@@ -1,5 +1,7 @@
 #include "LivesActions.h"
 
+#include "InviteActions.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -51,36 +53,84 @@ LivesActions::Etat& LivesActions::of(long long idj) {
     return it->second;
 }
 
-void LivesActions::deliver(Json& m, long long idj, bool withRequests) {
+std::vector<LivesActions::Demande> LivesActions::demandesRecues(long long idj) const {
+    std::vector<Demande> out;
+    if (!liens_.invites || !liens_.fbIdOf) return out;
+    const std::string moi = liens_.fbIdOf(idj);
+    if (moi.empty()) return out;
+    for (const auto& r : liens_.invites->receivedBy(moi)) {
+        Demande d;
+        d.idj = r.from;
+        d.vie = r.type == 0;
+        // A sender not linked to the network has no id to answer.
+        if (d.vie && r.from != idj) d.fbId = liens_.fbIdOf(r.from);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void LivesActions::prendre(Etat& e, const std::vector<Demande>& recues) {
+    for (std::size_t i = e.vus; i < recues.size(); ++i) {
+        const Demande& d = recues[i];
+        if (!d.vie || !allDigits(d.fbId)) continue;
+        if (std::find(e.demandes.begin(), e.demandes.end(), d.fbId) == e.demandes.end()) e.demandes.push_back(d.fbId);
+        e.demandeurs[d.fbId] = d.idj;
+    }
+    e.vus = std::max(e.vus, recues.size());
+}
+
+int LivesActions::deliver(Json& m, long long idj, bool withRequests, const std::vector<Demande>& recues) {
     Etat& e = of(idj);
+    prendre(e, recues);
     if (!m.contains("social") || !m["social"].is_object()) m["social"] = Json::object();
     m["social"]["recu_vie"] = e.recues;
+    const int donnees = e.recues;
     if (e.recues > 0) log_("[localserver] lives from friends delivered: " + std::to_string(e.recues));
     e.recues = 0;
     Json ids = Json::array();
     if (withRequests)
         for (const auto& id : e.demandes) ids.push_back(id);
     m["social"]["recu_invit"] = std::move(ids);
+    return donnees;
+}
+
+void LivesActions::crediter(Json& m, const ActionRequest& request, int vies) {
+    if (vies <= 0 || !liens_.crediter) return;
+    const auto joueur = liens_.crediter(request.session, vies);
+    if (!joueur || !m.contains("capital") || !m["capital"].is_object()) return;
+    m["capital"]["vie"] = {{"quant", joueur->lives}, {"next", joueur->nextLifeAt}, {"max", joueur->livesMax}};
 }
 
 void LivesActions::addToMatch3(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
     if (request.text("cas") != "affiche" || request.integer("init").value_or(0) != 1) return;
-    std::lock_guard lock(mutex_);
-    deliver(reply.body["service_m3"], *idj, true);
+    const auto recues = demandesRecues(*idj);
+    int vies = 0;
+    {
+        std::lock_guard lock(mutex_);
+        vies = deliver(reply.body["service_m3"], *idj, true, recues);
+    }
+    crediter(reply.body["service_m3"], request, vies);
 }
 
-void LivesActions::addToReceptionVie(ActionReply& reply, std::optional<long long> idj) {
+void LivesActions::addToReceptionVie(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
-    std::lock_guard lock(mutex_);
-    // The poll hands over lives only: the requests wait for the next level display.
-    deliver(reply.body["service_m3"], *idj, false);
+    const auto recues = demandesRecues(*idj);
+    int vies = 0;
+    {
+        std::lock_guard lock(mutex_);
+        // The poll hands over lives only: the requests wait for the next level display.
+        vies = deliver(reply.body["service_m3"], *idj, false, recues);
+    }
+    crediter(reply.body["service_m3"], request, vies);
 }
 
 void LivesActions::answer(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || request.text("cas") != "repond" || !reply.body.contains("service_vie")) return;
+    const auto recues = demandesRecues(*idj);
     std::lock_guard lock(mutex_);
     Etat& e = of(*idj);
+    prendre(e, recues);
     int donnees = 0;
     std::stringstream liste(request.text("reponse_recu"));
     for (std::string id; std::getline(liste, id, ',');) {
@@ -88,6 +138,11 @@ void LivesActions::answer(ActionReply& reply, const ActionRequest& request, std:
         if (it == e.demandes.end()) continue;
         e.demandes.erase(it);
         ++donnees;
+        // A friend who asked through an app request finds the life on his side.
+        if (auto d = e.demandeurs.find(id); d != e.demandeurs.end()) {
+            ++of(d->second).recues;
+            e.demandeurs.erase(d);
+        }
     }
     Json& s = reply.body["service_vie"];
     s["nb_cadeaux"] = donnees;
