@@ -23,6 +23,10 @@ struct DataPopUp {
     bool closeWithOverlay = false;
     // Runs once the pop-up has hidden (not after a forced close).
     platform::Callback onClose;
+    // The request goes for good without its close: its pop-up closed by
+    // force, or dropped from the queue before it showed. A record whose owner
+    // waits for an answer gives the unanswered one here, at most once.
+    virtual void Abandonner() {}
     SFXManager::SonsSFX son = SFXManager::SonsSFX::PopupSTD;
     KindOfPopup ID = KindOfPopup::AchatReussit;
 };

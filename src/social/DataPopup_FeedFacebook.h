@@ -15,5 +15,20 @@ struct DataPopup_FeedFacebook : DataPopUp {
     std::string titre;
     platform::Callback CancelFeed;
     platform::Callback DoFeed;
+
+    // Without an answer its owner hears the close button; an answer waiting
+    // for the close runs now, as no close will come.
+    void Abandonner() override {
+        if (DoFeed || CancelFeed) {
+            platform::Callback annuler = std::move(CancelFeed);
+            CancelFeed = {};
+            DoFeed = {};
+            if (annuler) annuler();
+        } else if (onClose) {
+            platform::Callback suite = std::move(onClose);
+            onClose = {};
+            suite();
+        }
+    }
     std::shared_ptr<ModelFBFeed> feedData = std::make_shared<ModelFBFeed>();
 };
