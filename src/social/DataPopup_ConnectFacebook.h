@@ -8,18 +8,6 @@ struct DataPopup_ConnectFacebook : DataPopUp {
     platform::Callback ConnectFbAction;
     platform::Callback CancelAction;
 
-    // Without an answer the gate hears a cancel; an answer waiting for the
-    // close runs now, as no close will come.
-    void Abandonner() override {
-        if (ConnectFbAction || CancelAction) {
-            platform::Callback annuler = std::move(CancelAction);
-            CancelAction = {};
-            ConnectFbAction = {};
-            if (annuler) annuler();
-        } else if (onClose) {
-            platform::Callback suite = std::move(onClose);
-            onClose = {};
-            suite();
-        }
-    }
+    // Without an answer the gate hears a cancel.
+    void Abandonner() override { AbandonnerQuestion(ConnectFbAction, CancelAction); }
 };

@@ -16,19 +16,7 @@ struct DataPopup_FeedFacebook : DataPopUp {
     platform::Callback CancelFeed;
     platform::Callback DoFeed;
 
-    // Without an answer its owner hears the close button; an answer waiting
-    // for the close runs now, as no close will come.
-    void Abandonner() override {
-        if (DoFeed || CancelFeed) {
-            platform::Callback annuler = std::move(CancelFeed);
-            CancelFeed = {};
-            DoFeed = {};
-            if (annuler) annuler();
-        } else if (onClose) {
-            platform::Callback suite = std::move(onClose);
-            onClose = {};
-            suite();
-        }
-    }
+    // Without an answer its owner hears the close button.
+    void Abandonner() override { AbandonnerQuestion(DoFeed, CancelFeed); }
     std::shared_ptr<ModelFBFeed> feedData = std::make_shared<ModelFBFeed>();
 };

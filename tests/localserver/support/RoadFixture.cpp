@@ -85,23 +85,27 @@ void RoadFixture::connectClient(Client client) {
     ParamServeur::SetURLBase(server->baseUrl());
     http = std::make_shared<platform::CurlHttpClient>();
     platform::installHttpPolling(engine(), http);
-    ControllerExternalData::ResetForTesting();
-    PingUtility::ResetForTesting();
-    ControllerExternalData::SetHttpClient(http);
+    freshExchange();
     if (client.textCache) {
         platform::PersistentData::setFolder(scratch(device_ + "-cache").string());
         WWWLoader::SetHttpClient(http);
     }
-    ControllerExternalData::ModeInit = true;
-    ControllerExternalData::LoginReady = false;
-    PHP_Base::static_session.reset();
-    ModelPrincipal::Init();
-    ModelJoueur::Init();
     ShellEchange::ResetGameFromError =
         platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
     if (client.countDialogs)
         ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
             [this](const ShellEchange::Dialogue&) { ++dialogs; });
+}
+
+void RoadFixture::freshExchange() {
+    ControllerExternalData::ResetForTesting();
+    PingUtility::ResetForTesting();
+    ControllerExternalData::SetHttpClient(http);
+    ControllerExternalData::ModeInit = true;
+    ControllerExternalData::LoginReady = false;
+    PHP_Base::static_session.reset();
+    ModelPrincipal::Init();
+    ModelJoueur::Init();
 }
 
 void RoadFixture::frame(double dt) {
@@ -148,14 +152,7 @@ void RoadFixture::SocialPlayer(const std::string& device, const std::string& fbI
     p.socialToken = "local-token-" + fbId;
     platform::StandInDeviceServices::Install(p);
     platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
-    ControllerExternalData::ResetForTesting();
-    PingUtility::ResetForTesting();
-    ControllerExternalData::SetHttpClient(http);
-    ControllerExternalData::ModeInit = true;
-    ControllerExternalData::LoginReady = false;
-    PHP_Base::static_session.reset();
-    ModelPrincipal::Init();
-    ModelJoueur::Init();
+    freshExchange();
     ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
     auto login = std::make_shared<PHP_Login_Mobile_V2>();
     login->UID = device;

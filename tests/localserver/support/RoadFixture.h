@@ -66,6 +66,9 @@ protected:
     int dialogs = 0;
 
 private:
+    // The exchange and the player's models as at launch, on the loopback client.
+    void freshExchange();
+
     std::string device_;
     Client client_;
     bool social_ = false;

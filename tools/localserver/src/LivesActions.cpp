@@ -101,28 +101,26 @@ void LivesActions::crediter(Json& m, const ActionRequest& request, int vies) {
     m["capital"]["vie"] = {{"quant", joueur->lives}, {"next", joueur->nextLifeAt}, {"max", joueur->livesMax}};
 }
 
-void LivesActions::addToMatch3(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
-    if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
-    if (request.text("cas") != "affiche" || request.integer("init").value_or(0) != 1) return;
-    const auto recues = demandesRecues(*idj);
+void LivesActions::handOver(ActionReply& reply, const ActionRequest& request, long long idj, bool withRequests) {
+    const auto recues = demandesRecues(idj);
     int vies = 0;
     {
         std::lock_guard lock(mutex_);
-        vies = deliver(reply.body["service_m3"], *idj, true, recues);
+        vies = deliver(reply.body["service_m3"], idj, withRequests, recues);
     }
     crediter(reply.body["service_m3"], request, vies);
 }
 
+void LivesActions::addToMatch3(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
+    if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
+    if (request.text("cas") != "affiche" || request.integer("init").value_or(0) != 1) return;
+    handOver(reply, request, *idj, true);
+}
+
 void LivesActions::addToReceptionVie(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
-    const auto recues = demandesRecues(*idj);
-    int vies = 0;
-    {
-        std::lock_guard lock(mutex_);
-        // The poll hands over lives only: the requests wait for the next level display.
-        vies = deliver(reply.body["service_m3"], *idj, false, recues);
-    }
-    crediter(reply.body["service_m3"], request, vies);
+    // The poll hands over lives only: the requests wait for the next level display.
+    handOver(reply, request, *idj, false);
 }
 
 void LivesActions::answer(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {

@@ -66,6 +66,7 @@ private:
     // The lives handed over.
     int deliver(platform::Json& serviceM3, long long idj, bool withRequests, const std::vector<Demande>& recues);
     void crediter(platform::Json& serviceM3, const ActionRequest& request, int vies);
+    void handOver(ActionReply& reply, const ActionRequest& request, long long idj, bool withRequests);
 
     GameLogic::Log log_;
     Liens liens_;
