@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "app/KindOfPopup.h"
 #include "app/SFXManager.h"
 #include "platform/Callback.h"
@@ -23,6 +25,26 @@ struct DataPopUp {
     bool closeWithOverlay = false;
     // Runs once the pop-up has hidden (not after a forced close).
     platform::Callback onClose;
+    // The request goes for good without its close: its pop-up closed by
+    // force, or dropped from the queue before it showed. A record whose owner
+    // waits for an answer gives the unanswered one here, at most once.
+    virtual void Abandonner() {}
     SFXManager::SonsSFX son = SFXManager::SonsSFX::PopupSTD;
     KindOfPopup ID = KindOfPopup::AchatReussit;
+
+protected:
+    // Abandoning a two-way question: without an answer its owner hears the
+    // refusal; an answer waiting for the close runs now, as no close will come.
+    void AbandonnerQuestion(platform::Callback& oui, platform::Callback& non) {
+        if (oui || non) {
+            platform::Callback annuler = std::move(non);
+            non = {};
+            oui = {};
+            if (annuler) annuler();
+        } else if (onClose) {
+            platform::Callback suite = std::move(onClose);
+            onClose = {};
+            suite();
+        }
+    }
 };

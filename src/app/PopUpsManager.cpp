@@ -3,6 +3,7 @@
 #include "app/GameController.h"
 #include "app/PopUpTemplates.h"
 #include "foundation/Logger.h"
+#include "foundation/SetTimeout.h"
 #include "platform/AspectRatioKeeper.h"
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
@@ -237,8 +238,17 @@ void PopUpsManager::CloseAllPopUp(bool clear) {
     }
     ActifPopUpPortrait = nullptr;
     ActualPopUp_Data.reset();
-    if (clear) MyQueue.clear();
+    std::deque<Request> lachees;
+    if (clear) lachees.swap(MyQueue);
     if (goCanvasPortrait) goCanvasPortrait->SetActive(false);
+    if (lachees.empty()) return;
+    // Dropped before they showed: their owners hear them go as a forced close
+    // tells them, on the next frame, once the request being forced has shown.
+    SetTimeout::Add(Callback::lambda([lachees = std::move(lachees)] {
+                        for (const auto& r : lachees)
+                            if (r) r->Abandonner();
+                    }),
+                    0);
 }
 
 void PopUpsManager::ResetForTesting() {

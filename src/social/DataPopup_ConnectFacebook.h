@@ -7,4 +7,7 @@ struct DataPopup_ConnectFacebook : DataPopUp {
     DataPopup_ConnectFacebook() { ID = KindOfPopup::ConnectFB; }
     platform::Callback ConnectFbAction;
     platform::Callback CancelAction;
+
+    // Without an answer the gate hears a cancel.
+    void Abandonner() override { AbandonnerQuestion(ConnectFbAction, CancelAction); }
 };

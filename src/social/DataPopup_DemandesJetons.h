@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DataPopUp.h"
@@ -21,4 +22,12 @@ struct DataPopup_DemandesJetons : DataPopUp {
     platform::Delegate<const std::string&> Demander;
     // Runs when the pop-up was closed by force for good, unanswered.
     platform::Callback Abandon;
+
+    // Its owner must not wait for an answer that will never come (nor count
+    // it as the player's refusal).
+    void Abandonner() override {
+        if (!Demander) return;
+        Demander = {};
+        if (auto abandon = std::exchange(Abandon, {})) abandon();
+    }
 };

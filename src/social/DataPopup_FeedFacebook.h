@@ -15,5 +15,8 @@ struct DataPopup_FeedFacebook : DataPopUp {
     std::string titre;
     platform::Callback CancelFeed;
     platform::Callback DoFeed;
+
+    // Without an answer its owner hears the close button.
+    void Abandonner() override { AbandonnerQuestion(DoFeed, CancelFeed); }
     std::shared_ptr<ModelFBFeed> feedData = std::make_shared<ModelFBFeed>();
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "app/DataPopUp.h"
@@ -16,4 +17,11 @@ struct DataPopup_JetonsRecus : DataPopUp {
     platform::Callback ActionRecuperer;
     // Runs when the pop-up was closed by force for good, unanswered.
     platform::Callback Abandon;
+
+    // Uncollected: the tokens wait for the next check.
+    void Abandonner() override {
+        if (!ActionRecuperer) return;
+        ActionRecuperer = {};
+        if (auto abandon = std::exchange(Abandon, {})) abandon();
+    }
 };

@@ -136,19 +136,7 @@ void PopupConnectFB::DisposePopup2(bool fromForceClose, bool clear) {
     const bool revient = p && std::find(PopUpsManager::MyQueue.begin(), PopUpsManager::MyQueue.end(),
                                         std::static_pointer_cast<DataPopUp>(p)) != PopUpsManager::MyQueue.end();
     PopUpStandard::DisposePopup2(fromForceClose, clear);
-    if (!fromForceClose || !p || revient) return;
-    // Closed by force for good: without an answer the gate hears a cancel;
-    // an answer waiting for the close runs now, as no close will come.
-    if (p->ConnectFbAction || p->CancelAction) {
-        Callback annuler = std::move(p->CancelAction);
-        p->CancelAction = {};
-        p->ConnectFbAction = {};
-        if (annuler) annuler();
-    } else if (p->onClose) {
-        Callback suite = std::move(p->onClose);
-        p->onClose = {};
-        suite();
-    }
+    if (fromForceClose && p && !revient) p->Abandonner();
 }
 
 void PopupConnectFB::DisposePopup() {

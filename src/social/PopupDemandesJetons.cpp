@@ -136,10 +136,7 @@ void PopupDemandesJetons::DisposePopup2(bool fromForceClose, bool clear) {
     PopUpStandard::DisposePopup2(fromForceClose, clear);
     // Closed by force for good: its owner must not wait for an answer that
     // will never come (nor count it as the player's refusal).
-    if (fromForceClose && p && !revient && p->Demander) {
-        p->Demander = {};
-        if (auto abandon = std::exchange(p->Abandon, {})) abandon();
-    }
+    if (fromForceClose && p && !revient) p->Abandonner();
 }
 
 void PopupDemandesJetons::disposeRows() {

@@ -188,11 +188,7 @@ void PopupDemandesVies::DisposePopup2(bool fromForceClose, bool clear) {
     if (fromForceClose && params_popup && params_popup->SendAction) {
         const auto& q = PopUpsManager::MyQueue;
         const bool revient = !clear && std::find(q.begin(), q.end(), params_popup) != q.end();
-        if (!revient) {
-            auto envoi = std::exchange(params_popup->SendAction, {});
-            // Next frame: the manager is still closing pop-ups now.
-            SetTimeout::Add(Callback::lambda([envoi] { envoi(std::nullopt); }), 0);
-        }
+        if (!revient) params_popup->Abandonner();
     }
     PopUpStandard::DisposePopup2(fromForceClose, clear);
 }

@@ -177,19 +177,7 @@ void PopupFeedFacebook::DisposePopup2(bool fromForceClose, bool clear) {
     const bool revient = p && std::find(PopUpsManager::MyQueue.begin(), PopUpsManager::MyQueue.end(),
                                         std::static_pointer_cast<DataPopUp>(p)) != PopUpsManager::MyQueue.end();
     PopUpStandard::DisposePopup2(fromForceClose, clear);
-    if (!fromForceClose || !p || revient) return;
-    // Closed by force for good: without an answer its owner hears the close
-    // button; an answer waiting for the close runs now, as no close will come.
-    if (p->DoFeed || p->CancelFeed) {
-        Callback annuler = std::move(p->CancelFeed);
-        p->CancelFeed = {};
-        p->DoFeed = {};
-        if (annuler) annuler();
-    } else if (p->onClose) {
-        Callback suite = std::move(p->onClose);
-        p->onClose = {};
-        suite();
-    }
+    if (fromForceClose && p && !revient) p->Abandonner();
 }
 
 void PopupFeedFacebook::DisposePopup() {

@@ -91,10 +91,7 @@ void PopupJetonsRecus::DisposePopup2(bool fromForceClose, bool clear) {
                                         std::static_pointer_cast<DataPopUp>(p)) != PopUpsManager::MyQueue.end();
     PopUpStandard::DisposePopup2(fromForceClose, clear);
     // Closed by force for good, uncollected: the tokens wait for the next check.
-    if (fromForceClose && p && !revient && p->ActionRecuperer) {
-        p->ActionRecuperer = {};
-        if (auto abandon = std::exchange(p->Abandon, {})) abandon();
-    }
+    if (fromForceClose && p && !revient) p->Abandonner();
 }
 
 void PopupJetonsRecus::disposeRows() {

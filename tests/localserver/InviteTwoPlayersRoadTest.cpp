@@ -54,51 +54,11 @@ protected:
     }
     void TearDown() override {
         PopUpsManager::CloseAllPopUp();
-        FC::ResetForTesting();
-        ModelFB::Reset();
-        platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
-        platform::SocialSdkStandIn::ResetForTesting();
-        platform::DeviceServices::Reset();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
     }
 
-    // The device in hand changes: its own account on the server, and the
-    // social session of its user.
-    void Joueur(const std::string& device, const std::string& fbId) {
-        FC::ResetForTesting();
-        ModelFB::Reset();
-        platform::SocialSdkStandIn::ResetForTesting();
-        platform::DeviceProfile p;
-        p.socialFixture = std::string(ZF_LOCALSERVER_FIXTURES) + "/social.json";
-        p.socialUserId = fbId;
-        p.socialToken = "local-token-" + fbId;
-        platform::StandInDeviceServices::Install(p);
-        platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = device;
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
-        bool fini = false;
-        FC::Init(platform::Callback::lambda([&fini] { fini = true; }), true);
-        ASSERT_TRUE(pumpUntil([&] { return fini; }, 0.02));
-        ASSERT_TRUE(FC::IsConnected);
-        ASSERT_EQ(FC::FB_ID, fbId);
-        ModelJoueur::IsFBuser = true;
-        // The session clears what it was sent before.
-        ASSERT_TRUE(pumpUntil([&] { return server->graph().requestsOf(fbId).empty(); }, 0.02));
-    }
     PopupInvitationsFacebook* picker() {
         if (!PopUpsManager::ActualPopUp_Data || PopUpsManager::ActualPopUp_Data->ID != KindOfPopup::InvitationFacebook)
             return nullptr;
@@ -108,7 +68,7 @@ protected:
 };
 
 TEST_F(InviteTwoPlayersRoadTest, OnePlayerAsksThroughThePickerAndTheOtherReceivesAndAsksBack) {
-    ASSERT_NO_FATAL_FAILURE(Joueur("device-camille", "100001"));
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-camille", "100001"));
     const long long camille = ModelJoueur::IDJoueur;
     ASSERT_GT(camille, 0);
 
@@ -137,7 +97,7 @@ TEST_F(InviteTwoPlayersRoadTest, OnePlayerAsksThroughThePickerAndTheOtherReceive
     EXPECT_EQ(server->invites().receivedBy("100002")[0].from, camille);
 
     // Louis logs in on his own device: his session finds Camille's request and clears it.
-    ASSERT_NO_FATAL_FAILURE(Joueur("device-louis", "100002"));
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-louis", "100002"));
     const long long louisIdj = ModelJoueur::IDJoueur;
     EXPECT_NE(louisIdj, camille);
     EXPECT_TRUE(server->graph().requestsOf("100002").empty());

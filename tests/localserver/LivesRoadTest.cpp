@@ -1,23 +1,28 @@
 // The lives from friends through the real exchange against the local game
 // server: the level display's lives and requests at the level start (the good
 // news, then the requests pop-up, two friends given, FB_VIE "repond" and the
-// share offer it brings), and the 30 s poll that delivers lives mid-level.
+// share offer it brings), the 30 s poll that delivers lives mid-level, and
+// two stand-in players' requests answered by a third.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameServer.h"
+#include "InviteActions.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
+#include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
+#include "app/TextesHorsLigne.h"
 #include "home/PopUpBonneNouvelle.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
@@ -27,7 +32,10 @@
 #include "match3/runtime/HeadlessLevel.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_Match3_Init.h"
+#include "net/PHP_Match3_Vie.h"
+#include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
+#include "social/ModelFBRequest.h"
 #include "social/ModelSocial.h"
 #include "social/PopupDemandesVies.h"
 #include "support/RoadFixture.h"
@@ -202,6 +210,123 @@ TEST_F(LivesRoadTest, LivesSentJoinTheBalanceUpToTheMaximumAndTheRestWait) {
     EXPECT_EQ(serverLives(), 3);
     EXPECT_EQ(ModelPartieMatch3::viesRecues, 0);
     EXPECT_TRUE(resets.empty());
+}
+
+// Lives between stand-in players: two friends ask a third for a life through
+// the app-request dialog, his level display lists them, he gives both from
+// the lives requests pop-up, and each asker's next lives poll brings the life
+// once. Nobody starts with lives or requests of the fixture's.
+class LivesTwoPlayersRoadTest : public LivesRoadTest {
+protected:
+    void SetUp() override {
+        server->lives().set(0, {});
+        engine().step(0);
+        ScreenLoader::HideLoader(false);
+    }
+    void TearDown() override {
+        leaveLevel();
+        LocaleParser::SetLocale({}, "");
+        ModelJoueur::IsFBuser = false;
+    }
+    void askForALife(const std::string& to) {
+        std::optional<bool> fin;
+        const auto avant = server->invites().receivedBy(to).size();
+        FacebookController::SendInvites(ModelFBRequest::TypeInvite::TYPE_VIE, std::nullopt, to,
+                                        platform::Delegate<bool>::lambda([&fin](bool ok) { fin = ok; }));
+        ASSERT_TRUE(pumpUntil([&] { return fin.has_value() && !FacebookController::ActionEnCours; }, 0.02))
+            << JournalServeur();
+        ASSERT_TRUE(*fin);
+        ASSERT_TRUE(pumpUntil([&] { return server->invites().receivedBy(to).size() == avant + 1; }, 0.02));
+        // The dialog announcing the request sent goes with the device.
+        PopUpsManager::CloseAllPopUp();
+    }
+    void leaveLevel() {
+        PopUpsManager::CloseAllPopUp();
+        ComportementVies::ResetForTesting();
+        level.reset();
+        ControllerM3::ResetForTesting();
+        ActionsServeurM3::ResetToDefaults();
+        ModelPartieMatch3::ResetToDefaults();
+    }
+    // The player's lives on the server, two short of the maximum and no refill due.
+    void twoLivesShort(long long idj) {
+        auto p = server->players().find(idj);
+        ASSERT_TRUE(p);
+        p->lives = p->livesMax - 2;
+        p->nextLifeAt = unixNow() + 3600;
+        server->players().put(*p);
+    }
+    int livesOf(long long idj) const { return server->players().find(idj).value_or(PlayerState{}).lives; }
+};
+
+TEST_F(LivesTwoPlayersRoadTest, TwoFriendsAskTheThirdGivesBothAndEachOfTheirPollsBringsTheLife) {
+    // Camille and Emma, each linked to the network, ask Louis for a life.
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-camille", "100001", true));
+    const long long camille = ModelJoueur::IDJoueur;
+    ASSERT_NO_FATAL_FAILURE(askForALife("100002"));
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-emma", "100003", true));
+    const long long emma = ModelJoueur::IDJoueur;
+    ASSERT_NO_FATAL_FAILURE(askForALife("100002"));
+    EXPECT_NE(camille, emma);
+
+    // Louis opens a level: its display lists both, in the order they asked.
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-louis", "100002", true));
+    // The login's text download is not run here: the built-in texts stand in.
+    LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
+    ASSERT_NO_FATAL_FAILURE(enterLevel());
+    ASSERT_TRUE(until([] { return affiche<PopupDemandesVies>() != nullptr; }))
+        << JournalServeur();
+    auto* p = affiche<PopupDemandesVies>();
+    ASSERT_EQ(p->list_items.size(), 2u);
+    EXPECT_EQ(p->list_items[0]->idfb(), "100001");
+    EXPECT_EQ(p->list_items[1]->idfb(), "100003");
+    ASSERT_TRUE(until([p] { return p->list_items[0]->texte->text() == "Camille Martin"; })) << "the asker's profile";
+    waitFrames(40);
+    p->list_items[0]->BoutonClicked();
+    p->list_items[1]->BoutonClicked();
+    p->OnClose();
+    ASSERT_TRUE(until([this] { return !of("FB_VIE").empty() && *of("FB_VIE").back()->form.Valeur("cas") == "repond"; }))
+        << JournalServeur();
+    const RequestRecord* repond = of("FB_VIE").back();
+    ASSERT_NE(repond->form.Valeur("reponse_recu"), nullptr);
+    EXPECT_EQ(*repond->form.Valeur("reponse_recu"), "100001,100003");
+    // Two friends helped: the reply counts them and the share is offered.
+    ASSERT_TRUE(until([] {
+        return std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data) != nullptr;
+    })) << JournalServeur();
+    auto offre = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+    ASSERT_TRUE(offre->texte);
+    EXPECT_NE(offre->texte->find("2 friends"), std::string::npos) << *offre->texte;
+    EXPECT_NE(JournalServeur().find("lives given to friends: 2"), std::string::npos);
+    EXPECT_EQ(ModelSocial::feed_social, -1) << "the offer took the count";
+    ASSERT_NO_FATAL_FAILURE(leaveLevel());
+
+    // His next display lists nobody: both were answered.
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>(), HeadlessLevel::Frame));
+    EXPECT_TRUE(ModelPartieMatch3::viesDemande.empty());
+
+    // Camille, two lives short, finds Louis's life with her next lives poll, once.
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-camille", "100001"));
+    ASSERT_NO_FATAL_FAILURE(twoLivesShort(camille));
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Vie>()));
+    EXPECT_EQ(ModelPartieMatch3::viesRecues, 1);
+    EXPECT_EQ(livesOf(camille), server->players().find(camille)->livesMax - 1) << "the life is hers";
+    EXPECT_EQ(ModelViesM3::Dispo(), livesOf(camille) - 1) << "counted once announced";
+    ModelPartieMatch3::viesRecues = 0;  // as the good news does
+    EXPECT_EQ(ModelViesM3::Dispo(), livesOf(camille));
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Vie>()));
+    EXPECT_EQ(ModelPartieMatch3::viesRecues, 0) << "handed over once";
+    EXPECT_EQ(livesOf(camille), server->players().find(camille)->livesMax - 1);
+
+    // Emma finds hers with her level display.
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-emma", "100003"));
+    ASSERT_NO_FATAL_FAILURE(twoLivesShort(emma));
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>(), HeadlessLevel::Frame));
+    EXPECT_EQ(ModelPartieMatch3::viesRecues, 1);
+    EXPECT_EQ(ModelViesM3::Dispo(), livesOf(emma) - 1);
+    EXPECT_EQ(livesOf(emma), server->players().find(emma)->livesMax - 1);
+    EXPECT_TRUE(resets.empty());
+    EXPECT_EQ(JournalServeur().find("local-token-"), std::string::npos) << "no token in the server's log";
 }
 
 }  // namespace

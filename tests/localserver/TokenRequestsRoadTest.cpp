@@ -1,7 +1,8 @@
 // Friends' token requests against the local game server through the real
 // exchange, on the hand-driven clock: answering the second of three asking
 // friends (one "repond", "+ 2", then the share offered for the friends
-// helped), and collecting two senders' tokens ("+ 2", the next poll bringing
+// helped, accepted: the link shared, FB_FEED and its reward, "+ 1", then a
+// share queued meanwhile), and collecting two senders' tokens ("+ 2", the next poll bringing
 // the next list).
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -9,11 +10,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "GameServer.h"
 #include "app/DataPopUp_Dialog.h"
+#include "app/PopUpDialogue.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -37,18 +40,20 @@
 #include "platform/Clock.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
+#include "platform/StandInDeviceServices.h"
 #include "platform/SavedPreferences.h"
 #include "platform/Trackable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
+#include "social/ModelFBFeed.h"
 #include "social/ModelSocial.h"
 #include "social/PopupDemandesJetons.h"
 #include "social/PopupJetonsRecus.h"
 #include "social/SocialController.h"
 #include "social/SocialVue.h"
-#include "support/EngineFixture.h"
+#include "support/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -71,36 +76,16 @@ public:
     void Reset() override {}
 };
 
-class TokenRequestsRoadTest : public testing_support::EngineFixture {
+class TokenRequestsRoadTest : public RoadFixture {
 protected:
-    static inline long long heure = 1'800'000'000;
-
-    TokenRequestsRoadTest() {
+    TokenRequestsRoadTest() : RoadFixture("device-tokens") {
         platform::Clock::setSeconds(heure);
-        donnees = std::filesystem::temp_directory_path() / ("zf-token-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(donnees);
-        std::filesystem::create_directories(donnees / "data");
         ServerOptions options;
         options.quiet = true;
         options.clock = [] { return heure; };
-        options.dataDir = donnees / "data";
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->start(&error)) << error;
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+        options.dataDir = scratch("token-road");
+        startServer(options);
+        connectClient({});
         ModelSocial::Reset();
         SocialController::Reset();
         FacebookController::ResetForTesting();
@@ -120,12 +105,6 @@ protected:
         AnimeGainBonus::Instancier(ecran);
         engine().step(0);
         GameController::InitCanceled = false;
-        // The friends are known with their names: no graph request here.
-        FacebookController::Friends.emplace();
-        for (const char* id : {"100002", "100003", "100004", "100005", "100006"})
-            FacebookController::Friends->push_back(std::make_shared<AmiFB>(id, std::string("Ami ") + id, "", "", false, false));
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
         GameController::OnResetGameFromError =
             platform::Delegate<RetourServeur>::lambda([this](RetourServeur c) { resets.push_back(static_cast<int>(c)); });
     }
@@ -133,18 +112,7 @@ protected:
         SocialController::Reset();
         PopUpsManager::CloseAllPopUp();
         GameController::OnResetGameFromError = {};
-        ModelPrincipal::Init();
         ModelSocial::Reset();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
         FacebookController::ResetForTesting();
         ModelFB::Reset();
         AnimeGainBonus::ResetForTesting();
@@ -152,27 +120,11 @@ protected:
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::error_code ec;
-        std::filesystem::remove_all(donnees, ec);
         platform::Clock::useSystem();
-    }
-    void frame(double dt) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
     }
     template <class F>
     bool jusqua(F condition, double dt = 0.02, int max = 4000) {
-        for (int i = 0; i < max && !condition(); ++i) frame(dt);
-        return condition();
-    }
-    bool exchange(const std::shared_ptr<PHP_Base>& request) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        return jusqua([answered] { return *answered; }, 0);
+        return pumpUntil(condition, dt, max);
     }
     void demandes(const httplib::Params& p) {
         std::string base = server->baseUrl();
@@ -181,14 +133,18 @@ protected:
         ASSERT_TRUE(res);
         ASSERT_EQ(res->status, 200);
     }
-    // Start-up, the player's tokens, then the hub's entry poll and its first check.
-    void Entrer(int jetons) {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-tokens";
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
+    // Start-up (with the player's social session when asked), the player's
+    // tokens, then the hub's entry poll and its first check.
+    void Entrer(int jetons, bool social = false) {
+        if (social) {
+            ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-tokens", "100001"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartUp());
+        }
+        // The friends are known with their names: no graph request for them.
+        FacebookController::Friends.emplace();
+        for (const char* id : {"100002", "100003", "100004", "100005", "100006"})
+            FacebookController::Friends->push_back(std::make_shared<AmiFB>(id, std::string("Ami ") + id, "", "", false, false));
         server->logic()->changePlayer(*PHP_Base::static_session, [jetons](PlayerState& p) { p.tokens = jetons; });
         ASSERT_TRUE(exchange(std::make_shared<PHP_Social_Init>()));
         // The login's text download is not run here: the built-in texts stand in.
@@ -213,23 +169,52 @@ protected:
         auto* a = AnimeGainBonus::Instance.get();
         return a && a->texteGain ? a->texteGain->text() : "";
     }
+    // The shown dialog, once it takes clicks.
+    static PopUps::PopUpDialogue* dialogue() {
+        auto* p = dynamic_cast<PopUps::PopUpDialogue*>(PopUpsManager::ActifPopUpPortrait.get());
+        return p && p->PopupReady() && p->GuardPassed() ? p : nullptr;
+    }
+    static std::optional<std::string> titreDialogue() {
+        auto* p = dialogue();
+        auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+        return p && d ? d->titre : std::nullopt;
+    }
+    // Clicks the shown dialog's button of that text, as the player does.
+    bool cliquer(int texte) {
+        const auto libelle = ModelTexte::GetTexte(texte);
+        if (!jusqua([] { return dialogue() != nullptr; })) return false;
+        auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+        if (!d || !d->boutons || !libelle) return false;
+        for (std::size_t i = 0; i < d->boutons->size(); ++i)
+            if ((*d->boutons)[i].texte == *libelle) {
+                dialogue()->OnButtonClicked(static_cast<int>(i));
+                return true;
+            }
+        return false;
+    }
+    std::size_t rapportsPartage() const {
+        std::size_t n = 0;
+        for (const auto& r : server->requests()) n += r.action == "FB_FEED";
+        return n;
+    }
+    static std::size_t partages(const std::string& morceau) {
+        std::size_t n = 0;
+        for (const auto& e : platform::DeviceEventLog::Entries())
+            n += e.rfind("social.share ", 0) == 0 && e.find(morceau) != std::string::npos;
+        return n;
+    }
     template <class P>
     static P* popup() {
         auto* a = PopUpsManager::ActifPopUpPortrait.get();
         return a ? dynamic_cast<P*>(a) : nullptr;
     }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    std::shared_ptr<platform::CurlHttpClient> http;
-    std::filesystem::path donnees;
-    std::vector<std::int32_t> resets;
     VueHub vue;
 };
 
-TEST_F(TokenRequestsRoadTest, AnsweringTheSecondOfThreeFriendsThenTheShareOffer) {
+TEST_F(TokenRequestsRoadTest, AnsweringTheSecondOfThreeFriendsThenTheShareAndItsReward) {
     demandes({{"demandes", "100002,100003,100004"}, {"premiere_reponse", "-10"}, {"gain", "2"}, {"partage", "1"}});
-    Entrer(3);
+    Entrer(3, true);
     ASSERT_TRUE(jusqua([] { return popup<PopupDemandesJetons>() && popup<PopupDemandesJetons>()->PopupReady(); }));
     auto* p = popup<PopupDemandesJetons>();
     ASSERT_EQ(p->list_items.size(), 3u);
@@ -248,6 +233,31 @@ TEST_F(TokenRequestsRoadTest, AnsweringTheSecondOfThreeFriendsThenTheShareOffer)
     ASSERT_TRUE(d && d->texte);
     EXPECT_NE(d->texte->find("1 friend"), std::string::npos) << *d->texte;
     EXPECT_EQ(ModelSocial::feed_social, -1);
+    // A second share asked meanwhile waits for this one.
+    std::optional<bool> seconde;
+    FacebookController::Feed(TypeFeed::FEED_HI_SCORE, platform::Delegate<bool>::lambda([&](bool ok) { seconde = ok; }),
+                             {}, {}, true);
+    // Accepted: the link is shared, FB_FEED reports it, and the server's grant shows its reward.
+    const auto avant = partages("type=Ami_Sincere");
+    ASSERT_TRUE(cliquer(ModelTexte::POPUP_FEED_BTN_FEED_OUI));
+    ASSERT_TRUE(jusqua([this] { return rapportsPartage() == 1; })) << JournalServeur();
+    EXPECT_EQ(partages("type=Ami_Sincere"), avant + 1);
+    ASSERT_TRUE(jusqua([] { return titreDialogue() == ModelTexte::GetTexte(ModelTexte::POPUP_GAIN_FEED_TITRE); }));
+    EXPECT_EQ(server->players().find(ModelJoueur::IDJoueur).value_or(PlayerState{}).tokens, 6) << "granted one token";
+    EXPECT_EQ(ModelSocial::NbJetons(), std::min(6, ModelSocial::max_jetons)) << "the server's total after its grant";
+    EXPECT_FALSE(seconde.has_value());
+    ASSERT_TRUE(cliquer(ModelTexte::POPUP_GAIN_FEED_BOUTON));
+    ASSERT_TRUE(jusqua([] { return texteGain() == "+ 1"; }));
+    // The gain's end completes the share; the queued one then starts with its offer.
+    const auto offre = ModelTexte::GetTexte(ModelTexte::Entree(
+        ModelTexte::FACEBOOK_FEEDS_TITRES, ModelFBFeed::FromType(TypeFeed::FEED_HI_SCORE, {}, {}).id, true));
+    ASSERT_TRUE(jusqua([&] { return titreDialogue() == offre; })) << "the second share's offer";
+    EXPECT_FALSE(seconde.has_value());
+    ASSERT_TRUE(cliquer(ModelTexte::POPUP_FEED_BTN_CLOSE));
+    ASSERT_TRUE(jusqua([&] { return seconde.has_value(); }));
+    EXPECT_FALSE(*seconde) << "declined";
+    EXPECT_EQ(rapportsPartage(), 1u);
+    EXPECT_FALSE(FacebookController::ActionEnCours);
     // The answer time now an hour away: the next checks leave the requests alone.
     for (int i = 0; i < 3; ++i) {
         const auto n = envois("jackpot_affiche").size();

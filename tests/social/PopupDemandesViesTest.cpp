@@ -128,6 +128,30 @@ TEST_F(PopupDemandesViesTest, TapsWhileItAppearsAreIgnored) {
     EXPECT_EQ(answers[0], std::nullopt);
 }
 
+// A request still waiting behind another pop-up when everything closes
+// answers none too, once, and the one shown answers its own.
+TEST_F(PopupDemandesViesTest, AQueuedRequestDroppedByTheCloseOfEverythingAnswersNoneOnce) {
+    auto* p = Open();
+    ASSERT_NE(p, nullptr);
+    auto attente = std::make_shared<DataPopup_DemandesVies>();
+    attente->Liste = {ami("444", "Dan")};
+    std::vector<std::optional<std::string>> enAttente;
+    attente->SendAction = platform::Delegate<const std::optional<std::string>&>::lambda(
+        [&enAttente](const std::optional<std::string>& ids) { enAttente.push_back(ids); });
+    PopUpsManager::InstancierPopUp(attente);
+    attente.reset();
+    ASSERT_EQ(PopUpsManager::MyQueue.size(), 1u);
+    PopUpsManager::CloseAllPopUp(true);
+    EXPECT_TRUE(enAttente.empty()) << "not inside the manager's close";
+    frames(3);
+    ASSERT_EQ(enAttente.size(), 1u);
+    EXPECT_EQ(enAttente[0], std::nullopt);
+    EXPECT_EQ(answers.size(), 1u);
+    engine().runFor(1);
+    EXPECT_EQ(enAttente.size(), 1u);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
 TEST_F(PopupDemandesViesTest, AForcedCloseStillAnswersNone) {
     auto* p = Open();
     ASSERT_NE(p, nullptr);

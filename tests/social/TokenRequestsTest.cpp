@@ -367,6 +367,29 @@ TEST_F(TokenRequestsTest, AForcedCloseClearsTheFlags) {
     EXPECT_EQ(ModelSocial::recu_invite.size(), 1u) << "offered again at the next check";
 }
 
+// Requests still waiting behind another pop-up when everything closes were
+// never shown: dropped from the queue, they clear their flags all the same.
+TEST_F(TokenRequestsTest, QueuedRequestsDroppedByTheCloseOfEverythingClearTheFlags) {
+    auto devant = std::make_shared<DataPopUp_Dialog>();
+    PopUpsManager::InstancierPopUp(devant);
+    run(0.6);
+    ASSERT_EQ(kindAffiche(), KindOfPopup::Dialogue);
+    EXPECT_EQ(ouvrirDemandes(-5), nullptr) << "waiting behind the dialog";
+    ModelSocial::recu_invite = {"300001"};
+    SC::affichePopupReception();
+    run(0.1);
+    ASSERT_EQ(PopUpsManager::MyQueue.size(), 2u);
+    EXPECT_TRUE(SC::_hasPopupDemande);
+    EXPECT_TRUE(SC::_hasPopupReception);
+    PopUpsManager::CloseAllPopUp(true);
+    run(0.1);
+    EXPECT_FALSE(SC::_hasPopupDemande);
+    EXPECT_FALSE(SC::_hasPopupReception);
+    EXPECT_FALSE(SC::_popupDemandeDismissed) << "not taken as refused";
+    EXPECT_TRUE(reponses().empty());
+    EXPECT_EQ(collectes(), 0u);
+}
+
 TEST_F(TokenRequestsTest, NamesAreShownAsPlainTextAndAMissingNameIsAskedFor) {
     // Not among the friends: only its id is known.
     ModelSocial::demande_invite = {"300003", "300009"};

@@ -11,19 +11,32 @@
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
+#include "net/PHP_ConnectFB.h"
 #include "net/PHP_Login_Mobile_V2.h"
 #include "net/ActionsServeur.h"
 #include "net/ParamServeur.h"
 #include "net/PingUtility.h"
 #include "net/Settings.h"
 #include "net/ShellEchange.h"
+#include "platform/DeviceServices.h"
 #include "platform/PersistentData.h"
+#include "platform/SocialSdkStandIn.h"
+#include "platform/StandInDeviceServices.h"
+#include "social/FacebookController.h"
+#include "social/ModelFB.h"
 
 namespace localserver::testing {
 
 RoadFixture::RoadFixture(std::string device) : device_(std::move(device)) { platform::setSavedPreferences(&prefs); }
 
 RoadFixture::~RoadFixture() {
+    if (social_) {
+        FacebookController::ResetForTesting();
+        ModelFB::Reset();
+        platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
+        platform::SocialSdkStandIn::ResetForTesting();
+        platform::DeviceServices::Reset();
+    }
     ModelPrincipal::Init();
     ControllerExternalData::ResetForTesting();
     PingUtility::ResetForTesting();
@@ -72,23 +85,27 @@ void RoadFixture::connectClient(Client client) {
     ParamServeur::SetURLBase(server->baseUrl());
     http = std::make_shared<platform::CurlHttpClient>();
     platform::installHttpPolling(engine(), http);
-    ControllerExternalData::ResetForTesting();
-    PingUtility::ResetForTesting();
-    ControllerExternalData::SetHttpClient(http);
+    freshExchange();
     if (client.textCache) {
         platform::PersistentData::setFolder(scratch(device_ + "-cache").string());
         WWWLoader::SetHttpClient(http);
     }
-    ControllerExternalData::ModeInit = true;
-    ControllerExternalData::LoginReady = false;
-    PHP_Base::static_session.reset();
-    ModelPrincipal::Init();
-    ModelJoueur::Init();
     ShellEchange::ResetGameFromError =
         platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
     if (client.countDialogs)
         ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
             [this](const ShellEchange::Dialogue&) { ++dialogs; });
+}
+
+void RoadFixture::freshExchange() {
+    ControllerExternalData::ResetForTesting();
+    PingUtility::ResetForTesting();
+    ControllerExternalData::SetHttpClient(http);
+    ControllerExternalData::ModeInit = true;
+    ControllerExternalData::LoginReady = false;
+    PHP_Base::static_session.reset();
+    ModelPrincipal::Init();
+    ModelJoueur::Init();
 }
 
 void RoadFixture::frame(double dt) {
@@ -121,6 +138,45 @@ void RoadFixture::Login() {
     // The saved player number once the first login gave one, as the device flow sends it.
     if (ModelJoueur::IDJoueur > 0) login->no_joueur = static_cast<int>(ModelJoueur::IDJoueur);
     ASSERT_TRUE(exchange(login));
+}
+
+void RoadFixture::SocialPlayer(const std::string& device, const std::string& fbId, bool link) {
+    using FC = FacebookController;
+    social_ = true;
+    FC::ResetForTesting();
+    ModelFB::Reset();
+    platform::SocialSdkStandIn::ResetForTesting();
+    platform::DeviceProfile p;
+    p.socialFixture = std::string(ZF_LOCALSERVER_FIXTURES) + "/social.json";
+    p.socialUserId = fbId;
+    p.socialToken = "local-token-" + fbId;
+    platform::StandInDeviceServices::Install(p);
+    platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
+    freshExchange();
+    ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
+    auto login = std::make_shared<PHP_Login_Mobile_V2>();
+    login->UID = device;
+    // A device seen before logs in with its saved player number, as the device flow does.
+    if (auto it = comptes_.find(device); it != comptes_.end()) login->no_joueur = it->second;
+    ASSERT_TRUE(exchange(login));
+    comptes_[device] = static_cast<int>(ModelJoueur::IDJoueur);
+    ControllerExternalData::LoginReady = true;
+    ControllerExternalData::ModeInit = false;
+    bool fini = false;
+    FC::Init(platform::Callback::lambda([&fini] { fini = true; }), true);
+    ASSERT_TRUE(pumpUntil([&] { return fini; }, 0.02));
+    ASSERT_TRUE(FC::IsConnected);
+    ASSERT_EQ(FC::FB_ID, fbId);
+    ModelJoueur::IsFBuser = true;
+    // The session clears what it was sent before.
+    ASSERT_TRUE(pumpUntil([&] { return server->graph().requestsOf(fbId).empty(); }, 0.02));
+    if (!link) return;
+    auto connect = std::make_shared<PHP_ConnectFB>();
+    connect->fb_id = fbId;
+    connect->token = "local-token-" + fbId;
+    connect->etape = 1;
+    ASSERT_TRUE(exchange(connect));
+    ASSERT_EQ(server->logic()->fbLinkOf(ModelJoueur::IDJoueur), fbId) << "linked";
 }
 
 void RoadFixture::StartUp() {

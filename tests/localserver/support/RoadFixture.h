@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,11 @@ protected:
     // Sends through the exchange and runs frames until its callback or a failure.
     bool exchange(const std::shared_ptr<PHP_Base>& request, double dt = 0);
     void Login();
+    // The device in hand changes within one test: its own account (INIT and a
+    // login afresh) and the social session of its user from the graph
+    // fixture, whose received requests that session clears; with link, the
+    // account is linked to that user as the gate does (CONNECT_FB_MOBILE).
+    void SocialPlayer(const std::string& device, const std::string& fbId, bool link = false);
     // INIT and LOGIN_V2 in start-up mode, then what the shell does once the texts are in.
     void StartUp();
     // The server's log in its data folder.
@@ -60,8 +66,13 @@ protected:
     int dialogs = 0;
 
 private:
+    // The exchange and the player's models as at launch, on the loopback client.
+    void freshExchange();
+
     std::string device_;
     Client client_;
+    bool social_ = false;
+    std::map<std::string, int> comptes_;  // device -> player number, for SocialPlayer
     std::filesystem::path serverData_;
     std::vector<std::filesystem::path> scratches_;
 };

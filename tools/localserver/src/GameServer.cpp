@@ -131,8 +131,17 @@ bool GameServer::start(std::string* error) {
         *players_, [this] { return options_.clock ? options_.clock() : unixNow(); },
         [this](long long idj) { return logic_->cupsOf(idj); }, [this](const std::string& line) { log_.line(line); });
     ranking_->invite = [this](const ActionRequest& r, std::optional<long long> idj) { return invites_->ranking(r, idj); };
-    lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); }, logic_.get());
+    lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
+    // Lives from friends fill up to the maximum, as the clock's refill does.
+    lives_->connect({invites_.get(), [this](long long idj) { return logic_->fbLinkOf(idj); },
+                     [this](const std::string& session, int offertes, int& ajoutees) {
+                         return logic_->changePlayer(session, [offertes, &ajoutees](PlayerState& p) {
+                             ajoutees = std::clamp(p.livesMax - p.lives, 0, offertes);
+                             p.lives += ajoutees;
+                             if (p.lives >= p.livesMax) p.nextLifeAt = 0;
+                         });
+                     }});
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
     winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });

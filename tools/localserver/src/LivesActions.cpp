@@ -1,5 +1,7 @@
 #include "LivesActions.h"
 
+#include "InviteActions.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -51,51 +53,88 @@ LivesActions::Etat& LivesActions::of(long long idj) {
     return it->second;
 }
 
-void LivesActions::deliver(Json& m, const std::string& session, long long idj, bool withRequests) {
+std::vector<LivesActions::Demande> LivesActions::demandesRecues(long long idj) const {
+    std::vector<Demande> out;
+    if (!liens_.invites || !liens_.fbIdOf) return out;
+    const std::string moi = liens_.fbIdOf(idj);
+    if (moi.empty()) return out;
+    for (const auto& r : liens_.invites->receivedBy(moi)) {
+        Demande d;
+        d.idj = r.from;
+        d.vie = r.type == 0;
+        // A sender not linked to the network has no id to answer.
+        if (d.vie && r.from != idj) d.fbId = liens_.fbIdOf(r.from);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void LivesActions::prendre(Etat& e, const std::vector<Demande>& recues) {
+    for (std::size_t i = e.vus; i < recues.size(); ++i) {
+        const Demande& d = recues[i];
+        if (!d.vie || !allDigits(d.fbId)) continue;
+        if (std::find(e.demandes.begin(), e.demandes.end(), d.fbId) == e.demandes.end()) e.demandes.push_back(d.fbId);
+        e.demandeurs[d.fbId] = d.idj;
+    }
+    e.vus = std::max(e.vus, recues.size());
+}
+
+void LivesActions::deliver(Json& m, long long idj, bool withRequests, int livrees) {
     Etat& e = of(idj);
     if (!m.contains("social") || !m["social"].is_object()) m["social"] = Json::object();
-    int livrees = logic_ ? 0 : e.recues;
-    if (logic_ && e.recues > 0) {
-        // The client shows its balance less the lives announced, then the
-        // hearts that fly in: the balance sent must already hold them.
-        const auto joueur = logic_->changePlayer(session, [&](PlayerState& p) {
-            livrees = std::clamp(p.livesMax - p.lives, 0, e.recues);
-            p.lives += livrees;
-            if (p.lives >= p.livesMax) p.nextLifeAt = 0;
-        });
-        if (joueur) {
-            if (!m.contains("capital") || !m["capital"].is_object()) m["capital"] = Json::object();
-            m["capital"]["vie"] = {{"quant", joueur->lives}, {"next", joueur->nextLifeAt}, {"max", joueur->livesMax}};
-            if (m.contains("partie") && m["partie"].is_object()) m["partie"]["autorise_vie"] = joueur->lives > 0;
-        }
-    }
     m["social"]["recu_vie"] = livrees;
     if (livrees > 0) log_("[localserver] lives from friends delivered: " + std::to_string(livrees));
-    e.recues -= livrees;
+    e.recues = std::max(0, e.recues - livrees);
     Json ids = Json::array();
     if (withRequests)
         for (const auto& id : e.demandes) ids.push_back(id);
     m["social"]["recu_invit"] = std::move(ids);
 }
 
+void LivesActions::handOver(ActionReply& reply, const ActionRequest& request, long long idj, bool withRequests) {
+    const auto recues = demandesRecues(idj);
+    int offertes = 0;
+    {
+        std::lock_guard lock(mutex_);
+        Etat& e = of(idj);
+        prendre(e, recues);
+        offertes = e.recues;
+    }
+    // Without a stored player to credit, every life is only announced.
+    int livrees = liens_.crediter ? 0 : offertes;
+    std::optional<PlayerState> joueur;
+    if (liens_.crediter && offertes > 0) joueur = liens_.crediter(request.session, offertes, livrees);
+    Json& m = reply.body["service_m3"];
+    {
+        std::lock_guard lock(mutex_);
+        deliver(m, idj, withRequests, livrees);
+    }
+    if (!joueur) return;
+    // The client shows its balance less the lives announced, then the hearts
+    // that fly in: the balance sent must already hold them.
+    if (!m.contains("capital") || !m["capital"].is_object()) m["capital"] = Json::object();
+    m["capital"]["vie"] = {{"quant", joueur->lives}, {"next", joueur->nextLifeAt}, {"max", joueur->livesMax}};
+    if (m.contains("partie") && m["partie"].is_object()) m["partie"]["autorise_vie"] = joueur->lives > 0;
+}
+
 void LivesActions::addToMatch3(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
     if (request.text("cas") != "affiche" || request.integer("init").value_or(0) != 1) return;
-    std::lock_guard lock(mutex_);
-    deliver(reply.body["service_m3"], request.session, *idj, true);
+    handOver(reply, request, *idj, true);
 }
 
 void LivesActions::addToReceptionVie(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || !reply.body.contains("service_m3") || !reply.body["service_m3"].is_object()) return;
-    std::lock_guard lock(mutex_);
     // The poll hands over lives only: the requests wait for the next level display.
-    deliver(reply.body["service_m3"], request.session, *idj, false);
+    handOver(reply, request, *idj, false);
 }
 
 void LivesActions::answer(ActionReply& reply, const ActionRequest& request, std::optional<long long> idj) {
     if (!idj || request.text("cas") != "repond" || !reply.body.contains("service_vie")) return;
+    const auto recues = demandesRecues(*idj);
     std::lock_guard lock(mutex_);
     Etat& e = of(*idj);
+    prendre(e, recues);
     int donnees = 0;
     std::stringstream liste(request.text("reponse_recu"));
     for (std::string id; std::getline(liste, id, ',');) {
@@ -103,6 +142,11 @@ void LivesActions::answer(ActionReply& reply, const ActionRequest& request, std:
         if (it == e.demandes.end()) continue;
         e.demandes.erase(it);
         ++donnees;
+        // A friend who asked through an app request finds the life on his side.
+        if (auto d = e.demandeurs.find(id); d != e.demandeurs.end()) {
+            ++of(d->second).recues;
+            e.demandeurs.erase(d);
+        }
     }
     Json& s = reply.body["service_vie"];
     s["nb_cadeaux"] = donnees;
