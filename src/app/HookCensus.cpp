@@ -24,7 +24,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         // The social network and the rankings.
-        {"ShellServices.AfficherRanking", "the rankings (ComportementRanking)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.piggyBank", "the share feeds"},

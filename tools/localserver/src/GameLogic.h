@@ -85,6 +85,9 @@ public:
     void setConnectMode(std::string mode);
     // The level's switches (Match3Actions::isMode); false for an unknown one.
     bool setMatch3Mode(const std::string& mode);
+    // The cup contest's roll-over, and a player's cups.
+    void resetCups();
+    int cupsOf(long long idj);
     // The Facebook id a player linked, "" when none.
     std::string fbLinkOf(long long idj) const;
 

@@ -131,6 +131,11 @@ bool GameServer::start(std::string* error) {
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
+    contest_ = std::make_unique<ContestActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
+                                                [this] { logic_->resetCups(); },
+                                                [this](long long idj) { return logic_->cupsOf(idj); },
+                                                [this](const std::string& line) { log_.line(line); });
+    if (!contest_->load(options_.fixtures.string(), &why)) return fail(why);
     winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });
     if (!winners_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
@@ -317,6 +322,7 @@ void GameServer::installRoutes() {
          [this, &g](const ActionRequest& r) {
              ActionReply a = g.match3(r);
              lives_->addToMatch3(a, r, g.playerOfSession(r.session));
+             contest_->addToMatch3(a);
              return a;
          }},
         {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
@@ -354,7 +360,11 @@ void GameServer::installRoutes() {
              if (InviteActions::isSocialCase(r.text("cas"))) return invites_->social(r, g.playerOfSession(r.session));
              return g.social(r);
          }},
-        {A::RANKING, [this, &g](const ActionRequest& r) { return invites_->ranking(r, g.playerOfSession(r.session)); }},
+        {A::RANKING,
+         [this, &g](const ActionRequest& r) {
+             if (r.text("action") == "fin_concours") return contest_->finConcours(r, g.playerOfSession(r.session));
+             return invites_->ranking(r, g.playerOfSession(r.session));
+         }},
         {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, [this](const ActionRequest& r) { return winners_->preCaverne(r); }},
@@ -779,6 +789,19 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         std::stringstream liste(valueOf(form, "demandes"));
         for (std::string id; std::getline(liste, id, ',');) ids.push_back(id);
         lives_->set(std::atoi(valueOf(form, "recues").c_str()), std::move(ids));
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "contest_mode") {
+        // "fin" (with "dans" and "bascule" seconds), "aucun", "gagnants" (with "nb").
+        const std::string mode = valueOf(form, "mode");
+        const auto nombre = [&](const char* k, long long def) {
+            const std::string v = valueOf(form, k);
+            return v.empty() ? def : std::atoll(v.c_str());
+        };
+        if (!ContestActions::isMode(mode) ||
+            !contest_->setMode(mode, nombre("dans", 0), nombre("bascule", -1), nombre("nb", 3))) {
+            res.status = 400;
+            return;
+        }
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "cave_mode") {
         const std::string mode = valueOf(form, "mode");

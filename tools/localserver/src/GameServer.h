@@ -22,6 +22,7 @@
 #include "GraphRoutes.h"
 #include "InviteActions.h"
 #include "LivesActions.h"
+#include "ContestActions.h"
 #include "FeedActions.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
@@ -93,6 +94,7 @@ public:
     GraphRoutes& graph() { return graph_; }
     InviteActions& invites() { return *invites_; }
     LivesActions& lives() { return *lives_; }
+    ContestActions& contest() { return *contest_; }
 
     static bool isLoopbackHost(const std::string& host);
 
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<LivesActions> lives_;
     std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<WinnersActions> winners_;
+    std::unique_ptr<ContestActions> contest_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
