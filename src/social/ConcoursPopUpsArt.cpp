@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "match3/view/EffetLoadings.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Image.h"
@@ -26,12 +25,9 @@ namespace ConcoursPopUpsArt {
 
 GameObject* marqueAttente(GameObject& parent, Vec2 pos) {
     GameObject* o = rect(&parent, "Loading", {90, 30}, pos);
-    auto* e = o->addComponent<EffetLoadings>();
-    platform::Ref<RectTransform>* balles[] = {&e->Balle1, &e->Balle2, &e->Balle3};
     for (int i = 0; i < 3; ++i) {
-        GameObject* b = rect(o, "Balle" + std::to_string(i + 1), {18, 18}, {static_cast<float>(i - 1) * 30, 0});
+        GameObject* b = rect(o, "Balle" + std::to_string(i + 1), {18, 18}, {static_cast<float>(i - 1) * 28, 0});
         addImage(b, "ui/disc", rgb(245, 175, 60))->setRaycastTarget(false);
-        *balles[i] = &RectTransform::of(*b);
     }
     return o;
 }
@@ -39,7 +35,7 @@ GameObject* marqueAttente(GameObject& parent, Vec2 pos) {
 Place place(GameObject& parent, int rang, Vec2 taille, Vec2 pos) {
     static const platform::ui::Color couleurs[] = {rgb(245, 195, 40), rgb(200, 205, 215), rgb(215, 140, 75)};
     GameObject* o = rect(&parent, "Place" + std::to_string(rang), taille, pos);
-    addImage(o, "panel/tooltip", rgb(255, 240, 215))->setRaycastTarget(false);
+    addImage(o, "ui/white", rgb(250, 228, 190))->setRaycastTarget(false);
     const float gauche = -taille.x / 2;
 
     GameObject* badge = rect(o, "Rang", {56, 56}, {gauche + 44, 0});
@@ -52,7 +48,9 @@ Place place(GameObject& parent, int rang, Vec2 taille, Vec2 pos) {
     addImage(cadre, "ui/white", rgb(205, 180, 150))->setRaycastTarget(false);
     addImage(rect(cadre, "Silhouette", {64, 64}, {}), ArtCatalog::iconSprite(11), rgb(150, 120, 95))
         ->setRaycastTarget(false);
+    // No sprite until the avatar comes: the pictures it takes are its own to destroy.
     p.image = addImage(rect(cadre, "Image", {76, 76}, {}), "ui/white");
+    p.image->setSprite(nullptr);
     p.image->setRaycastTarget(false);
     p.loading = marqueAttente(*cadre, {0, 0});
 

@@ -11,7 +11,7 @@ class Tirelire;
 // The drawings of the contest-end pop-ups: the waiting mark and a winner's place.
 namespace ConcoursPopUpsArt {
 
-// Three balls swelling in turn; answers their object.
+// Three dots: something is on its way; answers their object.
 platform::GameObject* marqueAttente(platform::GameObject& parent, platform::ui::Vec2 pos);
 
 struct Place {

@@ -39,8 +39,10 @@
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
+#include "social/PopupFinRanking.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/PopupJetonsRecus.h"
+#include "social/PopupRankingGagnant.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -163,6 +165,8 @@ protected:
         PopupDemandesJetons::Register();
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
+        PopupFinRanking::Register();
+        PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

@@ -18,6 +18,7 @@
 #include "net/ModelTexte.h"
 #include "net/PHP_Ranking.h"
 #include "social/DataPopup_FinRanking.h"
+#include "social/DataPopup_Ranking.h"
 #include "social/DataPopup_RankingGagnant.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
@@ -234,9 +235,8 @@ void ComportementRanking::_GetDataRankingComplete() {
     ScreenLoader::HideOverlay();
     if (!_rankingIsOpen) return;
     // The friends' page when their bonus waits, else the player's own.
-    auto d = std::make_shared<DataPopUp>();
-    d->ID = KindOfPopup::Ranking;
-    d->showClose = true;
+    auto d = std::make_shared<DataPopup_Ranking>();
+    d->page = ModelPartieMatch3::popupRanking == 2 ? PagesRanking::AMIS : PagesRanking::SOLO;
     d->onClose = Callback::bindStatic<&ComportementRanking::_RankingClosed>();
     PopUpsManager::InstancierPopUp(d);
 }

@@ -4,6 +4,7 @@
 // and cups-reset dialog, and the pop-ups of other flows, which it never closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "net/ModelTexte.h"
 #include "net/PHP_Ranking.h"
 #include "platform/Clock.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "social/DataPopup_Ranking.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "social/PopupFinRanking.h"
@@ -87,9 +90,12 @@ protected:
     }
     // The oldest waiting request answered, the server's contest end applied first.
     void Reply(std::int32_t fin) {
-        ASSERT_FALSE(ControllerExternalData::_queue.empty());
-        auto a = ControllerExternalData::_queue.front().action;
-        ControllerExternalData::_queue.pop_front();
+        auto& q = ControllerExternalData::_queue;
+        auto it = std::find_if(q.begin(), q.end(),
+                               [](const auto& e) { return dynamic_cast<const PHP_Ranking*>(e.action.get()) != nullptr; });
+        ASSERT_NE(it, q.end());
+        auto a = it->action;
+        q.erase(it);
         ModelRanking::Setfin_concours(fin);
         if (a->callback_empty) a->callback_empty();
     }
@@ -258,6 +264,37 @@ TEST_F(ComportementRankingTest, TheRankingClosedByTheRollOverOpensAgain) {
     ClosePopUp();
     ViewManager::AfficherRanking();
     EXPECT_EQ(Fins(), std::vector<std::string>{"affiche"});
+    FacebookController::Friends.reset();
+    FacebookController::FriendsIDs.reset();
+}
+
+TEST_F(ComportementRankingTest, TheFriendsPageOpensOnlyForAFriendsBonus) {
+    PopUpTemplates::Register(KindOfPopup::Ranking, "PopUpRanking",
+                             [](platform::GameObject& r) { ShellTemplates::BuildDialogue(r, true); });
+    FacebookController::Friends = std::vector<AmiFBPtr>{};
+    FacebookController::FriendsIDs = std::vector<std::string>{"100001", "100002"};
+    ModelRanking::Setfin_concours(static_cast<std::int32_t>(kMaintenant + 3600));
+    ComportementRanking::Start();
+    struct Cas {
+        int popupRanking;
+        PagesRanking page;
+    };
+    for (const Cas c : {Cas{0, PagesRanking::SOLO}, Cas{1, PagesRanking::SOLO}, Cas{2, PagesRanking::AMIS},
+                        Cas{3, PagesRanking::SOLO}}) {
+        SCOPED_TRACE(c.popupRanking);
+        ModelPartieMatch3::popupRanking = c.popupRanking;
+        ComportementRanking::AfficherRanking();
+        ASSERT_EQ(Fins(), std::vector<std::string>{"affiche"});
+        for (const auto& e : ControllerExternalData::_queue)
+            if (auto* r = dynamic_cast<const PHP_Ranking*>(e.action.get())) EXPECT_EQ(r->liste_amis, "100001,100002");
+        Reply(static_cast<std::int32_t>(kMaintenant + 3600));
+        const auto d = std::dynamic_pointer_cast<DataPopup_Ranking>(PopUpsManager::ActualPopUp_Data);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->page, c.page);
+        ClosePopUp();
+        EXPECT_FALSE(ComportementRanking::_rankingIsOpen);
+    }
+    ModelPartieMatch3::popupRanking = 0;
     FacebookController::Friends.reset();
     FacebookController::FriendsIDs.reset();
 }
