@@ -69,6 +69,7 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupAideSocial.h"
+#include "social/PopupRanking.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
@@ -260,6 +261,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupDemandesJetons::Register();
     PopupJetonsRecus::Register();
     PopupAideSocial::Register();
+    PopupRanking::Register();
     PopupFinRanking::Register();
     PopupRankingGagnant::Register();
     Match3Scene::Register();

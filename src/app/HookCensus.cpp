@@ -12,6 +12,7 @@
 #include "net/ParamServeur.h"
 #include "net/ShellEchange.h"
 #include "shop/Boutique.h"
+#include "social/RankingPages.h"
 #include "ui/UiKitServices.h"
 
 const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
@@ -24,6 +25,10 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         // The social network and the rankings.
+        {"RankingPages.AMIS", "the friends ranking page (RankingAmis)"},
+        {"RankingPages.MONDIAL", "the world ranking page (RankingMondial)"},
+        {"RankingPages.HISTORIQUE", "the winners history page (RankingHistory)"},
+        {"RankingPages.INFOS", "the level table page (RankingInfos)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.piggyBank", "the share feeds"},
@@ -39,7 +44,7 @@ platform::HookStates HookCensus::Tous() {
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
                        ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(),
-                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks()})
+                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;
 }

@@ -42,6 +42,7 @@
 #include "social/PopupFinRanking.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/PopupJetonsRecus.h"
+#include "social/PopupRanking.h"
 #include "social/PopupRankingGagnant.h"
 #include "support/EngineFixture.h"
 
@@ -165,6 +166,7 @@ protected:
         PopupDemandesJetons::Register();
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
+        PopupRanking::Register();
         PopupFinRanking::Register();
         PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());

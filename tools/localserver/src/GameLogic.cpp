@@ -141,11 +141,6 @@ void GameLogic::resetCups() {
     match3_.resetCups();
 }
 
-int GameLogic::cupsOf(long long idj) {
-    std::lock_guard lock(mutex_);
-    return match3_.cupsOf(idj);
-}
-
 void GameLogic::refillLives(PlayerState& player, long long now) const {
     const long long wait = std::max(60, intIn(fixtures_.match3()["service_m3"], {"param", "vie", "attente"}, 1800));
     if (player.lives >= player.livesMax) {
@@ -732,6 +727,11 @@ ActionReply GameLogic::sendMessages(const ActionRequest& request) {
     const std::string ligne = mail_.sendMessage(player->idj, request, r.body["messagerie"]);
     if (log_) log_(ligne);
     return r;
+}
+
+int GameLogic::cupsOf(long long idj) const {
+    std::lock_guard lock(mutex_);
+    return match3_.cupsOf(idj);
 }
 
 ActionReply GameLogic::social(const ActionRequest& request) {

@@ -71,6 +71,8 @@ public:
     // The social hub and its slot machine (SOCIAL, SocialHubActions); a scripted
     // draw of none answers a spin without one.
     ActionReply social(const ActionRequest& request);
+    // The cups a player won in levels during this run (the contest's count).
+    int cupsOf(long long idj) const;
     void scriptSocialDraw(std::optional<SocialHubActions::Draw> draw);
     void seedSocialDraws(std::uint64_t seed);
     // Friends' token requests: the fixture, or the start a test sets.
@@ -85,9 +87,8 @@ public:
     void setConnectMode(std::string mode);
     // The level's switches (Match3Actions::isMode); false for an unknown one.
     bool setMatch3Mode(const std::string& mode);
-    // The cup contest's roll-over, and a player's cups.
+    // The cup contest's roll-over: every player's cups back to zero.
     void resetCups();
-    int cupsOf(long long idj);
     // The Facebook id a player linked, "" when none.
     std::string fbLinkOf(long long idj) const;
 

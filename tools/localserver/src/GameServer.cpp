@@ -127,6 +127,10 @@ bool GameServer::start(std::string* error) {
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
+    ranking_ = std::make_unique<RankingActions>(
+        *players_, [this] { return options_.clock ? options_.clock() : unixNow(); },
+        [this](long long idj) { return logic_->cupsOf(idj); }, [this](const std::string& line) { log_.line(line); });
+    ranking_->invite = [this](const ActionRequest& r, std::optional<long long> idj) { return invites_->ranking(r, idj); };
     lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
@@ -136,6 +140,9 @@ bool GameServer::start(std::string* error) {
                                                 [this](long long idj) { return logic_->cupsOf(idj); },
                                                 [this](const std::string& line) { log_.line(line); });
     if (!contest_->load(options_.fixtures.string(), &why)) return fail(why);
+    ranking_->finConcours = [this](const ActionRequest& r, std::optional<long long> idj) {
+        return contest_->finConcours(r, idj);
+    };
     winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });
     if (!winners_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
@@ -362,8 +369,9 @@ void GameServer::installRoutes() {
          }},
         {A::RANKING,
          [this, &g](const ActionRequest& r) {
-             if (r.text("action") == "fin_concours") return contest_->finConcours(r, g.playerOfSession(r.session));
-             return invites_->ranking(r, g.playerOfSession(r.session));
+             // The pages show the contest whose end the contest's feature keeps.
+             if (const long long fin = contest_->fin(); fin > 0) ranking_->setContestEnd(fin);
+             return ranking_->ranking(r, g.playerOfSession(r.session));
          }},
         {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
@@ -802,6 +810,17 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
             res.status = 400;
             return;
         }
+    } else if (req.method == "POST" && what == "ranking_mode") {
+        // "mode" (RankingActions::isMode) and "coupes", the cups every player counts on top of the levels'.
+        const std::string mode = valueOf(form, "mode");
+        if (!RankingActions::isMode(mode)) {
+            res.status = 400;
+            return;
+        }
+        ranking_->setMode(mode);
+        if (const std::string c = valueOf(form, "coupes"); !c.empty() && c.size() < 8 &&
+                                                           c.find_first_not_of("0123456789") == std::string::npos)
+            ranking_->setExtraCups(std::stoi(c));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "cave_mode") {
         const std::string mode = valueOf(form, "mode");

@@ -21,6 +21,7 @@
 #include "ShopActions.h"
 #include "GraphRoutes.h"
 #include "InviteActions.h"
+#include "RankingActions.h"
 #include "LivesActions.h"
 #include "ContestActions.h"
 #include "FeedActions.h"
@@ -93,6 +94,7 @@ public:
     PlayerStore& players() { return *players_; }
     GraphRoutes& graph() { return graph_; }
     InviteActions& invites() { return *invites_; }
+    RankingActions& ranking() { return *ranking_; }
     LivesActions& lives() { return *lives_; }
     ContestActions& contest() { return *contest_; }
 
@@ -134,6 +136,7 @@ private:
     std::unique_ptr<ShopActions> shop_;
     std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<InviteActions> invites_;
+    std::unique_ptr<RankingActions> ranking_;
     std::unique_ptr<LivesActions> lives_;
     std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<WinnersActions> winners_;
