@@ -41,6 +41,7 @@
 #include "foundation/Texte.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ComportementRanking.h"
 #include "match3/runtime/ComportementVies.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
@@ -73,8 +74,10 @@
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
+#include "social/PopupFinRanking.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/PopupJetonsRecus.h"
+#include "social/PopupRankingGagnant.h"
 #include "social/SocialScene.h"
 
 namespace {
@@ -259,6 +262,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupJetonsRecus::Register();
     PopupAideSocial::Register();
     PopupRanking::Register();
+    PopupFinRanking::Register();
+    PopupRankingGagnant::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
@@ -268,9 +273,12 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     BoutiqueView::Instancier(engine);
     CreationTableau::InstallLevelHooks();
     ControllerM3::InstallLevelHooks();
+    ComportementRanking::InstallHooks();
     // The features' resets that exist so far; the others register as they land.
     ResetSteps::Register(ResetSteps::Step::ActionsServeurM3_Clear,
                          platform::Callback::bindStatic<&ActionsServeurM3::Clear>());
+    ResetSteps::Register(ResetSteps::Step::ComportementRanking_Stop,
+                         platform::Callback::bindStatic<&ComportementRanking::Stop>());
     ResetSteps::Register(ResetSteps::Step::ComportementVies_Stop,
                          platform::Callback::bindStatic<&ComportementVies::Stop>());
     GameController::LaunchOnStart = true;

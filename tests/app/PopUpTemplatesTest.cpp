@@ -24,8 +24,10 @@
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
+#include "social/PopupFinRanking.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/PopupJetonsRecus.h"
+#include "social/PopupRankingGagnant.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -73,12 +75,12 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          // The level's lives requests.
                                          KindOfPopup::DemandesVies,
                                          // The cup contest's pop-up.
-                                         KindOfPopup::Ranking};
+                                         KindOfPopup::Ranking,
+                                         // The contest's end.
+                                         KindOfPopup::FinRanking, KindOfPopup::RankingGagnant};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
-    {KindOfPopup::FinRanking, "social"},
-    {KindOfPopup::RankingGagnant, "social"},
 };
 
 // Never requested anywhere: no template, ever.
@@ -100,6 +102,8 @@ protected:
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
         PopupRanking::Register();
+        PopupFinRanking::Register();
+        PopupRankingGagnant::Register();
         PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
@@ -164,9 +168,9 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
         EXPECT_FALSE(PopUpTemplates::Register(static_cast<KindOfPopup>(v), "X", bati));
         EXPECT_FALSE(PopUpTemplates::Has(static_cast<KindOfPopup>(v)));
     }
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::RankingGagnant, "", bati));
-    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::RankingGagnant, "X", {}));
-    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::RankingGagnant));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::PopUpEtc, "", bati));
+    EXPECT_FALSE(PopUpTemplates::Register(KindOfPopup::PopUpEtc, "X", {}));
+    EXPECT_FALSE(PopUpTemplates::Has(KindOfPopup::PopUpEtc));
     EXPECT_TRUE(log().contains("refused template"));
     EXPECT_EQ(PopUpTemplates::Kinds().size(), kEnregistres.size());
 }
@@ -174,18 +178,18 @@ TEST_F(PopUpTemplatesTest, ValuesThatAreNoKindAreRefused) {
 // A feature that starts after the manager registers its kinds; the manager
 // finds them at show time. An unregistered kind is refused as before.
 TEST_F(PopUpTemplatesTest, LateRegistrationIsShownAndUnregisteredRefused) {
-    PopUpsManager::InstancierPopUp(requete(KindOfPopup::RankingGagnant));
+    PopUpsManager::InstancierPopUp(requete(KindOfPopup::PopUpEtc));
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_TRUE(log().contains("popupp non existant !"));
 
-    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::RankingGagnant, "PopUpRankingGagnant",
+    ASSERT_TRUE(PopUpTemplates::Register(KindOfPopup::PopUpEtc, "PopUpTardive",
                                          [](GameObject& r) { ShellTemplates::BuildDialogue(r, true); }));
-    auto r = requete(KindOfPopup::RankingGagnant);
+    auto r = requete(KindOfPopup::PopUpEtc);
     PopUpsManager::InstancierPopUp(r);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, r);
     ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpRankingGagnant");
-    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpRankingGagnant"),
+    EXPECT_EQ(PopUpsManager::ActifPopUpPortrait->gameObject().name(), "PopUpTardive");
+    EXPECT_EQ(engine().find("GameController/goCanvasPopupsPortrait/PopUpTardive"),
               &PopUpsManager::ActifPopUpPortrait->gameObject());
 }
 

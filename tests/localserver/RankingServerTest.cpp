@@ -122,9 +122,9 @@ TEST_F(RankingServerTest, ReportsAndTheContestEndGoToTheirFeatures) {
     EXPECT_EQ(s["action"], "invite");
     EXPECT_FALSE(s.contains("indivi")) << "the comeback report's own answer";
     EXPECT_EQ(server_->invites().receivedBy("300001").size(), 1u);
-    // Until the contest's feature takes it, the end is the running contest's.
+    // The contest's feature answers the end: none is set here.
     const Json fin = ranking("fin_concours");
-    EXPECT_EQ(fin["mondial"]["param"]["fin"], server_->ranking().contestEnd());
+    EXPECT_EQ(fin["mondial"]["param"]["fin"], server_->contest().fin());
     server_->ranking().finConcours = [](const ActionRequest& req, std::optional<long long>) {
         ActionReply a;
         a.serviceKey = "service_classement_m3_v3";

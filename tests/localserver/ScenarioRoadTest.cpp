@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ServerProcess.h"
@@ -147,8 +149,9 @@ protected:
         platform::Engine* engine = engine_.get();
         // A real server answers in real time: a frame waits a little for the
         // network while a request is out, as paced play would.
-        runner.stepper = [engine, http](double dt) {
+        runner.stepper = [this, engine, http](double dt) {
             if (http->inFlight() > 0) http->waitForActivity(5);
+            if (pauseParImage_ > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pauseParImage_));
             engine->step(dt);
         };
         runner.screenshot = [this, engine](const std::string&) {
@@ -274,6 +277,8 @@ protected:
     // What a test notes of its own at each screenshot step.
     std::function<void()> noter;
     int boutiques_ = 0;
+    // Wall seconds each frame also takes, for a server whose clock must move on.
+    double pauseParImage_ = 0;
 };
 
 // A server that takes every request and never answers: the no-internet dialog
@@ -917,4 +922,32 @@ TEST_F(ScenarioRoadTest, TheHubCollectsSentTokensAnswersARequestAndShowsTheHelp)
     EXPECT_EQ(cas, (std::vector<std::string>{"jackpot_lu", "repond 100003"}));
 }
 
+// The contest ends while the level is shown: the closing pop-up stays while
+// the server still closes it, and the server's roll-over comes, then the
+// cups-reset dialog.
+TEST_F(ScenarioRoadTest, TheContestEndsDuringTheLevelAndTheServerRollsItOver) {
+    {
+        // The contest ends 12 s from now on the server's clock and rolls over then:
+        // the level's reply finds it over already (10 s early), the server not yet.
+        httplib::Client client("127.0.0.1", server_.port());
+        auto r = client.Post("/__control/contest_mode", "mode=fin&dans=12&bascule=0", "application/x-www-form-urlencoded");
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->status, 200);
+    }
+    std::vector<KindOfPopup> montres;
+    noter = [this, &montres] {
+        montres.push_back(PopUpsManager::ActualPopUp_Data ? PopUpsManager::ActualPopUp_Data->ID : KindOfPopup::Vide);
+        // From the level on, frames take wall time too, so that the server's clock reaches its roll-over.
+        pauseParImage_ = 0.012;
+    };
+    EXPECT_EQ(jouer("fin_concours.json"), std::vector<std::string>{});
+    ASSERT_EQ(montres.size(), 3u);
+    EXPECT_EQ(montres[1], KindOfPopup::FinRanking) << "the server still closes the contest";
+    EXPECT_EQ(vus[2].dialogue, texte(ModelTexte::POPUP_COUPES_RESET_TEXTE)) << "the roll-over came";
+    const auto fins = demandes("RANKING");
+    ASSERT_GE(fins.size(), 2u);
+    for (const auto& f : fins) EXPECT_EQ(f.value("action", std::string()), "fin_concours");
+}
+
 }  // namespace
+

@@ -39,9 +39,11 @@
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesJetons.h"
 #include "social/PopupFeedFacebook.h"
+#include "social/PopupFinRanking.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/PopupJetonsRecus.h"
 #include "social/PopupRanking.h"
+#include "social/PopupRankingGagnant.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -165,6 +167,8 @@ protected:
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
         PopupRanking::Register();
+        PopupFinRanking::Register();
+        PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

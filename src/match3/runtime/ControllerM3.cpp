@@ -9,6 +9,7 @@
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/runtime/ComportementRanking.h"
 #include "match3/runtime/ComportementVies.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
@@ -78,6 +79,7 @@ void ControllerM3::Init() {
     // The screen-start reset dropped the controller's steps.
     InstallLevelHooks();
     ComportementVies::Start();
+    ComportementRanking::Start();
 }
 
 void ControllerM3::FindObjects() {
@@ -170,6 +172,7 @@ void ControllerM3::ResetAtScreenStart() {
 void ControllerM3::ResetForTesting() {
     ResetAtScreenStart();
     ComportementVies::ResetForTesting();
+    ComportementRanking::ResetForTesting();
     FondVitre::ResetFlags();
     MessageDansVitre::ResetFlags();
     JaugeJellies::ResetFlags();
@@ -523,7 +526,10 @@ void ControllerM3::SuiteFeedFinDeSequence() {
     PopMessageCompliment();
 }
 
-void ControllerM3::RankingNotInSequence(bool) { HasToCheckRanking = false; }
+void ControllerM3::RankingNotInSequence(bool force) {
+    HasToCheckRanking = false;
+    ComportementRanking::CheckFinConcoursRanking({}, force);
+}
 
 void ControllerM3::CheckAfterRanking() {
     if (hud()) hud()->UpdateJaugeTirelire();

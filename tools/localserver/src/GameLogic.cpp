@@ -136,6 +136,11 @@ bool GameLogic::setMatch3Mode(const std::string& mode) {
     return true;
 }
 
+void GameLogic::resetCups() {
+    std::lock_guard lock(mutex_);
+    match3_.resetCups();
+}
+
 void GameLogic::refillLives(PlayerState& player, long long now) const {
     const long long wait = std::max(60, intIn(fixtures_.match3()["service_m3"], {"param", "vie", "attente"}, 1800));
     if (player.lives >= player.livesMax) {

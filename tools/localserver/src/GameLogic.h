@@ -87,6 +87,8 @@ public:
     void setConnectMode(std::string mode);
     // The level's switches (Match3Actions::isMode); false for an unknown one.
     bool setMatch3Mode(const std::string& mode);
+    // The cup contest's roll-over: every player's cups back to zero.
+    void resetCups();
     // The Facebook id a player linked, "" when none.
     std::string fbLinkOf(long long idj) const;
 

@@ -144,6 +144,14 @@ bool GameServer::start(std::string* error) {
                      }});
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
                                            [this](const std::string& line) { log_.line(line); });
+    contest_ = std::make_unique<ContestActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
+                                                [this] { logic_->resetCups(); },
+                                                [this](long long idj) { return logic_->cupsOf(idj); },
+                                                [this](const std::string& line) { log_.line(line); });
+    if (!contest_->load(options_.fixtures.string(), &why)) return fail(why);
+    ranking_->finConcours = [this](const ActionRequest& r, std::optional<long long> idj) {
+        return contest_->finConcours(r, idj);
+    };
     winners_ = std::make_unique<WinnersActions>([this] { return baseUrl(); });
     if (!winners_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
@@ -330,6 +338,7 @@ void GameServer::installRoutes() {
          [this, &g](const ActionRequest& r) {
              ActionReply a = g.match3(r);
              lives_->addToMatch3(a, r, g.playerOfSession(r.session));
+             contest_->addToMatch3(a);
              return a;
          }},
         {A::SERVICE_M3_SAVE_EN_COURS, [&g](const ActionRequest& r) { return g.match3Light(r); }},
@@ -367,7 +376,12 @@ void GameServer::installRoutes() {
              if (InviteActions::isSocialCase(r.text("cas"))) return invites_->social(r, g.playerOfSession(r.session));
              return g.social(r);
          }},
-        {A::RANKING, [this, &g](const ActionRequest& r) { return ranking_->ranking(r, g.playerOfSession(r.session)); }},
+        {A::RANKING,
+         [this, &g](const ActionRequest& r) {
+             // The pages show the contest whose end the contest's feature keeps.
+             if (const long long fin = contest_->fin(); fin > 0) ranking_->setContestEnd(fin);
+             return ranking_->ranking(r, g.playerOfSession(r.session));
+         }},
         {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, [this](const ActionRequest& r) { return winners_->preCaverne(r); }},
@@ -800,6 +814,18 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         for (std::string id; std::getline(liste, id, ',');) ids.push_back(id);
         lives_->set(std::atoi(valueOf(form, "recues").c_str()), std::move(ids));
         res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "contest_mode") {
+        // "fin" (with "dans" and "bascule" seconds), "aucun", "gagnants" (with "nb").
+        const std::string mode = valueOf(form, "mode");
+        const auto nombre = [&](const char* k, long long def) {
+            const std::string v = valueOf(form, k);
+            return v.empty() ? def : std::atoll(v.c_str());
+        };
+        if (!ContestActions::isMode(mode) ||
+            !contest_->setMode(mode, nombre("dans", 0), nombre("bascule", -1), nombre("nb", 3))) {
+            res.status = 400;
+            return;
+        }
     } else if (req.method == "POST" && what == "ranking_mode") {
         // "mode" (RankingActions::isMode) and "coupes", the cups every player counts on top of the levels'.
         const std::string mode = valueOf(form, "mode");

@@ -23,6 +23,7 @@
 #include "InviteActions.h"
 #include "RankingActions.h"
 #include "LivesActions.h"
+#include "ContestActions.h"
 #include "FeedActions.h"
 #include "PlayerStore.h"
 #include "ReplyCache.h"
@@ -95,6 +96,7 @@ public:
     InviteActions& invites() { return *invites_; }
     RankingActions& ranking() { return *ranking_; }
     LivesActions& lives() { return *lives_; }
+    ContestActions& contest() { return *contest_; }
 
     static bool isLoopbackHost(const std::string& host);
 
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<LivesActions> lives_;
     std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<WinnersActions> winners_;
+    std::unique_ptr<ContestActions> contest_;
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;

@@ -1,0 +1,208 @@
+// The contest-end pop-ups as a player sees them: the closing pop-up with no
+// way out, and the winners with their avatars, names and jackpots (three
+// places, and only the first known); a close during the show, odd server
+// values, and avatars that come after the pop-up went.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/GameController.h"
+#include "app/LocaleParser.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
+#include "app/TextesHorsLigne.h"
+#include "net/ModelTexte.h"
+#include "platform/ImageCodec.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Texture.h"
+#include "social/FacebookController.h"
+#include "social/PopupFinRanking.h"
+#include "social/PopupRankingGagnant.h"
+#include "support/OffscreenPlayerFixture.h"
+#include "ui/Tirelire.h"
+
+namespace {
+
+std::shared_ptr<platform::ui::Texture> avatar(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    constexpr int n = 64;
+    std::vector<std::uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const bool clair = std::hypot(x - 32.0f, y - 24.0f) < 13 || std::hypot(x - 32.0f, y - 70.0f) < 28;
+            auto* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
+            p[0] = clair ? 250 : r;
+            p[1] = clair ? 235 : g;
+            p[2] = clair ? 215 : b;
+            p[3] = 255;
+        }
+    return platform::ui::Texture::fromPixels(n, n, px, "avatar");
+}
+
+// A known profile with its avatar loaded, so that it answers at once.
+AmiFBPtr profil(const std::string& id, const std::string& nom, int teinte) {
+    auto a = std::make_shared<AmiFB>(id, nom, "", "", false, false);
+    a->texture = avatar(static_cast<std::uint8_t>(60 + 50 * teinte), 120, static_cast<std::uint8_t>(200 - 40 * teinte));
+    FacebookController::_FriendsDatas[id] = a;
+    return a;
+}
+
+platform::Json place(const char* id, int cagnotte) { return {{"idfb", id}, {"cagnotte", cagnotte}}; }
+
+class ContestPopUps : public testing_support::OffscreenPlayerFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(started);
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        FacebookController::ResetForTesting();
+        ShellTemplates::Register(engine());
+        PopupFinRanking::Register();
+        PopupRankingGagnant::Register();
+        ShellTemplates::BuildLoadingScene(engine());
+        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
+        GameController::_txtLoaded = true;
+        engine().runFor(1, 1.0 / 60);
+        ScreenLoader::HideLoader(false);
+        engine().runFor(0.5, 1.0 / 60);
+        GameController::InitCanceled = false;
+    }
+    void TearDown() override {
+        PopUpsManager::CloseAllPopUp();
+        LocaleParser::SetLocale({}, "");
+        FacebookController::ResetForTesting();
+        AmiFB::ResetForTesting();
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+    }
+    void photo(const std::string& nom) {
+        platform::PixelImage px = drawFrame();
+        const auto dossier = std::filesystem::absolute("screenshots/social");
+        std::filesystem::create_directories(dossier);
+        std::string erreur;
+        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+    }
+    PopupRankingGagnant* gagnants(std::optional<platform::Json> g1, std::optional<platform::Json> g2,
+                                  std::optional<platform::Json> g3, double attente = 1.0) {
+        auto d = std::make_shared<DataPopup_RankingGagnant>();
+        d->data_gagnant = std::move(g1);
+        d->data_gagnant2 = std::move(g2);
+        d->data_gagnant3 = std::move(g3);
+        PopUpsManager::InstancierPopUp(d);
+        if (attente > 0) engine().runFor(attente, 1.0 / 60);
+        return dynamic_cast<PopupRankingGagnant*>(PopUpsManager::ActifPopUpPortrait.get());
+    }
+    static std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
+};
+
+TEST_F(ContestPopUps, TheClosingPopUpHasNoWayOutAndGoesOnlyWhenClosed) {
+    PopUpsManager::InstancierPopUp(std::make_shared<DataPopup_FinRanking>());
+    engine().runFor(1.0, 1.0 / 60);
+    auto* p = dynamic_cast<PopupFinRanking*>(PopUpsManager::ActifPopUpPortrait.get());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(PopupFinRanking::Instance, p);
+    EXPECT_EQ(p->titre->text(), texte(ModelTexte::POPUP_FIN_CONCOURS_TITRE));
+    EXPECT_EQ(p->texte->text(), texte(ModelTexte::POPUP_FIN_CONCOURS_TEXTE));
+    EXPECT_FALSE(PopUpsManager::ActualPopUp_Data->closeWithOverlay);
+    photo("contest-closing");
+    PopupFinRanking::ForceHide();
+    engine().runFor(1.0, 1.0 / 60);
+    EXPECT_EQ(PopupFinRanking::Instance, nullptr);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    PopupFinRanking::ForceHide();  // none shown: nothing to do
+}
+
+TEST_F(ContestPopUps, TheThreeWinnersWithTheirAvatarsNamesAndJackpots) {
+    profil("100001", "Camille Martin", 0);
+    profil("100002", "Lucas Bernard", 1);
+    profil("100003", "Chloé <b>Dubois</b>", 2);
+    auto* p = gagnants(place("100001", 125000), place("100002", 60000), place("100003", 25000));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->titre->text(), texte(ModelTexte::POPUP_GAGNANT_CONCOURS_TITRE));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(p->loading[k]->activeSelf());
+        ASSERT_NE(p->image[k]->sprite(), nullptr);
+    }
+    EXPECT_EQ(p->nomJoueur[0]->text(), "Camille Martin");
+    EXPECT_EQ(p->nomJoueur[2]->text().find("<b>"), std::string::npos) << "a name is never read as tags";
+    EXPECT_NE(p->tirelire[0]->texte->text(), p->tirelire[1]->texte->text());
+    photo("contest-winners");
+}
+
+TEST_F(ContestPopUps, OnlyTheFirstPlaceKnownLeavesTheOthersLoading) {
+    profil("100001", "Camille Martin", 0);
+    auto* p = gagnants(place("100001", 125000), std::nullopt, std::nullopt);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(p->loading[0]->activeSelf());
+    EXPECT_EQ(p->nomJoueur[0]->text(), "Camille Martin");
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(p->loading[k]->activeSelf());
+        EXPECT_EQ(p->nomJoueur[k]->text(), "");
+        EXPECT_EQ(p->ami[k], nullptr);
+    }
+    photo("contest-winners-first-only");
+}
+
+TEST_F(ContestPopUps, OddPlacesAreSkippedWithoutHarm) {
+    struct Cas {
+        const char* nom;
+        platform::Json place;
+    };
+    const Cas cas[] = {
+        {"no idfb", {{"cagnotte", 50}}},
+        {"idfb not a text", {{"idfb", platform::Json::array()}, {"cagnotte", 50}}},
+        {"cagnotte not a number", {{"idfb", "100001"}, {"cagnotte", "beaucoup"}}},
+        {"not an object", platform::Json::array({1, 2})},
+    };
+    profil("100001", "Camille Martin", 0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        auto* p = gagnants(c.place, std::nullopt, std::nullopt, 0.6);
+        ASSERT_NE(p, nullptr);
+        p->OnCloseClicked();
+        engine().runFor(0.6, 1.0 / 60);
+        ASSERT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    }
+}
+
+TEST_F(ContestPopUps, ACloseDuringTheShowDoesNothingAndOnceShownItHides) {
+    profil("100001", "Camille Martin", 0);
+    auto* p = gagnants(place("100001", 125000), std::nullopt, std::nullopt, 0);
+    ASSERT_NE(p, nullptr);
+    engine().step(1.0 / 60);
+    ASSERT_FALSE(p->PopupReady());
+    p->OnCloseClicked();
+    engine().runFor(1.0, 1.0 / 60);
+    ASSERT_TRUE(p->PopupReady()) << "still shown";
+    p->OnCloseClicked();
+    engine().runFor(1.0, 1.0 / 60);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+}
+
+TEST_F(ContestPopUps, AnAvatarOrProfileComingAfterTheDisposalIsNotShown) {
+    // A profile known without its avatar: its download is still to come.
+    auto a = std::make_shared<AmiFB>("100001", "Camille Martin", "http://127.0.0.1:9/avatar.png", "", false, false);
+    FacebookController::_FriendsDatas["100001"] = a;
+    auto* p = gagnants(place("100001", 125000), place("100002", 10), std::nullopt);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->ami[0], a);
+    EXPECT_TRUE(a->onCompleteLoading) << "the avatar is on its way";
+    p->OnCloseClicked();
+    engine().runFor(1.0, 1.0 / 60);
+    ASSERT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
+    EXPECT_EQ(p->ami[0], nullptr) << "the profiles are let go";
+    EXPECT_FALSE(a->onCompleteLoading) << "the avatar's callback is withdrawn";
+    // Late answers reach a pop-up that has gone.
+    p->ImageLoaded1(avatar(10, 20, 30));
+    p->DataJoueurReceived2(profil("100002", "Lucas Bernard", 1));
+    EXPECT_EQ(p->image[0]->sprite(), nullptr);
+    EXPECT_EQ(p->nomJoueur[1]->text(), "");
+}
+
+}  // namespace
