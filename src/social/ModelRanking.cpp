@@ -5,27 +5,62 @@
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
 #include "platform/JsonAccess.h"
+#include "social/ModelRankingSolo.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
 using Utilities::ExtensionsDico;
 using Utilities::TypeFromServer;
 
+namespace {
+
+// One record per object element of `liste`, in order; other elements are skipped.
+template <class Record>
+std::vector<Record> Records(const Json& liste) {
+    std::vector<Record> lus;
+    for (const Json& item : liste)
+        if (item.is_object()) lus.emplace_back(&item);
+    return lus;
+}
+
+template <class Record>
+void ListeSiPresente(const Json* o, const char* key, std::vector<Record>& cible, EcrituresDifferees& w) {
+    if (const Json* liste = ExtensionsDico::GetList(o, key))
+        w.Ajouter([&cible, lus = Records<Record>(*liste)]() mutable { cible = std::move(lus); });
+}
+
+}  // namespace
+
 void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     const Json* o = &s;
-    if (const Json* param = ExtensionsDico::GetDictionary(o, {"mondial", "param"})) {
-        if (const Json* v = platform::jsonMember(param, "fin"))
-            w.Ajouter([n = TypeFromServer::GetInt(v)] { Setfin_concours(n); });
-        w.Entier(param, "cagnotte", cagnotte);
-        w.Entier(param, "cagnotte2", cagnotte2);
-        w.Entier(param, "cagnotte3", cagnotte3);
+    if (const Json* mondial = ExtensionsDico::GetDictionary(o, "mondial")) {
+        ListeSiPresente(mondial, "classement", concours, w);
+        if (const Json* param = ExtensionsDico::GetDictionary(mondial, "param")) {
+            if (const Json* v = platform::jsonMember(param, "fin"))
+                w.Ajouter([n = TypeFromServer::GetInt(v)] { Setfin_concours(n); });
+            w.Entier(param, "cagnotte", cagnotte);
+            w.Entier(param, "cagnotte2", cagnotte2);
+            w.Entier(param, "cagnotte3", cagnotte3);
+        }
     }
-    if (const Json* amis = ExtensionsDico::GetDictionary(o, "amis")) {
-        w.Entier(amis, "quantite", gain_amis);
-        const Json* p = ExtensionsDico::GetDictionary(amis, "param");
-        w.Entier(p, "gem_par_ami", gem_par_amis);
-        w.Entier(p, "max_ami", max_amis);
-        w.Entier(p, "next", fin_amis);
+    ListeSiPresente(o, "gagnants", gagnants, w);
+    if (const Json* a = ExtensionsDico::GetDictionary(o, "amis")) {
+        ListeSiPresente(a, "classement", amis, w);
+        w.Entier(a, "quantite", gain_amis);
+        if (const Json* p = ExtensionsDico::GetDictionary(a, "param")) {
+            w.Entier(p, "gem_par_ami", gem_par_amis);
+            w.Entier(p, "max_ami", max_amis);
+            w.Entier(p, "next", fin_amis);
+        }
+    }
+    if (const Json* indivi = ExtensionsDico::GetDictionary(o, "indivi")) {
+        ModelRankingSolo::Lire(*indivi, w);
+        if (const Json* liste = ExtensionsDico::GetList(indivi, "tableau_gain")) {
+            std::vector<ModelGainCoupe> lus;
+            for (const Json& item : *liste)
+                if (item.is_object()) lus.emplace_back(item);
+            w.Ajouter([l = std::move(lus)]() mutable { tableauDeGain = std::move(l); });
+        }
     }
     const std::string action = ExtensionsDico::GetString(o, "action", "");
     if (action == "collecte_ami") {
@@ -41,11 +76,12 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
                TypeFromServer::GetInt(platform::jsonMember(o, "status")) != 0) {
         if (platform::jsonMember(o, "delta") && platform::jsonMember(o, "type") && platform::jsonMember(o, "total")) {
             const std::string type = ExtensionsDico::GetString(o, "type", "");
-            const std::int32_t total = ExtensionsDico::GetInt(o, "total", 0);
+            const std::int32_t total = TypeFromServer::GetInt(platform::jsonMember(o, "total"));
             if (type == "gem") w.Ajouter([total] { ModelJoueur::NbGems = total; });
             else if (type == "champi") w.Ajouter([total] { ModelChampisM3::quantite = total; });
             else if (type == "tirelire_montant_eur") w.Ajouter([total] { ModelJoueur::Tirelire = total; });
         }
+        if (platform::jsonMember(o, "bouton")) ModelRankingSolo::Lire(s, w);
     }
     if (const Json* v = platform::jsonMember(o, "last_gagnant")) w.Ajouter([j = *v] { last_gagnant = j; });
     if (const Json* v = platform::jsonMember(o, "last_gagnant2")) w.Ajouter([j = *v] { last_gagnant2 = j; });
@@ -58,9 +94,13 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     }
 }
 
-void ModelRanking::FromRanking(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireRanking); }
+void ModelRanking::FromRanking(const platform::Json& service) { EcrituresDifferees::Prendre(service, &LireRanking); }
 
 void ModelRanking::Reset() {
+    concours.clear();
+    gagnants.clear();
+    amis.clear();
+    tableauDeGain.clear();
     cagnotte = cagnotte2 = cagnotte3 = 0;
     coupes = coupes_gagne = 0;
     gain_amis = gem_par_amis = max_amis = fin_amis = 0;
@@ -68,4 +108,5 @@ void ModelRanking::Reset() {
     last_gagnant2.reset();
     last_gagnant3.reset();
     _fin_concours = 0;
+    ModelRankingSolo::Reset();
 }
