@@ -68,6 +68,11 @@
 #include "ui/UiKitServices.h"
 #include "social/FacebookController.h"
 #include "social/PopupAideSocial.h"
+#include "social/PopupRanking.h"
+#include "social/RankingAmis.h"
+#include "social/RankingHistory.h"
+#include "social/RankingInfos.h"
+#include "social/RankingMondial.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
@@ -257,6 +262,11 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupDemandesJetons::Register();
     PopupJetonsRecus::Register();
     PopupAideSocial::Register();
+    PopupRanking::Register();
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    RankingInfos::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();

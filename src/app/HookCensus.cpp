@@ -12,6 +12,7 @@
 #include "net/ParamServeur.h"
 #include "net/ShellEchange.h"
 #include "shop/Boutique.h"
+#include "social/RankingPages.h"
 #include "ui/UiKitServices.h"
 
 const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
@@ -40,7 +41,7 @@ platform::HookStates HookCensus::Tous() {
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
                        ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(),
-                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks()})
+                       ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;
 }

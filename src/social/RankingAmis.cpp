@@ -13,7 +13,8 @@
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
-#include "social/RankingLigne.h"
+#include "social/RankingPages.h"
+#include "social/RankingRows.h"
 #include "social/RankingPagesArt.h"
 #include "social/SocialPopUpsArt.h"
 #include "ui/BoutonColors.h"
@@ -77,7 +78,7 @@ void RankingAmis::UpdateList() {
     }
     ajouterLigne(std::nullopt, OnClick::bind<&RankingAmis::InviterAmis>(this));
     if (auto* c = contentListe.get())
-        c->setSizeDelta({c->sizeDelta().x, RankingLigne::Hauteur(static_cast<int>(liste_items.size()))});
+        c->setSizeDelta({c->sizeDelta().x, RankingRows::HauteurContenu(static_cast<int>(liste_items.size()))});
 }
 
 void RankingAmis::ScrollToUser() {
@@ -87,7 +88,7 @@ void RankingAmis::ScrollToUser() {
     if (_posJoueur < 0) {
         c->setAnchoredPosition({x, 0});
     } else {
-        c->setAnchoredPosition({x, static_cast<float>(_posJoueur) * RankingLigne::SPACING - 75});
+        c->setAnchoredPosition({x, static_cast<float>(_posJoueur) * RankingRows::SPACING - 75});
     }
     const int depart = _posJoueur < 0 ? 0 : _posJoueur;
     for (std::size_t i = 0; i < liste_items.size(); ++i)
@@ -97,7 +98,7 @@ void RankingAmis::ScrollToUser() {
 void RankingAmis::ShowFromPosition() {
     auto* c = contentListe.get();
     if (!c) return;
-    const int a = std::abs(static_cast<int>(c->anchoredPosition().y)) / static_cast<int>(RankingLigne::SPACING);
+    const int a = std::abs(static_cast<int>(c->anchoredPosition().y)) / static_cast<int>(RankingRows::SPACING);
     for (std::size_t i = 0; i < liste_items.size(); ++i)
         if (auto* r = liste_items[i].get()) r->ShowItem(static_cast<int>(i), static_cast<int>(i) - a);
 }
@@ -178,7 +179,7 @@ void RankingAmis::DesactiveBouton() {
 }
 
 void RankingAmis::CollecterBonus() {
-    if (CollectBonusAction) CollectBonusAction();
+    if (CollectAction) CollectAction();
 }
 
 void RankingAmis::onTimerEnd() {
@@ -242,8 +243,7 @@ void RankingAmis::disposeRows() {
 
 void RankingAmis::Clear() {
     isInit = false;
-    UpdateDataAction = {};
-    CollectBonusAction = {};
+    RankingPage::Clear();
     _invitesAmisEnAttente.reset();
     SetTimeout::Remove(Callback::bind<&RankingAmis::DesactiveBouton>(this));
     SetTimeout::Remove(Callback::bind<&RankingAmis::DOReactiverAmis>(this));
@@ -254,9 +254,17 @@ void RankingAmis::Clear() {
 
 void RankingAmis::OnDestroy() {
     _invitesAmisEnAttente.reset();
-    UpdateDataAction = {};
-    CollectBonusAction = {};
+    RankingPage::Clear();
     liste_items.clear();
+}
+
+platform::GameObject* RankingAmis::OrigineGain() {
+    auto* b = bouton_collecte.get();
+    return b ? &b->gameObject() : nullptr;
+}
+
+void RankingAmis::Register() {
+    RankingPages::Register(PagesRanking::AMIS, [](GameObject& slot) -> RankingPage* { return Build(slot); });
 }
 
 RankingAmis* RankingAmis::Build(platform::GameObject& parent) {

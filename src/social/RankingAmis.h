@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Callback.h"
-#include "platform/Component.h"
+#include "social/RankingPage.h"
 #include "platform/Ref.h"
 #include "social/RankingAmisListeItem.h"
 
@@ -23,13 +23,12 @@ class BoutonBase;
 // reactivation request, 49 at most per app request, and a last row that
 // invites friends who do not play. It only reads the ranking model; the
 // refreshes and the collect go through the pop-up's callbacks.
-class RankingAmis : public platform::Component {
+class RankingAmis : public RankingPage {
 public:
     static constexpr std::size_t TAILLE_LOT = 49;
 
     bool isInit = false;
-    platform::Callback UpdateDataAction;
-    platform::Callback CollectBonusAction;
+    // UpdateDataAction asks the pop-up for fresh data; CollectAction collects the bonus.
 
     // --- set by the template
     platform::Ref<platform::ui::RichTextLabel> texte_header, texte_header2;
@@ -49,7 +48,7 @@ public:
 
     static bool hasAmisToActivate() { return !amisAactiver.empty(); }
 
-    void UpdateContent();
+    void UpdateContent() override;
     void UpdateList();
     void ScrollToUser();
     void ShowFromPosition();
@@ -65,10 +64,13 @@ public:
     void ReactiverAmisComplete(bool ok);
     void InviterAmis(const std::string& idfb);
     void MajDatas();
-    void Clear();
+    void Clear() override;
+    platform::GameObject* OrigineGain() override;
 
     // Builds the page's art on parent (its rect filled) and answers the page.
     static RankingAmis* Build(platform::GameObject& parent);
+    // The pop-up builds this page from the builder registered here.
+    static void Register();
 
 protected:
     void OnDestroy() override;

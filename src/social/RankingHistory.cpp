@@ -5,7 +5,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/ModelRanking.h"
-#include "social/RankingLigne.h"
+#include "social/RankingPages.h"
+#include "social/RankingRows.h"
 #include "social/RankingPagesArt.h"
 #include "social/SocialPopUpsArt.h"
 #include "ui/BoutonColors.h"
@@ -37,13 +38,13 @@ void RankingHistory::UpdateList() {
                     RankingHistoriqueListeItem::GetItem(liste[k], static_cast<int>(k), modeleLigne, c->gameObject()));
     }
     if (c) {
-        c->setSizeDelta({c->sizeDelta().x, RankingLigne::Hauteur(static_cast<int>(n))});
+        c->setSizeDelta({c->sizeDelta().x, RankingRows::HauteurContenu(static_cast<int>(n))});
         c->setAnchoredPosition({c->anchoredPosition().x, 0});
     }
 }
 
 void RankingHistory::onClickClose() {
-    if (AfficheMondial) AfficheMondial();
+    if (RetourAction) RetourAction();
 }
 
 void RankingHistory::disposeRows() {
@@ -53,14 +54,19 @@ void RankingHistory::disposeRows() {
 }
 
 void RankingHistory::Clear() {
-    AfficheMondial = {};
+    RankingPage::Clear();
     disposeRows();
     if (auto* b = bouton_close.get()) b->RemoveClickListeners();
 }
 
 void RankingHistory::OnDestroy() {
-    AfficheMondial = {};
+    RankingPage::Clear();
     liste_items.clear();
+}
+
+void RankingHistory::Register() {
+    RankingPages::Register(PagesRanking::HISTORIQUE,
+                           [](platform::GameObject& slot) -> RankingPage* { return Build(slot); });
 }
 
 RankingHistory* RankingHistory::Build(platform::GameObject& parent) {

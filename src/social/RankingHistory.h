@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Callback.h"
-#include "platform/Component.h"
+#include "social/RankingPage.h"
 #include "platform/Ref.h"
 #include "social/RankingHistoriqueListeItem.h"
 
@@ -14,9 +14,9 @@ class BoutonBase;
 
 // The ranking pop-up's history page: the past winners, newest first as the
 // server sends them, and the way back to the world page.
-class RankingHistory : public platform::Component {
+class RankingHistory : public RankingPage {
 public:
-    platform::Callback AfficheMondial;
+    // RetourAction goes back to the world page.
 
     // --- set by the template
     platform::Ref<platform::ui::RichTextLabel> texte_header;
@@ -27,12 +27,13 @@ public:
     // --- run time
     std::vector<platform::Ref<RankingHistoriqueListeItem>> liste_items;
 
-    void UpdateContent();
+    void UpdateContent() override;
     void UpdateList();
     void onClickClose();
-    void Clear();
+    void Clear() override;
 
     static RankingHistory* Build(platform::GameObject& parent);
+    static void Register();
 
 protected:
     void OnDestroy() override;

@@ -5,7 +5,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/ModelRanking.h"
-#include "social/RankingLigne.h"
+#include "social/RankingPages.h"
+#include "social/RankingRows.h"
 #include "social/RankingPagesArt.h"
 #include "social/SocialPopUpsArt.h"
 #include "ui/SceneBuilding.h"
@@ -31,7 +32,7 @@ void RankingInfos::UpdateList() {
                     RankingInfosListeItem::GetItem(liste[k], static_cast<int>(k), modeleLigne, c->gameObject()));
     }
     if (c) {
-        c->setSizeDelta({c->sizeDelta().x, RankingLigne::Hauteur(static_cast<int>(n))});
+        c->setSizeDelta({c->sizeDelta().x, RankingRows::HauteurContenu(static_cast<int>(n))});
         c->setAnchoredPosition({c->anchoredPosition().x, 0});
     }
 }
@@ -42,7 +43,14 @@ void RankingInfos::disposeRows() {
     liste_items.clear();
 }
 
-void RankingInfos::Clear() { disposeRows(); }
+void RankingInfos::Clear() {
+    RankingPage::Clear();
+    disposeRows();
+}
+
+void RankingInfos::Register() {
+    RankingPages::Register(PagesRanking::INFOS, [](platform::GameObject& slot) -> RankingPage* { return Build(slot); });
+}
 
 RankingInfos* RankingInfos::Build(platform::GameObject& parent) {
     using namespace SceneBuilding;

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
+#include "social/RankingPage.h"
 #include "platform/Ref.h"
 #include "social/RankingInfosListeItem.h"
 
@@ -11,18 +11,19 @@ class RichTextLabel;
 }  // namespace platform::ui
 
 // The ranking pop-up's level table: the cups each level is worth.
-class RankingInfos : public platform::Component {
+class RankingInfos : public RankingPage {
 public:
     platform::Ref<platform::ui::RichTextLabel> texte_header;
     platform::Ref<platform::ui::RectTransform> contentListe;
     RankingInfosListeItem::Fabrique modeleLigne;
     std::vector<platform::Ref<RankingInfosListeItem>> liste_items;
 
-    void UpdateContent();
+    void UpdateContent() override;
     void UpdateList();
-    void Clear();
+    void Clear() override;
 
     static RankingInfos* Build(platform::GameObject& parent);
+    static void Register();
 
 protected:
     void OnDestroy() override { liste_items.clear(); }

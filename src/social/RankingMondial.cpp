@@ -9,7 +9,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/ModelRanking.h"
-#include "social/RankingLigne.h"
+#include "social/RankingPages.h"
+#include "social/RankingRows.h"
 #include "social/RankingPagesArt.h"
 #include "social/SocialPopUpsArt.h"
 #include "ui/BoutonColors.h"
@@ -74,14 +75,14 @@ void RankingMondial::UpdateList() {
     }
     for (std::size_t k = 0; k < n; ++k)
         if (liste[k].idj == ModelJoueur::IDJoueur) _posJoueur = static_cast<int>(k);
-    if (c) c->setSizeDelta({c->sizeDelta().x, RankingLigne::Hauteur(static_cast<int>(n))});
+    if (c) c->setSizeDelta({c->sizeDelta().x, RankingRows::HauteurContenu(static_cast<int>(n))});
 }
 
 void RankingMondial::ScrollToUser() {
     auto* c = contentListe.get();
     if (!c) return;
     const float x = c->anchoredPosition().x;
-    c->setAnchoredPosition({x, _posJoueur < 0 ? 0.0f : static_cast<float>(_posJoueur) * RankingLigne::SPACING - 75});
+    c->setAnchoredPosition({x, _posJoueur < 0 ? 0.0f : static_cast<float>(_posJoueur) * RankingRows::SPACING - 75});
     const int depart = _posJoueur < 0 ? 0 : _posJoueur;
     for (std::size_t i = 0; i < liste_items.size(); ++i)
         if (auto* r = liste_items[i].get()) r->ShowItem(static_cast<int>(i), static_cast<int>(i) - depart);
@@ -90,13 +91,13 @@ void RankingMondial::ScrollToUser() {
 void RankingMondial::ShowFromPosition() {
     auto* c = contentListe.get();
     if (!c) return;
-    const int a = std::abs(static_cast<int>(c->anchoredPosition().y)) / static_cast<int>(RankingLigne::SPACING);
+    const int a = std::abs(static_cast<int>(c->anchoredPosition().y)) / static_cast<int>(RankingRows::SPACING);
     for (std::size_t i = 0; i < liste_items.size(); ++i)
         if (auto* r = liste_items[i].get()) r->ShowItem(static_cast<int>(i), static_cast<int>(i) - a);
 }
 
 void RankingMondial::onClickHistorique() {
-    if (AfficheHistorique) AfficheHistorique();
+    if (HistoriqueAction) HistoriqueAction();
 }
 
 void RankingMondial::onTimerEnd() {
@@ -112,17 +113,20 @@ void RankingMondial::disposeRows() {
 
 void RankingMondial::Clear() {
     isInit = false;
-    UpdateDataAction = {};
-    AfficheHistorique = {};
+    RankingPage::Clear();
     if (auto* t = timer_header.get()) t->OnTimerComplete = {};
     if (auto* b = bouton_historique.get()) b->RemoveClickListeners();
     disposeRows();
 }
 
 void RankingMondial::OnDestroy() {
-    UpdateDataAction = {};
-    AfficheHistorique = {};
+    RankingPage::Clear();
     liste_items.clear();
+}
+
+void RankingMondial::Register() {
+    RankingPages::Register(PagesRanking::MONDIAL,
+                           [](platform::GameObject& slot) -> RankingPage* { return Build(slot); });
 }
 
 namespace {

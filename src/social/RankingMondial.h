@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/Callback.h"
-#include "platform/Component.h"
+#include "social/RankingPage.h"
 #include "platform/Ref.h"
 #include "social/RankingMondialListeItem.h"
 
@@ -19,11 +19,10 @@ class Tirelire;
 // The ranking pop-up's world page: every player of the contest by cups, the
 // time left, the three jackpots and the way to the winners' history. Its
 // countdown asks the pop-up for fresh data when the contest ends.
-class RankingMondial : public platform::Component {
+class RankingMondial : public RankingPage {
 public:
     bool isInit = false;
-    platform::Callback UpdateDataAction;
-    platform::Callback AfficheHistorique;
+    // UpdateDataAction asks the pop-up for fresh data; HistoriqueAction shows the history.
 
     // --- set by the template
     platform::Ref<platform::ui::RichTextLabel> texte_header, texte_header2;
@@ -37,15 +36,16 @@ public:
     std::vector<platform::Ref<RankingMondialListeItem>> liste_items;
     int _posJoueur = -1;
 
-    void UpdateContent();
+    void UpdateContent() override;
     void UpdateList();
     void ScrollToUser();
     void ShowFromPosition();
     void onClickHistorique();
     void onTimerEnd();
-    void Clear();
+    void Clear() override;
 
     static RankingMondial* Build(platform::GameObject& parent);
+    static void Register();
 
 protected:
     void OnDestroy() override;

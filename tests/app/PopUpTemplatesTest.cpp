@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "shop/PopUp_PasAssezDeGems.h"
 #include "social/PopupAideSocial.h"
+#include "social/PopupRanking.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
@@ -70,11 +71,12 @@ const std::set<KindOfPopup> kEnregistres{KindOfPopup::Dialogue, KindOfPopup::Dia
                                          KindOfPopup::TirelireGagnee, KindOfPopup::Vies_Recues, KindOfPopup::Aide3,
                                          KindOfPopup::AchatReussit,
                                          // The level's lives requests.
-                                         KindOfPopup::DemandesVies};
+                                         KindOfPopup::DemandesVies,
+                                         // The cup contest's pop-up.
+                                         KindOfPopup::Ranking};
 
 // The kinds whose feature is not built yet, with the feature that will register them.
 const std::map<KindOfPopup, std::string> kAVenir{
-    {KindOfPopup::Ranking, "social"},
     {KindOfPopup::FinRanking, "social"},
     {KindOfPopup::RankingGagnant, "social"},
 };
@@ -97,6 +99,7 @@ protected:
         PopupDemandesJetons::Register();
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
+        PopupRanking::Register();
         PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
@@ -148,8 +151,9 @@ TEST_F(PopUpTemplatesTest, EveryRegisteredKindBuildsOffscreenAndShows) {
     // The two dialogs share the dialog's record type.
     EXPECT_NE(std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpTemplates::NewRequest(KindOfPopup::Dialogue_Invert)),
               nullptr);
-    EXPECT_EQ(PopUpTemplates::NewRequest(KindOfPopup::Ranking), nullptr);
-    EXPECT_EQ(PopUpTemplates::Instantiate(engine(), KindOfPopup::Ranking, parent), nullptr);
+    // A kind without a template has neither record nor pop-up.
+    EXPECT_EQ(PopUpTemplates::NewRequest(KindOfPopup::PopUpEtc), nullptr);
+    EXPECT_EQ(PopUpTemplates::Instantiate(engine(), KindOfPopup::PopUpEtc, parent), nullptr);
     EXPECT_TRUE(log().contains("no template for kind"));
 }
 

@@ -41,6 +41,7 @@
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
 #include "social/PopupJetonsRecus.h"
+#include "social/PopupRanking.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -163,6 +164,7 @@ protected:
         PopupDemandesJetons::Register();
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
+        PopupRanking::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

@@ -25,7 +25,8 @@
 #include "social/ModelFB.h"
 #include "social/ModelRanking.h"
 #include "social/RankingAmis.h"
-#include "social/RankingLigne.h"
+#include "social/RankingPages.h"
+#include "social/RankingRows.h"
 #include "ui/BoutonBase.h"
 #include "ui/SceneBuilding.h"
 #include "ui/Timer.h"
@@ -69,7 +70,7 @@ protected:
         ecran->addComponent<platform::ui::Canvas>();
         page = RankingAmis::Build(*SceneBuilding::rect(ecran, "PageAmis", {600, 800}, {}));
         page->UpdateDataAction = platform::Callback::lambda([this] { ++rafraichis; });
-        page->CollectBonusAction = platform::Callback::lambda([this] { ++collectes; });
+        page->CollectAction = platform::Callback::lambda([this] { ++collectes; });
         run(0.05);
     }
     ~RankingAmisTest() override {
@@ -144,27 +145,27 @@ TEST_F(RankingAmisTest, ThePlayerOnRowSevenScrollsTheListAndTheRowsBelowCascadeI
     EXPECT_EQ(page->_posJoueur, 7);
     EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, 541);
     for (std::size_t i : {0u, 6u, 17u, 20u}) {
-        EXPECT_FLOAT_EQ(y(i), RankingLigne::PlaceY(static_cast<int>(i))) << i << " appears at once";
+        EXPECT_FLOAT_EQ(y(i), RankingRows::PositionLigne(static_cast<int>(i))) << i << " appears at once";
         EXPECT_FLOAT_EQ(alpha(i), 1) << i;
     }
     run(0.70, 0.005);
-    EXPECT_FLOAT_EQ(y(16), RankingLigne::PlaceY(16) + 200) << "the tenth row waits 0.72 s";
+    EXPECT_FLOAT_EQ(y(16), RankingRows::PositionLigne(16) + 200) << "the tenth row waits 0.72 s";
     EXPECT_FLOAT_EQ(alpha(16), 0);
-    EXPECT_LT(y(7), RankingLigne::PlaceY(7) + 1) << "the player's row entered first";
+    EXPECT_LT(y(7), RankingRows::PositionLigne(7) + 1) << "the player's row entered first";
     EXPECT_GT(alpha(15), 0) << "0.64 s: on its way";
     run(0.4, 0.005);
     for (std::size_t i = 7; i <= 16; ++i) {
-        EXPECT_NEAR(y(i), RankingLigne::PlaceY(static_cast<int>(i)), 0.01) << i;
+        EXPECT_NEAR(y(i), RankingRows::PositionLigne(static_cast<int>(i)), 0.01) << i;
         EXPECT_NEAR(alpha(i), 1, 0.01) << i;
     }
     EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, 541) << "kept in view";
 
     // Shown again: the cascade starts from where the list stands.
     page->UpdateContent();
-    EXPECT_FLOAT_EQ(y(5), RankingLigne::PlaceY(5));
+    EXPECT_FLOAT_EQ(y(5), RankingRows::PositionLigne(5));
     EXPECT_FLOAT_EQ(alpha(5), 1) << "above the scroll position";
     EXPECT_FLOAT_EQ(alpha(6), 0) << "541 / 88 = 6: row 6 and the ones after cascade";
-    EXPECT_FLOAT_EQ(y(16), RankingLigne::PlaceY(16));
+    EXPECT_FLOAT_EQ(y(16), RankingRows::PositionLigne(16));
 }
 
 TEST_F(RankingAmisTest, TheFriendsBonusHasItsThreeModes) {

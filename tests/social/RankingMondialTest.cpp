@@ -165,7 +165,7 @@ TEST_F(RankingPagesTest, WorldRowsShowPlaceIconsColoursAndNativeNames) {
     }
     EXPECT_EQ(page->texte_header->text(), texte(ModelTexte::POPUP_RANKING_MONDIAL_TITRE));
     int historique = 0;
-    page->AfficheHistorique = platform::Callback::lambda([&] { ++historique; });
+    page->HistoriqueAction = platform::Callback::lambda([&] { ++historique; });
     page->onClickHistorique();
     EXPECT_EQ(historique, 1);
     page->Clear();
@@ -199,7 +199,7 @@ TEST_F(RankingPagesTest, TheHistoryShowsHowLongAgoAndThePlayersOwnWinOnBlue) {
     page->UpdateContent();
     EXPECT_FLOAT_EQ(r[2]->contourImageJoueur->color().g, r[2]->COULEUR_BRONZE.g);
     int retour = 0;
-    page->AfficheMondial = platform::Callback::lambda([&] { ++retour; });
+    page->RetourAction = platform::Callback::lambda([&] { ++retour; });
     page->onClickClose();
     EXPECT_EQ(retour, 1);
 }

@@ -24,7 +24,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
+#include "social/DataPopup_Ranking.h"
 #include "social/ModelRanking.h"
+#include "social/PopupRanking.h"
+#include "social/RankingPages.h"
 #include "social/RankingAmis.h"
 #include "social/RankingHistory.h"
 #include "social/RankingInfos.h"
@@ -218,6 +221,40 @@ TEST_F(RankingPagesScreenshot, TheLevelTable) {
     RankingInfos* page = RankingInfos::Build(*parent);
     page->UpdateContent();
     photo("ranking-levels");
+}
+
+// The same pages where the player meets them: plugged into the pop-up.
+TEST_F(RankingPagesScreenshot, ThePagesInThePopUp) {
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    RankingInfos::Register();
+    PopupRanking::Register();
+    ModelRanking::fin_amis = kNow + 3600;
+    ModelRanking::gem_par_amis = 5;
+    ModelRanking::max_amis = 20;
+    ModelRanking::amis = {rang<ModelRankingAmis>(1, id(0), 1, "or", 1840),
+                          rang<ModelRankingAmis>(kMoi, "100001", 2, "bleu", 1210),
+                          rang<ModelRankingAmis>(5, id(3), 3, "gris", 120, true)};
+    ModelRanking::Setfin_concours(kNow + 86400);
+    for (int k = 0; k < 12; ++k)
+        ModelRanking::concours.push_back(rang<ModelRankingClassement>(k == 3 ? kMoi : 100 + k, k == 3 ? "100001" : id(k % 10),
+                                                                      k + 1, k == 0 ? "or" : k == 1 ? "argent" : k == 2 ? "bronze" : k == 3 ? "bleu" : "",
+                                                                      6000 - 137 * k));
+    auto d = std::make_shared<DataPopup_Ranking>();
+    d->page = PagesRanking::AMIS;
+    d->forceAffichage = true;
+    PopUpsManager::InstancierPopUp(d);
+    engine().runFor(1.0, 1.0 / 60);
+    auto* p = dynamic_cast<PopupRanking*>(PopUpsManager::ActifPopUpPortrait.get());
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(dynamic_cast<RankingAmis*>(p->contentAmis.get()), nullptr);
+    photo("ranking-popup-friends");
+    p->ModeMondial();
+    photo("ranking-popup-world");
+    PopUpsManager::CloseAllPopUp();
+    for (auto page : {PagesRanking::AMIS, PagesRanking::MONDIAL, PagesRanking::HISTORIQUE, PagesRanking::INFOS})
+        RankingPages::Unregister(page);
 }
 
 }  // namespace

@@ -724,6 +724,11 @@ ActionReply GameLogic::sendMessages(const ActionRequest& request) {
     return r;
 }
 
+int GameLogic::cupsOf(long long idj) const {
+    std::lock_guard lock(mutex_);
+    return match3_.cupsOf(idj);
+}
+
 ActionReply GameLogic::social(const ActionRequest& request) {
     std::lock_guard lock(mutex_);
     auto player = playerOf(request);

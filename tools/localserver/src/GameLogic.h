@@ -71,6 +71,8 @@ public:
     // The social hub and its slot machine (SOCIAL, SocialHubActions); a scripted
     // draw of none answers a spin without one.
     ActionReply social(const ActionRequest& request);
+    // The cups a player won in levels during this run (the contest's count).
+    int cupsOf(long long idj) const;
     void scriptSocialDraw(std::optional<SocialHubActions::Draw> draw);
     void seedSocialDraws(std::uint64_t seed);
     // Friends' token requests: the fixture, or the start a test sets.

@@ -127,6 +127,11 @@ bool GameServer::start(std::string* error) {
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
+    ranking_ = std::make_unique<RankingActions>(
+        *players_, [this] { return options_.clock ? options_.clock() : unixNow(); },
+        [this](long long idj) { return logic_->cupsOf(idj); }, [this](const std::string& line) { log_.line(line); });
+    ranking_->invite = [this](const ActionRequest& r, std::optional<long long> idj) { return invites_->ranking(r, idj); };
+    if (!ranking_->listes().load(options_.fixtures.string(), &why)) return fail(why);
     lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
     feeds_ = std::make_unique<FeedActions>(*logic_, [this] { return options_.clock ? options_.clock() : unixNow(); },
@@ -354,7 +359,7 @@ void GameServer::installRoutes() {
              if (InviteActions::isSocialCase(r.text("cas"))) return invites_->social(r, g.playerOfSession(r.session));
              return g.social(r);
          }},
-        {A::RANKING, [this, &g](const ActionRequest& r) { return invites_->ranking(r, g.playerOfSession(r.session)); }},
+        {A::RANKING, [this, &g](const ActionRequest& r) { return ranking_->ranking(r, g.playerOfSession(r.session)); }},
         {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
         {A::PRE_CAVERNE, [this](const ActionRequest& r) { return winners_->preCaverne(r); }},
@@ -779,6 +784,18 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         std::stringstream liste(valueOf(form, "demandes"));
         for (std::string id; std::getline(liste, id, ',');) ids.push_back(id);
         lives_->set(std::atoi(valueOf(form, "recues").c_str()), std::move(ids));
+        res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "ranking_mode") {
+        // "mode" (RankingActions::isMode) and "coupes", the cups every player counts on top of the levels'.
+        const std::string mode = valueOf(form, "mode");
+        if (!RankingActions::isMode(mode)) {
+            res.status = 400;
+            return;
+        }
+        ranking_->setMode(mode);
+        if (const std::string c = valueOf(form, "coupes"); !c.empty() && c.size() < 8 &&
+                                                           c.find_first_not_of("0123456789") == std::string::npos)
+            ranking_->setExtraCups(std::stoi(c));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "cave_mode") {
         const std::string mode = valueOf(form, "mode");

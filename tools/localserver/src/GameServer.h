@@ -21,6 +21,7 @@
 #include "ShopActions.h"
 #include "GraphRoutes.h"
 #include "InviteActions.h"
+#include "RankingActions.h"
 #include "LivesActions.h"
 #include "FeedActions.h"
 #include "PlayerStore.h"
@@ -92,6 +93,7 @@ public:
     PlayerStore& players() { return *players_; }
     GraphRoutes& graph() { return graph_; }
     InviteActions& invites() { return *invites_; }
+    RankingActions& ranking() { return *ranking_; }
     LivesActions& lives() { return *lives_; }
 
     static bool isLoopbackHost(const std::string& host);
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<ShopActions> shop_;
     std::unique_ptr<CaveActions> cave_;
     std::unique_ptr<InviteActions> invites_;
+    std::unique_ptr<RankingActions> ranking_;
     std::unique_ptr<LivesActions> lives_;
     std::unique_ptr<FeedActions> feeds_;
     std::unique_ptr<WinnersActions> winners_;

@@ -55,6 +55,10 @@ public:
     // A won level's cups: the armed cup and ranking pop-up, the player's total.
     void winCupsInto(long long idj, platform::Json& serviceM3);
     void cupsInto(long long idj, platform::Json& serviceM3) const;
+    int cupsOf(long long idj) const {
+        const auto it = cups_.find(idj);
+        return it == cups_.end() ? 0 : it->second;
+    }
 
 private:
     bool refuse_ = false;

@@ -1,0 +1,210 @@
+// The cup contest's pop-up from the level through the real exchange against
+// the local game server and the social SDK stand-in: the friends fetched with
+// "user_friends" refused, retried and granted, "affiche" with their ids, then
+// a milestone collect and the friends' bonus, each with its gain and the
+// level button's flag recomputed. The pop-up is opened through the pop-up
+// manager, as the level's cup button will once the contest flow installs it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+#include "app/DataPopUp_Dialog.h"
+#include "app/GameController.h"
+#include "app/PopUpsManager.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
+#include "app/ShellTemplates.h"
+#include "home/AnimeGainBonus.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/runtime/ActionsServeurM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/HeadlessLevel.h"
+#include "net/ModelJoueur.h"
+#include "net/PHP_Match3_Init.h"
+#include "net/PHP_Ranking.h"
+#include "platform/DeviceServices.h"
+#include "platform/SocialSdkStandIn.h"
+#include "platform/StandInDeviceServices.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RichTextLabel.h"
+#include "social/FacebookController.h"
+#include "social/ModelRanking.h"
+#include "social/ModelRankingSolo.h"
+#include "social/PopupRanking.h"
+#include "social/RankingSolo.h"
+#include "social/SoloColecteOK.h"
+#include "support/RoadFixture.h"
+#include "ui/BoutonBase.h"
+
+namespace localserver::testing {
+namespace {
+
+using FC = FacebookController;
+
+class RankingRoadTest : public RoadFixture {
+protected:
+    RankingRoadTest() : RoadFixture("device-ranking") {
+        ServerOptions options;
+        options.quiet = true;
+        options.dataDir = scratch("ranking-road");
+        startServer(options);
+        connectClient({});
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        ShellTemplates::Register(engine());
+        PopupRanking::Register();
+        ShellTemplates::BuildLoadingScene(engine());
+        GameController::InitCanceled = false;
+        ModelPartieMatch3::ResetToDefaults();
+        ActionsServeurM3::ResetToDefaults();
+        ControllerM3::ResetForTesting();
+        AnimeGainBonus::ResetForTesting();
+        FC::ResetForTesting();
+        platform::DeviceProfile p;
+        p.socialFixture = std::string(ZF_LOCALSERVER_FIXTURES) + "/social.json";
+        platform::StandInDeviceServices::Install(p);
+        platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
+    }
+    ~RankingRoadTest() override {
+        level.reset();
+        PopUpsManager::ResetForTesting();
+        AnimeGainBonus::ResetForTesting();
+        FC::ResetForTesting();
+        platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
+        platform::SocialSdkStandIn::ResetForTesting();
+        platform::DeviceServices::Reset();
+        ControllerM3::ResetForTesting();
+        ActionsServeurM3::ResetToDefaults();
+        ModelPartieMatch3::ResetToDefaults();
+        ModelJoueur::IsFBuser = false;
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        ShellServices::Reset();
+    }
+    bool until(const std::function<bool()>& done, double seconds = 10) {
+        return pumpUntil(done, HeadlessLevel::Frame, static_cast<int>(seconds / HeadlessLevel::Frame));
+    }
+    void waitFrames(int n) {
+        for (int i = 0; i < n; ++i) frame(HeadlessLevel::Frame);
+    }
+    void enterLevel() {
+        ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>(), HeadlessLevel::Frame));
+        level = std::make_unique<HeadlessLevel>(engine(), 11);
+        level->PrepareForController();
+        ControllerM3::Init();
+        ControllerM3::start();
+        // The level screen's full-screen gain.
+        platform::GameObject* ecran = engine().createObject("EcranGain");
+        ecran->addComponent<platform::ui::Canvas>();
+        AnimeGainBonus::Instancier(ecran);
+    }
+    std::vector<const RequestRecord*> of(const std::string& action) {
+        records = server->requests();
+        std::vector<const RequestRecord*> out;
+        for (const auto& r : records)
+            if (r.action == action) out.push_back(&r);
+        return out;
+    }
+    static PopupRanking* ranking() {
+        auto* p = PopUpsManager::ActifPopUpPortrait.get();
+        return p && p->PopupReady() ? p->gameObject().getComponent<PopupRanking>() : nullptr;
+    }
+    static std::string texteGain() {
+        auto* a = AnimeGainBonus::Instance.get();
+        return a && a->texteGain ? a->texteGain->text() : "";
+    }
+
+    std::vector<RequestRecord> records;
+    std::unique_ptr<HeadlessLevel> level;
+};
+
+TEST_F(RankingRoadTest, FromTheLevelTheFriendsTheDisplayAndBothCollects) {
+    StartUp();
+    enterLevel();
+    server->ranking().setExtraCups(20);
+    // The social session: "user_friends" refused at first, granted after the retry.
+    platform::SocialSdkStandIn::ScriptAnswers({"accept", "partial", "accept"});
+    bool connecte = false;
+    FC::Init(platform::Callback::lambda([&connecte] { connecte = true; }), true);
+    ASSERT_TRUE(until([&] { return connecte; }));
+    ASSERT_TRUE(FC::IsConnected);
+    ModelJoueur::IsFBuser = true;
+    std::vector<bool> amis;
+    FC::GetFriends(platform::Delegate<bool>::lambda([&](bool ok) { amis.push_back(ok); }), true,
+                   std::string("Your friends, please"));
+    auto dialogue = [] {
+        auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
+        if (!d && !PopUpsManager::MyQueue.empty())
+            d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::MyQueue.back());
+        return d;
+    };
+    ASSERT_TRUE(until([&] { return dialogue() != nullptr; }));
+    auto d = dialogue();
+    ASSERT_TRUE(d->boutons && d->boutons->size() == 2u);
+    d->boutons->at(0).action();  // RETRY
+    ASSERT_TRUE(until([&] { return !amis.empty(); }));
+    ASSERT_EQ(amis, (std::vector<bool>{true}));
+    ASSERT_TRUE(FC::FriendsIDs && !FC::FriendsIDs->empty());
+    PopUpsManager::CloseAllPopUp();
+    waitFrames(5);
+
+    // The display the level sends before it opens the pop-up.
+    auto affiche = std::make_shared<PHP_Ranking>();
+    affiche->action = std::string(PHP_Ranking::ACTION_AFFICHE);
+    std::string ids;
+    for (const auto& id : *FC::FriendsIDs) ids += (ids.empty() ? "" : ",") + id;
+    affiche->liste_amis = ids;
+    ASSERT_TRUE(exchange(affiche, HeadlessLevel::Frame)) << JournalServeur();
+    ASSERT_FALSE(of("RANKING").empty());
+    ASSERT_NE(of("RANKING").back()->form.Valeur("liste_ami"), nullptr);
+    EXPECT_EQ(*of("RANKING").back()->form.Valeur("liste_ami"), ids);
+    EXPECT_EQ(ModelRanking::coupes, 20);
+    ASSERT_EQ(ModelRankingSolo::boutons.size(), 5u);
+    EXPECT_EQ(ModelRankingSolo::boutons[0], 2);
+    EXPECT_EQ(ModelRanking::amis.size(), FC::FriendsIDs->size() + 1);
+    PopupRanking::UpdatePopupRanking();
+    EXPECT_EQ(ModelPartieMatch3::popupRanking, 2) << "the friends' bonus is due at the first visit";
+
+    auto requete = std::make_shared<DataPopup_Ranking>();
+    requete->page = ModelPartieMatch3::popupRanking == 2 ? PagesRanking::AMIS : PagesRanking::SOLO;
+    PopUpsManager::InstancierPopUp(requete);
+    ASSERT_TRUE(until([] { return ranking() != nullptr; }));
+    PopupRanking* p = ranking();
+    EXPECT_EQ(p->PageActu, PagesRanking::AMIS);
+
+    // A milestone: 5 gems, the rest from the server's balance.
+    p->ModeSolo();
+    const int gemsAvant = ModelJoueur::NbGems;
+    p->contentSolo->onClickCollect(0);
+    ASSERT_TRUE(until([] { return !texteGain().empty(); })) << JournalServeur();
+    EXPECT_EQ(texteGain(), "+ 5");
+    EXPECT_EQ(ModelJoueur::NbGems, gemsAvant + 5);
+    EXPECT_EQ(ModelRankingSolo::boutons[0], 0);
+    EXPECT_EQ(ModelPartieMatch3::popupRanking, 2) << "recomputed: the friends' bonus still due";
+    const RequestRecord* solo = of("RANKING").back();
+    ASSERT_NE(solo->form.Valeur("bouton_demande"), nullptr);
+    EXPECT_EQ(*solo->form.Valeur("bouton_demande"), "0");
+    waitFrames(200);
+    EXPECT_TRUE(p->contentSolo->collecte_ok_paliers[0]->gameObject().activeSelf());
+
+    // The friends' bonus.
+    const int bonus = ModelRanking::gain_amis;
+    ASSERT_GT(bonus, 0);
+    p->ModeAmis();
+    p->CollecterBonusAmis();
+    ASSERT_TRUE(until([&] { return texteGain() == "+ " + std::to_string(bonus); })) << JournalServeur();
+    EXPECT_EQ(ModelRanking::gain_amis, 0);
+    EXPECT_GT(ModelRanking::fin_amis, 0);
+    EXPECT_EQ(ModelPartieMatch3::popupRanking, 1) << "the second milestone is left to collect";
+    EXPECT_EQ(*of("RANKING").back()->form.Valeur("liste_ami"), ids);
+    EXPECT_TRUE(resets.empty());
+}
+
+}  // namespace
+}  // namespace localserver::testing
