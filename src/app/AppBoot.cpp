@@ -70,6 +70,10 @@
 #include "social/FacebookController.h"
 #include "social/PopupAideSocial.h"
 #include "social/PopupRanking.h"
+#include "social/RankingAmis.h"
+#include "social/RankingHistory.h"
+#include "social/RankingInfos.h"
+#include "social/RankingMondial.h"
 #include "social/PopupConnectFB.h"
 #include "social/PopupDemandesVies.h"
 #include "social/PopupDemandesJetons.h"
@@ -264,6 +268,10 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     PopupRanking::Register();
     PopupFinRanking::Register();
     PopupRankingGagnant::Register();
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    RankingInfos::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();

@@ -25,10 +25,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         // The social network and the rankings.
-        {"RankingPages.AMIS", "the friends ranking page (RankingAmis)"},
-        {"RankingPages.MONDIAL", "the world ranking page (RankingMondial)"},
-        {"RankingPages.HISTORIQUE", "the winners history page (RankingHistory)"},
-        {"RankingPages.INFOS", "the level table page (RankingInfos)"},
         {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.piggyBank", "the share feeds"},

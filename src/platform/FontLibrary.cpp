@@ -19,6 +19,8 @@ FontLibrary::FontLibrary() {
     families_["Title SDF"] = {"DejaVuSansCondensed-Bold.ttf", "", "DejaVuSansCondensed-BoldOblique.ttf", ""};
     families_["LiberationSans SDF"] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                        "DejaVuSans-BoldOblique.ttf"};
+    // The device's own font, with the widest coverage at hand.
+    families_[kNativeFamily] = {"DejaVuSans.ttf", "", "DejaVuSans-Oblique.ttf", ""};
 }
 
 void FontLibrary::registerFamily(std::string name, FontFiles files) { families_[std::move(name)] = std::move(files); }

@@ -25,6 +25,8 @@ public:
 
     // The name labels get when they name none.
     static constexpr const char* kDefaultFamily = "BubCyrilic SDF";
+    // The device's native font, for texts the game fonts cannot draw.
+    static constexpr const char* kNativeFamily = "Natif";
 
     void registerFamily(std::string name, FontFiles files);
     // An unknown name falls back to the default family.

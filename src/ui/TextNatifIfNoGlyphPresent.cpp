@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "foundation/Logger.h"
+#include "platform/FontLibrary.h"
 #include "platform/GameObject.h"
 
 void TextNatifIfNoGlyphPresent::LateUpdate() {
@@ -32,6 +33,7 @@ void TextNatifIfNoGlyphPresent::createNatif() {
         platform::GameObject* o = platform::GameObject::Create(ro.name() + "_natif", ro.parent());
         const int index = ro.siblingIndex();
         texte_natif = o->addComponent<platform::ui::RichTextLabel>();
+        texte_natif->setFont(platform::FontLibrary::kNativeFamily);
         o->setSiblingIndex(index);
     } catch (const std::exception& e) {
         Logger::LogError("erreur creation texte natif", e.what());

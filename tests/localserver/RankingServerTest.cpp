@@ -9,6 +9,7 @@
 
 #include "LocalServerFixture.h"
 #include "net/PHP_Ranking.h"
+#include "net/PHP_Reactivation_Invite.h"
 
 namespace localserver::testing {
 namespace {
@@ -97,6 +98,24 @@ TEST_F(RankingServerTest, TheFriendsBonusIsTakenOnceThenWaits) {
     const Json encore = ranking("collecte_ami", "300001,300002");
     EXPECT_FALSE(encore.contains("next")) << "not due yet: nothing taken";
     EXPECT_FALSE(encore.contains("total_gems"));
+}
+
+TEST_F(RankingServerTest, FakeInactiveFriendsAskedBackLoseTheirFlagAndTheWorldHasAHundred) {
+    RankingListes::Reglages r;
+    r.inactifsFictifs = 120;
+    server_->ranking().listes().setReglages(r);
+    const Json s = ranking("affiche", "300001,300002");
+    int relancables = 0;
+    for (const auto& a : s["amis"]["classement"]) relancables += a["bouton"] == true;
+    EXPECT_EQ(relancables, 120);
+    EXPECT_EQ(s["mondial"]["classement"].size(), 100u);
+    PHP_Reactivation_Invite invite;
+    invite.invite_recu = "8800000001,8800000002,8800000003";
+    EXPECT_EQ(send(invite)["service_classement_m3_v3"]["action"], "invite");
+    relancables = 0;
+    const Json apres = ranking("affiche", "300001,300002");
+    for (const auto& a : apres["amis"]["classement"]) relancables += a["bouton"] == true;
+    EXPECT_EQ(relancables, 117) << "the ids reported are left out of the next flags: " << apres.dump().substr(0, 300);
 }
 
 TEST_F(RankingServerTest, ModesPutTheMilestonesOutOfStepOrNameAnUnknownReward) {

@@ -141,7 +141,14 @@ Json RankingActions::amis(const ActionRequest& request, const PlayerState& playe
     std::vector<Ligne> lignes;
     for (std::size_t i = 0; i < ids.size(); ++i)
         lignes.push_back({200000 + static_cast<long long>(i), ids[i], coupesAmi(ids[i]), i % 3 == 2});
+    // Fake inactive friends when the fixture asks for them (the reactivation's batches).
+    const RankingListes::Reglages reglages = listes_.reglages();
+    for (int i = 0; i < reglages.inactifsFictifs; ++i) {
+        const std::string id = std::to_string(reglages.premierFictif + i);
+        lignes.push_back({900100 + static_cast<long long>(i), id, coupesAmi(id), true});
+    }
     lignes.push_back({player.idj, "", cupsOf(player.idj), false});
+    const std::set<std::string> relances = listes_.reactivesDe(player.idj);
     std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cup > b.cup; });
     Json classement = Json::array();
     int actifs = 0;
@@ -151,7 +158,7 @@ Json RankingActions::amis(const ActionRequest& request, const PlayerState& playe
         if (!l.inactif && l.idj != player.idj) ++actifs;
         classement.push_back({{"idj", l.idj}, {"rank", rang}, {"idfb", l.idfb}, {"cup", l.cup}, {"heure", now - 60 * rang},
                               {"couleur", l.inactif ? "gris" : l.idj == player.idj ? "bleu" : couleurDuRang(rang)},
-                              {"bouton", l.inactif}});
+                              {"bouton", l.inactif && !relances.count(l.idfb)}});
     }
     const int quantite = gemParAmi * std::min(actifs, maxAmis);
     return {{"classement", classement},
@@ -160,24 +167,8 @@ Json RankingActions::amis(const ActionRequest& request, const PlayerState& playe
 }
 
 Json RankingActions::mondial(const PlayerState& player) {
-    const long long now = clock_();
-    struct Ligne {
-        long long idj;
-        std::string idfb;
-        int cup;
-    };
-    std::vector<Ligne> lignes = {{900001, "100000000000001", 240}, {900002, "100000000000002", 180},
-                                 {900003, "100000000000003", 95},  {900004, "100000000000004", 40},
-                                 {900005, "100000000000005", 12}};
-    lignes.push_back({player.idj, "", cupsOf(player.idj)});
-    std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cup > b.cup; });
-    Json classement = Json::array();
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const int rang = static_cast<int>(i) + 1;
-        const bool moi = lignes[i].idj == player.idj;
-        classement.push_back({{"idj", lignes[i].idj}, {"rank", rang}, {"idfb", lignes[i].idfb}, {"cup", lignes[i].cup},
-                              {"heure", now - 120 * rang}, {"couleur", rang <= 3 ? couleurDuRang(rang) : moi ? "bleu" : ""}});
-    }
+    // A hundred players, the player among them where the cups put them.
+    Json classement = RankingListes::mondial({player.idj, "", cupsOf(player.idj)});
     return {{"classement", classement},
             {"param", {{"fin", contestEndLocked()}, {"cagnotte", 5000}, {"cagnotte2", 2500}, {"cagnotte3", 1000}}}};
 }
@@ -186,9 +177,7 @@ Json RankingActions::pages(const ActionRequest& request, const PlayerState& play
     const long long now = clock_();
     Json j = Json::object();
     j["mondial"] = mondial(player);
-    j["gagnants"] = Json::array({{{"idj", 900001}, {"idfb", "100000000000001"}, {"cagnotte", 5000}, {"heure", now - 8 * 86400}, {"rang", 1}},
-                                 {{"idj", 900003}, {"idfb", "100000000000003"}, {"cagnotte", 2500}, {"heure", now - 8 * 86400}, {"rang", 2}},
-                                 {{"idj", 900004}, {"idfb", "100000000000004"}, {"cagnotte", 1000}, {"heure", now - 8 * 86400}, {"rang", 3}}});
+    j["gagnants"] = RankingListes::gagnants({player.idj, "", cupsOf(player.idj)}, now);
     j["amis"] = amis(request, player, s);
     j["indivi"] = indivi(player, s);
     j["capital"] = {{"cup", cupsOf(player.idj)}, {"tirelire", player.piggyBankCents}};
@@ -197,7 +186,11 @@ Json RankingActions::pages(const ActionRequest& request, const PlayerState& play
 
 ActionReply RankingActions::ranking(const ActionRequest& request, std::optional<long long> idj) {
     const std::string action = request.text("action");
-    if (action == "invite" && invite) return invite(request, idj);
+    if (action == "invite") {
+        // Those asked back carry no reactivation flag in the next lists.
+        if (idj) listes_.reactives(*idj, RankingListes::listeAmi(request.text("invite_recu")));
+        if (invite) return invite(request, idj);
+    }
     if (action == "fin_concours" && finConcours) return finConcours(request, idj);
     if (!idj) return sansSession();
     auto player = players_.find(*idj);

@@ -9,6 +9,7 @@
 
 #include "GameLogic.h"
 #include "PlayerStore.h"
+#include "RankingListes.h"
 #include "platform/Json.h"
 
 namespace localserver {
@@ -43,6 +44,9 @@ public:
     // The end of the running contest (server seconds); a week after the first request until set.
     void setContestEnd(long long end);
     long long contestEnd();
+
+    // The lists' settings (fake inactive friends) and the friends asked back.
+    RankingListes& listes() { return listes_; }
 
     // RANKING "invite": the comeback reports (InviteActions).
     Forward invite;
@@ -82,6 +86,7 @@ private:
     std::string mode_;
     int extraCups_ = 0;
     std::optional<long long> contestEnd_;
+    RankingListes listes_;
 };
 
 }  // namespace localserver

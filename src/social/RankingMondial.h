@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include "platform/Callback.h"
+#include "social/RankingPage.h"
+#include "platform/Ref.h"
+#include "social/RankingMondialListeItem.h"
+
+namespace platform::ui {
+class RectTransform;
+class RichTextLabel;
+}  // namespace platform::ui
+namespace ElementsCommuns {
+class Timer;
+}
+class BoutonBase;
+class Tirelire;
+
+// The ranking pop-up's world page: every player of the contest by cups, the
+// time left, the three jackpots and the way to the winners' history. Its
+// countdown asks the pop-up for fresh data when the contest ends.
+class RankingMondial : public RankingPage {
+public:
+    bool isInit = false;
+    // UpdateDataAction asks the pop-up for fresh data; HistoriqueAction shows the history.
+
+    // --- set by the template
+    platform::Ref<platform::ui::RichTextLabel> texte_header, texte_header2;
+    platform::Ref<ElementsCommuns::Timer> timer_header;
+    platform::Ref<Tirelire> tirelire_header, tirelire_header2, tirelire_header3;
+    platform::Ref<BoutonBase> bouton_historique;
+    platform::Ref<platform::ui::RectTransform> contentListe;
+    RankingMondialListeItem::Fabrique modeleLigne;
+
+    // --- run time
+    std::vector<platform::Ref<RankingMondialListeItem>> liste_items;
+    int _posJoueur = -1;
+
+    void UpdateContent() override;
+    void UpdateList();
+    void ScrollToUser();
+    void ShowFromPosition();
+    void onClickHistorique();
+    void onTimerEnd();
+    void Clear() override;
+
+    static RankingMondial* Build(platform::GameObject& parent);
+    static void Register();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void disposeRows();
+};

@@ -1,0 +1,224 @@
+// The world page, the winners' history and the level table on plain
+// parents: rows refilled when the count holds and recreated when it changes,
+// the scroll to the player, a contest end already past (one refresh, never a
+// loop), place icons and colours, the native-font name, "... ago" and the
+// player's own win on blue, the level names.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/LocaleParser.h"
+#include "app/TextesHorsLigne.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/ModelTexte.h"
+#include "platform/Clock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
+#include "social/FacebookController.h"
+#include "social/ModelRanking.h"
+#include "social/RankingHistory.h"
+#include "social/RankingInfos.h"
+#include "social/RankingMondial.h"
+#include "support/EngineFixture.h"
+#include "ui/SceneBuilding.h"
+#include "ui/Timer.h"
+#include "ui/Tirelire.h"
+
+namespace {
+
+using FC = FacebookController;
+using platform::Json;
+
+constexpr std::int32_t kNow = 1'800'000'000;
+constexpr std::int32_t kMoi = 4242;
+
+ModelRankingClassement classe(int idj, const std::string& idfb, int rank, const std::string& couleur) {
+    const Json j = {{"idj", idj}, {"rank", rank}, {"idfb", idfb}, {"cup", 5000 - rank}, {"couleur", couleur}};
+    return ModelRankingClassement(&j);
+}
+
+ModelRankingGagnant gagnant(const std::string& idfb, int rang, std::int32_t heure) {
+    const Json j = {{"idj", 1}, {"idfb", idfb}, {"cagnotte", 30000}, {"heure", heure}, {"rang", rang}};
+    return ModelRankingGagnant(&j);
+}
+
+void profil(const std::string& id, const std::string& nom) {
+    FC::_FriendsDatas[id] = std::make_shared<AmiFB>(id, nom, "", "", false, false);
+}
+
+class RankingPagesTest : public testing_support::EngineFixture {
+protected:
+    RankingPagesTest() {
+        platform::Clock::setSeconds(kNow);
+        ModelPrincipal::_deltaTime = 0;
+        FC::ResetForTesting();
+        ModelJoueur::Init();
+        ModelJoueur::IDJoueur = kMoi;
+        ModelRanking::Reset();
+        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
+        ecran = engine().createObject("Ecran");
+        ecran->addComponent<platform::ui::Canvas>();
+    }
+    ~RankingPagesTest() override {
+        FC::ResetForTesting();
+        LocaleParser::SetLocale({}, "");
+        ModelRanking::Reset();
+        ModelJoueur::Init();
+        platform::Clock::useSystem();
+    }
+    platform::GameObject& parent(const std::string& nom) { return *SceneBuilding::rect(ecran, nom, {600, 800}, {}); }
+    static std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
+    platform::GameObject* ecran = nullptr;
+};
+
+TEST_F(RankingPagesTest, WorldRowsAreRefilledForTheSameCountAndRecreatedOtherwise) {
+    RankingMondial* page = RankingMondial::Build(parent("Mondial"));
+    int rafraichis = 0;
+    page->UpdateDataAction = platform::Callback::lambda([&] { ++rafraichis; });
+    for (int k = 0; k < 12; ++k) ModelRanking::concours.push_back(classe(100 + k, std::to_string(3000000000 + k), k + 1, ""));
+    page->UpdateContent();
+    ASSERT_EQ(page->liste_items.size(), 12u);
+    EXPECT_EQ(page->_posJoueur, -1);
+    EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, 0) << "without the player: the top";
+    RankingMondialListeItem* premiere = page->liste_items[0].get();
+    ModelRanking::concours[0] = classe(kMoi, "100001", 1, "or");
+    page->UpdateContent();
+    EXPECT_EQ(page->liste_items[0].get(), premiere) << "the same count: filled again";
+    EXPECT_EQ(premiere->_ami->idj, kMoi);
+    EXPECT_EQ(page->_posJoueur, 0);
+    ModelRanking::concours.push_back(classe(999, "3999999999", 13, ""));
+    page->isInit = false;
+    page->UpdateContent();
+    ASSERT_EQ(page->liste_items.size(), 13u);
+    EXPECT_NE(page->liste_items[0].get(), premiere) << "one more: all made again";
+    EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, -75) << "the player first";
+    EXPECT_FLOAT_EQ(page->contentListe->sizeDelta().y, 13 * 88 + 70);
+    EXPECT_EQ(rafraichis, 0);
+}
+
+TEST_F(RankingPagesTest, AContestEndAlreadyPastSendsOneRefreshNotALoop) {
+    RankingMondial* page = RankingMondial::Build(parent("Mondial"));
+    int rafraichis = 0;
+    // The pop-up answers a refresh by showing the page again with the reply.
+    page->UpdateDataAction = platform::Callback::lambda([&] {
+        ++rafraichis;
+        page->UpdateContent();
+    });
+    ModelRanking::concours = {classe(kMoi, "100001", 1, "or")};
+    ModelRanking::Setfin_concours(kNow + 12);  // read 10 s early
+    page->UpdateContent();
+    EXPECT_TRUE(page->timer_header->gameObject().activeSelf());
+    EXPECT_EQ(page->texte_header2->text(), texte(ModelTexte::POPUP_RANKING_MONDIAL_FIN));
+    platform::Clock::setSeconds(kNow + 3);
+    engine().runFor(3, 0.02);
+    EXPECT_EQ(rafraichis, 1) << "the end reached: one refresh";
+    EXPECT_FALSE(page->timer_header->gameObject().activeSelf()) << "a past end: hidden";
+    platform::Clock::setSeconds(kNow + 60);
+    engine().runFor(3, 0.02);
+    EXPECT_EQ(rafraichis, 1) << "and no more behind it";
+
+    ModelRanking::Setfin_concours(0);
+    page->UpdateContent();
+    EXPECT_EQ(page->texte_header2->text(), "");
+    EXPECT_FALSE(page->timer_header->gameObject().activeSelf());
+}
+
+TEST_F(RankingPagesTest, WorldRowsShowPlaceIconsColoursAndNativeNames) {
+    RankingMondial* page = RankingMondial::Build(parent("Mondial"));
+    profil("3000000001", "Camille Martin");
+    profil("3000000002", "\xF0\x9D\x96\xB2\xF0\x9D\x96\xBA\xF0\x9D\x97\x8B\xF0\x9D\x96\xBA Klein");  // fancy letters
+    profil("3000000003", "<b>Bold</b> Rossi");
+    ModelRanking::cagnotte = 30000;
+    ModelRanking::concours = {classe(1, "3000000001", 1, "or"), classe(2, "3000000002", 2, "argent"),
+                              classe(3, "3000000003", 3, "bronze"), classe(kMoi, "100001", 4, "bleu"),
+                              classe(5, "3000000005", 0, "violet")};
+    page->UpdateContent();
+    auto& r = page->liste_items;
+    EXPECT_EQ(r[0]->txtNomJoueur->text(), "Camille M.");
+    EXPECT_TRUE(r[0]->txtNomJoueur->gameObject().activeSelf());
+    EXPECT_FALSE(r[0]->txtNomJoueurAlt->gameObject().activeSelf());
+    EXPECT_FALSE(r[1]->txtNomJoueur->gameObject().activeSelf()) << "the game font lacks those letters";
+    EXPECT_TRUE(r[1]->txtNomJoueurAlt->gameObject().activeSelf());
+    EXPECT_EQ(r[1]->txtNomJoueurAlt->text().substr(r[1]->txtNomJoueurAlt->text().size() - 3), " K.");
+    EXPECT_EQ(r[2]->txtNomJoueur->text().find("<b>"), std::string::npos) << "no tag from a name";
+    struct Attendu {
+        std::shared_ptr<platform::ui::Sprite> fond, icone;
+        platform::ui::Color cadre;
+        float alphaIcone;
+    };
+    const RankingMondialListeItem& m = *r[0];
+    const Attendu a[] = {{m.imageFondOr, m.ImageIcon1st, m.COULEUR_OR, 1},
+                         {m.imageFondSilver, m.ImageIcon2nd, m.COULEUR_ARGENT, 1},
+                         {m.imageFondBronze, m.ImageIcon3rd, m.COULEUR_BRONZE, 1},
+                         {m.imageFondBleu, nullptr, m.COULEUR_BLEU, 0},
+                         {m.imageFondNormal, nullptr, m.COULEUR_NORMAL, 0}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r[i]->imageFond->sprite(), a[i].fond);
+        if (a[i].icone) EXPECT_EQ(r[i]->iconFirst->sprite(), a[i].icone);
+        EXPECT_FLOAT_EQ(r[i]->iconFirst->color().a, a[i].alphaIcone) << "medals for places 1 to 3 only";
+        EXPECT_FLOAT_EQ(r[i]->contourImageJoueur->color().r, a[i].cadre.r);
+    }
+    EXPECT_EQ(page->texte_header->text(), texte(ModelTexte::POPUP_RANKING_MONDIAL_TITRE));
+    int historique = 0;
+    page->HistoriqueAction = platform::Callback::lambda([&] { ++historique; });
+    page->onClickHistorique();
+    EXPECT_EQ(historique, 1);
+    page->Clear();
+    EXPECT_TRUE(page->liste_items.empty());
+    page->onClickHistorique();
+    EXPECT_EQ(historique, 1) << "cleared: the callback dropped";
+}
+
+TEST_F(RankingPagesTest, TheHistoryShowsHowLongAgoAndThePlayersOwnWinOnBlue) {
+    RankingHistory* page = RankingHistory::Build(parent("Historique"));
+    page->UpdateContent();
+    EXPECT_TRUE(page->liste_items.empty());
+    EXPECT_FLOAT_EQ(page->contentListe->sizeDelta().y, 70) << "no winner";
+    FC::FB_ID = "100001";
+    const std::int32_t il_y_a = 3 * 86400 + 5 * 3600;
+    ModelRanking::gagnants = {gagnant("3000000001", 1, kNow - il_y_a), gagnant("100001", 2, kNow - 3600),
+                              gagnant("3000000003", 3, kNow - 1), gagnant("3000000004", 4, kNow - 90)};
+    page->UpdateContent();
+    ASSERT_EQ(page->liste_items.size(), 4u);
+    auto& r = page->liste_items;
+    EXPECT_EQ(r[0]->txtDate->text(), "3 days ago");
+    EXPECT_EQ(r[1]->txtDate->text(), "1 hour ago");
+    EXPECT_EQ(r[3]->txtDate->text(), "1 minute ago");
+    EXPECT_EQ(r[1]->imageFond->sprite(), r[1]->imageFondBleu) << "the player's own win";
+    EXPECT_FLOAT_EQ(r[1]->contourImageJoueur->color().b, r[1]->COULEUR_BLEU.b);
+    EXPECT_EQ(r[0]->imageFond->sprite(), r[0]->imageFondNormal);
+    EXPECT_FLOAT_EQ(r[0]->contourImageJoueur->color().g, r[0]->COULEUR_GOLD.g);
+    EXPECT_FLOAT_EQ(r[2]->contourImageJoueur->color().g, r[2]->COULEUR_BRONZE.g);
+    // A fourth place keeps the frame it had: the row that showed a bronze keeps it.
+    ModelRanking::gagnants[2] = gagnant("3000000005", 4, kNow - 10);
+    page->UpdateContent();
+    EXPECT_FLOAT_EQ(r[2]->contourImageJoueur->color().g, r[2]->COULEUR_BRONZE.g);
+    int retour = 0;
+    page->RetourAction = platform::Callback::lambda([&] { ++retour; });
+    page->onClickClose();
+    EXPECT_EQ(retour, 1);
+}
+
+TEST_F(RankingPagesTest, TheLevelTableNamesItsLevelsAndLeavesUnknownOnesEmpty) {
+    LocaleParser::SetLocale(
+        LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en")) + "\n<|>texte\n173=Sunny Meadow\n"), "");
+    RankingInfos* page = RankingInfos::Build(parent("Infos"));
+    const Json a = {{"niv", 3}, {"coupes", 1500}}, b = {{"niv", 99}, {"coupes", 7}}, c = {{"niv", -2}, {"coupes", 7}};
+    ModelRanking::tableauDeGain = {ModelGainCoupe(a), ModelGainCoupe(b), ModelGainCoupe(c)};
+    page->UpdateContent();
+    ASSERT_EQ(page->liste_items.size(), 3u);
+    auto& r = page->liste_items;
+    EXPECT_EQ(r[0]->txtNumLevel->text(), texte(ModelTexte::POPUP_RANKING_TABLEAU_NIV) + " 3");
+    EXPECT_EQ(r[0]->txtNomLevel->text(), "Sunny Meadow");
+    EXPECT_EQ(r[1]->txtNomLevel->text(), "") << "outside the names table";
+    EXPECT_EQ(r[2]->txtNomLevel->text(), "");
+    EXPECT_EQ(page->texte_header->text(), texte(ModelTexte::POPUP_RANKING_TABLEAU_TITRE));
+    EXPECT_FLOAT_EQ(page->contentListe->sizeDelta().y, 3 * 88 + 70);
+}
+
+}  // namespace

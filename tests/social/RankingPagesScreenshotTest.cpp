@@ -1,0 +1,260 @@
+// The ranking pop-up's list pages as a player sees them, each on a plain
+// panel: the friends page in its three bonus modes (with the reactivation
+// row, a greyed inactive friend and the invite row), the world page (the
+// countdown, the jackpots, gold, silver and bronze rows, the player's row and
+// a name in the native font), the history with the player's win on blue and
+// the level table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/GameController.h"
+#include "app/LocaleParser.h"
+#include "app/PopUpsManager.h"
+#include "app/ScreenLoader.h"
+#include "app/ShellTemplates.h"
+#include "app/TextesHorsLigne.h"
+#include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
+#include "net/ModelTexte.h"
+#include "platform/Clock.h"
+#include "platform/ImageCodec.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Texture.h"
+#include "social/FacebookController.h"
+#include "social/DataPopup_Ranking.h"
+#include "social/ModelRanking.h"
+#include "social/PopupRanking.h"
+#include "social/RankingPages.h"
+#include "social/RankingAmis.h"
+#include "social/RankingHistory.h"
+#include "social/RankingInfos.h"
+#include "social/RankingMondial.h"
+#include "support/OffscreenPlayerFixture.h"
+#include "ui/BoutonColors.h"
+#include "ui/SceneBuilding.h"
+
+namespace {
+
+using FC = FacebookController;
+using platform::Json;
+
+constexpr std::int32_t kNow = 1'800'000'000;
+constexpr std::int32_t kMoi = 4242;
+
+std::shared_ptr<platform::ui::Texture> visage(int graine) {
+    constexpr int n = 64;
+    const std::uint8_t r = static_cast<std::uint8_t>(60 + (graine * 53) % 180);
+    const std::uint8_t g = static_cast<std::uint8_t>(80 + (graine * 31) % 150);
+    const std::uint8_t b = static_cast<std::uint8_t>(90 + (graine * 71) % 160);
+    std::vector<std::uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const bool clair = std::hypot(x - 32.0f, y - 24.0f) < 13 || std::hypot(x - 32.0f, y - 70.0f) < 28;
+            auto* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
+            p[0] = clair ? 250 : r;
+            p[1] = clair ? 235 : g;
+            p[2] = clair ? 215 : b;
+            p[3] = 255;
+        }
+    return platform::ui::Texture::fromPixels(n, n, px, "visage");
+}
+
+const char* kNoms[] = {"Camille Martin", "Louis Bernard", "Emma Petit", "Hugo Durand", "Léa Moreau",
+                       "Noah Lefèvre", "Giulia Rossi", "Jonas Weber", "Sofia Bianchi", "Paul Girard"};
+
+std::string id(int k) { return std::to_string(3000000000LL + k); }
+
+void profils(int n) {
+    for (int k = 0; k < n; ++k) {
+        auto a = std::make_shared<AmiFB>(id(k), kNoms[k % 10], "", "", false, false);
+        a->texture = visage(k);
+        FC::_FriendsDatas[id(k)] = a;
+    }
+    auto moi = std::make_shared<AmiFB>("100001", "Alex Dupont", "", "", false, false);
+    moi->texture = visage(99);
+    FC::_FriendsDatas["100001"] = moi;
+    // A name written in letters the game font lacks.
+    auto fancy = std::make_shared<AmiFB>(id(50), "\xF0\x9D\x96\xB2\xF0\x9D\x96\xBA\xF0\x9D\x97\x8B\xF0\x9D\x96\xBA Klein",
+                                         "", "", false, false);
+    fancy->texture = visage(50);
+    FC::_FriendsDatas[id(50)] = fancy;
+}
+
+template <class R>
+R rang(int idj, const std::string& idfb, int rank, const std::string& couleur, int cup, bool bouton = false) {
+    const Json j = {{"idj", idj}, {"rank", rank}, {"idfb", idfb}, {"cup", cup}, {"couleur", couleur}, {"bouton", bouton}};
+    return R(&j);
+}
+
+class RankingPagesScreenshot : public testing_support::OffscreenPlayerFixture {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(started);
+        platform::Clock::setSeconds(kNow);
+        ModelPrincipal::_deltaTime = 0;
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        BoutonColors::ResetForTesting();
+        // The shell's button skins, as the pop-up finds them.
+        ShellTemplates::Register(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        GameController::_txtLoaded = true;
+        engine().runFor(1, 1.0 / 60);
+        ScreenLoader::HideLoader(false);
+        engine().runFor(0.5, 1.0 / 60);
+        GameController::InitCanceled = false;
+        FC::ResetForTesting();
+        FC::FB_ID = "100001";
+        ModelJoueur::Init();
+        ModelJoueur::IDJoueur = kMoi;
+        ModelRanking::Reset();
+        RankingAmis::amisAactiver.clear();
+        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
+        profils(10);
+        platform::GameObject* ecran = engine().createObject("Ecran");
+        ecran->addComponent<platform::ui::Canvas>();
+        SceneBuilding::addImage(SceneBuilding::stretched(ecran, "Fond"), "ui/white", SceneBuilding::rgb(60, 40, 90));
+        platform::GameObject* cadre = SceneBuilding::rect(ecran, "Panneau", {640, 900}, {});
+        SceneBuilding::addImage(cadre, "panel/popup");
+        parent = SceneBuilding::rect(cadre, "Page", {600, 860}, {});
+    }
+    void TearDown() override {
+        FC::ResetForTesting();
+        LocaleParser::SetLocale({}, "");
+        ModelRanking::Reset();
+        RankingAmis::amisAactiver.clear();
+        ModelJoueur::Init();
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        BoutonColors::ResetForTesting();
+        platform::Clock::useSystem();
+    }
+    void photo(const std::string& nom) {
+        engine().runFor(1.2, 1.0 / 60);
+        platform::PixelImage px = drawFrame();
+        const auto dossier = std::filesystem::absolute("screenshots/social");
+        std::filesystem::create_directories(dossier);
+        std::string erreur;
+        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+    }
+    void amis(std::int32_t fin, int gain, const std::string& nom) {
+        ModelRanking::gem_par_amis = 5;
+        ModelRanking::max_amis = 20;
+        ModelRanking::fin_amis = fin;
+        ModelRanking::gain_amis = gain;
+        ModelRanking::amis = {rang<ModelRankingAmis>(1, id(0), 1, "or", 1840),
+                              rang<ModelRankingAmis>(kMoi, "100001", 2, "bleu", 1210),
+                              rang<ModelRankingAmis>(3, id(1), 3, "", 960),
+                              rang<ModelRankingAmis>(4, id(2), 4, "", 430),
+                              rang<ModelRankingAmis>(5, id(3), 5, "gris", 120, true),
+                              rang<ModelRankingAmis>(6, id(4), 6, "gris", 40, false)};
+        RankingAmis* page = RankingAmis::Build(*parent);
+        page->UpdateContent();
+        EXPECT_EQ(page->liste_items.size(), 8u);
+        photo(nom);
+    }
+    platform::GameObject* parent = nullptr;
+};
+
+TEST_F(RankingPagesScreenshot, TheFriendsPageBonusNotOffered) { amis(-1, 0, "ranking-friends-less16"); }
+TEST_F(RankingPagesScreenshot, TheFriendsPageWaiting) { amis(kNow + 5 * 3600 + 120, 0, "ranking-friends-waiting"); }
+TEST_F(RankingPagesScreenshot, TheFriendsPageToCollect) { amis(kNow - 5, 15, "ranking-friends-collect"); }
+
+TEST_F(RankingPagesScreenshot, TheWorldPage) {
+    ModelRanking::Setfin_concours(kNow + 2 * 86400 + 3 * 3600 + 10);
+    ModelRanking::cagnotte = 30000;
+    ModelRanking::cagnotte2 = 15000;
+    ModelRanking::cagnotte3 = 5000;
+    const char* couleurs[] = {"or", "argent", "bronze"};
+    for (int k = 0; k < 30; ++k) {
+        const bool moi = k == 4;
+        const std::string idfb = moi ? "100001" : k == 5 ? id(50) : id(k % 10);
+        ModelRanking::concours.push_back(rang<ModelRankingClassement>(moi ? kMoi : 100 + k, idfb, k + 1,
+                                                                      k < 3 ? couleurs[k] : moi ? "bleu" : "",
+                                                                      6000 - 137 * k));
+    }
+    RankingMondial* page = RankingMondial::Build(*parent);
+    page->UpdateContent();
+    EXPECT_EQ(page->_posJoueur, 4);
+    // The player scrolled up to the medals: the cascade starts from there.
+    page->contentListe->setAnchoredPosition({page->contentListe->anchoredPosition().x, 0});
+    page->UpdateContent();
+    EXPECT_TRUE(page->liste_items[5]->txtNomJoueurAlt->gameObject().activeSelf());
+    photo("ranking-world");
+}
+
+TEST_F(RankingPagesScreenshot, TheHistory) {
+    const std::int32_t jour = 86400;
+    const int rangs[] = {1, 2, 3, 1, 2, 3, 1, 2, 3};
+    const std::int32_t quand[] = {3 * jour + 5 * 3600, 3 * jour + 5 * 3600, 3 * jour + 5 * 3600, 10 * jour, 10 * jour,
+                                  10 * jour, 17 * jour, 17 * jour, 17 * jour};
+    const int gains[] = {30000, 15000, 5000};
+    for (int k = 0; k < 9; ++k) {
+        const Json j = {{"idj", k}, {"idfb", k == 4 ? "100001" : id(k)}, {"cagnotte", gains[rangs[k] - 1]},
+                        {"heure", kNow - quand[k]}, {"rang", rangs[k]}};
+        ModelRanking::gagnants.emplace_back(&j);
+    }
+    RankingHistory* page = RankingHistory::Build(*parent);
+    page->UpdateContent();
+    photo("ranking-history");
+}
+
+TEST_F(RankingPagesScreenshot, TheLevelTable) {
+    // The level names come with the server's texts.
+    std::string textes(TextesHorsLigne::Fichier("en"));
+    const char* noms[] = {"Sunny Meadow", "Candy Creek", "Mushroom Wood", "Crystal Cave", "Honey Hill",
+                          "Misty Lake", "Berry Garden", "Windy Cliffs", "Golden Fields", "Frosty Peak",
+                          "Lantern Town", "Starry Bay", "Coral Reef", "Rainbow Castle"};
+    for (int niv = 1; niv <= 14; ++niv)
+        textes += "\n<|>texte\n" + std::to_string(ModelTexte::LEVEL_NAMES[static_cast<std::size_t>(niv)]) + "=" +
+                  noms[niv - 1] + "\n";
+    LocaleParser::SetLocale(LocaleParser::Parse(textes), "");
+    for (int niv = 1; niv <= 14; ++niv) {
+        const Json j = {{"niv", niv}, {"coupes", 10 + 5 * (niv - 1)}};
+        ModelRanking::tableauDeGain.emplace_back(j);
+    }
+    RankingInfos* page = RankingInfos::Build(*parent);
+    page->UpdateContent();
+    photo("ranking-levels");
+}
+
+// The same pages where the player meets them: plugged into the pop-up.
+TEST_F(RankingPagesScreenshot, ThePagesInThePopUp) {
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    RankingInfos::Register();
+    PopupRanking::Register();
+    ModelRanking::fin_amis = kNow + 3600;
+    ModelRanking::gem_par_amis = 5;
+    ModelRanking::max_amis = 20;
+    ModelRanking::amis = {rang<ModelRankingAmis>(1, id(0), 1, "or", 1840),
+                          rang<ModelRankingAmis>(kMoi, "100001", 2, "bleu", 1210),
+                          rang<ModelRankingAmis>(5, id(3), 3, "gris", 120, true)};
+    ModelRanking::Setfin_concours(kNow + 86400);
+    for (int k = 0; k < 12; ++k)
+        ModelRanking::concours.push_back(rang<ModelRankingClassement>(k == 3 ? kMoi : 100 + k, k == 3 ? "100001" : id(k % 10),
+                                                                      k + 1, k == 0 ? "or" : k == 1 ? "argent" : k == 2 ? "bronze" : k == 3 ? "bleu" : "",
+                                                                      6000 - 137 * k));
+    auto d = std::make_shared<DataPopup_Ranking>();
+    d->page = PagesRanking::AMIS;
+    d->forceAffichage = true;
+    PopUpsManager::InstancierPopUp(d);
+    engine().runFor(1.0, 1.0 / 60);
+    auto* p = dynamic_cast<PopupRanking*>(PopUpsManager::ActifPopUpPortrait.get());
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(dynamic_cast<RankingAmis*>(p->contentAmis.get()), nullptr);
+    photo("ranking-popup-friends");
+    p->ModeMondial();
+    photo("ranking-popup-world");
+    PopUpsManager::CloseAllPopUp();
+    for (auto page : {PagesRanking::AMIS, PagesRanking::MONDIAL, PagesRanking::HISTORIQUE, PagesRanking::INFOS})
+        RankingPages::Unregister(page);
+}
+
+}  // namespace
