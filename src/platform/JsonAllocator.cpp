@@ -58,14 +58,26 @@ struct Reserve {
     Entete* chunk = nullptr;  // where blocks are cut now
     char* courant = nullptr;
     char* fin = nullptr;
-    std::vector<Entete*> vides;  // chunks whose blocks all came back
+    // Chunks cut before the current one. Their blocks come back from any
+    // thread, so the owner looks for one that is all back when it needs room,
+    // whichever thread freed its last block.
+    std::vector<Entete*> anciens;
+    std::size_t octets = 0;  // chunks this thread carved
 
     static char* debut(Entete* e) { return reinterpret_cast<char*>(e) + kDebut; }
+    static bool toutRevenu(const Entete* e) { return e->vivants == e->distants.load(std::memory_order_acquire); }
+    static void remettre(Entete* e) {
+        e->vivants = 0;
+        e->distants.store(0, std::memory_order_relaxed);
+    }
 
     Entete* prendre() {
-        if (!vides.empty()) {
-            Entete* e = vides.back();
-            vides.pop_back();
+        for (std::size_t i = 0; i < anciens.size(); ++i) {
+            Entete* e = anciens[i];
+            if (!toutRevenu(e)) continue;
+            anciens[i] = anciens.back();
+            anciens.pop_back();
+            remettre(e);
             return e;
         }
         void* m = ::operator new(kTailleChunk, std::align_val_t{kTailleChunk});
@@ -74,26 +86,26 @@ struct Reserve {
             chunks().tous.push_back(m);
         }
         g_reserves.fetch_add(kTailleChunk, std::memory_order_relaxed);
+        octets += kTailleChunk;
         auto* e = new (m) Entete;
         e->proprio = this;
         return e;
     }
 
-    // Every block of the chunk is back: cut from its start again if it is the
-    // current one (the next reply finds it warm), else keep it for later.
-    void vide(Entete* e) {
-        e->vivants = 0;
-        e->distants.store(0, std::memory_order_relaxed);
-        if (e == chunk) courant = debut(e);
-        else vides.push_back(e);
+    // The current chunk is all back: cut from its start again, so the next
+    // reply finds it warm.
+    void repartir() {
+        remettre(chunk);
+        courant = debut(chunk);
     }
 
     void* carver(std::size_t taille) {
-        if (chunk && chunk->vivants == chunk->distants.load(std::memory_order_acquire)) {
+        if (chunk && toutRevenu(chunk)) {
             // Full, but its blocks all came back meanwhile.
-            vide(chunk);
+            repartir();
         } else {
-            // The old chunk goes on counting; its last block back frees it.
+            // The old chunk goes on counting until its last block is back.
+            if (chunk) anciens.push_back(chunk);
             chunk = prendre();
             courant = debut(chunk);
         }
@@ -136,10 +148,11 @@ void Liberer(void* bloc, std::size_t octets) noexcept {
         auto* e = reinterpret_cast<Entete*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
         Reserve& r = reserve();
         if (e->proprio == &r) {
-            if (--e->vivants == e->distants.load(std::memory_order_acquire)) r.vide(e);
+            --e->vivants;
+            if (e == r.chunk && Reserve::toutRevenu(e)) r.repartir();
         } else {
             // Another thread's chunk: counted there, reused once its own thread
-            // sees every block back.
+            // needs room and sees every block back.
             e->distants.fetch_add(1, std::memory_order_release);
         }
         return;
@@ -149,5 +162,13 @@ void Liberer(void* bloc, std::size_t octets) noexcept {
 }
 
 std::size_t OctetsReserves() { return g_reserves.load(std::memory_order_relaxed); }
+
+std::size_t OctetsReservesDuFil() {
+#ifndef JSON_BLOCS_DIRECTS
+    return reserve().octets;
+#else
+    return 0;
+#endif
+}
 
 }  // namespace platform::jsonblocs

@@ -15,6 +15,9 @@ void* Allouer(std::size_t octets);
 void Liberer(void* bloc, std::size_t octets) noexcept;
 // Blocks carved so far, all threads together (bounded by the peak of live JSON).
 std::size_t OctetsReserves();
+// Blocks carved so far by the calling thread alone (0 when blocks go to the
+// general allocator): what one thread's replies hold at their peak.
+std::size_t OctetsReservesDuFil();
 }  // namespace jsonblocs
 
 template <class T>

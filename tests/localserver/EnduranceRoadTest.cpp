@@ -137,7 +137,7 @@ protected:
     };
     Bilan bilan() {
         return {engine().objectCount(), platform::tween::TweenEngine::of(engine()).activeCount(),
-                SetTimeout::PendingCount(), particulesVivantes(), platform::jsonblocs::OctetsReserves()};
+                SetTimeout::PendingCount(), particulesVivantes(), platform::jsonblocs::OctetsReservesDuFil()};
     }
 
     std::unique_ptr<HeadlessLevel> level;
@@ -170,10 +170,10 @@ TEST_F(EnduranceRoadTest, TenMinutesOfWonAndLostLevelsLeaveNothingBehind) {
         EXPECT_LE(b.minuteries, premier.minuteries) << b.texte();
         EXPECT_EQ(b.particules, premier.particules) << b.texte();
         if (HasFailure()) break;
-        // The JSON blocks are carved per thread, the server's threads in this
-        // process included, so the reserve settles rather than standing still:
-        // past the first five minutes it must not grow any more.
-        if (engine().time().time - debut < 300) milieu = b.json;
+        // The JSON blocks the game's thread carved (the server's threads in
+        // this process carve their own): once every kind of reply has been
+        // read they are reused, so the reserve no longer grows.
+        if (niveaux == 3) milieu = b.json;
         EXPECT_LE(b.json, milieu) << b.texte();
     }
     EXPECT_GE(gagnes, 5);

@@ -50,6 +50,24 @@ TEST(JsonAllocator, ValuesCrossThreads) {
     EXPECT_TRUE(copie.is_null());
 }
 
+// Replies decoded on one thread and dropped on another (the exchange's
+// hand-over, the server's threads) give their chunks back to the thread that
+// carved them: its reserve stops growing.
+TEST(JsonAllocator, ChunksFreedOnAnotherThreadAreReused) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const std::string texte = reponse(2000);
+    std::size_t apresDeux = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto j = platform::parseJson(texte);
+        ASSERT_TRUE(j);
+        std::thread([&] { j.reset(); }).join();
+        if (i == 1) apresDeux = platform::jsonblocs::OctetsReservesDuFil();
+    }
+    EXPECT_GT(apresDeux, 0u);
+    EXPECT_EQ(platform::jsonblocs::OctetsReservesDuFil(), apresDeux);
+#endif
+}
+
 // Sizes past the small classes, and every class boundary, round-trip intact.
 TEST(JsonAllocator, EveryBlockSizeKeepsItsBytes) {
     for (std::size_t n : {1u, 15u, 16u, 17u, 255u, 256u, 257u, 4096u}) {
