@@ -33,14 +33,28 @@ const FontFiles& FontLibrary::files(std::string_view family) const {
 
 std::string FontLibrary::locate(const std::string& file) const {
     if (file.empty()) return {};
+    std::lock_guard lock(foundMutex_);
+    if (foundDirs_ != dirs_) {
+        found_.clear();
+        foundDirs_ = dirs_;
+    }
+    if (auto it = found_.find(file); it != found_.end()) return it->second;
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::path(file).is_absolute()) return fs::exists(file, ec) ? file : std::string();
-    for (const auto& d : dirs_) {
-        fs::path p = fs::path(d) / file;
-        if (fs::exists(p, ec)) return p.string();
+    std::string path;
+    if (fs::path(file).is_absolute()) {
+        if (fs::exists(file, ec)) path = file;
+    } else {
+        for (const auto& d : dirs_) {
+            fs::path p = fs::path(d) / file;
+            if (fs::exists(p, ec)) {
+                path = p.string();
+                break;
+            }
+        }
     }
-    return {};
+    if (!path.empty()) found_.emplace(file, path);
+    return path;
 }
 
 std::string FontLibrary::fileFor(std::string_view family, bool bold, bool italic) const {

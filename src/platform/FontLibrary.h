@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,12 @@ private:
     std::string locate(const std::string& file) const;
     std::map<std::string, FontFiles, std::less<>> families_;
     std::vector<std::string> dirs_;
+    // Files already found, for the folders they were found in: every measure of
+    // a text asks for its file, and a disk look-up each time costs more than
+    // the measure. Files not found are looked for again.
+    mutable std::mutex foundMutex_;
+    mutable std::vector<std::string> foundDirs_;
+    mutable std::map<std::string, std::string, std::less<>> found_;
 };
 
 // The look a text material gives: an outline and a drop shadow, sized in

@@ -1,5 +1,7 @@
 #include "social/RankingMondial.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "net/ModelJoueur.h"
@@ -17,6 +19,7 @@
 #include "ui/BoutonIcones.h"
 #include "ui/SceneBuilding.h"
 #include "ui/BoutonBase.h"
+#include "ui/FixScrollRect.h"
 #include "ui/Timer.h"
 #include "ui/Tirelire.h"
 
@@ -27,6 +30,11 @@ std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 }  // namespace
 
 void RankingMondial::UpdateContent() {
+    if (auto* s = scrollRect.get()) {
+        const auto ecoute = platform::Delegate<platform::ui::Vec2>::bind<&RankingMondial::onScrollList>(this);
+        s->onValueChanged().removeListener(ecoute);
+        s->onValueChanged().addListener(ecoute);
+    }
     UpdateList();
     if (isInit) {
         ShowFromPosition();
@@ -34,6 +42,7 @@ void RankingMondial::UpdateContent() {
         isInit = true;
         ScrollToUser();
     }
+    majLignesActives();
     const int fin = ModelRanking::fin_concours();
     if (auto* t = texte_header.get()) t->setText(texte(ModelTexte::POPUP_RANKING_MONDIAL_TITRE));
     if (auto* t = texte_header2.get()) t->setText(fin <= 0 ? std::string() : texte(ModelTexte::POPUP_RANKING_MONDIAL_FIN));
@@ -96,6 +105,23 @@ void RankingMondial::ShowFromPosition() {
         if (auto* r = liste_items[i].get()) r->ShowItem(static_cast<int>(i), static_cast<int>(i) - a);
 }
 
+void RankingMondial::onScrollList(platform::ui::Vec2) { majLignesActives(); }
+
+void RankingMondial::majLignesActives() {
+    auto* s = scrollRect.get();
+    auto* c = contentListe.get();
+    const int n = static_cast<int>(liste_items.size());
+    if (!s || !c || n == 0) return;
+    // The content's y is how far it is scrolled down; a row i covers
+    // [88 i, 88 i + 70] below the content's top.
+    const float haut = c->anchoredPosition().y;
+    const float bas = haut + s->viewport().rect().height;
+    const int premier = static_cast<int>(std::floor(haut / RankingRows::SPACING)) - LIGNES_MARGE;
+    const int dernier = static_cast<int>(std::floor(bas / RankingRows::SPACING)) + LIGNES_MARGE;
+    for (int i = 0; i < n; ++i)
+        if (auto* r = liste_items[static_cast<std::size_t>(i)].get()) r->gameObject().SetActive(i >= premier && i <= dernier);
+}
+
 void RankingMondial::onClickHistorique() {
     if (HistoriqueAction) HistoriqueAction();
 }
@@ -114,6 +140,8 @@ void RankingMondial::disposeRows() {
 void RankingMondial::Clear() {
     isInit = false;
     RankingPage::Clear();
+    if (auto* s = scrollRect.get())
+        s->onValueChanged().removeListener(platform::Delegate<platform::ui::Vec2>::bind<&RankingMondial::onScrollList>(this));
     if (auto* t = timer_header.get()) t->OnTimerComplete = {};
     if (auto* b = bouton_historique.get()) b->RemoveClickListeners();
     disposeRows();
@@ -121,6 +149,8 @@ void RankingMondial::Clear() {
 
 void RankingMondial::OnDestroy() {
     RankingPage::Clear();
+    if (auto* s = scrollRect.get())
+        s->onValueChanged().removeListener(platform::Delegate<platform::ui::Vec2>::bind<&RankingMondial::onScrollList>(this));
     liste_items.clear();
 }
 
@@ -185,6 +215,7 @@ RankingMondial* RankingMondial::Build(platform::GameObject& parent) {
     p->tirelire_header3 = t3;
     p->bouton_historique = histo;
     p->contentListe = &platform::ui::RectTransform::of(*contenu);
+    if (platform::GameObject* vue = contenu->parent()) p->scrollRect = vue->getComponent<Gesture::FixScrollRect>();
     p->modeleLigne = [](platform::GameObject& conteneur) { return RankingPagesArt::ligneMondial(conteneur); };
     return p;
 }

@@ -4,6 +4,7 @@
 #include "platform/Callback.h"
 #include "social/RankingPage.h"
 #include "platform/Ref.h"
+#include "platform/ui/Vector.h"
 #include "social/RankingMondialListeItem.h"
 
 namespace platform::ui {
@@ -12,6 +13,9 @@ class RichTextLabel;
 }  // namespace platform::ui
 namespace ElementsCommuns {
 class Timer;
+}
+namespace Gesture {
+class FixScrollRect;
 }
 class BoutonBase;
 class Tirelire;
@@ -30,11 +34,16 @@ public:
     platform::Ref<Tirelire> tirelire_header, tirelire_header2, tirelire_header3;
     platform::Ref<BoutonBase> bouton_historique;
     platform::Ref<platform::ui::RectTransform> contentListe;
+    // The list's scroll view: rows far from it are switched off (none: all on).
+    platform::Ref<Gesture::FixScrollRect> scrollRect;
     RankingMondialListeItem::Fabrique modeleLigne;
 
     // --- run time
     std::vector<platform::Ref<RankingMondialListeItem>> liste_items;
     int _posJoueur = -1;
+    // Rows kept switched on beyond the view, above and below it: one is enough
+    // for the scroll, which switches rows on before the frame is drawn.
+    static constexpr int LIGNES_MARGE = 1;
 
     void UpdateContent() override;
     void UpdateList();
@@ -42,6 +51,9 @@ public:
     void ShowFromPosition();
     void onClickHistorique();
     void onTimerEnd();
+    // Switches on only the rows in the scroll view or within LIGNES_MARGE of
+    // it, so a hundred rows cost no more to lay out and draw than a screenful.
+    void onScrollList(platform::ui::Vec2 position);
     void Clear() override;
 
     static RankingMondial* Build(platform::GameObject& parent);
@@ -52,4 +64,5 @@ protected:
 
 private:
     void disposeRows();
+    void majLignesActives();
 };

@@ -24,6 +24,7 @@
 #include "social/RankingInfos.h"
 #include "social/RankingMondial.h"
 #include "support/EngineFixture.h"
+#include "ui/FixScrollRect.h"
 #include "ui/SceneBuilding.h"
 #include "ui/Timer.h"
 #include "ui/Tirelire.h"
@@ -98,6 +99,47 @@ TEST_F(RankingPagesTest, WorldRowsAreRefilledForTheSameCountAndRecreatedOtherwis
     EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, -75) << "the player first";
     EXPECT_FLOAT_EQ(page->contentListe->sizeDelta().y, 13 * 88 + 70);
     EXPECT_EQ(rafraichis, 0);
+}
+
+// A hundred rows: only those in the scroll view, and the margin on either side of
+// it, stay switched on, following the scroll; the rows themselves all stay.
+TEST_F(RankingPagesTest, WorldRowsFarFromTheViewAreSwitchedOffAndFollowTheScroll) {
+    RankingMondial* page = RankingMondial::Build(parent("Mondial"));
+    for (int k = 0; k < 100; ++k)
+        ModelRanking::concours.push_back(classe(k == 50 ? kMoi : 100 + k, std::to_string(3000000000 + k), k + 1, ""));
+    page->UpdateContent();
+    ASSERT_EQ(page->liste_items.size(), 100u);
+    ASSERT_NE(page->scrollRect.get(), nullptr);
+    frames(3);
+    auto allumees = [&] {
+        std::vector<int> v;
+        for (int i = 0; i < 100; ++i)
+            if (page->liste_items[static_cast<std::size_t>(i)]->gameObject().activeSelf()) v.push_back(i);
+        return v;
+    };
+    const float hauteurVue = page->scrollRect->viewport().rect().height;
+    ASSERT_GT(hauteurVue, 88);
+    const int parVue = static_cast<int>((50 * 88 - 75 + hauteurVue) / 88) - 49;
+    std::vector<int> v = allumees();
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v.front(), 49 - RankingMondial::LIGNES_MARGE) << "the player's row near the top of the view";
+    EXPECT_EQ(v.back(), 49 + parVue + RankingMondial::LIGNES_MARGE);
+    EXPECT_EQ(v.size(), static_cast<std::size_t>(v.back() - v.front() + 1)) << "one run of rows";
+
+    // Scrolled back to the top by the scroll view: the first rows come back on.
+    page->contentListe->setAnchoredPosition({page->contentListe->anchoredPosition().x, 0});
+    frames(3);
+    v = allumees();
+    ASSERT_FALSE(v.empty());
+    EXPECT_EQ(v.front(), 0);
+    EXPECT_LT(v.back(), 20);
+    EXPECT_FALSE(page->liste_items[50]->gameObject().activeSelf());
+
+    // Refilled for the same count, the rows near the view stay the ones on.
+    page->UpdateContent();
+    EXPECT_EQ(allumees(), v);
+    page->Clear();
+    EXPECT_TRUE(page->liste_items.empty());
 }
 
 TEST_F(RankingPagesTest, AContestEndAlreadyPastSendsOneRefreshNotALoop) {
