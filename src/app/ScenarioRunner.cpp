@@ -1,13 +1,28 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 
 #include "app/ComportementsIFramesMobile.h"
+#include "app/PopUpsManager.h"
 #include "app/ViewManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/RecordingWebView.h"
 #include "platform/ui/Input.h"
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/rules/ClickOnACase.h"
+#include "match3/rules/Proposition.h"
+#include "match3/rules/UtilM3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Shuffle.h"
+#include "match3/view/ClaquezIci.h"
+#include "match3/view/Match3PieceView.h"
 #include "social/FacebookController.h"
 
 namespace {
@@ -19,7 +34,115 @@ bool secondes(const platform::Json& s, const char* cle, double& out) {
     out = s[cle].get<double>();
     return out >= 0 && out <= 86400 * 30;
 }
+
+// The board would take a swap now, as a player's finger finds it: settled,
+// its intro over, no pause, no tutorial and no pop-up over it.
+bool plateauPret() {
+    return BoardState::Cases() && BoardState::bCanAct && BoardState::Actualdelaibeforenextaction <= -0.05f &&
+           !ClickOnACase::HasMoved && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+           ControllerM3::CanMove() && !ControllerM3::_isWin && !ControllerM3::PauseOutOfMove &&
+           !ControllerM3::BlockControlsForCagnotteEnCour && !BoardState::PlayingTuto && !ClaquezIci::IsPlaying &&
+           ModelPartieMatch3::Move() >= 1 && !PopUpsManager::ActualPopUp_Data;
+}
+// Won or out of moves (a level still starting shows no moves yet: not an end).
+bool niveauFini() {
+    return !BoardState::Cases() || ControllerM3::_isWin || ControllerM3::PauseOutOfMove ||
+           ControllerM3::LooseTransition;
+}
+platform::GameObject* pieceEn(int i, int j) {
+    BoardGrid* b = BoardState::Cases();
+    if (!b || !b->find(i, j)) return nullptr;
+    auto* v = dynamic_cast<Match3PieceView*>(b->at(i, j).MyGo.get());
+    return v ? v->object() : nullptr;
+}
+// The swaps to try, as cells (i1, j1, i2, j2): the hint's first, then the
+// board's other valid swaps.
+std::vector<std::array<int, 4>> coupsValides() {
+    Shuffle::CopyMyArrayOfCasesInMyArray();
+    UtilM3::lignes = Shuffle::MyArray.rows();
+    UtilM3::colonnes = Shuffle::MyArray.cols();
+    const auto plan = UtilM3::plan2D_to_plan1D(Shuffle::MyArray);
+    std::vector<Proposition> liste;
+    if (auto p = UtilM3::getPropositon(plan)) liste.push_back(*p);
+    UtilM3::ListPropositions(plan, liste);
+    std::vector<std::array<int, 4>> coups;
+    for (const auto& p : liste) {
+        const std::array<int, 4> c{UtilM3::getLI(p.id1), UtilM3::getCO(p.id1), UtilM3::getLI(p.id2), UtilM3::getCO(p.id2)};
+        if (std::find(coups.begin(), coups.end(), c) == coups.end()) coups.push_back(c);
+    }
+    return coups;
+}
 }  // namespace
+
+bool ScenarioRunner::advanceUntil(const std::function<bool()>& cond, double seconds) {
+    for (double t = 0; t < seconds; t += dt_) {
+        if (cond()) return true;
+        advance(dt_);
+    }
+    return cond();
+}
+
+// One swap as a finger plays it: pressed on a piece, dragged onto its
+// neighbour, let go there. Answers whether the board counted the move.
+bool ScenarioRunner::drag(const std::array<int, 4>& c) {
+    platform::GameObject* a = pieceEn(c[0], c[1]);
+    platform::GameObject* b = pieceEn(c[2], c[3]);
+    if (!a || !b) return false;
+    const int avant = ModelPartieMatch3::Move();
+    const auto pa = platform::ui::Input::screenPointOf(*a);
+    platform::ui::Input::pointerDown(pa);
+    advance(dt_);
+    const auto pb = platform::ui::Input::screenPointOf(*b);
+    platform::ui::Input::pointerMove(pb);
+    advance(dt_);
+
+    platform::ui::Input::pointerUp(pb);
+    advance(dt_);
+    return advanceUntil([avant] { return ModelPartieMatch3::Move() < avant; }, 1.5);
+}
+
+void ScenarioRunner::playMoves(const platform::Json& s, std::size_t index, std::vector<std::string>& problems) {
+    const auto probleme = [&](const std::string& quoi) {
+        problems.push_back("step " + std::to_string(index) + ": " + quoi);
+    };
+    double attente = 20;
+    if (s.contains("wait") && !secondes(s, "wait", attente)) return probleme("play_move: wait must be seconds");
+    int fois = 1;
+    if (s.contains("repeat")) {
+        if (!s["repeat"].is_number_integer() || s["repeat"].get<long long>() < 1 || s["repeat"].get<long long>() > 500)
+            return probleme("play_move: repeat must be from 1 to 500");
+        fois = s["repeat"].get<int>();
+    }
+    std::optional<std::array<int, 4>> impose;
+    if (s.contains("cells")) {
+        const auto& c = s["cells"];
+        if (!c.is_array() || c.size() != 4) return probleme("play_move: cells must be [i1, j1, i2, j2]");
+        std::array<int, 4> v{};
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (!c[k].is_number_integer()) return probleme("play_move: cells must be [i1, j1, i2, j2]");
+            v[k] = c[k].get<int>();
+        }
+        impose = v;
+    }
+    for (int coup = 0; coup < fois; ++coup) {
+        // The first move waits for the board (a level still starting shows the
+        // last one's end); a repeated step stops where its moves ended the level.
+        const bool pret = advanceUntil([coup] { return plateauPret() || (coup > 0 && niveauFini()); }, attente);
+        if (!plateauPret()) {
+            if (coup == 0 || !pret) probleme("play_move: the board never took a move");
+            return;
+        }
+        const auto coups = impose ? std::vector<std::array<int, 4>>{*impose} : coupsValides();
+        if (coups.empty()) return probleme("play_move: no valid swap on the board");
+        bool joue = false;
+        // As a player would: a pair the board turns down is followed by another.
+        for (std::size_t k = 0; k < coups.size() && k < 6 && !joue; ++k) {
+            if (k > 0 && !advanceUntil(plateauPret, 5)) break;
+            joue = drag(coups[k]);
+        }
+        if (!joue) return probleme("play_move: no swap was played on the board");
+    }
+}
 
 std::vector<std::string> ScenarioRunner::RunText(std::string_view json) {
     std::string erreur;
@@ -117,6 +240,8 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
         const bool offre = !s.contains("offer") || !s["offer"].is_boolean() || s["offer"].get<bool>();
         FacebookController::Feed(static_cast<TypeFeed>(s["type"].get<int>()), {}, remplace, par, offre);
         advance(dt_);
+    } else if (action == "play_move") {
+        playMoves(s, index, problems);
     } else if (action == "screenshot") {
         const std::string path = texte(s, "path");
         if (path.empty()) return probleme("screenshot needs a path");

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ class Engine;
 //                                            a message from the open web page ("from":
 //                                            the sending page, the open page by default)
 //   {"do":"screenshot","path":"out.png"}     handed to the screenshot hook
+//   {"do":"play_move","repeat":3,"wait":20}  valid swaps dragged on screen, as a finger plays
+//                                            them: pressed on a piece, moved onto its neighbour,
+//                                            let go; each waits (up to "wait" s) for the board to
+//                                            take a move; the hint's swap first, then the others.
+//                                            A repeated step stops where the level ends. "cells":
+//                                            [i1, j1, i2, j2] plays that swap instead.
 //   {"do":"invite_friends","type":"spin"}    the friend picker's flow for "vie", "spin" or
 //                                            "reactivation", as the request pop-ups start it
 //   {"do":"share","type":1,"offer":true,"replace":{"{nb}":"4"}}
@@ -45,6 +52,9 @@ public:
 private:
     void step(const platform::Json& s, std::size_t index, std::vector<std::string>& problems);
     void advance(double seconds);
+    bool advanceUntil(const std::function<bool()>& cond, double seconds);
+    bool drag(const std::array<int, 4>& cells);
+    void playMoves(const platform::Json& s, std::size_t index, std::vector<std::string>& problems);
 
     platform::Engine& engine_;
     double dt_ = 1.0 / 60.0;

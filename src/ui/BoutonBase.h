@@ -88,7 +88,12 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override { applyWaitingText(); }
+    // A button added to an active object wakes before its parts are wired: it
+    // wakes again at its start, so it still takes its label and its clicks.
+    void Start() override {
+        if (!isAwake) Awake();
+        applyWaitingText();
+    }
     // A state set while the button was hidden reaches the toolkit button when it shows.
     void OnEnable() override {
         if (isAwake) setEnabled(_enabled);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ServerProcess.h"
+#include "TextFiles.h"
 #include "app/AppBoot.h"
 #include "app/ComportementsIFramesMobile.h"
 #include "app/DataPopUp_Dialog.h"
@@ -951,3 +952,89 @@ TEST_F(ScenarioRoadTest, TheContestEndsDuringTheLevelAndTheServerRollsItOver) {
 
 }  // namespace
 
+
+namespace {
+void textesMontres(platform::GameObject& o, std::vector<platform::ui::RichTextLabel*>& out) {
+    if (!o.activeSelf()) return;
+    if (auto* l = o.getComponent<platform::ui::RichTextLabel>(); l && l->enabled() && !l->text().empty())
+        out.push_back(l);
+    for (std::size_t i = 0; i < o.childCount(); ++i) textesMontres(*o.child(i), out);
+}
+}  // namespace
+
+// Several levels in a row as a person plays them with the pointer: the first
+// won by its one winning swap, the next lost out of moves (a copy of the
+// fixtures gives it two and no coloured cell), then the level after it started. Every text on
+// screen along the road is a real sentence: no stand-in, no id, no name.
+TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
+    server_.stop();
+    const fs::path fixtures = racine_ / "fixtures";
+    fs::create_directories(racine_);
+    fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
+    {
+        std::ifstream in(fixtures / "levels" / "level_2.json");
+        auto n = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
+        in.close();
+        // Two moves and no coloured cell: the second level cannot be won.
+        n["coup"] = 2;
+        for (auto& ligne : n["plan"])
+            for (auto& c : ligne)
+                if (c.get<std::string>()[0] == '2') c = "1" + c.get<std::string>().substr(1);
+        std::ofstream(fixtures / "levels" / "level_2.json") << n.dump();
+        // The first level's cells all coloured but its corner: the one winning
+        // swap's line colours it, whatever the refill brings.
+        std::ifstream in1(fixtures / "levels" / "level_1.json");
+        auto u = platform::parseJson(std::string{std::istreambuf_iterator<char>(in1), {}}).value_or(platform::Json::object());
+        in1.close();
+        for (auto& ligne : u["plan"])
+            for (auto& c : ligne) c = "2" + c.get<std::string>().substr(1);
+        u["plan"][0][0] = "1" + u["plan"][0][0].get<std::string>().substr(1);
+        std::ofstream(fixtures / "levels" / "level_1.json") << u.dump();
+    }
+    ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
+                                                   "--fixtures", fixtures.string()}));
+    struct Etape {
+        int niveau = 0, coups = 0;
+        bool gagne = false, perdu = false;
+    };
+    std::vector<Etape> etapes;
+    std::vector<std::string> defauts;
+    noter = [&] {
+        etapes.push_back({ModelPartieMatch3::niveau, ModelPartieMatch3::Move(), ControllerM3::_isWin,
+                          ControllerM3::PauseOutOfMove || ControllerM3::LooseTransition});
+        std::vector<platform::ui::RichTextLabel*> labels;
+        for (std::size_t i = 0; i < engine_->rootCount(); ++i) textesMontres(*engine_->root(i), labels);
+        const std::string standIn = localserver::standInText(ModelJoueur::Langue.empty() ? "fr" : ModelJoueur::Langue, 0);
+        for (auto* l : labels) {
+            const std::string& t = l->text();
+            if (!l->gameObject().activeInHierarchy()) continue;
+            std::string d;
+            if (t.find("NOT DEFINED") != std::string::npos) d = "not defined";
+            else if (t.find(standIn.substr(0, standIn.find('0'))) != std::string::npos) d = "stand-in";
+            else if (t == l->gameObject().name()) d = "its object's name";
+            for (const auto& id : ModelTexte::Ids())
+                if (d.empty() && std::string_view(id.nom).find('_') != std::string_view::npos &&
+                    t.find(id.nom) != std::string::npos)
+                    d = "id name";
+            if (!d.empty()) defauts.push_back(l->gameObject().path() + " shows \"" + t + "\" (" + d + ")");
+        }
+    };
+    EXPECT_EQ(jouer("niveaux_enchaines.json"), std::vector<std::string>{});
+    EXPECT_EQ(defauts, std::vector<std::string>{});
+    ASSERT_EQ(etapes.size(), 9u);
+    EXPECT_EQ(etapes[1].niveau, 1);
+    EXPECT_EQ(etapes[1].coups, 10);
+    // The winning swap dragged on the first level: won, then the second level.
+    EXPECT_TRUE(etapes[2].gagne);
+    EXPECT_EQ(etapes[2].niveau, 1);
+    EXPECT_EQ(etapes[3].niveau, 2);
+    // Out of moves: the moves offer, declined, then the harvest question, answered no.
+    EXPECT_TRUE(etapes[4].perdu);
+    EXPECT_EQ(vus[4].popup, KindOfPopup::Plus_De_Coups);
+    EXPECT_EQ(vus[5].popup, KindOfPopup::CollecteInactive);
+    EXPECT_EQ(vus[6].popup, KindOfPopup::Vide);
+    // The level again, and a move played on it.
+    EXPECT_EQ(etapes[8].niveau, 2);
+    EXPECT_FALSE(etapes[8].perdu);
+    EXPECT_EQ(etapes[8].coups, 1);
+}

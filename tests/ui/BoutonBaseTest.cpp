@@ -142,6 +142,31 @@ TEST_F(BoutonBaseTest, DisabledOrNotReadyButtonsCallNobody) {
     EXPECT_FALSE(broken->IsOver());
 }
 
+// A button built live (added to an active object, its parts wired after)
+// wakes at its start: its label shows and it answers clicks.
+TEST_F(BoutonBaseTest, AButtonWiredAfterItWasAddedWakesAtItsStart) {
+    GameObject* canvas = makeCanvas();
+    GameObject* o = makeRect("bouton", canvas);
+    auto* b = o->addComponent<BoutonBase>();
+    EXPECT_FALSE(b->IsAwake());
+    auto* skin = makeImage("image", o);
+    GameObject* label = makeRect("text", o);
+    label->addComponent<RichTextLabel>();
+    b->image = &skin->gameObject();
+    b->icon = &makeImage("icon", o)->gameObject();
+    b->text = label;
+    b->click_zone = makeRect("zone", o);
+    b->SetText("Non");
+    Recorder r(journal, "r");
+    b->AddClickListener(platform::Callback::bind<&Recorder::Plain>(&r));
+    frames(1);
+    ASSERT_TRUE(b->IsAwake());
+    ASSERT_TRUE(b->Texte());
+    EXPECT_EQ(b->Texte()->text(), "Non");
+    b->OnPointerClick(e);
+    EXPECT_EQ(journal.size(), 1u);
+}
+
 TEST_F(BoutonBaseTest, EnabledWrittenWhileInactiveLeavesTheToolkitSwitch) {
     BoutonBase* b = makeButton();
     b->gameObject().SetActive(false);

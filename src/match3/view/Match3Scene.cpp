@@ -722,7 +722,10 @@ Board buildBoard() {
     RectTransform::of(*target).setPivot({0, 0.5f});  // placed by its left edge, half a frame from the middle
     // The level-won frame hangs inside the board's top, clear of its clipping edge.
     GameObject* cestgg = rect(target, "Cadrecestgg", {440, 170}, {0, -150});
-    cestgg->addComponent<platform::ui::CanvasGroup>()->setAlpha(0);
+    // It only shows: the pieces under it keep the pointer, hidden or shown.
+    auto* groupeGG = cestgg->addComponent<platform::ui::CanvasGroup>();
+    groupeGG->setAlpha(0);
+    groupeGG->setBlocksRaycasts(false);
     image(cestgg, "m3/frame");  // the level-won frame, shown by its text
 
     // The selection cursor moves in piece-stock space; it waits parked off the board.
@@ -987,7 +990,8 @@ void fxLayer(GameObject* p) {
     label(at(play, "BackToWorld"), {400, 40}, {0, -150}, 24);
     label(at(play, "BackToWorld_Level"), {400, 40}, {0, -190}, 24);
     play->SetActive(false);
-    label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24);
+    // The help switch's message shows over the board's top rows, which keep the pointer.
+    label(at(fx, "AideActiveInactive"), {400, 40}, {0, 0}, 24)->setRaycastTarget(false);
 }
 
 void aideEnJeu(GameObject* p) {

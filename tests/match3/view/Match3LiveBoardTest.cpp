@@ -18,6 +18,9 @@
 #include "match3/view/AnimFXSuper.h"
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3PieceView.h"
+#include "match3/view/Match3ViewElements.h"
+#include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
@@ -221,6 +224,34 @@ TEST_F(Match3LiveBoard, ADragOntoTheNeighbourPlaysTheSwap) {
     run(1);
     ASSERT_TRUE(RunUntilSettled(20));
     EXPECT_EQ(ModelPartieMatch3::Move(), moves - 1);
+}
+
+// Every piece takes the pointer where the screen shows it: nothing that only shows over the board (the help
+// switch's message, the level-won frame, in play or shown) takes it first.
+TEST_F(Match3LiveBoard, EveryPieceTakesThePointerOverTheBoardsOverlays) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    const auto balayer = [&](const std::string& quand) {
+        BoardGrid* b = BoardState::Cases();
+        for (int i = 0; i < b->lignes(); ++i)
+            for (int j = 0; j < b->colonnes(); ++j) {
+                GameObject* p = piece(i, j);
+                if (!p) continue;
+                const auto hits = platform::ui::UiSystem::of(engine()).raycastAll(Input::screenPointOf(*p));
+                ASSERT_FALSE(hits.empty()) << quand << ": nothing at piece " << i << "," << j;
+                GameObject* top = hits.front().gameObject;
+                bool dansLaPiece = false;
+                for (GameObject* o = top; o && !dansLaPiece; o = o->parent()) dansLaPiece = o == p;
+                EXPECT_TRUE(dansLaPiece) << quand << ": piece " << i << "," << j << " is under " << top->path();
+            }
+    };
+    balayer("in play");
+    // The level-won frame and the help switch's message shown over the board.
+    Match3ViewElements::AppearCestGGArea();
+    if (auto* t = Match3ViewElements::TextAideInacAct.get()) t->gameObject().getComponent<platform::ui::RichTextLabel>()->setText("Aide");
+    run(60);
+    balayer("with the level-won frame and the help message");
 }
 
 namespace {
