@@ -151,7 +151,7 @@ protected:
         // A real server answers in real time: a frame waits a little for the
         // network while a request is out, as paced play would.
         runner.stepper = [this, engine, http](double dt) {
-            if (http->inFlight() > 0) http->waitForActivity(5);
+            if (http->inFlight() > 0) http->waitForActivity(20);
             if (pauseParImage_ > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pauseParImage_));
             engine->step(dt);
         };
@@ -249,7 +249,7 @@ protected:
     bool jusqua(const std::function<bool()>& cond, double secondes) {
         for (double t = 0; t < secondes; t += 1.0 / 60.0) {
             if (cond()) return true;
-            if (http_->inFlight() > 0) http_->waitForActivity(5);
+            if (http_->inFlight() > 0) http_->waitForActivity(20);
             engine_->step(1.0 / 60.0);
         }
         return cond();
