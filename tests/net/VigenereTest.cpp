@@ -153,3 +153,32 @@ TEST(Vigenere, TextFormMatchesTheUnitByUnitCipher) {
         }
     }
 }
+
+// Reply-like text (ASCII and Latin-1, now and then another character or a
+// stray byte) is ciphered by blocks; every way into and out of a block, key
+// lengths that wrap inside one and a key too long for them give what the
+// unit-by-unit cipher gives.
+TEST(Vigenere, BlockedTextMatchesTheUnitByUnitCipher) {
+    platform::Rng rng(2024);
+    const std::string rares[] = {"\xff", "\xc3", "\x80", "\xc4\x80", "€", "𝄞", "\xc2", "\xe2\x82"};
+    for (bool limite : {false, true}) {
+        for (int n = 0; n < 600; ++n) {
+            std::string texte;
+            const int longueur = rng.range(0, 120);
+            for (int c = 0; c < longueur; ++c) {
+                const int tirage = rng.range(0, 100);
+                if (tirage < 55) texte.push_back(static_cast<char>(rng.range(0x20, 0x7F)));
+                else if (tirage < 97) texte += Utf16::VersUtf8(std::u16string(1, static_cast<char16_t>(rng.range(0xA0, 0x100))));
+                else texte += rares[static_cast<std::size_t>(rng.range(0, 8))];
+            }
+            const int tailleCle = n % 50 == 0 ? 300 : rng.range(1, 20);
+            std::string cle;
+            for (int c = 0; c < tailleCle; ++c) cle.push_back(static_cast<char>(rng.range(0x21, 0x7F)));
+            const std::u16string t = Utf16::DepuisUtf8(texte), k = Utf16::DepuisUtf8(cle);
+            ASSERT_EQ(Vigenere::CrypteVigenere(texte, cle, limite), Utf16::VersUtf8(Vigenere::Crypte(t, k, limite)))
+                << "n " << n;
+            ASSERT_EQ(Vigenere::DecrypteVigenere(texte, cle, limite), Utf16::VersUtf8(Vigenere::Decrypte(t, k, limite)))
+                << "n " << n;
+        }
+    }
+}
