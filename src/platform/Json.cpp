@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <memory>
+#include <new>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,10 +18,56 @@ namespace platform {
 
 namespace {
 
+using value_t = Json::value_t;
+
+// Values under construction, one list per depth. Each is built in place in
+// raw room and moved out once its array or object is complete; what was
+// moved out is null and needs no destructor, so only a decode that fails
+// midway destroys what it holds.
+template <class T>
+class Chantier {
+public:
+    Chantier() = default;
+    Chantier(const Chantier&) = delete;
+    Chantier& operator=(const Chantier&) = delete;
+    ~Chantier() {
+        abandonner();
+        ::operator delete(data_, std::align_val_t{alignof(T)});
+    }
+    // Room for the next value, not yet constructed; `garder` counts it once it is.
+    T* place() {
+        if (n_ == cap_) grandir();
+        return data_ + n_;
+    }
+    void garder() { ++n_; }
+    std::size_t size() const { return n_; }
+    T& operator[](std::size_t i) { return data_[i]; }
+    // Every value was moved out: forgotten without destructors.
+    void oublier() { n_ = 0; }
+    void abandonner() {
+        for (std::size_t i = 0; i < n_; ++i) data_[i].~T();
+        n_ = 0;
+    }
+
+private:
+    void grandir() {
+        const std::size_t cap = cap_ ? cap_ * 2 : 16;
+        T* data = static_cast<T*>(::operator new(cap * sizeof(T), std::align_val_t{alignof(T)}));
+        for (std::size_t i = 0; i < n_; ++i) ::new (data + i) T(std::move(data_[i]));
+        ::operator delete(data_, std::align_val_t{alignof(T)});
+        data_ = data;
+        cap_ = cap;
+    }
+    T* data_ = nullptr;
+    std::size_t n_ = 0, cap_ = 0;
+};
+
 // A single-pass decoder straight into the model. Replies are decoded on the
 // frame loop, so it reads bytes in place, numbers with from_chars and builds
-// each array and object at its final size; it accepts exactly what nlohmann's
-// strict parser accepts, and the depth bound keeps its recursion short.
+// each value where it stays (scalars by their type, never through a
+// temporary) and each array and object at its final size; it accepts exactly
+// what nlohmann's strict parser accepts, and the depth bound keeps its
+// recursion short.
 class Decoder {
 public:
     Decoder(std::string_view text, std::size_t maxDepth) : p_(text.data()), end_(text.data() + text.size()), max_(maxDepth) {}
@@ -31,7 +80,11 @@ public:
             p_ += 3;
         }
         skipBlanks();
-        if (!value(out, 0)) return false;
+        alignas(Json) unsigned char place[sizeof(Json)];
+        if (!value(place, 0)) return false;
+        Json* v = std::launder(reinterpret_cast<Json*>(place));
+        out = std::move(*v);
+        v->~Json();
         skipBlanks();
         if (p_ != end_) return fail(*p_ == '\0' ? "NUL byte after the value" : "text after the value");
         return true;
@@ -45,7 +98,10 @@ private:
         return false;
     }
     void skipBlanks() {
-        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
+        // Replies are compact: most calls find no blank at all.
+        while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
+               (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
+            ++p_;
     }
     bool literal(std::string_view word) {
         if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
@@ -54,61 +110,91 @@ private:
         return true;
     }
 
-    bool value(Json& out, std::size_t depth) {
+    // Constructs the value at the text's position in `place` (raw room);
+    // nothing is constructed there when it fails.
+    bool value(void* place, std::size_t depth) {
         if (p_ == end_) return fail("unexpected end of text");
         switch (*p_) {
-        case '{': return object(out, depth + 1);
-        case '[': return array(out, depth + 1);
+        case '{': return object(place, depth + 1);
+        case '[': return array(place, depth + 1);
         case '"': {
             // Most strings hold no escape: built straight from the text.
             if (const char* fin = finSimple(p_ + 1)) {
-                out = std::string_view(p_ + 1, static_cast<std::size_t>(fin - p_ - 1));
+                Json* j = ::new (place) Json(value_t::string);
+                try {
+                    j->get_ref<Json::string_t&>().assign(p_ + 1, static_cast<std::size_t>(fin - p_ - 1));
+                } catch (...) {
+                    j->~Json();
+                    throw;
+                }
                 p_ = fin + 1;
                 return true;
             }
             std::string s;
             if (!string(s)) return false;
-            out = std::move(s);
+            ::new (place) Json(value_t::string);
+            static_cast<Json*>(place)->get_ref<Json::string_t&>() = std::move(s);  // no allocation: a swap
             return true;
         }
         case 't':
-            out = true;
-            return literal("true");
+            if (!literal("true")) return false;
+            poser<Json::boolean_t>(place, value_t::boolean, true);
+            return true;
         case 'f':
-            out = false;
-            return literal("false");
+            if (!literal("false")) return false;
+            ::new (place) Json(value_t::boolean);
+            return true;
         case 'n':
-            out = nullptr;
-            return literal("null");
-        default: return number(out);
+            if (!literal("null")) return false;
+            ::new (place) Json(value_t::null);
+            return true;
+        default: return number(place);
+        }
+    }
+
+    // A scalar built by its type, which allocates nothing.
+    template <class T>
+    static void poser(void* place, value_t type, T v) {
+        *static_cast<Json*>(::new (place) Json(type))->template get_ptr<T*>() = v;
+    }
+
+    // A container built at its place, then filled; nothing left behind if filling throws.
+    template <class Remplir>
+    static void construire(void* place, value_t type, Remplir&& remplir) {
+        Json* j = ::new (place) Json(type);
+        try {
+            remplir(*j);
+        } catch (...) {
+            j->~Json();
+            throw;
         }
     }
 
     bool enter(std::size_t depth) {
         if (depth > max_) return fail("nested too deep");
-        // Deques: growing them keeps the callers' references to their own level.
-        if (scratch_.size() < depth) {
-            scratch_.resize(depth);
-            members_.resize(depth);
+        while (items_.size() < depth) {
+            items_.push_back(std::make_unique<Chantier<Json>>());
+            valeurs_.push_back(std::make_unique<Chantier<Json>>());
+            cles_.emplace_back();
         }
         return true;
     }
 
-    bool array(Json& out, std::size_t depth) {
+    bool array(void* place, std::size_t depth) {
         if (!enter(depth)) return false;
         ++p_;
-        std::vector<Json>& items = scratch_[depth - 1];
-        items.clear();
+        Chantier<Json>& items = *items_[depth - 1];
         skipBlanks();
         if (p_ != end_ && *p_ == ']') {
             ++p_;
-            out = Json::array();
+            ::new (place) Json(value_t::array);
             return true;
         }
         for (;;) {
             skipBlanks();
-            items.emplace_back();
-            if (!value(items.back(), depth)) return false;
+            // Deeper values use deeper lists, so this room stays put meanwhile.
+            if (!value(items.place(), depth)) return false;
+            items.garder();
             skipBlanks();
             if (p_ == end_) return fail("unexpected end of text");
             if (*p_ == ',') {
@@ -119,35 +205,39 @@ private:
             ++p_;
             break;
         }
-        out = Json::array();
-        auto& a = out.get_ref<Json::array_t&>();
-        a.reserve(items.size());
-        for (auto& v : items) a.push_back(std::move(v));
-        items.clear();
+        construire(place, value_t::array, [&](Json& out) {
+            auto& a = out.get_ref<Json::array_t&>();
+            a.reserve(items.size());
+            for (std::size_t i = 0; i < items.size(); ++i) a.emplace_back(std::move(items[i]));
+        });
+        items.oublier();
         return true;
     }
 
-    bool object(Json& out, std::size_t depth) {
+    bool object(void* place, std::size_t depth) {
         if (!enter(depth)) return false;
         ++p_;
-        auto& members = members_[depth - 1];
-        members.clear();
+        Chantier<Json>& valeurs = *valeurs_[depth - 1];
+        std::vector<std::string_view>& cles = cles_[depth - 1];
+        cles.clear();
         skipBlanks();
         if (p_ != end_ && *p_ == '}') {
             ++p_;
-            out = Json::object();
+            ::new (place) Json(value_t::object);
             return true;
         }
         for (;;) {
             skipBlanks();
             if (p_ == end_ || *p_ != '"') return fail("expected a key");
-            members.emplace_back();
-            if (!cle(members.back().first)) return false;
+            std::string_view k;
+            if (!cle(k)) return false;
             skipBlanks();
             if (p_ == end_ || *p_ != ':') return fail("expected ':'");
             ++p_;
             skipBlanks();
-            if (!value(members.back().second, depth)) return false;
+            if (!value(valeurs.place(), depth)) return false;
+            valeurs.garder();
+            cles.push_back(k);
             skipBlanks();
             if (p_ == end_) return fail("unexpected end of text");
             if (*p_ == ',') {
@@ -158,40 +248,49 @@ private:
             ++p_;
             break;
         }
-        out = Json::object();
-        auto& m = out.get_ref<Json::object_t&>();
+        construire(place, value_t::object, [&](Json& out) { remplir(out.get_ref<Json::object_t&>(), valeurs, cles); });
+        valeurs.oublier();
+        return true;
+    }
+
+    // An object's members in their first places, a key seen twice keeping its last value.
+    static void remplir(Json::object_t& m, Chantier<Json>& valeurs, const std::vector<std::string_view>& cles) {
         using Base = Json::object_t::Container;
-        m.reserve(members.size());
-        if (members.size() <= 16) {
-            for (auto& [k, v] : members) {
+        const std::size_t n = valeurs.size();
+        m.reserve(n);
+        if (n <= 16) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string_view k = cles[i];
                 auto it = m.begin();
-                while (it != m.end() && std::string_view(it->first) != k) ++it;
+                while (it != m.end() && !memeCle(it->first, k)) ++it;
                 if (it == m.end())
                     m.Base::emplace_back(std::piecewise_construct, std::forward_as_tuple(k.data(), k.size()),
-                                         std::forward_as_tuple(std::move(v)));
-                else it->second = std::move(v);
+                                         std::forward_as_tuple(std::move(valeurs[i])));
+                else it->second = std::move(valeurs[i]);
             }
         } else {
             // Large objects: a key seen twice found through an index, not a scan.
             std::unordered_map<std::string_view, std::size_t> index;
-            index.reserve(members.size());
-            std::vector<std::size_t> place(members.size());
-            std::size_t n = 0;
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                auto [it, inserted] = index.emplace(members[i].first, n);
-                if (inserted) ++n;
-                place[i] = it->second;
+            index.reserve(n);
+            std::vector<std::size_t> rang(n);
+            std::size_t distincts = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                auto [it, inserted] = index.emplace(cles[i], distincts);
+                if (inserted) ++distincts;
+                rang[i] = it->second;
             }
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                if (place[i] == m.size())
-                    m.Base::emplace_back(std::piecewise_construct,
-                                         std::forward_as_tuple(members[i].first.data(), members[i].first.size()),
-                                         std::forward_as_tuple(std::move(members[i].second)));
-                else m.Base::operator[](place[i]).second = std::move(members[i].second);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (rang[i] == m.size())
+                    m.Base::emplace_back(std::piecewise_construct, std::forward_as_tuple(cles[i].data(), cles[i].size()),
+                                         std::forward_as_tuple(std::move(valeurs[i])));
+                else m.Base::operator[](rang[i]).second = std::move(valeurs[i]);
             }
         }
-        members.clear();
-        return true;
+    }
+
+    // Keys of one object mostly differ from their first byte: no call for those.
+    static bool memeCle(const std::string& a, std::string_view b) {
+        return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), b.size()) == 0));
     }
 
     static int hex(char c) {
@@ -253,6 +352,11 @@ private:
             if (c == '"') return p;
             if (c == '\\' || c < 0x20) return nullptr;
             if (c >= 0x80) {
+                // Latin letters (two bytes) without the general check.
+                if (c >= 0xC2 && c <= 0xDF && end_ - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80) {
+                    p += 2;
+                    continue;
+                }
                 const std::size_t n = sequence(reinterpret_cast<const unsigned char*>(p));
                 if (n == 0) return nullptr;
                 p += n;
@@ -361,7 +465,7 @@ private:
         return true;
     }
 
-    bool number(Json& out) {
+    bool number(void* place) {
         const char* start = p_;
         bool fraction = false;
         if (p_ != end_ && *p_ == '-') ++p_;
@@ -389,21 +493,21 @@ private:
                 std::int64_t v = 0;
                 const auto r = std::from_chars(start, p_, v);
                 if (r.ec == std::errc() && r.ptr == p_) {
-                    out = v;
+                    poser<Json::number_integer_t>(place, value_t::number_integer, v);
                     return true;
                 }
             } else {
                 std::uint64_t v = 0;
                 const auto r = std::from_chars(start, p_, v);
                 if (r.ec == std::errc() && r.ptr == p_) {
-                    out = v;
+                    poser<Json::number_unsigned_t>(place, value_t::number_unsigned, v);
                     return true;
                 }
             }
         }
         double d = 0;
         if (exact(start, p_, d)) {
-            out = d;
+            poser<Json::number_float_t>(place, value_t::number_float, d);
             return true;
         }
         const auto r = std::from_chars(start, p_, d);
@@ -415,7 +519,7 @@ private:
             d = strtod_l(std::string(start, p_).c_str(), nullptr, c);
             if (!std::isfinite(d)) return fail("number overflow");
         }
-        out = d;
+        poser<Json::number_float_t>(place, value_t::number_float, d);
         return true;
     }
 
@@ -423,11 +527,11 @@ private:
     const char* end_;
     std::size_t max_;
     std::string error_;
-    // Reused buffers, one per depth, where an array's items and an object's
+    // Reused lists, one per depth, where an array's items and an object's
     // members gather before the value is built at its size.
-    std::deque<std::vector<Json>> scratch_;
+    std::vector<std::unique_ptr<Chantier<Json>>> items_, valeurs_;
     // Keys are views of the text (or of clesDecodees_) until the object is built.
-    std::deque<std::vector<std::pair<std::string_view, Json>>> members_;
+    std::deque<std::vector<std::string_view>> cles_;
     std::deque<std::string> clesDecodees_;
 };
 

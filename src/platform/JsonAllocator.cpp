@@ -20,8 +20,6 @@ namespace platform::jsonblocs {
 
 namespace {
 
-constexpr std::size_t kPas = 16;
-constexpr std::size_t kPlusGrand = 256;  // larger blocks go to the general allocator
 // Chunks are aligned on their size, so a block finds its chunk's header by masking.
 constexpr std::size_t kTailleChunk = 64 * 1024;
 
@@ -55,9 +53,7 @@ Chunks& chunks() {
 // One a thread, never destroyed, so a header's owner stays a valid address
 // (and one no later thread gets) whatever thread frees the block.
 struct Reserve {
-    Entete* chunk = nullptr;  // where blocks are cut now
-    char* courant = nullptr;
-    char* fin = nullptr;
+    Entete* chunk = nullptr;  // where blocks are cut now; the free room is the thread's window
     // Chunks cut before the current one. Their blocks come back from any
     // thread, so the owner looks for one that is all back when it needs room,
     // whichever thread freed its last block.
@@ -96,7 +92,7 @@ struct Reserve {
     // reply finds it warm.
     void repartir() {
         remettre(chunk);
-        courant = debut(chunk);
+        t_fenetre.courant = debut(chunk);
     }
 
     void* carver(std::size_t taille) {
@@ -107,15 +103,12 @@ struct Reserve {
             // The old chunk goes on counting until its last block is back.
             if (chunk) anciens.push_back(chunk);
             chunk = prendre();
-            courant = debut(chunk);
+            t_fenetre.courant = debut(chunk);
         }
-        fin = reinterpret_cast<char*>(chunk) + kTailleChunk;
-        return couper(taille);
-    }
-
-    void* couper(std::size_t taille) {
-        void* bloc = courant;
-        courant += taille;
+        t_fenetre.fin = reinterpret_cast<char*>(chunk) + kTailleChunk;
+        t_fenetre.vivants = &chunk->vivants;
+        void* bloc = t_fenetre.courant;
+        t_fenetre.courant += taille;
         ++chunk->vivants;
         return bloc;
     }
@@ -129,14 +122,10 @@ Reserve& reserve() {
 
 }  // namespace
 
-void* Allouer(std::size_t octets) {
+void* AllouerAilleurs(std::size_t octets) {
 #ifndef JSON_BLOCS_DIRECTS
-    if (octets != 0 && octets <= kPlusGrand) {
-        const std::size_t taille = (octets + kPas - 1) & ~(kPas - 1);
-        Reserve& r = reserve();
-        if (static_cast<std::size_t>(r.fin - r.courant) >= taille) return r.couper(taille);
-        return r.carver(taille);
-    }
+    // The window is too small: a new chunk, or one all back.
+    if (octets != 0 && octets <= kPlusGrand) return reserve().carver((octets + kPas - 1) & ~(kPas - 1));
 #endif
     return ::operator new(octets, std::align_val_t{kPas});
 }

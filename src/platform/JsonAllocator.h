@@ -11,7 +11,30 @@ namespace platform {
 // it is read and walked; a chunk is reused whole once all its blocks are back.
 // A value kept from a reply keeps its chunk (64 KB) out of use until it goes.
 namespace jsonblocs {
-void* Allouer(std::size_t octets);
+// The calling thread's free room in its current chunk, read inline so most
+// blocks are cut without a call. Left empty where blocks go to the general
+// allocator.
+struct Fenetre {
+    char* courant = nullptr;
+    char* fin = nullptr;
+    std::size_t* vivants = nullptr;  // the chunk's count of blocks out
+};
+inline thread_local Fenetre t_fenetre;
+inline constexpr std::size_t kPas = 16;
+inline constexpr std::size_t kPlusGrand = 256;  // larger blocks go to the general allocator
+
+void* AllouerAilleurs(std::size_t octets);
+inline void* Allouer(std::size_t octets) {
+    Fenetre& f = t_fenetre;
+    const std::size_t taille = (octets + kPas - 1) & ~(kPas - 1);
+    if (octets != 0 && octets <= kPlusGrand && static_cast<std::size_t>(f.fin - f.courant) >= taille) {
+        void* bloc = f.courant;
+        f.courant += taille;
+        ++*f.vivants;
+        return bloc;
+    }
+    return AllouerAilleurs(octets);
+}
 void Liberer(void* bloc, std::size_t octets) noexcept;
 // Blocks carved so far, all threads together (bounded by the peak of live JSON).
 std::size_t OctetsReserves();

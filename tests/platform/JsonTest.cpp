@@ -150,12 +150,15 @@ TEST(JsonTest, AgreesWithTheModelsParserOnMutatedDocuments) {
         R"({"service_m3":{"xml_id":51234,"partie":["251","132",-7,1.5e3,true,null],"t":"\u00e9l\u00e2n"}})",
         R"([{"n":"é","v":1234.5,"t":"abc"},{"n":"\ud83d\ude00","v":-0,"t":""},[],{}])",
         R"({"a":{"b":{"c":[1,2,{"d":"e\"f\\g"}]}},"a":0,"z":18446744073709551615})",
+        // Lists past the decoder's first room, a large object, a string on the heap.
+        R"({"l":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,"une chaîne assez longue pour le tas"],)"
+        R"("o":{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7,"h":8,"i":9,"j":10,"k":11,"m":12,"n":13,"p":14,"q":15,"r":16,"a":[17]}})",
     };
     const char alphabet[] = "{}[]\",:0123456789-+.eEtrufalsn \\u\xc3\xa9\x80\xed\xff/";
     std::mt19937 rng(20);
     int accepted = 0;
-    for (int round = 0; round < 20000; ++round) {
-        std::string t = seeds[round % 3];
+    for (int round = 0; round < 24000; ++round) {
+        std::string t = seeds[round % 4];
         const int edits = 1 + static_cast<int>(rng() % 3);
         for (int e = 0; e < edits; ++e) {
             const std::size_t at = rng() % (t.size() + 1);
