@@ -120,13 +120,7 @@ private:
         case '"': {
             // Most strings hold no escape: built straight from the text.
             if (const char* fin = finSimple(p_ + 1)) {
-                Json* j = ::new (place) Json(value_t::string);
-                try {
-                    j->get_ref<Json::string_t&>().assign(p_ + 1, static_cast<std::size_t>(fin - p_ - 1));
-                } catch (...) {
-                    j->~Json();
-                    throw;
-                }
+                ::new (place) Json(std::string_view(p_ + 1, static_cast<std::size_t>(fin - p_ - 1)));
                 p_ = fin + 1;
                 return true;
             }
@@ -439,52 +433,48 @@ private:
         }
     }
 
-    // Short decimals without an exponent ("1234.5"): at most 15 digits make an
-    // exact double and 10^k (k <= 22) is exact, so one division gives the
-    // correctly rounded value, the one from_chars would give.
-    static bool exact(const char* a, const char* b, double& d) {
-        static constexpr double kPuissances[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        const bool negatif = *a == '-';
-        if (negatif) ++a;
-        std::uint64_t m = 0;
-        int chiffres = 0, decimales = 0;
-        bool point = false;
-        for (const char* c = a; c != b; ++c) {
-            if (*c == '.') {
-                point = true;
-                continue;
-            }
-            if (*c < '0' || *c > '9') return false;  // an exponent: the general road
-            m = m * 10 + static_cast<unsigned>(*c - '0');
-            if (++chiffres > 15) return false;
-            if (point) ++decimales;
-        }
-        d = static_cast<double>(m) / kPuissances[decimales];
-        if (negatif) d = -d;
-        return true;
-    }
-
     bool number(void* place) {
         const char* start = p_;
-        bool fraction = false;
+        bool fraction = false, exposant = false;
+        // The digits are read into one integer on the way (what the short
+        // forms below need); the general road reads the text again.
+        std::uint64_t m = 0;
+        int chiffres = 0, decimales = 0;
+        const auto chiffre = [&] { return p_ != end_ && *p_ >= '0' && *p_ <= '9'; };
         if (p_ != end_ && *p_ == '-') ++p_;
-        if (p_ == end_ || *p_ < '0' || *p_ > '9') return fail("invalid value");
+        if (!chiffre()) return fail("invalid value");
         if (*p_ == '0') ++p_;
         else
-            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            for (; chiffre(); ++p_, ++chiffres) m = m * 10 + static_cast<unsigned>(*p_ - '0');
         if (p_ != end_ && *p_ == '.') {
             fraction = true;
             ++p_;
-            if (p_ == end_ || *p_ < '0' || *p_ > '9') return fail("invalid number");
-            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            if (!chiffre()) return fail("invalid number");
+            for (; chiffre(); ++p_, ++chiffres, ++decimales) m = m * 10 + static_cast<unsigned>(*p_ - '0');
         }
         if (p_ != end_ && (*p_ == 'e' || *p_ == 'E')) {
-            fraction = true;
+            fraction = exposant = true;
             ++p_;
             if (p_ != end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (p_ == end_ || *p_ < '0' || *p_ > '9') return fail("invalid number");
-            while (p_ != end_ && *p_ >= '0' && *p_ <= '9') ++p_;
+            if (!chiffre()) return fail("invalid number");
+            while (chiffre()) ++p_;
+        }
+        const bool negatif = *start == '-';
+        // Up to 18 digits fit either whole type.
+        if (!fraction && chiffres <= 18) {
+            if (negatif) poser<Json::number_integer_t>(place, value_t::number_integer, -static_cast<std::int64_t>(m));
+            else poser<Json::number_unsigned_t>(place, value_t::number_unsigned, m);
+            return true;
+        }
+        // Short decimals without an exponent ("1234.5"): at most 15 digits make
+        // an exact double and 10^k (k <= 15) is exact, so one division gives the
+        // correctly rounded value, the one from_chars would give.
+        if (fraction && !exposant && chiffres <= 15) {
+            static constexpr double kPuissances[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double d = static_cast<double>(m) / kPuissances[decimales];
+            poser<Json::number_float_t>(place, value_t::number_float, negatif ? -d : d);
+            return true;
         }
         // Whole numbers that fit stay whole (unsigned when not negative); any
         // other becomes the nearest double, as nlohmann reads them.
@@ -506,10 +496,6 @@ private:
             }
         }
         double d = 0;
-        if (exact(start, p_, d)) {
-            poser<Json::number_float_t>(place, value_t::number_float, d);
-            return true;
-        }
         const auto r = std::from_chars(start, p_, d);
         if (r.ptr != p_) return fail("invalid number");
         if (r.ec == std::errc::result_out_of_range) {
@@ -552,6 +538,21 @@ std::optional<Json> parseJson(std::string_view text, std::string* error, std::si
 
 void releaseJson(Json& value) {
     auto compound = [](const Json& j) { return (j.is_array() || j.is_object()) && !j.empty(); };
+    auto vider = [](Json& j) {
+        if (j.is_array()) j.get_ref<Json::array_t&>().clear();
+        else j.get_ref<Json::object_t&>().clear();
+    };
+    // Calls f on each child until it returns true; true when one did.
+    auto chercher = [](Json& j, auto&& f) {
+        if (j.is_array()) {
+            for (auto& c : j.get_ref<Json::array_t&>())
+                if (f(c)) return true;
+        } else {
+            for (auto& c : j.get_ref<Json::object_t&>())
+                if (f(c.second)) return true;
+        }
+        return false;
+    };
     if (!compound(value)) {
         value = nullptr;
         return;
@@ -560,18 +561,23 @@ void releaseJson(Json& value) {
     while (!stack.empty()) {
         Json* j = stack.back();
         bool filled = false;
-        if (j->is_array()) {
-            for (auto& c : j->get_ref<Json::array_t&>())
-                if (compound(c)) stack.push_back(&c), filled = true;
-        } else {
-            for (auto& c : j->get_ref<Json::object_t&>())
-                if (compound(c.second)) stack.push_back(&c.second), filled = true;
-        }
+        // A child whose own children are all scalars or empty is emptied at
+        // once; the others wait on the stack (most replies are lists of flat
+        // objects, so the stack stays short).
+        chercher(*j, [&](Json& c) {
+            if (!compound(c)) return false;
+            if (chercher(c, compound)) {
+                stack.push_back(&c);
+                filled = true;
+            } else {
+                vider(c);
+            }
+            return false;
+        });
         if (filled) continue;
         // Every child is a scalar or an empty container now.
         stack.pop_back();
-        if (j->is_array()) j->get_ref<Json::array_t&>().clear();
-        else j->get_ref<Json::object_t&>().clear();
+        vider(*j);
     }
     value = nullptr;
 }

@@ -20,8 +20,6 @@ namespace platform::jsonblocs {
 
 namespace {
 
-// Chunks are aligned on their size, so a block finds its chunk's header by masking.
-constexpr std::size_t kTailleChunk = 64 * 1024;
 
 std::atomic<std::size_t> g_reserves{0};
 
@@ -33,8 +31,7 @@ struct Reserve;
 // again when it is freed, and a freed block is never written to. Once every
 // block of a chunk is back, the whole chunk is reused.
 struct alignas(64) Entete {
-    Reserve* proprio;
-    std::size_t vivants = 0;                // blocks handed out less those its own thread gave back
+    TeteChunk tete;                        // first, so a block's mask finds it
     std::atomic<std::size_t> distants{0};  // blocks other threads gave back
 };
 constexpr std::size_t kDebut = sizeof(Entete);
@@ -61,9 +58,9 @@ struct Reserve {
     std::size_t octets = 0;  // chunks this thread carved
 
     static char* debut(Entete* e) { return reinterpret_cast<char*>(e) + kDebut; }
-    static bool toutRevenu(const Entete* e) { return e->vivants == e->distants.load(std::memory_order_acquire); }
+    static bool toutRevenu(const Entete* e) { return e->tete.vivants == e->distants.load(std::memory_order_acquire); }
     static void remettre(Entete* e) {
-        e->vivants = 0;
+        e->tete.vivants = 0;
         e->distants.store(0, std::memory_order_relaxed);
     }
 
@@ -83,8 +80,7 @@ struct Reserve {
         }
         g_reserves.fetch_add(kTailleChunk, std::memory_order_relaxed);
         octets += kTailleChunk;
-        auto* e = new (m) Entete;
-        e->proprio = this;
+        auto* e = new (m) Entete{TeteChunk{this, 0}};
         return e;
     }
 
@@ -106,10 +102,11 @@ struct Reserve {
             t_fenetre.courant = debut(chunk);
         }
         t_fenetre.fin = reinterpret_cast<char*>(chunk) + kTailleChunk;
-        t_fenetre.vivants = &chunk->vivants;
+        t_fenetre.chunk = &chunk->tete;
+        t_fenetre.proprio = this;
         void* bloc = t_fenetre.courant;
         t_fenetre.courant += taille;
-        ++chunk->vivants;
+        ++chunk->tete.vivants;
         return bloc;
     }
 };
@@ -130,14 +127,14 @@ void* AllouerAilleurs(std::size_t octets) {
     return ::operator new(octets, std::align_val_t{kPas});
 }
 
-void Liberer(void* bloc, std::size_t octets) noexcept {
+void LibererAilleurs(void* bloc, std::size_t octets) noexcept {
     if (!bloc) return;
 #ifndef JSON_BLOCS_DIRECTS
     if (octets != 0 && octets <= kPlusGrand) {
         auto* e = reinterpret_cast<Entete*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
         Reserve& r = reserve();
-        if (e->proprio == &r) {
-            --e->vivants;
+        if (e->tete.proprio == &r) {
+            --e->tete.vivants;
             if (e == r.chunk && Reserve::toutRevenu(e)) r.repartir();
         } else {
             // Another thread's chunk: counted there, reused once its own thread

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
 
@@ -11,17 +12,26 @@ namespace platform {
 // it is read and walked; a chunk is reused whole once all its blocks are back.
 // A value kept from a reply keeps its chunk (64 KB) out of use until it goes.
 namespace jsonblocs {
+// The first fields of every chunk's header.
+struct TeteChunk {
+    const void* proprio;   // the reserve of the thread that carved it
+    std::size_t vivants;   // blocks handed out less those that thread gave back
+};
+inline constexpr std::size_t kPas = 16;
+inline constexpr std::size_t kPlusGrand = 256;  // larger blocks go to the general allocator
+// Chunks are aligned on their size, so a block finds its chunk's header by masking.
+inline constexpr std::size_t kTailleChunk = 64 * 1024;
+
 // The calling thread's free room in its current chunk, read inline so most
-// blocks are cut without a call. Left empty where blocks go to the general
-// allocator.
+// blocks are cut and given back without a call. Left empty where blocks go
+// to the general allocator.
 struct Fenetre {
     char* courant = nullptr;
     char* fin = nullptr;
-    std::size_t* vivants = nullptr;  // the chunk's count of blocks out
+    TeteChunk* chunk = nullptr;
+    const void* proprio = nullptr;
 };
 inline thread_local Fenetre t_fenetre;
-inline constexpr std::size_t kPas = 16;
-inline constexpr std::size_t kPlusGrand = 256;  // larger blocks go to the general allocator
 
 void* AllouerAilleurs(std::size_t octets);
 inline void* Allouer(std::size_t octets) {
@@ -30,13 +40,26 @@ inline void* Allouer(std::size_t octets) {
     if (octets != 0 && octets <= kPlusGrand && static_cast<std::size_t>(f.fin - f.courant) >= taille) {
         void* bloc = f.courant;
         f.courant += taille;
-        ++*f.vivants;
+        ++f.chunk->vivants;
         return bloc;
     }
     return AllouerAilleurs(octets);
 }
-void Liberer(void* bloc, std::size_t octets) noexcept;
-// Blocks carved so far, all threads together (bounded by the peak of live JSON).
+
+void LibererAilleurs(void* bloc, std::size_t octets) noexcept;
+inline void Liberer(void* bloc, std::size_t octets) noexcept {
+    // A block of an earlier chunk of this thread is only counted back; the
+    // current chunk, other threads' chunks and large blocks take the call.
+    const Fenetre& f = t_fenetre;
+    if (bloc && f.proprio && octets != 0 && octets <= kPlusGrand) {
+        auto* t = reinterpret_cast<TeteChunk*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
+        if (t->proprio == f.proprio && t != f.chunk) {
+            --t->vivants;
+            return;
+        }
+    }
+    LibererAilleurs(bloc, octets);
+}
 std::size_t OctetsReserves();
 // Blocks carved so far by the calling thread alone (0 when blocks go to the
 // general allocator): what one thread's replies hold at their peak.
