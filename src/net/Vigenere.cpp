@@ -203,15 +203,21 @@ std::string appliquerUtf8(std::string_view chaine, const std::vector<int>& k, co
     std::string out;
     out.resize(chaine.size() * 2 + 16);
     char* o = out.data();
-    char* fin = out.data() + out.size() - 4;
+    char* bout = out.data() + out.size();  // kept in a local: the stores through o could alias the string's fields
     std::size_t j = 0;
     const auto* b = reinterpret_cast<const unsigned char*>(chaine.data());
     const std::size_t taille = chaine.size();
     std::size_t i = 0;
+    const auto agrandir = [&] {
+        const std::size_t ecrit = static_cast<std::size_t>(o - out.data());
+        out.resize(out.size() + (taille - i) * 3 + 24);
+        o = out.data() + ecrit;
+        bout = out.data() + out.size();
+    };
     for (;;) {
         // Whole blocks while the output has room for a block of three-byte
         // units and a store's slack.
-        while (parBlocs && i + kBloc + 1 <= taille && o + 3 * kBloc + 4 <= out.data() + out.size()) {
+        while (parBlocs && i + kBloc + 1 <= taille && o + 3 * kBloc + 4 <= bout) {
             std::uint16_t index[kBloc];
             unsigned avance = 0, unites = 0;
             if (!indexerBloc(b + i, static_cast<unsigned>(vide - j), index, avance, unites)) break;
@@ -225,12 +231,7 @@ std::string appliquerUtf8(std::string_view chaine, const std::vector<int>& k, co
         if (i >= taille) break;
         // Unit by unit up to the next block.
         for (const std::size_t arret = std::min(taille, i + kBloc); i < arret;) {
-            if (o > fin) {
-                const std::size_t ecrit = static_cast<std::size_t>(o - out.data());
-                out.resize(out.size() + (taille - i) * 3 + 24);
-                o = out.data() + ecrit;
-                fin = out.data() + out.size() - 4;
-            }
+            if (o + 4 > bout) agrandir();
             const unsigned b0 = b[i];
             const unsigned b1 = i + 1 < taille ? b[i + 1] : 0;
             if (b0 < 0x80 || ((b0 & 0xFE) == 0xC2 && (b1 & 0xC0) == 0x80)) {
@@ -257,12 +258,7 @@ std::string appliquerUtf8(std::string_view chaine, const std::vector<int>& k, co
             j = (j + pas) % nk;
         }
         if (i >= taille) break;
-        if (o + 3 * kBloc + 4 > out.data() + out.size()) {
-            const std::size_t ecrit = static_cast<std::size_t>(o - out.data());
-            out.resize(out.size() + (taille - i) * 3 + 24);
-            o = out.data() + ecrit;
-            fin = out.data() + out.size() - 4;
-        }
+        if (o + 3 * kBloc + 4 > bout) agrandir();
     }
     out.resize(static_cast<std::size_t>(o - out.data()));
     return out;
