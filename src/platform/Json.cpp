@@ -98,10 +98,7 @@ private:
         return false;
     }
     void skipBlanks() {
-        // Replies are compact: most calls find no blank at all.
-        while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' &&
-               (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t'))
-            ++p_;
+        while (p_ != end_ && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
     }
     bool literal(std::string_view word) {
         if (static_cast<std::size_t>(end_ - p_) < word.size() || std::string_view(p_, word.size()) != word)
@@ -136,7 +133,7 @@ private:
             return true;
         case 'f':
             if (!literal("false")) return false;
-            ::new (place) Json(value_t::boolean);
+            poser<Json::boolean_t>(place, value_t::boolean, false);
             return true;
         case 'n':
             if (!literal("null")) return false;

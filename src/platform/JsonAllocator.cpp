@@ -20,7 +20,6 @@ namespace platform::jsonblocs {
 
 namespace {
 
-
 std::atomic<std::size_t> g_reserves{0};
 
 #ifndef JSON_BLOCS_DIRECTS
@@ -103,7 +102,6 @@ struct Reserve {
         }
         t_fenetre.fin = reinterpret_cast<char*>(chunk) + kTailleChunk;
         t_fenetre.chunk = &chunk->tete;
-        t_fenetre.proprio = this;
         void* bloc = t_fenetre.courant;
         t_fenetre.courant += taille;
         ++chunk->tete.vivants;

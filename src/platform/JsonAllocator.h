@@ -28,8 +28,7 @@ inline constexpr std::size_t kTailleChunk = 64 * 1024;
 struct Fenetre {
     char* courant = nullptr;
     char* fin = nullptr;
-    TeteChunk* chunk = nullptr;
-    const void* proprio = nullptr;
+    TeteChunk* chunk = nullptr;  // the current chunk (null until this thread cuts a block)
 };
 inline thread_local Fenetre t_fenetre;
 
@@ -51,15 +50,17 @@ inline void Liberer(void* bloc, std::size_t octets) noexcept {
     // A block of an earlier chunk of this thread is only counted back; the
     // current chunk, other threads' chunks and large blocks take the call.
     const Fenetre& f = t_fenetre;
-    if (bloc && f.proprio && octets != 0 && octets <= kPlusGrand) {
+    if (bloc && f.chunk && octets != 0 && octets <= kPlusGrand) {
         auto* t = reinterpret_cast<TeteChunk*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
-        if (t->proprio == f.proprio && t != f.chunk) {
+        if (t != f.chunk && t->proprio == f.chunk->proprio) {
             --t->vivants;
             return;
         }
     }
     LibererAilleurs(bloc, octets);
 }
+
+// Blocks carved so far, all threads together (bounded by the peak of live JSON).
 std::size_t OctetsReserves();
 // Blocks carved so far by the calling thread alone (0 when blocks go to the
 // general allocator): what one thread's replies hold at their peak.
