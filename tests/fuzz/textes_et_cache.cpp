@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/LocaleParser.h"
 #include "app/WWWLoadElement.h"
@@ -19,12 +22,24 @@ bool strictementDans(const std::string& enfant, const std::string& parent) {
     const auto rel = fs::path(enfant).lexically_normal().lexically_relative(fs::path(parent).lexically_normal());
     return !rel.empty() && *rel.begin() != ".." && *rel.begin() != ".";
 }
+
+// The cache root is made on first use: a folder of this run's own, gone at exit.
+std::filesystem::path& dossierDonnees() {
+    static std::filesystem::path d =
+        std::filesystem::temp_directory_path() / ("zf-fuzz-data-" + std::to_string(::getpid()));
+    return d;
+}
+void effacerDonnees() {
+    std::error_code ec;
+    std::filesystem::remove_all(dossierDonnees(), ec);
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     platform::ScopedLogCapture quiet;
     static const bool init = [] {
-        platform::PersistentData::setFolder("/tmp/zf-fuzz-data");
+        platform::PersistentData::setFolder(dossierDonnees().string());
+        std::atexit(effacerDonnees);
         return true;
     }();
     (void)init;

@@ -32,106 +32,18 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
-#include "support/EngineFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
 
-class CaveRoadTest : public testing_support::EngineFixture {
+class CaveRoadTest : public RoadFixture {
 protected:
-    static inline long long heure = 1'800'000'000;
-
-    CaveRoadTest() {
-        ServerOptions options;
-        options.quiet = true;
+    CaveRoadTest() : RoadFixture("device-cave") {
+        auto options = serverOptions();
         options.clock = [] { return heure; };
-        donnees = std::filesystem::temp_directory_path() / ("zf-cave-road-data-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(donnees);
-        std::filesystem::create_directories(donnees);
-        options.dataDir = donnees;
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        started = server->start(&error);
-        EXPECT_TRUE(started) << error;
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        cache = std::filesystem::temp_directory_path() / ("zf-cave-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(cache);
-        platform::PersistentData::setFolder(cache.string());
-        WWWLoader::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
-    }
-    ~CaveRoadTest() override {
-        ModelPrincipal::Init();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
-        platform::PersistentData::resetFolder();
-        std::error_code ec;
-        std::filesystem::remove_all(cache, ec);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::filesystem::remove_all(donnees, ec);
-    }
-    std::string JournalServeur() const {
-        std::ifstream f(donnees / "server.log");
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-
-    void frame(double dt) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
-    }
-    bool pumpUntil(const std::function<bool()>& done, double dt = 0, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(dt);
-        }
-        return done();
-    }
-    bool exchange(const std::shared_ptr<PHP_Base>& request) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_data =
-            platform::Delegate<const platform::Json&>::lambda([answered](const platform::Json&) { *answered = true; });
-        const auto before = resets.size();
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        pumpUntil([&] { return *answered || resets.size() > before; });
-        return *answered;
-    }
-    void Login() {
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-cave";
-        // The saved player number once the first login gave one, as the device flow sends it.
-        if (ModelJoueur::IDJoueur > 0) login->no_joueur = static_cast<int>(ModelJoueur::IDJoueur);
-        ASSERT_TRUE(exchange(login));
-    }
-    void StartUp() {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        Login();
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
+        if (!startServer(options)) return;
+        connectClient();
     }
 
     // The payloads of the CAVERNE requests the server received, in order.
@@ -166,13 +78,6 @@ protected:
         return r && r->status == 200;
     }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    bool started = false;
-    std::shared_ptr<platform::CurlHttpClient> http;
-    std::filesystem::path cache;
-    std::filesystem::path donnees;
-    std::vector<std::int32_t> resets;
 };
 
 

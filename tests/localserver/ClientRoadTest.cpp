@@ -3,7 +3,7 @@
 // the whole exchange is ExchangeRoadTest.)
 #include <gtest/gtest.h>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"

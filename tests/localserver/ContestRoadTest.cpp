@@ -40,7 +40,7 @@
 #include "social/ModelRanking.h"
 #include "social/PopupFinRanking.h"
 #include "social/PopupRankingGagnant.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -61,7 +61,7 @@ protected:
         options.dataDir = base / "data";
         options.clock = [] { return horloge; };
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();

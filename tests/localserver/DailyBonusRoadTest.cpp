@@ -21,7 +21,7 @@
 #include "net/PingUtility.h"
 #include "net/RetourServeur.h"
 #include "social/ModelSocial.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {

@@ -1,7 +1,7 @@
 // A body nesting 75,000 arrays once crashed the server (the decoded value is
 // copied and written recursively). Documents nested past the bound are refused
 // while decoding, whatever their size, and the server goes on answering.
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/ControllerExternalData.h"
 #include "net/PHP_Match3_Init.h"
 #include "net/PHP_Match3_SauveLight.h"

@@ -29,7 +29,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/ParticleSystem.h"
 #include "social/ModelRanking.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -53,7 +53,7 @@ protected:
         options.fixtures = base / "fixtures";
         options.dataDir = base / "data";
         startServer(options);
-        connectClient({});
+        connectClient();
         ModelPartieMatch3::ResetToDefaults();
         ModelChampisM3::ResetToDefaults();
         ModelRanking::Reset();

@@ -18,7 +18,7 @@
 #include "net/PHP_Match3_Init.h"
 #include "net/ParamServeur.h"
 #include "net/RetourServeur.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -31,7 +31,7 @@ protected:
         options.quiet = true;
         options.hangLimitMs = 5000;
         startServer(options);
-        connectClient({.textCache = true, .countDialogs = true});
+        connectClient({.countDialogs = true});
         ModelPartieMatch3::Clear();
     }
     ~ExchangeRoadTest() override { ModelPartieMatch3::Clear(); }

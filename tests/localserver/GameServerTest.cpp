@@ -7,7 +7,7 @@
 #include "Fixtures.h"
 #include "TextFiles.h"
 #include "net/ModelTexte.h"
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_AppsFlyerConversion.h"
 #include "net/PHP_ChangeLangue.h"

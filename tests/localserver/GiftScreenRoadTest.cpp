@@ -31,7 +31,7 @@
 #include "cave/CaverneController.h"
 #include "cave/ModelCaverne.h"
 #include <httplib.h>
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"
@@ -87,7 +87,7 @@ protected:
         options.fixtures = racine / "fixtures";
         options.clock = [] { return heure; };
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
     }
     ~GiftScreenRoadTest() override {
         platform::WebView::SetFactory({});

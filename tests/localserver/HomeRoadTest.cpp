@@ -19,7 +19,7 @@
 #include "net/PHP_Base.h"
 #include "net/PHP_PopupNotifs.h"
 #include "net/ParamServeur.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -32,7 +32,7 @@ protected:
         options.clock = [] { return heure; };
         options.dataDir = scratch("home-road-data");
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
         ActionsProfil::ResetForTesting();
     }
     ~HomeRoadTest() override { ActionsProfil::ResetForTesting(); }

@@ -12,7 +12,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -50,7 +50,7 @@ protected:
         engine().step(0);
         ScreenLoader::HideLoader(false);
         GameController::InitCanceled = false;
-        connectClient({});
+        connectClient();
     }
     void TearDown() override {
         PopUpsManager::CloseAllPopUp();

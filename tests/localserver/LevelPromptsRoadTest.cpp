@@ -36,7 +36,7 @@
 #include "net/ModelJoueur.h"
 #include "net/PHP_Match3_Init.h"
 #include "platform/Clock.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -57,7 +57,7 @@ protected:
         options.fixtures = base / "fixtures";
         options.dataDir = base / "data";
         startServer(options);
-        connectClient({});
+        connectClient();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();

@@ -35,52 +35,29 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/PersistentData.h"
 #include "platform/SavedPreferences.h"
-#include "support/EngineFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
 
 using platform::Json;
 
-class LevelRoadTest : public testing_support::EngineFixture {
+class LevelRoadTest : public RoadFixture {
 protected:
-    LevelRoadTest() {
-        base = std::filesystem::temp_directory_path() / ("zf-level-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(base);
-        std::filesystem::create_directories(base);
+    LevelRoadTest() : RoadFixture("device-level") {
         // The fixtures with the short save intervals switched on and a first
         // level that a few moves cannot finish (6 x 6, mostly uncoloured).
-        const auto fixtures = base / "fixtures";
-        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, fixtures, std::filesystem::copy_options::recursive);
-        std::ofstream(fixtures / "level_saves.json") << R"({"short_intervals": true, "temps_max": 2, "temps_min": 1})";
-        std::ifstream deux(fixtures / "levels" / "level_2.json");
+        const auto dossier = fixtures();
+        std::ofstream(dossier / "level_saves.json") << R"({"short_intervals": true, "temps_max": 2, "temps_min": 1})";
+        std::ifstream deux(dossier / "levels" / "level_2.json");
         Json niveau = Json::parse(deux);
         niveau["niveau"] = 1;
-        std::ofstream(fixtures / "levels" / "level_1.json") << niveau.dump();
-        std::filesystem::create_directories(base / "data");
-        startServer();
-
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        platform::PersistentData::setFolder((base / "cache").string());
-        WWWLoader::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+        std::ofstream(dossier / "levels" / "level_1.json") << niveau.dump();
+        if (!startServer()) return;
+        connectClient();
         ModelPartieMatch3::ResetToDefaults();
         ActionsServeurM3::ResetToDefaults();
         ControllerM3::ResetForTesting();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
         // Every request the exchange takes, with the game time it was queued at.
         ControllerExternalData::OnActionQueued = platform::Callback::lambda([this] {
             if (ControllerExternalData::_queue.empty()) return;
@@ -93,67 +70,15 @@ protected:
         ControllerM3::ResetForTesting();
         ActionsServeurM3::ResetToDefaults();
         ShellServices::Reset();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
-        platform::PersistentData::resetFolder();
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
         ModelPartieMatch3::ResetToDefaults();
-        ModelJoueur::Init();
-        ModelPrincipal::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::error_code ec;
-        std::filesystem::remove_all(base, ec);
     }
 
-    void startServer() {
-        ServerOptions options;
-        options.quiet = true;
-        options.hangLimitMs = 8000;
-        options.fixtures = base / "fixtures";
-        options.dataDir = base / "data";
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        ASSERT_TRUE(server->start(&error)) << error;
-    }
-
-    void frame(double dt = HeadlessLevel::Frame) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
-    }
+    // The level runs at its own frame rate; a bound in seconds of game time.
+    void frame(double dt = HeadlessLevel::Frame) { RoadFixture::frame(dt); }
     bool pumpUntil(const std::function<bool()>& done, double maxGameSeconds = 20) {
-        for (int i = 0; i < static_cast<int>(maxGameSeconds / HeadlessLevel::Frame); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
+        return RoadFixture::pumpUntil(done, HeadlessLevel::Frame, static_cast<int>(maxGameSeconds / HeadlessLevel::Frame));
     }
-    bool exchange(const std::shared_ptr<PHP_Base>& request) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_data =
-            platform::Delegate<const Json&>::lambda([answered](const Json&) { *answered = true; });
-        const auto failures = resets.size();
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        pumpUntil([&] { return *answered || resets.size() > failures; });
-        return *answered;
-    }
-
-    void startUp() {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-level";
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
-    }
+    void startUp() { StartUp(); }
 
     // The level screen's road: the display with the board, then the level
     // controller's start on a headless board, until the player may swap.
@@ -212,12 +137,7 @@ protected:
         double t;
         ActionsServeur action;
     };
-    std::filesystem::path base;
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    std::shared_ptr<platform::CurlHttpClient> http;
     std::unique_ptr<HeadlessLevel> level;
-    std::vector<std::int32_t> resets;
     std::vector<Envoi> envois;
     std::vector<double> finsDeCoup;
 };

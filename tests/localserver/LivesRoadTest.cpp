@@ -38,7 +38,7 @@
 #include "social/ModelFBRequest.h"
 #include "social/ModelSocial.h"
 #include "social/PopupDemandesVies.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -56,7 +56,7 @@ protected:
         options.fixtures = base / "fixtures";
         options.dataDir = base / "data";
         startServer(options);
-        connectClient({});
+        connectClient();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();

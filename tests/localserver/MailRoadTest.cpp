@@ -19,7 +19,7 @@
 #include "net/PHP_Base.h"
 #include "net/PHP_GetMessages.h"
 #include "net/PHP_Login_Mobile_V2.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -55,7 +55,7 @@ protected:
         ShellTemplates::Register(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
-        connectClient({});
+        connectClient();
         ActionEnvoiMessage::ResetForTesting();
         StartUp();
     }

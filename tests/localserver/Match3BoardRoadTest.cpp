@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"

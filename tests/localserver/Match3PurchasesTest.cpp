@@ -2,7 +2,7 @@
 // them: moves only for their gems, and an objective won once.
 #include <gtest/gtest.h>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/ControllerExternalData.h"
 #include "net/PHP_Match3.h"
 #include "net/PHP_Match3_GainObjectif.h"

@@ -28,7 +28,7 @@
 #include "cave/CaverneCadeaux.h"
 #include "cave/CaverneController.h"
 #include "cave/ModelCaverne.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"
@@ -79,7 +79,7 @@ protected:
         options.fixtures = racine / "fixtures";
         options.clock = [] { return heure; };
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
     }
     ~OpenCaveRoadTest() override {
         GameController::ResetForTesting();

@@ -42,7 +42,7 @@
 #include "social/RankingAmis.h"
 #include "social/RankingAmisListeItem.h"
 #include "social/RankingPages.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "ui/BoutonBase.h"
 
 namespace localserver::testing {
@@ -81,7 +81,7 @@ protected:
         options.dataDir = racine / "data";
         std::filesystem::create_directories(options.dataDir);
         startServer(options);
-        connectClient({});
+        connectClient();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();

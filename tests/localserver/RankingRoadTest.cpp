@@ -38,7 +38,7 @@
 #include "social/PopupRanking.h"
 #include "social/RankingSolo.h"
 #include "social/SoloColecteOK.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "ui/BoutonBase.h"
 
 namespace localserver::testing {
@@ -53,7 +53,7 @@ protected:
         options.quiet = true;
         options.dataDir = scratch("ranking-road");
         startServer(options);
-        connectClient({});
+        connectClient();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();

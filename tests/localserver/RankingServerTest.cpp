@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/PHP_Ranking.h"
 #include "net/PHP_Reactivation_Invite.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "foundation/Logger.h"
 #include "net/ControllerExternalData.h"
 #include "net/Formulaire.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <thread>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/PHP_Login_Mobile_V2.h"
 #include "net/PHP_Match3.h"
 #include "net/PHP_VideoM3.h"

@@ -17,7 +17,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "foundation/Texte.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ModelJoueur.h"
 #include "net/ParamServeur.h"
 #include "platform/DeviceServices.h"
@@ -65,7 +65,7 @@ protected:
         ShellTemplates::Register(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
-        connectClient({});
+        connectClient();
         FC::ResetForTesting();
         DeviceEventLog::Clear();
         platform::DeviceProfile p;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/ControllerExternalData.h"
 #include "net/PHP_GetPaiements.h"
 #include "net/PHP_ValidePaiement.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/FromAchatFidelite.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_AchatFidelite.h"

@@ -16,7 +16,7 @@
 #include "home/ModelPopups.h"
 #include "home/PopUp_PromoOffer.h"
 #include "home/PopUp_WelcomeAndFreeOffer.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_UpdateOffresPromo.h"
 #include "net/ParamServeur.h"
@@ -41,7 +41,7 @@ protected:
         options.hangLimitMs = 3000;
         options.dataDir = scratch("shop-opening-data");
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
         Boutique::ResetForTesting();
         ComportementBoutique::ResetForTesting();
         ModelPaiements::Reset();

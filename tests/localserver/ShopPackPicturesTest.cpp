@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "platform/ImageCodec.h"
 
 namespace {

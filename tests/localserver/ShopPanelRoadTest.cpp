@@ -13,7 +13,7 @@
 #include "app/ShellTemplates.h"
 #include "home/ModelPopups.h"
 #include "home/ModelProfil.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ModelJoueur.h"
 #include "net/Settings.h"
 #include "platform/DeviceServices.h"
@@ -38,7 +38,7 @@ protected:
         options.quiet = true;
         options.dataDir = scratch("shop-panel-data");
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
         Boutique::ResetForTesting();
         ComportementBoutique::ResetForTesting();
         BoutiqueLayout::ResetForTesting();

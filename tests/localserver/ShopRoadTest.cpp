@@ -35,7 +35,7 @@
 #include "platform/StandInDeviceServices.h"
 #include "shop/Boutique.h"
 #include "shop/ModelPaiements.h"
-#include "support/EngineFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -44,75 +44,34 @@ using platform::FakeStore;
 
 std::string reportUrl() { return ParamServeur::ACTIONS_URLS[static_cast<std::size_t>(ActionsServeur::ERROR_LOGGER)]; }
 
-class ShopRoadTest : public testing_support::EngineFixture {
+class ShopRoadTest : public RoadFixture {
 public:
-    ShopRoadTest() {
-        ServerOptions options;
-        options.quiet = true;
+    ShopRoadTest() : RoadFixture("device-shop") {
+        auto options = serverOptions();
         options.hangLimitMs = 3000;
-        donnees = std::filesystem::temp_directory_path() / ("zf-shop-road-data-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(donnees);
-        std::filesystem::create_directories(donnees);
-        options.dataDir = donnees;
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        started = server->start(&error);
-        EXPECT_TRUE(started) << error;
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        cache = std::filesystem::temp_directory_path() / ("zf-shop-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(cache);
-        platform::PersistentData::setFolder(cache.string());
+        if (!startServer(options)) return;
+        connectClient();
         Logger::SetHttpClient(http);
         Logger::SetErrorReportUrlSource(&reportUrl);
-        WWWLoader::SetHttpClient(http);
         ShellServices::Get().AnimeGainGems = [this](const std::string& t) { gains.push_back(t); };
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
     }
     ~ShopRoadTest() override {
         Boutique::ResetForTesting();
-        ModelPrincipal::Init();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
         Logger::SetErrorReportUrlSource(nullptr);
         Logger::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
         platform::DeviceServices::Reset();
         store.reset();
         ShellServices::Reset();
-        platform::PersistentData::resetFolder();
-        std::error_code ec;
-        std::filesystem::remove_all(cache, ec);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::filesystem::remove_all(donnees, ec);
     }
 
+    // The table's rows drive the fixture from outside.
+    using RoadFixture::http;
+    using RoadFixture::resets;
+    using RoadFixture::server;
     platform::CapturingLogSink& logs() { return log(); }
-    void frame(double dt = 0.02) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
-    }
+    void frame(double dt = 0.02) { RoadFixture::frame(dt); }
     bool pumpUntil(const std::function<bool()>& done, double dt = 0.02, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(dt);
-        }
-        return done();
+        return RoadFixture::pumpUntil(done, dt, maxFrames);
     }
     // Until nothing waits: the store, the validations and the exchange.
     void settle() {
@@ -225,10 +184,7 @@ public:
             n += e.line.find("[Boutique] dialog 1356/1357") != std::string::npos;
         return n;
     }
-    std::string serverLog() const {
-        std::ifstream f(donnees / "server.log");
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    std::string serverLog() const { return JournalServeur(); }
     // The invariants of every transaction of the row.
     void checkTransactions(const std::string& row) {
         EXPECT_EQ(confirmedUnvalidated, 0) << row << ": confirmed before the ledger had it";
@@ -252,13 +208,7 @@ public:
         }
     }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    bool started = false;
-    std::shared_ptr<platform::CurlHttpClient> http;
     std::shared_ptr<FakeStore> store;
-    std::filesystem::path cache, donnees;
-    std::vector<std::int32_t> resets;
     std::vector<std::string> gains;
     std::shared_ptr<std::vector<bool>> answer = std::make_shared<std::vector<bool>>();
     std::string device;

@@ -8,7 +8,7 @@
 
 #include "net/PHP_Base.h"
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "SocialHubActions.h"
 #include "net/PHP_Social_Init.h"
 #include "net/PHP_Social_LanceSpin.h"

@@ -41,7 +41,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/ButtonSimple.h"
-#include "support/EngineFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -84,38 +84,14 @@ public:
     bool a(const std::string& appel) const { return std::find(appels.begin(), appels.end(), appel) != appels.end(); }
 };
 
-class SocialHubRoadTest : public testing_support::EngineFixture {
+class SocialHubRoadTest : public RoadFixture {
 protected:
-    static inline long long heure = 1'800'000'000;
-
-    SocialHubRoadTest() {
-        donnees = std::filesystem::temp_directory_path() / ("zf-hub-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(donnees);
-        std::filesystem::create_directories(donnees / "data");
-        ServerOptions options;
-        options.quiet = true;
+    SocialHubRoadTest() : RoadFixture("device-hub") {
+        auto options = serverOptions();
         options.clock = [] { return heure; };
-        options.dataDir = donnees / "data";
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->start(&error)) << error;
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+        if (!startServer(options)) return;
+        connectClient();
         SocialController::Reset();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
         GameController::OnResetGameFromError =
             platform::Delegate<RetourServeur>::lambda([this](RetourServeur c) { resets.push_back(static_cast<int>(c)); });
     }
@@ -123,32 +99,13 @@ protected:
         SocialView::graineRouleaux.reset();
         SocialController::Reset();
         GameController::OnResetGameFromError = {};
-        ModelPrincipal::Init();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::error_code ec;
-        std::filesystem::remove_all(donnees, ec);
     }
-    void frame(double dt) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
-    }
+    // PHP_Social_Init answers through its empty callback.
     bool exchange(const std::shared_ptr<PHP_Base>& request) {
         auto answered = std::make_shared<bool>(false);
         request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
         EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        for (int i = 0; i < 4000 && !*answered; ++i) frame(0);
+        pumpUntil([&] { return *answered; });
         return *answered;
     }
     // Start-up, the player's tokens, then the entry poll and the hub screen.
@@ -211,16 +168,8 @@ protected:
         }
         return n;
     }
-    void attendre(const std::string& appel, double dt = 0) {
-        for (int i = 0; i < 4000 && !vue->a(appel); ++i) frame(dt);
-        ASSERT_TRUE(vue->a(appel)) << appel;
-    }
+    void attendre(const std::string& appel, double dt = 0) { ASSERT_TRUE(pumpUntil([&] { return vue->a(appel); }, dt)) << appel; }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    std::shared_ptr<platform::CurlHttpClient> http;
-    std::filesystem::path donnees;
-    std::vector<std::int32_t> resets;
     std::unique_ptr<VueEnregistree> vue;
 };
 
@@ -266,7 +215,7 @@ TEST_F(SocialHubRoadTest, PollsEveryTenSecondsShowNothingDuringASpinAndStopWithT
     attendre("StopRouleaux 444");
     vue->appels.clear();
     const std::size_t avant = envois("jackpot_affiche");
-    for (int i = 0; i < 120 && envois("jackpot_affiche") == avant; ++i) frame(0.1);
+    pumpUntil([&] { return envois("jackpot_affiche") != avant; }, 0.1, 120);
     for (int i = 0; i < 20; ++i) frame(0.05);
     ASSERT_GT(envois("jackpot_affiche"), avant) << "the polls go on during a spin";
     EXPECT_TRUE(vue->appels.empty()) << "but change nothing on screen";
@@ -289,7 +238,7 @@ TEST_F(SocialHubRoadTest, ALateSpinReplyAndAReplyWithoutADraw) {
     // The hub goes while the request is out: the reply finds no screen.
     SocialController::Reset();
     vue.reset();
-    for (int i = 0; i < 400 && envois("jackpot_utilise") == 0; ++i) frame(0);
+    pumpUntil([&] { return envois("jackpot_utilise") > 0; });
     for (int i = 0; i < 50; ++i) frame(0.02);
     EXPECT_FALSE(SocialController::IsSpinning());
     EXPECT_TRUE(resets.empty());
@@ -299,7 +248,7 @@ TEST_F(SocialHubRoadTest, ALateSpinReplyAndAReplyWithoutADraw) {
     SocialController::Start();
     script("none");
     SocialController::SpinClick();
-    for (int i = 0; i < 4000 && resets.empty(); ++i) frame(0);
+    pumpUntil([&] { return !resets.empty(); });
     ASSERT_FALSE(resets.empty());
     EXPECT_EQ(resets.front(), static_cast<int>(RetourServeur::DECO));
     for (const auto& a : vue->appels) EXPECT_NE(a.rfind("StopRouleaux", 0), 0u) << a;
@@ -330,16 +279,16 @@ TEST_F(SocialHubRoadTest, TheHubScreenSpinsFromItsButtonToItsCounters) {
     EXPECT_TRUE(SocialView::Instance->rouleaux->Slot(0)->Tourne());
 
     auto* anime = SocialView::Instance->animeGainSpin.get();
-    for (int i = 0; i < 2000 && !anime->IsPlaying; ++i) frame(1.0 / 60);
+    pumpUntil([&] { return anime->IsPlaying; }, 1.0 / 60, 2000);
     ASSERT_TRUE(anime->IsPlaying);
     EXPECT_EQ(anime->ico_anime, ModelSocial::PHP_GEM);
     ASSERT_GT(ModelJoueur::NbGems, 0);
     EXPECT_EQ(texteEcran("infos_droite/encart_gems/txt_compteur"), gemsAvant) << "not before its gain lands";
-    for (int i = 0; i < 400 && anime->ico_anime == ModelSocial::PHP_GEM; ++i) frame(1.0 / 60);
+    pumpUntil([&] { return anime->ico_anime != ModelSocial::PHP_GEM; }, 1.0 / 60, 400);
     EXPECT_EQ(texteEcran("infos_droite/encart_gems/txt_compteur"), Texte::ToSpacedString(ModelJoueur::NbGems, 0));
     EXPECT_EQ(anime->ico_anime, ModelSocial::PHP_JETON);
     EXPECT_EQ(texteEcran("machine/machine_base/fond/texte_jetons"), "0/5") << "the token's gain still flying";
-    for (int i = 0; i < 400 && SocialController::IsSpinning(); ++i) frame(1.0 / 60);
+    pumpUntil([&] { return !SocialController::IsSpinning(); }, 1.0 / 60, 400);
     EXPECT_FALSE(SocialController::IsSpinning());
     EXPECT_EQ(texteEcran("machine/machine_base/fond/texte_jetons"),
               Texte::ToSpacedString(ModelSocial::NbJetons(), 0) + "/5");
@@ -363,7 +312,7 @@ TEST_F(SocialHubRoadTest, LeavingTheHubMidSpinLeavesNothingBehind) {
     EXPECT_EQ(SocialView::Instance, nullptr);
     EXPECT_FALSE(SocialController::IsSpinning());
     EXPECT_LT(SetTimeout::PendingCount(), timers) << "the next poll went with the hub";
-    for (int i = 0; i < 400 && envois("jackpot_utilise") == 0; ++i) frame(0);
+    pumpUntil([&] { return envois("jackpot_utilise") > 0; });
     const std::size_t polls = envois("jackpot_affiche");
     for (int i = 0; i < 300; ++i) frame(0.1);
     EXPECT_EQ(envois("jackpot_affiche"), polls);
@@ -376,7 +325,7 @@ TEST_F(SocialHubRoadTest, LeavingTheHubMidSpinLeavesNothingBehind) {
     script("2,2,2");
     platform::ui::Input::tap(platform::ui::Input::screenPointOf(*boutonSpin()));
     auto* anime = SocialView::Instance->animeGainSpin.get();
-    for (int i = 0; i < 2000 && !anime->IsPlaying; ++i) frame(1.0 / 60);
+    pumpUntil([&] { return anime->IsPlaying; }, 1.0 / 60, 2000);
     ASSERT_TRUE(anime->IsPlaying);
     for (int i = 0; i < 40; ++i) frame(1.0 / 60);
     engine().destroy(&SocialView::Instance->gameObject());

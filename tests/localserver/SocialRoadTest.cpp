@@ -42,7 +42,7 @@
 #include "social/ModelSocial.h"
 #include "foundation/Texte.h"
 #include <optional>
-#include "support/EngineFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -50,78 +50,26 @@ namespace {
 using FC = FacebookController;
 using platform::DeviceEventLog;
 
-class SocialRoadTest : public testing_support::EngineFixture {
+class SocialRoadTest : public RoadFixture {
 protected:
-    SocialRoadTest() {
-        ServerOptions options;
-        options.quiet = true;
-        donnees = std::filesystem::temp_directory_path() / ("zf-social-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(donnees);
-        std::filesystem::create_directories(donnees);
-        options.dataDir = donnees;
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        started = server->start(&error);
-        EXPECT_TRUE(started) << error;
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        platform::PersistentData::setFolder((donnees / "cache").string());
-        WWWLoader::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+    SocialRoadTest() : RoadFixture("device-social") {
+        if (!startServer()) return;
+        connectClient();
         FC::ResetForTesting();
         DeviceEventLog::Clear();
         platform::DeviceProfile p;
         p.socialFixture = std::string(ZF_LOCALSERVER_FIXTURES) + "/social.json";
         platform::StandInDeviceServices::Install(p);
         platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
     }
     ~SocialRoadTest() override {
         FC::ResetForTesting();
         platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
         platform::SocialSdkStandIn::ResetForTesting();
         platform::DeviceServices::Reset();
-        ModelPrincipal::Init();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
-        platform::PersistentData::resetFolder();
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
-        ModelJoueur::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::error_code ec;
-        std::filesystem::remove_all(donnees, ec);
-    }
-    void frame(double dt) {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(dt);
     }
     bool pumpUntil(const std::function<bool()>& done, double dt = 0.02, int maxFrames = 4000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            frame(dt);
-        }
-        return done();
+        return RoadFixture::pumpUntil(done, dt, maxFrames);
     }
     std::size_t graphRequests(const std::string& what) const {
         std::size_t n = 0;
@@ -134,6 +82,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return fini; }));
         ASSERT_TRUE(FC::IsConnected);
     }
+    // The social actions answer through their empty callback.
     bool exchange(const std::shared_ptr<PHP_Base>& request) {
         auto answered = std::make_shared<bool>(false);
         request->callback_empty = platform::Callback::lambda([answered] { *answered = true; });
@@ -142,17 +91,8 @@ protected:
         pumpUntil([&] { return *answered || resets.size() > before; }, 0);
         return *answered;
     }
-    void StartUp() {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-social";
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
-    }
     std::string everything() const {
-        std::ifstream f(donnees / "server.log");
-        std::string s(std::istreambuf_iterator<char>(f), {});
+        std::string s = JournalServeur();
         for (const auto& l : DeviceEventLog::Entries()) s += l + "\n";
         for (const auto& e : const_cast<SocialRoadTest*>(this)->log().entries) s += e.line + "\n";
         for (const auto& r : server->reports()) s += r + "\n";
@@ -160,12 +100,6 @@ protected:
         return s;
     }
 
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    bool started = false;
-    std::shared_ptr<platform::CurlHttpClient> http;
-    std::filesystem::path donnees;
-    std::vector<std::int32_t> resets;
 };
 
 TEST_F(SocialRoadTest, ColdStartLogsInFillsTheProfileAndDeletesTheReceivedRequests) {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "platform/Json.h"
 
 namespace localserver::testing {

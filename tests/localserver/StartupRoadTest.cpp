@@ -109,7 +109,7 @@ protected:
     }
 
     void frame(double dt) {
-        if (http_->inFlight() > 0) http_->waitForActivity(2);
+        if (http_->inFlight() > 0) http_->waitForActivity(20);
         engine_->step(dt);
     }
     bool jusqua(const std::function<bool()>& fait, double secondes, double dt = 1.0 / 60.0) {

@@ -53,7 +53,7 @@
 #include "social/PopupJetonsRecus.h"
 #include "social/SocialController.h"
 #include "social/SocialVue.h"
-#include "support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
@@ -85,7 +85,7 @@ protected:
         options.clock = [] { return heure; };
         options.dataDir = scratch("token-road");
         startServer(options);
-        connectClient({});
+        connectClient();
         ModelSocial::Reset();
         SocialController::Reset();
         FacebookController::ResetForTesting();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "net/PHP_Social_EnvoiJeton.h"
 #include "net/PHP_Social_Init.h"
 #include "net/PHP_Social_RecevoirJeton.h"

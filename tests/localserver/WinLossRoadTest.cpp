@@ -39,20 +39,16 @@
 #include "platform/SavedPreferences.h"
 #include "platform/tween/TweenEngine.h"
 #include "social/ModelRanking.h"
-#include "support/EngineFixture.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {
 
 using platform::Json;
 
-class WinLossRoadTest : public testing_support::EngineFixture {
+class WinLossRoadTest : public RoadFixture {
 protected:
-    WinLossRoadTest() {
-        base = std::filesystem::temp_directory_path() / ("zf-winloss-road-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(base);
-        std::filesystem::create_directories(base / "data");
-        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, base / "fixtures", std::filesystem::copy_options::recursive);
+    WinLossRoadTest() : RoadFixture("device-winloss") {
         // The first level one swap from won: every cell pink but (0, 2), which
         // the swap of (0, 2) with (1, 2) puts into a pink line.
         ecrireNiveau(1);
@@ -60,7 +56,7 @@ protected:
     }
 
     void ecrireNiveau(int rounds) {
-        std::ofstream(base / "fixtures" / "levels" / "level_1.json") << R"({"niveau":1,"round_max":)" << rounds << R"(,"ligne":5,)"
+        std::ofstream(fixtures() / "levels" / "level_1.json") << R"({"niveau":1,"round_max":)" << rounds << R"(,"ligne":5,)"
             R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":[)"
             R"(["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
             R"(["221","221","231","241","231"],["231","241","221","231","241"]]})";
@@ -68,40 +64,15 @@ protected:
 
     // The server on a fresh data folder and the client's exchange, logged out.
     void demarrer() {
-        std::filesystem::remove_all(base / "data");
-        std::filesystem::create_directories(base / "data");
-        ServerOptions options;
-        options.quiet = true;
-        options.hangLimitMs = 8000;
-        options.fixtures = base / "fixtures";
-        options.dataDir = base / "data";
-        server = std::make_unique<GameServer>(options);
-        std::string error;
-        EXPECT_TRUE(server->start(&error)) << error;
-
-        platform::setSavedPreferences(&prefs);
-        Settings::SetAutoriserHttpLoopback(true);
-        ParamServeur::RestaurerValeursIntegrees();
-        ParamServeur::SetURLBase(server->baseUrl());
-        http = std::make_shared<platform::CurlHttpClient>();
-        platform::installHttpPolling(engine(), http);
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(http);
-        platform::PersistentData::setFolder((base / "cache").string());
-        WWWLoader::SetHttpClient(http);
-        ControllerExternalData::ModeInit = true;
-        ControllerExternalData::LoginReady = false;
-        PHP_Base::static_session.reset();
-        ModelPrincipal::Init();
-        ModelJoueur::Init();
+        auto options = serverOptions();
+        std::filesystem::remove_all(options.dataDir);
+        if (!startServer(options)) return;
+        connectClient();
         ModelPartieMatch3::ResetToDefaults();
         ModelChampisM3::ResetToDefaults();
         ModelRanking::Reset();
         ActionsServeurM3::ResetToDefaults();
         ControllerM3::ResetForTesting();
-        ShellEchange::ResetGameFromError =
-            platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
     }
 
     // Everything demarrer set up, undone (the test's own and the client's state).
@@ -109,18 +80,10 @@ protected:
         level.reset();
         ControllerM3::ResetForTesting();
         ActionsServeurM3::ResetToDefaults();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
-        ShellEchange::Reinitialiser();
-        PHP_Base::static_session.reset();
         ModelPartieMatch3::ResetToDefaults();
         ModelChampisM3::ResetToDefaults();
         ModelRanking::Reset();
-        ModelJoueur::Init();
-        ModelPrincipal::Init();
-        http.reset();
+        disconnectClient();
         server->stop();
     }
 
@@ -129,57 +92,17 @@ protected:
         ControllerM3::ResetForTesting();
         ActionsServeurM3::ResetToDefaults();
         ShellServices::Reset();
-        ControllerExternalData::ResetForTesting();
-        PingUtility::ResetForTesting();
-        ControllerExternalData::SetHttpClient(nullptr);
-        WWWLoader::SetHttpClient(nullptr);
-        platform::PersistentData::resetFolder();
-        ControllerExternalData::LoginReady = false;
-        ControllerExternalData::ModeInit = true;
-        ShellEchange::Reinitialiser();
-        Settings::SetAutoriserHttpLoopback(false);
-        ParamServeur::RestaurerValeursIntegrees();
-        PHP_Base::static_session.reset();
         ModelPartieMatch3::ResetToDefaults();
         ModelChampisM3::ResetToDefaults();
         ModelRanking::Reset();
-        ModelJoueur::Init();
-        ModelPrincipal::Init();
-        platform::setSavedPreferences(nullptr);
-        http.reset();
-        server->stop();
-        std::error_code ec;
-        std::filesystem::remove_all(base, ec);
     }
 
-    void frame() {
-        if (http->inFlight() > 0) http->waitForActivity(2);
-        engine().step(HeadlessLevel::Frame);
-    }
+    // The level runs at its own frame rate; a bound in seconds of game time.
+    void frame() { RoadFixture::frame(HeadlessLevel::Frame); }
     bool pumpUntil(const std::function<bool()>& done, double maxGameSeconds = 20) {
-        for (int i = 0; i < static_cast<int>(maxGameSeconds / HeadlessLevel::Frame); ++i) {
-            if (done()) return true;
-            frame();
-        }
-        return done();
+        return RoadFixture::pumpUntil(done, HeadlessLevel::Frame, static_cast<int>(maxGameSeconds / HeadlessLevel::Frame));
     }
-    bool exchange(const std::shared_ptr<PHP_Base>& request) {
-        auto answered = std::make_shared<bool>(false);
-        request->callback_data =
-            platform::Delegate<const Json&>::lambda([answered](const Json&) { *answered = true; });
-        const auto failures = resets.size();
-        EXPECT_TRUE(ControllerExternalData::SendAction(request));
-        pumpUntil([&] { return *answered || resets.size() > failures; });
-        return *answered;
-    }
-    void startUp() {
-        ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
-        auto login = std::make_shared<PHP_Login_Mobile_V2>();
-        login->UID = "device-winloss";
-        ASSERT_TRUE(exchange(login));
-        ControllerExternalData::LoginReady = true;
-        ControllerExternalData::ModeInit = false;
-    }
+    void startUp() { StartUp(); }
     void enterLevel() {
         ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>()));
         ASSERT_TRUE(ModelPartieMatch3::partie_dispo);
@@ -264,12 +187,7 @@ protected:
         return p ? p->levelReached : -1;
     }
 
-    std::filesystem::path base;
-    platform::MemoryPreferences prefs;
-    std::unique_ptr<GameServer> server;
-    std::shared_ptr<platform::CurlHttpClient> http;
     std::unique_ptr<HeadlessLevel> level;
-    std::vector<std::int32_t> resets;
 };
 
 std::string joined(const std::vector<std::string>& v) {

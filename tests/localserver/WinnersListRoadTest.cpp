@@ -22,7 +22,7 @@
 #include "cave/ModelPreCaverne.h"
 #include "cave/PreCadeauxView.h"
 #include "cave/PreCaverneController.h"
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 #include "net/ControllerExternalData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Input.h"
@@ -56,7 +56,7 @@ protected:
         options.dataDir = scratch("winners-list-road");
         options.clock = [] { return heure; };
         startServer(options);
-        connectClient({.textCache = true});
+        connectClient();
     }
     ~WinnersListRoadTest() override {
         GameController::ResetForTesting();

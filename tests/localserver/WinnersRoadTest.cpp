@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 #include "cave/ModelPreCaverne.h"
 #include "net/PHP_PreCaverne.h"
 

@@ -1,19 +1,23 @@
-#include "localserver/support/RoadFixture.h"
+#include "support/road/RoadFixture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
+#include "app/ControllerChargement.h"
+#include "app/LocaleParser.h"
 #include "app/WWWLoader.h"
+#include "net/ActionsServeur.h"
 #include "net/ControllerExternalData.h"
+#include "net/Formulaire.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_ConnectFB.h"
 #include "net/PHP_Login_Mobile_V2.h"
-#include "net/ActionsServeur.h"
 #include "net/ParamServeur.h"
 #include "net/PingUtility.h"
 #include "net/Settings.h"
@@ -24,26 +28,39 @@
 #include "platform/StandInDeviceServices.h"
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
+#include "support/ScratchDir.h"
 
 namespace localserver::testing {
 
 RoadFixture::RoadFixture(std::string device) : device_(std::move(device)) { platform::setSavedPreferences(&prefs); }
 
 RoadFixture::~RoadFixture() {
+    disconnectClient();
+    platform::setSavedPreferences(nullptr);
+    if (server) server->stop();
+    std::error_code ec;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+}
+
+void RoadFixture::disconnectClient() {
     if (social_) {
         FacebookController::ResetForTesting();
         ModelFB::Reset();
         platform::SocialSdkStandIn::SetGraphServer(nullptr, "");
         platform::SocialSdkStandIn::ResetForTesting();
         platform::DeviceServices::Reset();
+        social_ = false;
     }
     ModelPrincipal::Init();
     ControllerExternalData::ResetForTesting();
     PingUtility::ResetForTesting();
     ControllerExternalData::SetHttpClient(nullptr);
-    if (client_.textCache) {
+    if (connected_) {
         WWWLoader::SetHttpClient(nullptr);
+        LocaleParser::ResetForTesting();
+        ControllerChargement::ResetForTesting();
         platform::PersistentData::resetFolder();
+        connected_ = false;
     }
     ControllerExternalData::LoginReady = false;
     ControllerExternalData::ModeInit = true;
@@ -52,19 +69,40 @@ RoadFixture::~RoadFixture() {
     ParamServeur::RestaurerValeursIntegrees();
     PHP_Base::static_session.reset();
     ModelJoueur::Init();
-    platform::setSavedPreferences(nullptr);
     http.reset();  // its kept-alive connections close before the server stops
-    if (server) server->stop();
-    std::error_code ec;
-    for (const auto& d : scratches_) std::filesystem::remove_all(d, ec);
+}
+
+std::filesystem::path RoadFixture::root() {
+    if (root_.empty()) {
+        root_ = testing_support::ScratchDir("zf-road-" + device_);
+        std::filesystem::create_directories(root_);
+    }
+    return root_;
 }
 
 std::filesystem::path RoadFixture::scratch(const std::string& name) {
-    auto d = std::filesystem::temp_directory_path() / ("zf-" + name + "-" + std::to_string(::getpid()));
+    auto d = root() / name;
     std::filesystem::remove_all(d);
     std::filesystem::create_directories(d);
-    scratches_.push_back(d);
     return d;
+}
+
+std::filesystem::path RoadFixture::fixtures() {
+    if (fixtures_.empty()) {
+        fixtures_ = root() / "fixtures";
+        std::filesystem::remove_all(fixtures_);
+        std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, fixtures_, std::filesystem::copy_options::recursive);
+    }
+    return fixtures_;
+}
+
+ServerOptions RoadFixture::serverOptions() {
+    ServerOptions options;
+    options.quiet = true;
+    options.hangLimitMs = 8000;
+    options.dataDir = root() / "server";
+    if (!fixtures_.empty()) options.fixtures = fixtures_;
+    return options;
 }
 
 bool RoadFixture::startServer(const ServerOptions& options) {
@@ -74,28 +112,43 @@ bool RoadFixture::startServer(const ServerOptions& options) {
     std::string error;
     started = server->start(&error);
     EXPECT_TRUE(started) << error;
-    if (http) ParamServeur::SetURLBase(server->baseUrl());
+    if (started && http) ParamServeur::SetURLBase(server->baseUrl());
     return started;
+}
+
+bool RoadFixture::control(const std::string& what, const std::vector<std::pair<std::string, std::string>>& fields) {
+    if (!server) return false;
+    Formulaire form;
+    for (const auto& [k, v] : fields) form.AddField(k, v);
+    httplib::Client client("127.0.0.1", server->port());
+    client.set_connection_timeout(2, 0);
+    client.set_read_timeout(10, 0);
+    auto r = client.Post(("/__control/" + what).c_str(), form.EncodeURL(), "application/x-www-form-urlencoded");
+    EXPECT_TRUE(r) << what << ": " << httplib::to_string(r.error());
+    return r && r->status == 200;
 }
 
 void RoadFixture::connectClient(Client client) {
     client_ = client;
+    connected_ = true;
     Settings::SetAutoriserHttpLoopback(true);
     ParamServeur::RestaurerValeursIntegrees();
     ParamServeur::SetURLBase(server->baseUrl());
     http = std::make_shared<platform::CurlHttpClient>();
     platform::installHttpPolling(engine(), http);
     freshExchange();
-    if (client.textCache) {
-        platform::PersistentData::setFolder(scratch(device_ + "-cache").string());
-        WWWLoader::SetHttpClient(http);
-    }
+    // Texts and images come from the server into this test's own data folder,
+    // never from what an earlier run left in a cache.
+    platform::PersistentData::setFolder(scratch("device").string());
+    WWWLoader::SetHttpClient(http);
     ShellEchange::ResetGameFromError =
         platform::Delegate<std::int32_t>::lambda([this](std::int32_t c) { resets.push_back(c); });
     if (client.countDialogs)
         ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
             [this](const ShellEchange::Dialogue&) { ++dialogs; });
 }
+
+void RoadFixture::connectClient() { connectClient(Client{}); }
 
 void RoadFixture::freshExchange() {
     ControllerExternalData::ResetForTesting();
@@ -109,16 +162,28 @@ void RoadFixture::freshExchange() {
 }
 
 void RoadFixture::frame(double dt) {
-    if (http->inFlight() > 0) http->waitForActivity(2);
+    if (http && http->inFlight() > 0) http->waitForActivity(20);
     engine().step(dt);
 }
 
 bool RoadFixture::pumpUntil(const std::function<bool()>& done, double dt, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+    // Frames that wait on a request count against the wall clock, the others
+    // against maxFrames: a slow server never uses up the game-time budget.
+    using Clock = std::chrono::steady_clock;
+    const auto bound = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kNetworkSeconds));
+    Clock::duration waited{};
+    int idle = 0;
+    while (!done()) {
+        const bool waiting = http && http->inFlight() > 0;
+        if (waiting ? waited >= bound : idle >= maxFrames) return done();
+        const auto start = Clock::now();
         frame(dt);
+        if (waiting)
+            waited += Clock::now() - start;
+        else
+            ++idle;
     }
-    return done();
+    return true;
 }
 
 bool RoadFixture::exchange(const std::shared_ptr<PHP_Base>& request, double dt) {
@@ -182,6 +247,11 @@ void RoadFixture::SocialPlayer(const std::string& device, const std::string& fbI
 void RoadFixture::StartUp() {
     ASSERT_TRUE(exchange(std::make_shared<PHP_Base>(ActionsServeur::INIT)));
     Login();
+    // The login asks for the language's texts: the road goes on once they are downloaded and read.
+    const auto avant = resets.size();
+    ASSERT_TRUE(pumpUntil([&] { return ControllerChargement::isLocaleloaded || resets.size() > avant; }) &&
+                ControllerChargement::isLocaleloaded)
+        << "the texts of " << LocaleParser::UrlLoading();
     ControllerExternalData::LoginReady = true;
     ControllerExternalData::ModeInit = false;
 }

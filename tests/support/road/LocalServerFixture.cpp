@@ -1,4 +1,4 @@
-#include "LocalServerFixture.h"
+#include "support/road/LocalServerFixture.h"
 
 #include <atomic>
 
