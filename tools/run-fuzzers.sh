@@ -17,7 +17,7 @@ for src in "${srcs[@]}"; do
   seeds=()
   [ -d "tests/fuzz/corpus/$n" ] && seeds=("tests/fuzz/corpus/$n")
   echo "== fuzz_$n for ${secs}s"
-  ASAN_OPTIONS=detect_leaks=1 build-fuzz/tests/fuzz/fuzz_$n -max_total_time="$secs" -rss_limit_mb=2048 \
+  ASAN_OPTIONS=detect_leaks=1 tools/in-scratch.sh build-fuzz/tests/fuzz/fuzz_$n -max_total_time="$secs" -rss_limit_mb=2048 \
     -timeout=10 -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
   [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "fuzz_$n found a failure"; exit 1; }
 done

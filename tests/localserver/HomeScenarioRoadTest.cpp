@@ -3,43 +3,28 @@
 // child process: what the player sees at each screenshot step, and what the
 // server received.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "ServerProcess.h"
-#include "app/AppBoot.h"
 #include "app/GameController.h"
-#include "app/HttpWebView.h"
-#include "app/ScenarioRunner.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
-#include "foundation/SetTimeout.h"
 #include "home/AnimeGainBonus.h"
 #include "home/ModelNotif.h"
 #include "home/Notification.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
-#include "net/Settings.h"
 #include "platform/Clock.h"
-#include "platform/CurlHttpClient.h"
 #include "platform/DeviceInfo.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
-#include "platform/PersistentData.h"
-#include "platform/WebView.h"
 #include "social/ModelSocial.h"
+#include "support/road/GameRoadFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Vu {
     Scenes ecran = Scenes::None;
@@ -52,77 +37,30 @@ struct Vu {
     std::string lienCarte;   // the link of the news card shown ("" between two)
 };
 
-class HomeScenarioRoadTest : public ::testing::Test {
+class HomeScenarioRoadTest : public localserver::testing::GameRoadFixture {
 protected:
-    HomeScenarioRoadTest() {
-        racine_ = fs::temp_directory_path() / ("zf-home-scenario-" + std::to_string(::getpid()));
-        fs::remove_all(racine_);
-    }
-    ~HomeScenarioRoadTest() override {
-        arreter();
-        Settings::SetAutoriserHttpLoopback(false);
-        platform::PersistentData::resetFolder();
-        std::error_code ec;
-        fs::remove_all(racine_, ec);
-    }
+    HomeScenarioRoadTest() : GameRoadFixture("zf-home-scenario") {}
+    ~HomeScenarioRoadTest() override { platform::Clock::useSystem(); }
     void arreter() {
         platform::Clock::useSystem();
-        if (engine_) AppBoot::Shutdown();
-        platform::WebView::SetFactory({});
-        engine_.reset();
-        http_.reset();
-        SetTimeout::ResetForTesting();
-        AppBoot::ResetForTesting();
-        server_.stop();
+        shutdown();
+        stopServer();
     }
     // The server on a copy of the fixtures whose home part is changed by `modifier`.
     void demarrer(const std::function<void(platform::Json&)>& modifier = {}) {
+        if (modifier) editFixture("home.json", modifier);
         // Noon on the server: the chest's "once a day" never meets a midnight mid-run.
-        std::vector<std::string> args{"--data-dir", (racine_ / "server").string(), "--quiet", "--start-time",
-                                      "1800014400"};
-        if (modifier) {
-            const fs::path source = fs::path(ZF_SCENARIOS_DIR) / ".." / "localserver" / "fixtures";
-            const fs::path copie = racine_ / "fixtures";
-            fs::create_directories(copie);
-            fs::copy(source, copie, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-            std::ifstream in(copie / "home.json");
-            platform::Json home =
-                platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json());
-            in.close();
-            modifier(home);
-            std::ofstream(copie / "home.json", std::ios::trunc) << platform::toCompactJson(home);
-            args.insert(args.end(), {"--fixtures", copie.string()});
-        }
-        ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, args));
+        ASSERT_TRUE(startChild({"--start-time", "1800014400"}));
     }
     std::vector<std::string> jouer(const std::string& fichier) {
-        AppBoot::ResetForTesting();
-        SetTimeout::ResetForTesting();
-        engine_ = std::make_unique<platform::Engine>();
-        SetTimeout::Install(*engine_);
-        http_ = std::make_shared<platform::CurlHttpClient>();
-        AppBoot::Options o;
-        o.serverUrl = server_.baseUrl();
-        o.dataDir = (racine_ / "device").string();
-        std::string error;
-        if (!AppBoot::Build(*engine_, o, http_, &error)) return {"boot: " + error};
-        auto http = http_;
-        platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
-        std::ifstream in(std::string(ZF_SCENARIOS_DIR) + "/" + fichier, std::ios::binary);
-        const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ScenarioRunner runner(*engine_);
-        platform::Engine* engine = engine_.get();
+        Boot options;
+        options.webPages = true;
+        if (auto error = boot(options); !error.empty()) return {"boot: " + error};
         // The frames run faster than the real clock: the game's wall clock
         // follows them, as it would in paced play, so promotions end on time.
         platform::Clock::set(platform::Clock::now());
-        runner.stepper = [engine, http](double dt) {
-            // Up to 20 ms for a reply under way: on a loaded machine the
-            // scenario's seconds must not run ahead of the server's answers.
-            if (http->inFlight() > 0) http->waitForActivity(20);
-            platform::Clock::advance(std::chrono::duration<double>(dt));
-            engine->step(dt);
-        };
-        runner.screenshot = [this, engine](const std::string&) {
+        eachFrame = [](double dt) { platform::Clock::advance(std::chrono::duration<double>(dt)); };
+        return playScenario(fichier, [this] {
             Vu v;
             v.ecran = GameController::_vueActuelleId;
             if (auto* c = engine->find("zanfora_view/ui_paysage/Groupe/daily_bonus")) v.coffre = c->activeInHierarchy();
@@ -136,27 +74,9 @@ protected:
             if ((g1 != nullptr) != (g2 != nullptr))
                 if (auto* n = (g1 ? g1 : g2)->getComponent<Notification>(); n && n->notif) v.lienCarte = n->notif->urlLink;
             vus.push_back(v);
-            return true;
-        };
-        return runner.RunText(script);
-    }
-    std::vector<std::string> actions() {
-        httplib::Client client("127.0.0.1", server_.port());
-        auto res = client.Get("/__control/requests");
-        std::vector<std::string> out;
-        if (!res) return out;
-        for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array()))
-            out.push_back(r.value("action", std::string()));
-        return out;
-    }
-    static std::size_t compte(const std::vector<std::string>& v, const std::string& a) {
-        return static_cast<std::size_t>(std::count(v.begin(), v.end(), a));
+        });
     }
 
-    fs::path racine_;
-    localserver::ServerProcess server_;
-    std::unique_ptr<platform::Engine> engine_;
-    std::shared_ptr<platform::CurlHttpClient> http_;
     std::vector<Vu> vus;
 };
 
@@ -179,9 +99,8 @@ TEST_F(HomeScenarioRoadTest, TheDailyChestIsClaimedOnceAndComesBackNoMoreThatDay
     EXPECT_FALSE(vus[3].coffre) << "no second chest that day";
     EXPECT_FALSE(vus[3].bonusEnAttente);
     EXPECT_EQ(vus[3].gemmes, avant + 5);
-    const auto a = actions();
-    EXPECT_EQ(compte(a, "DAILY_BONUS"), 1u);
-    EXPECT_EQ(compte(a, "INIT"), 2u) << "the long pause restarted the start-up";
+    EXPECT_EQ(requests("DAILY_BONUS").size(), 1u);
+    EXPECT_EQ(requests("INIT").size(), 2u) << "the long pause restarted the start-up";
 }
 
 // Three cards, the promotion ending 20 s after the login (skipped): the http
@@ -210,10 +129,10 @@ TEST_F(HomeScenarioRoadTest, NewsCardsOpenTheirLinksAndNothingWhileMailIsUnread)
             EXPECT_EQ(vus[1].urlsOuvertes, 0u);
             EXPECT_FALSE(vus[2].portailFb);
         }
-        EXPECT_EQ(compte(actions(), "SOCIAL"), 0u);
+        EXPECT_EQ(requests("SOCIAL").size(), 0u);
         arreter();
         ViewManager::_OnUseFBCompleteAction = {};
-        fs::remove_all(racine_);
+        freshScratch();
     }
 }
 

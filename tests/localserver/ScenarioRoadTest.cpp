@@ -2,23 +2,16 @@
 // game server run as a child process, as `zanfora --scenario` plays them; the
 // screenshot steps record what a player would see at that moment.
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "ServerProcess.h"
 #include "TextFiles.h"
-#include "app/AppBoot.h"
 #include "app/ComportementsIFramesMobile.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -32,10 +25,8 @@
 #include "ui/BoutonBase.h"
 #include "home/HomeView.h"
 #include "home/MenuHome.h"
-#include "app/ScenarioRunner.h"
 #include "app/ShellServices.h"
 #include "home/HomeView.h"
-#include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
 #include "platform/SavedPreferences.h"
 #include "platform/StandInDeviceServices.h"
@@ -47,12 +38,6 @@
 #include "app/Vues.h"
 #include "net/ModelTexte.h"
 #include "platform/Json.h"
-#include "net/Settings.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/Engine.h"
-#include "platform/PersistentData.h"
-#include "platform/WebView.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -68,10 +53,9 @@
 #include "match3/view/Match3PieceView.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/MessageDansVitre.h"
+#include "support/road/GameRoadFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What a screenshot step saw.
 struct Vu {
@@ -93,69 +77,31 @@ struct Vu {
     int tickets = 0;         // ticket deliveries the server has had so far
 };
 
-class ScenarioRoadTest : public ::testing::Test {
+class ScenarioRoadTest : public localserver::testing::GameRoadFixture {
 protected:
-    ScenarioRoadTest() {
-        racine_ = fs::temp_directory_path() / ("zf-scenario-road-" + std::to_string(::getpid()));
-        fs::remove_all(racine_);
-        EXPECT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet"}));
-    }
-    ~ScenarioRoadTest() override {
-        if (engine_) AppBoot::Shutdown();
-        platform::WebView::SetFactory({});
-        engine_.reset();
-        http_.reset();
-        SetTimeout::ResetForTesting();
-        AppBoot::ResetForTesting();
-        Settings::SetAutoriserHttpLoopback(false);
-        platform::PersistentData::resetFolder();
-        server_.stop();
-        std::error_code ec;
-        fs::remove_all(racine_, ec);
+    ScenarioRoadTest() : GameRoadFixture("zf-scenario-road") {
+        EXPECT_TRUE(startChild());
+        eachFrame = [this](double) {
+            if (pauseParImage_ > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pauseParImage_));
+        };
     }
 
-    void armer(const std::string& form) {
-        httplib::Client client("127.0.0.1", server_.port());
-        auto r = client.Post("/__control/fault", form, "application/x-www-form-urlencoded");
-        ASSERT_TRUE(r);
-        ASSERT_EQ(r->status, 200) << r->body;
-    }
+    void armer(const std::string& form) { ASSERT_TRUE(control("fault", form)); }
 
     // Boots the game and plays the scenario file; answers its problems.
     // profil: a device profile of tools/scenarios for the service stand-ins.
     std::vector<std::string> jouer(const std::string& fichier, const std::string& profil = "") {
-        AppBoot::ResetForTesting();
-        SetTimeout::ResetForTesting();
-        engine_ = std::make_unique<platform::Engine>();
-        SetTimeout::Install(*engine_);
-        http_ = std::make_shared<platform::CurlHttpClient>();
-        AppBoot::Options o;
-        o.serverUrl = server_.baseUrl();
-        o.dataDir = (racine_ / "device").string();
-        if (!profil.empty()) o.deviceProfile = std::string(ZF_SCENARIOS_DIR) + "/" + profil;
-        std::string error;
-        if (!AppBoot::Build(*engine_, o, http_, &error)) return {"boot: " + error};
+        Boot options;
+        options.webPages = true;
+        if (!profil.empty()) options.deviceProfile = std::string(ZF_SCENARIOS_DIR) + "/" + profil;
+        if (auto error = boot(options); !error.empty()) return {"boot: " + error};
         // Counts the shop's openings, whoever shows it.
         auto boutique = ShellServices::Get().AfficherBoutique;
         ShellServices::Get().AfficherBoutique = [this, boutique](platform::Callback fermee, bool direct) {
             ++boutiques_;
             if (boutique) boutique(std::move(fermee), direct);
         };
-        auto http = http_;
-        platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
-
-        std::ifstream in(std::string(ZF_SCENARIOS_DIR) + "/" + fichier, std::ios::binary);
-        const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ScenarioRunner runner(*engine_);
-        platform::Engine* engine = engine_.get();
-        // A real server answers in real time: a frame waits a little for the
-        // network while a request is out, as paced play would.
-        runner.stepper = [this, engine, http](double dt) {
-            if (http->inFlight() > 0) http->waitForActivity(20);
-            if (pauseParImage_ > 0) std::this_thread::sleep_for(std::chrono::duration<double>(pauseParImage_));
-            engine->step(dt);
-        };
-        runner.screenshot = [this, engine](const std::string&) {
+        return playScenario(fichier, [this] {
             Vu v;
             v.temps = engine->time().time;
             if (auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data))
@@ -181,9 +127,7 @@ protected:
             v.tickets = static_cast<int>(demandes("LIVRAISON_TICKETS").size());
             vus.push_back(v);
             if (noter) noter();
-            return true;
-        };
-        return runner.RunText(script);
+        });
     }
 
     static std::string texte(int id) { return ModelTexte::GetTexte(id).value_or("?"); }
@@ -191,11 +135,8 @@ protected:
     // The server's record of the push answers and the level requests, in
     // order: "POPUP_NOTIFS <service>" with " [<notif_id>]" when the form has one.
     std::vector<std::string> suiteServeur() {
-        httplib::Client client("127.0.0.1", server_.port());
-        auto res = client.Get("/__control/requests");
-        if (!res) return {"no record"};
         std::vector<std::string> suite;
-        for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+        for (const auto& r : requests()) {
             const std::string action = r.value("action", std::string());
             const platform::Json& f = r.value("fields", platform::Json::object());
             const platform::Json& p = r.value("payload", platform::Json());
@@ -210,57 +151,28 @@ protected:
 
     // The server again, over a copy of the fixtures whose home part gives mail.
     void serveurAvecCourrier() {
-        server_.stop();
-        const fs::path fixtures = racine_ / "fixtures";
-        fs::create_directories(racine_);
-        fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
-        std::ifstream in(fixtures / "home.json");
-        auto home = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
-        home["mail"] = 1;
-        std::ofstream(fixtures / "home.json") << home.dump();
-        ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
-                                                       "--fixtures", fixtures.string()}));
+        editFixture("home.json", [](platform::Json& home) { home["mail"] = 1; });
+        ASSERT_TRUE(startChild());
     }
     // The server again, over a copy of the fixtures that opens every new player's cave.
     void serveurCaverneOuverte() {
-        server_.stop();
-        const fs::path fixtures = racine_ / "fixtures";
-        fs::create_directories(racine_);
-        fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
-        std::ifstream in(fixtures / "cave_open.json");
-        auto cave = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
-        in.close();
-        cave["active"] = true;
-        std::ofstream(fixtures / "cave_open.json") << cave.dump();
-        ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
-                                                       "--fixtures", fixtures.string()}));
+        editFixture("cave_open.json", [](platform::Json& cave) { cave["active"] = true; });
+        ASSERT_TRUE(startChild());
     }
     // The server's record of the requests of one action: its form fields.
     std::vector<platform::Json> demandes(const std::string& action) {
-        httplib::Client client("127.0.0.1", server_.port());
-        auto res = client.Get("/__control/requests");
         std::vector<platform::Json> d;
-        if (!res) return d;
-        for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array()))
-            if (r.value("action", std::string()) == action) d.push_back(r.value("fields", platform::Json::object()));
+        for (const auto& r : requests(action)) d.push_back(r.value("fields", platform::Json::object()));
         return d;
     }
-    // Frames (waiting for the network while a request is out) until cond holds.
-    bool jusqua(const std::function<bool()>& cond, double secondes) {
-        for (double t = 0; t < secondes; t += 1.0 / 60.0) {
-            if (cond()) return true;
-            if (http_->inFlight() > 0) http_->waitForActivity(20);
-            engine_->step(1.0 / 60.0);
+    // The deciphered payloads of the cave's requests, an empty object for one without.
+    std::vector<platform::Json> chargesCaverne() {
+        std::vector<platform::Json> d;
+        for (const auto& r : requests("CAVERNE")) {
+            const platform::Json& p = r.value("payload", platform::Json());
+            d.push_back(p.is_object() ? p : platform::Json::object());
         }
-        return cond();
-    }
-    void taper(platform::GameObject* o) {
-        ASSERT_TRUE(o);
-        const auto p = platform::ui::Input::screenPointOf(*o);
-        platform::ui::Input::pointerDown(p);
-        engine_->step(1.0 / 60.0);
-        platform::ui::Input::pointerUp(p);
-        engine_->step(1.0 / 60.0);
+        return d;
     }
     static bool enJeu() {
         return BoardState::Cases() && BoardState::bCanAct && !ControllerM3::InPause && ControllerM3::BeginningOver &&
@@ -270,10 +182,6 @@ protected:
         return MessageDansVitre::CoupsRestants ? MessageDansVitre::CoupsRestants->text() : std::string("?");
     }
 
-    fs::path racine_;
-    localserver::ServerProcess server_;
-    std::unique_ptr<platform::Engine> engine_;
-    std::shared_ptr<platform::CurlHttpClient> http_;
     std::vector<Vu> vus;
     // What a test notes of its own at each screenshot step.
     std::function<void()> noter;
@@ -285,7 +193,7 @@ protected:
 // A server that takes every request and never answers: the no-internet dialog
 // comes with the start-up time-out, not after the minute of pings.
 TEST_F(ScenarioRoadTest, AServerThatNeverAnswersGivesTheNoInternetDialogWithinTheStartupTimeOut) {
-    ASSERT_TRUE(server_.running());
+    ASSERT_TRUE(child.running());
     armer("target=*&kind=hang&count=-1&ms=5000");
     armer("target=ping&kind=hang&count=-1&ms=5000");
     EXPECT_EQ(jouer("serveur_muet.json"), std::vector<std::string>{});
@@ -299,7 +207,7 @@ TEST_F(ScenarioRoadTest, AServerThatNeverAnswersGivesTheNoInternetDialogWithinTh
 // The help link of the home screen opens the framed help page with its text;
 // the frame's close button brings the home screen back.
 TEST_F(ScenarioRoadTest, TheHelpPageOpensFromHomeAndItsCloseButtonReturns) {
-    ASSERT_TRUE(server_.running());
+    ASSERT_TRUE(child.running());
     EXPECT_EQ(jouer("page_aide.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 3u);
     EXPECT_EQ(vus[0].ecran, Scenes::Home);
@@ -392,12 +300,9 @@ namespace {
 
 // The server's record of the social network: the account link's steps and the
 // graph requests, in order.
-std::vector<std::string> traceSociale(int port) {
-    httplib::Client client("127.0.0.1", port);
-    auto res = client.Get("/__control/requests");
+std::vector<std::string> traceSociale(const std::vector<platform::Json>& records) {
     std::vector<std::string> suite;
-    if (!res) return suite;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+    for (const auto& r : records) {
         const std::string action = r.value("action", std::string());
         const platform::Json& f = r.value("fields", platform::Json::object());
         if (action == "CONNECT_FB_MOBILE") suite.push_back(action + " " + f.value("etape", std::string()));
@@ -419,7 +324,7 @@ TEST_F(ScenarioRoadTest, SocialButtonLinksTheAccountThenAColdStartLogsInAtOnce) 
     EXPECT_EQ(vus[0].ecran, Scenes::Home);
     const std::string gemmes = ModelTexte::GetTexte(ModelTexte::POPUP_CONNECT_FB_MOBILE_CONFIRM_CAS3).value_or("?");
     EXPECT_EQ(vus[1].dialogue, Texte::Replace(gemmes, {"{nb_gem}"}, {"5"}));
-    auto trace = traceSociale(server_.port());
+    auto trace = traceSociale(requests());
     ASSERT_GE(trace.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 2),
               (std::vector<std::string>{"graph GET graph/me", "graph GET graph/me/apprequests"}));
@@ -430,10 +335,9 @@ TEST_F(ScenarioRoadTest, SocialButtonLinksTheAccountThenAColdStartLogsInAtOnce) 
 
     // A new start of the game on the same device.
     vus.clear();
-    AppBoot::Shutdown();
-    engine_.reset();
+    shutdown();
     EXPECT_EQ(jouer("social_retour.json"), std::vector<std::string>{});
-    trace = traceSociale(server_.port());
+    trace = traceSociale(requests());
     EXPECT_EQ(std::count(trace.begin(), trace.end(), "graph GET graph/me/apprequests"), 2)
         << "the forced login of the cold start lists the requests again";
     EXPECT_TRUE(FacebookController::IsConnected);
@@ -445,7 +349,7 @@ TEST_F(ScenarioRoadTest, SocialButtonLinksTheAccountThenAColdStartLogsInAtOnce) 
 // screen are free again.
 TEST_F(ScenarioRoadTest, UnreadMailIsReadThroughTheMailboxAndTheLockLifts) {
     serveurAvecCourrier();
-    ASSERT_TRUE(server_.running());
+    ASSERT_TRUE(child.running());
     EXPECT_EQ(jouer("courrier.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 6u);
     EXPECT_EQ(vus[0].nouveauMail, 1) << "the login says mail waits";
@@ -468,7 +372,7 @@ TEST_F(ScenarioRoadTest, UnreadMailIsReadThroughTheMailboxAndTheLockLifts) {
 // The settings: the UK flag turns the game to English, the US flag then asks
 // nothing of the server, the French one turns it back; both switches go off.
 TEST_F(ScenarioRoadTest, TheSettingsChangeTheLanguageAndTheSwitches) {
-    ASSERT_TRUE(server_.running());
+    ASSERT_TRUE(child.running());
     EXPECT_EQ(jouer("reglages.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 6u);
     EXPECT_EQ(vus[0].popup, KindOfPopup::Settings);
@@ -498,8 +402,8 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
     ASSERT_TRUE(Match3View::Instance);
     // A level without a game in progress shows its Play button first.
     if (!ModelPartieMatch3::partie_dispo)
-        if (auto* play = engine_->find("Canvas/Match3_portrait/fx/ParentPlay/Play")) taper(play);
-    ASSERT_TRUE(jusqua(enJeu, 20)) << "the level never opened its input";
+        if (auto* play = engine->find("Canvas/Match3_portrait/fx/ParentPlay/Play")) tap(play);
+    ASSERT_TRUE(until(enJeu, 20)) << "the level never opened its input";
     const int avant = ModelPartieMatch3::Move();
     ASSERT_GT(avant, 2);
     EXPECT_EQ(coups(), std::to_string(avant));
@@ -525,14 +429,14 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
         bool joue = false;
         for (std::size_t k = 0; k < propositions.size() && k < 6 && !joue; ++k) {
             if (!piece(propositions[k].id1) || !piece(propositions[k].id2)) continue;  // not a piece one can tap
-            taper(piece(propositions[k].id1));
-            taper(piece(propositions[k].id2));
-            joue = jusqua([&] { return ModelPartieMatch3::Move() == avant - coup; }, 2);
-            if (!joue) ASSERT_TRUE(jusqua(enJeu, 5));
+            tap(piece(propositions[k].id1));
+            tap(piece(propositions[k].id2));
+            joue = until([&] { return ModelPartieMatch3::Move() == avant - coup; }, 2);
+            if (!joue) ASSERT_TRUE(until(enJeu, 5));
         }
         ASSERT_TRUE(joue) << "no swap accepted for move " << coup;
         if (ControllerM3::_isWin) break;  // this move met the level's goal
-        ASSERT_TRUE(jusqua([] { return enJeu() || ControllerM3::_isWin; }, 30)) << "the board never settled after move " << coup;
+        ASSERT_TRUE(until([] { return enJeu() || ControllerM3::_isWin; }, 30)) << "the board never settled after move " << coup;
         if (ControllerM3::_isWin) break;
         EXPECT_EQ(coups(), std::to_string(avant - coup));
     }
@@ -540,18 +444,18 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
     // The moves' grouped save waits for its quiet period; losing focus sends it at once.
     if (ControllerM3::CanMove() && !ControllerM3::_isWin) {
         ASSERT_TRUE(ActionsServeurM3::SavePrete());
-        engine_->sendApplicationFocus(false);
+        engine->sendApplicationFocus(false);
         EXPECT_FALSE(ActionsServeurM3::SavePrete());
         EXPECT_GE(ActionsServeurM3::SavesEnVol(), 1u);
-        engine_->sendApplicationFocus(true);
-        EXPECT_TRUE(jusqua([] { return ActionsServeurM3::SavesEnVol() == 0; }, 10));
+        engine->sendApplicationFocus(true);
+        EXPECT_TRUE(until([] { return ActionsServeurM3::SavesEnVol() == 0; }, 10));
     }
     // The harvest panel's count face shows what the harvest holds (the label
     // turns between the count and the objective).
-    auto* champis = engine_->find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (1)/Champignons/Nombre");
+    auto* champis = engine->find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (1)/Champignons/Nombre");
     ASSERT_TRUE(champis);
     const auto* label = champis->getComponent<platform::ui::RichTextLabel>();
-    EXPECT_TRUE(jusqua([&] { return label->text() == std::to_string(ModelChampisM3::quantite); }, 6));
+    EXPECT_TRUE(until([&] { return label->text() == std::to_string(ModelChampisM3::quantite); }, 6));
 
     // A level these moves ended (its goal met: the moves left turn into
     // mushrooms; or out of moves) goes through the win and loss flows, which
@@ -560,18 +464,18 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
     const auto niveauFini = [] {
         return ControllerM3::_isWin || ControllerM3::PauseOutOfMove || ModelPartieMatch3::Move() <= 0;
     };
-    if (niveauFini() || !jusqua(enJeu, 10) || niveauFini()) return;
+    if (niveauFini() || !until(enJeu, 10) || niveauFini()) return;
     // The menu may still be open from the level's start: then its buttons show already.
-    if (!MenuDefilantVertical::bDeplie) taper(engine_->find("Canvas/Match3_portrait/HUD_Movable/Bouton_Menu"));
+    if (!MenuDefilantVertical::bDeplie) tap(engine->find("Canvas/Match3_portrait/HUD_Movable/Bouton_Menu"));
     // The menu's buttons pop in as it unfolds: the player taps home once it shows.
-    const bool menuOuvert = jusqua([&] {
-        auto* h = engine_->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home");
+    const bool menuOuvert = until([&] {
+        auto* h = engine->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home");
         return h && h->activeInHierarchy() && h->transformOrNull()->localScale().x > 0.99f;
     }, 2);
     if (!menuOuvert && niveauFini()) return;
     ASSERT_TRUE(menuOuvert);
-    taper(engine_->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home"));
-    ASSERT_TRUE(jusqua([] { return GameController::_vueActuelleId == Scenes::Home && GameController::CanChangeView(); }, 20));
+    tap(engine->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home"));
+    ASSERT_TRUE(until([] { return GameController::_vueActuelleId == Scenes::Home && GameController::CanChangeView(); }, 20));
     EXPECT_EQ(Match3View::Instance, nullptr);
 }
 
@@ -588,13 +492,10 @@ TEST_F(ScenarioRoadTest, TheLockedCaveLeadsToThePPExchangeAndItsPurchases) {
     EXPECT_EQ(vus[4].dialogue, texte(2066));
     EXPECT_EQ(vus[5].dialogue, texte(2069));
     EXPECT_EQ(vus[6].ecran, Scenes::AchatPP);
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
     std::vector<std::string> cave;
     int tickets = 0;
     bool caveOuverte = false;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+    for (const auto& r : requests()) {
         const std::string action = r.value("action", std::string());
         const platform::Json& p = r.value("payload", platform::Json());
         if (action == "CAVERNE") {
@@ -612,12 +513,7 @@ TEST_F(ScenarioRoadTest, TheLockedCaveLeadsToThePPExchangeAndItsPurchases) {
 // The same road with the cave's piggy bank empty: the offer on sale for money
 // and crowns says there is too little money (2067) and nothing is bought.
 TEST_F(ScenarioRoadTest, ThePPExchangeRefusesAnOfferWithTooLittleMoney) {
-    {
-        httplib::Client client("127.0.0.1", server_.port());
-        auto r = client.Post("/__control/cave_mode", "mode=tirelire_vide", "application/x-www-form-urlencoded");
-        ASSERT_TRUE(r);
-        ASSERT_EQ(r->status, 200) << r->body;
-    }
+    ASSERT_TRUE(control("cave_mode", "mode=tirelire_vide"));
     EXPECT_EQ(jouer("caverne_sans_argent.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 4u);
     EXPECT_EQ(vus[0].ecran, Scenes::CadeauxLock);
@@ -628,15 +524,8 @@ TEST_F(ScenarioRoadTest, ThePPExchangeRefusesAnOfferWithTooLittleMoney) {
     EXPECT_EQ(vus[3].ecran, Scenes::AchatPP);
     EXPECT_EQ(vus[3].dialogue, "");
     EXPECT_EQ(ModelJoueur::Tirelire, 0);
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
     std::vector<std::string> cas;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array()))
-        if (r.value("action", std::string()) == "CAVERNE") {
-            const platform::Json& p = r.value("payload", platform::Json());
-            cas.push_back(p.is_object() ? p.value("cas", std::string()) : "");
-        }
+    for (const auto& p : chargesCaverne()) cas.push_back(p.value("cas", std::string()));
     EXPECT_EQ(cas, (std::vector<std::string>{"affiche_caverne", "affiche_popup_nain"})) << "nothing bought";
 }
 
@@ -697,14 +586,9 @@ TEST_F(ScenarioRoadTest, TheShowcaseOpensTheOpenCaveForAnUnlockAndASpend) {
     EXPECT_EQ(vus[4].dialogue, "");
     EXPECT_GE(vus[5].tickets - vus[1].tickets, 1) << "ticket deliveries go on on the cave";
     EXPECT_EQ(vus[6].ecran, Scenes::Home);
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
     std::vector<std::string> cave;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
-        if (r.value("action", std::string()) != "CAVERNE") continue;
-        const platform::Json& p = r.value("payload", platform::Json());
-        std::string c = p.is_object() ? p.value("cas", std::string()) : "";
+    for (const auto& p : chargesCaverne()) {
+        std::string c = p.value("cas", std::string());
         if (c == "pp_unlock") c += " " + p.value("position", platform::Json()).dump();
         cave.push_back(c);
     }
@@ -720,14 +604,9 @@ TEST_F(ScenarioRoadTest, TheOpenedGiftsBoardFillsARowAndRegroupsIt) {
     ASSERT_EQ(vus.size(), 5u);
     EXPECT_EQ(vus[0].ecran, Scenes::Cadeaux);
     for (std::size_t i = 1; i < vus.size(); ++i) EXPECT_EQ(vus[i].ecran, Scenes::Cadeau) << i;
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
     std::vector<std::string> cave;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
-        if (r.value("action", std::string()) != "CAVERNE") continue;
-        const platform::Json& p = r.value("payload", platform::Json());
-        std::string c = p.is_object() ? p.value("cas", std::string()) : "";
+    for (const auto& p : chargesCaverne()) {
+        std::string c = p.value("cas", std::string());
         if (c != "affiche_caverne") c += " " + p.value("position", platform::Json()).dump();
         cave.push_back(c);
     }
@@ -741,12 +620,9 @@ namespace {
 
 // The server's record of the social requests: "<action> <cas> [<invite_recu>]",
 // the shared preferences' "invitable_page" and the share reports' type.
-std::vector<std::string> traceInvitations(int port) {
-    httplib::Client client("127.0.0.1", port);
-    auto res = client.Get("/__control/requests");
+std::vector<std::string> traceInvitations(const std::vector<platform::Json>& records) {
     std::vector<std::string> suite;
-    if (!res) return suite;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
+    for (const auto& r : records) {
         const std::string action = r.value("action", std::string());
         const platform::Json& f = r.value("fields", platform::Json::object());
         if (action == "SOCIAL" || action == "FB_VIE")
@@ -775,7 +651,7 @@ TEST_F(ScenarioRoadTest, ATokenRequestThroughThePickerThenARewardedShare) {
     EXPECT_FALSE(FacebookController::ActionEnCours);
     EXPECT_EQ(platform::DeviceEventLog::Count("social.app_request to 100002,100003,100004 -> accept"), 1u);
 
-    const auto trace = traceInvitations(server_.port());
+    const auto trace = traceInvitations(requests());
     const auto ou = [&](const std::string& quoi) {
         return std::find_if(trace.begin(), trace.end(), [&](const std::string& t) { return t.find(quoi) == 0; });
     };
@@ -795,14 +671,7 @@ TEST_F(ScenarioRoadTest, ATokenRequestThroughThePickerThenARewardedShare) {
 // token, each counter changing only once its own gain has landed; home stops
 // the polls; a spin reply without a draw resets with the server-error dialog.
 TEST_F(ScenarioRoadTest, TheSocialHubPollsSpinsPaysEachGainInTurnAndStopsWithHome) {
-    {
-        httplib::Client client("127.0.0.1", server_.port());
-        for (const char* tirage : {"1,3,1", "none"}) {
-            auto r = client.Post("/__control/social_draw", httplib::Params{{"draw", tirage}});
-            ASSERT_TRUE(r);
-            ASSERT_EQ(r->status, 200);
-        }
-    }
+    for (const char* tirage : {"1,3,1", "none"}) ASSERT_TRUE(control("social_draw", std::string("draw=") + tirage));
     struct Hub {
         std::size_t polls = 0;
         bool ecran = false, tourne = false;
@@ -878,30 +747,15 @@ TEST_F(ScenarioRoadTest, TheHomeMenusShopSellsAPackOnce) {
     EXPECT_EQ(vus[1].popup, KindOfPopup::Vide);
     EXPECT_EQ(vus[3].ecran, Scenes::Home);
     EXPECT_FALSE(vus[3].voile);
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
-    int validations = 0, offres = 0;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
-        const std::string action = r.value("action", std::string());
-        validations += action == "VALIDE_PAIEMENT_MOBILE";
-        offres += action == "UPDATE_INFOS_PACKS_PAYMENTS";
-    }
-    EXPECT_EQ(validations, 1);
-    EXPECT_EQ(offres, 1);
+    EXPECT_EQ(requests("VALIDE_PAIEMENT_MOBILE").size(), 1u);
+    EXPECT_EQ(requests("UPDATE_INFOS_PACKS_PAYMENTS").size(), 1u);
 }
 
 // Friends' tokens in the hub: two senders collected, then the second of
 // three asking friends answered, the share offered, and the pay-table help.
 TEST_F(ScenarioRoadTest, TheHubCollectsSentTokensAnswersARequestAndShowsTheHelp) {
-    {
-        httplib::Client client("127.0.0.1", server_.port());
-        auto r = client.Post("/__control/token_requests",
-                             "demandes=100002,100003,100004&recus=100005,100006&premiere_reponse=-10&gain=2&partage=1",
-                             "application/x-www-form-urlencoded");
-        ASSERT_TRUE(r);
-        ASSERT_EQ(r->status, 200);
-    }
+    ASSERT_TRUE(control("token_requests",
+                        "demandes=100002,100003,100004&recus=100005,100006&premiere_reponse=-10&gain=2&partage=1"));
     std::vector<KindOfPopup> montres;
     noter = [&montres] {
         montres.push_back(PopUpsManager::ActualPopUp_Data ? PopUpsManager::ActualPopUp_Data->ID : KindOfPopup::Vide);
@@ -909,13 +763,8 @@ TEST_F(ScenarioRoadTest, TheHubCollectsSentTokensAnswersARequestAndShowsTheHelp)
     EXPECT_EQ(jouer("social_demandes.json"), std::vector<std::string>{});
     EXPECT_EQ(montres, (std::vector<KindOfPopup>{KindOfPopup::Social_JetonsRecus, KindOfPopup::Social_DemandesJetons,
                                                  KindOfPopup::Dialogue, KindOfPopup::Social_Aide}));
-    httplib::Client client("127.0.0.1", server_.port());
-    auto res = client.Get("/__control/requests");
-    ASSERT_TRUE(res);
     std::vector<std::string> cas;
-    for (const auto& r : platform::parseJson(res->body).value_or(platform::Json::array())) {
-        if (r.value("action", std::string()) != "SOCIAL") continue;
-        const platform::Json& f = r.value("fields", platform::Json::object());
+    for (const auto& f : demandes("SOCIAL")) {
         const std::string c = f.value("cas", std::string());
         if (c == "repond") cas.push_back(c + " " + f.value("reponse_recu", std::string()));
         if (c == "jackpot_lu") cas.push_back(c);
@@ -927,14 +776,9 @@ TEST_F(ScenarioRoadTest, TheHubCollectsSentTokensAnswersARequestAndShowsTheHelp)
 // the server still closes it, and the server's roll-over comes, then the
 // cups-reset dialog.
 TEST_F(ScenarioRoadTest, TheContestEndsDuringTheLevelAndTheServerRollsItOver) {
-    {
-        // The contest ends 12 s from now on the server's clock and rolls over then:
-        // the level's reply finds it over already (10 s early), the server not yet.
-        httplib::Client client("127.0.0.1", server_.port());
-        auto r = client.Post("/__control/contest_mode", "mode=fin&dans=12&bascule=0", "application/x-www-form-urlencoded");
-        ASSERT_TRUE(r);
-        ASSERT_EQ(r->status, 200);
-    }
+    // The contest ends 12 s from now on the server's clock and rolls over then:
+    // the level's reply finds it over already (10 s early), the server not yet.
+    ASSERT_TRUE(control("contest_mode", "mode=fin&dans=12&bascule=0"));
     std::vector<KindOfPopup> montres;
     noter = [this, &montres] {
         montres.push_back(PopUpsManager::ActualPopUp_Data ? PopUpsManager::ActualPopUp_Data->ID : KindOfPopup::Vide);
@@ -967,32 +811,21 @@ void textesMontres(platform::GameObject& o, std::vector<platform::ui::RichTextLa
 // fixtures gives it two and no coloured cell), then the level after it started. Every text on
 // screen along the road is a real sentence: no stand-in, no id, no name.
 TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
-    server_.stop();
-    const fs::path fixtures = racine_ / "fixtures";
-    fs::create_directories(racine_);
-    fs::copy(ZF_LOCALSERVER_FIXTURES, fixtures, fs::copy_options::recursive);
-    {
-        std::ifstream in(fixtures / "levels" / "level_2.json");
-        auto n = platform::parseJson(std::string{std::istreambuf_iterator<char>(in), {}}).value_or(platform::Json::object());
-        in.close();
+    editFixture("levels/level_2.json", [](platform::Json& n) {
         // Two moves and no coloured cell: the second level cannot be won.
         n["coup"] = 2;
         for (auto& ligne : n["plan"])
             for (auto& c : ligne)
                 if (c.get<std::string>()[0] == '2') c = "1" + c.get<std::string>().substr(1);
-        std::ofstream(fixtures / "levels" / "level_2.json") << n.dump();
+    });
+    editFixture("levels/level_1.json", [](platform::Json& u) {
         // The first level's cells all coloured but its corner: the one winning
         // swap's line colours it, whatever the refill brings.
-        std::ifstream in1(fixtures / "levels" / "level_1.json");
-        auto u = platform::parseJson(std::string{std::istreambuf_iterator<char>(in1), {}}).value_or(platform::Json::object());
-        in1.close();
         for (auto& ligne : u["plan"])
             for (auto& c : ligne) c = "2" + c.get<std::string>().substr(1);
         u["plan"][0][0] = "1" + u["plan"][0][0].get<std::string>().substr(1);
-        std::ofstream(fixtures / "levels" / "level_1.json") << u.dump();
-    }
-    ASSERT_TRUE(server_.start(ZF_LOCALSERVER_BIN, {"--data-dir", (racine_ / "server").string(), "--quiet",
-                                                   "--fixtures", fixtures.string()}));
+    });
+    ASSERT_TRUE(startChild());
     struct Etape {
         int niveau = 0, coups = 0;
         bool gagne = false, perdu = false;
@@ -1003,7 +836,7 @@ TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
         etapes.push_back({ModelPartieMatch3::niveau, ModelPartieMatch3::Move(), ControllerM3::_isWin,
                           ControllerM3::PauseOutOfMove || ControllerM3::LooseTransition});
         std::vector<platform::ui::RichTextLabel*> labels;
-        for (std::size_t i = 0; i < engine_->rootCount(); ++i) textesMontres(*engine_->root(i), labels);
+        for (std::size_t i = 0; i < engine->rootCount(); ++i) textesMontres(*engine->root(i), labels);
         const std::string standIn = localserver::standInText(ModelJoueur::Langue.empty() ? "fr" : ModelJoueur::Langue, 0);
         for (auto* l : labels) {
             const std::string& t = l->text();

@@ -36,9 +36,9 @@ protected:
             if (r.value("action", std::string()) == action) ++n;
         return n;
     }
-    // Polls the server's record (a bounded wait, nothing timed is checked).
+    // Polls the server's record for up to 30 s of the wall clock (nothing timed is checked).
     void waitReceived(const std::string& action, int count) {
-        for (int i = 0; i < 500 && received(action) < count; ++i)
+        for (int i = 0; i < 3000 && received(action) < count; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_GE(received(action), count) << action;
     }

@@ -1,7 +1,5 @@
 #include "support/road/LocalServerFixture.h"
 
-#include <atomic>
-
 #include "net/ControllerExternalData.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_Login_Mobile.h"
@@ -12,11 +10,7 @@
 namespace localserver::testing {
 
 void LocalServerTest::SetUp() {
-    static std::atomic<int> counter{0};
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::path(::testing::TempDir()) /
-               ("zf_localserver_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" + info->name());
-    std::filesystem::remove_all(dataDir_);
+    dataDir_ = serverOptions().dataDir;
     PHP_Base::static_session.reset();
     startServer();
 }
@@ -28,20 +22,15 @@ void LocalServerTest::TearDown() {
     child_.reset();
     PHP_Base::static_session.reset();
     ParamServeur::RestaurerValeursIntegrees();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
 }
 
 void LocalServerTest::startServer() {
-    ServerOptions options;
+    ServerOptions options = serverOptions();
     options.dataDir = dataDir_;
-    options.quiet = true;
     options.hangLimitMs = 5000;
     options.clock = clock_;
     options.fixtures = fixtures_;
-    server_ = std::make_unique<GameServer>(options);
-    std::string error;
-    ASSERT_TRUE(server_->start(&error)) << error;
+    ASSERT_TRUE(RoadFixture::startServer(options));
     ASSERT_GT(server_->port(), 0);
     ParamServeur::SetURLBase(server_->baseUrl());
 }

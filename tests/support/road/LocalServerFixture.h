@@ -11,16 +11,19 @@
 #include "GameServer.h"
 #include "ServerProcess.h"
 #include "net/PHP_Base.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
-// A server on a free loopback port with a fresh data folder, and a client side
-// that speaks to it as the game does: forms from the request classes, addresses
-// from the endpoint table the INIT reply fills, ciphered replies deciphered.
-class LocalServerTest : public ::testing::Test {
+// The road fixture's server with the protocol seen from the wire: a client side
+// that speaks to it as the game does (forms from the request classes, addresses
+// from the endpoint table the INIT reply fills, ciphered replies deciphered)
+// without the game's exchange.
+class LocalServerTest : public RoadFixture {
 protected:
+    LocalServerTest() : RoadFixture("device-1") {}
     void SetUp() override;
     void TearDown() override;
 
@@ -55,7 +58,7 @@ protected:
     std::filesystem::path dataDir_;
     GameLogic::Clock clock_;  // the server's clock; the system's unless a test sets it and restarts
     std::filesystem::path fixtures_ = ZF_LOCALSERVER_FIXTURES;  // another folder takes effect on a restart
-    std::unique_ptr<GameServer> server_;
+    std::unique_ptr<GameServer>& server_ = server;
     std::unique_ptr<ServerProcess> child_;
     std::string uid_ = "424242";
     std::int32_t nextXml_ = 100;

@@ -29,6 +29,7 @@
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
 #include "support/ScratchDir.h"
+#include "support/road/NetworkPacing.h"
 
 namespace localserver::testing {
 
@@ -167,23 +168,7 @@ void RoadFixture::frame(double dt) {
 }
 
 bool RoadFixture::pumpUntil(const std::function<bool()>& done, double dt, int maxFrames) {
-    // Frames that wait on a request count against the wall clock, the others
-    // against maxFrames: a slow server never uses up the game-time budget.
-    using Clock = std::chrono::steady_clock;
-    const auto bound = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kNetworkSeconds));
-    Clock::duration waited{};
-    int idle = 0;
-    while (!done()) {
-        const bool waiting = http && http->inFlight() > 0;
-        if (waiting ? waited >= bound : idle >= maxFrames) return done();
-        const auto start = Clock::now();
-        frame(dt);
-        if (waiting)
-            waited += Clock::now() - start;
-        else
-            ++idle;
-    }
-    return true;
+    return PumpUntil(http.get(), done, [this, dt] { frame(dt); }, maxFrames);
 }
 
 bool RoadFixture::exchange(const std::shared_ptr<PHP_Base>& request, double dt) {

@@ -25,9 +25,6 @@ class RoadFixture : public testing_support::EngineFixture {
 protected:
     // The server's clock, which a test moves by hand.
     static inline long long heure = 1'800'000'000;
-    // How long a road waits on the network, in seconds of the wall clock: a
-    // loaded machine slows a road down instead of failing it.
-    static constexpr double kNetworkSeconds = 30;
 
     // device: the UID the login sends.
     explicit RoadFixture(std::string device);
