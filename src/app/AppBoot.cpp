@@ -28,6 +28,7 @@
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
+#include "app/MusicManager.h"
 #include "app/PopUpsManager.h"
 #include "app/ResetSteps.h"
 #include "app/ScreenLoader.h"
@@ -293,6 +294,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     platform::GameObject* root = ShellTemplates::BuildLoadingScene(engine);
     root->addComponent<LocaleParser>();
     root->addComponent<ControllerChargement>();
+    // The music player lives as long as the boot scene: it takes the track lengths from INIT.
+    root->addComponent<MusicManager>();
     return true;
 }
 

@@ -17,11 +17,7 @@
 
 const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
     static const std::vector<AVenir> liste = {
-        // The level controller and its screen.
-        {"ShellServices.AchatCoupsSupplementaire", "the level controller (ControllerM3)"},
-        {"ShellServices.Replier_Menu_Normal", "the level controller (ControllerM3)"},
         // Installed when the level screen starts, dropped when it ends.
-        {"ControllerM3.RelanceLeJeuHook", "the level controller (ControllerM3)"},
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
         // The social network and the rankings.
@@ -29,8 +25,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
         {"Texte.FeedSources.piggyBank", "the share feeds"},
         {"Texte.FeedSources.language", "the share feeds"},
-        // The music player: built, but no scene carries its component yet.
-        {"ParamServeur.OnLongueursMusiques", "the music player on the boot scene (MusicManager)"},
     };
     return liste;
 }

@@ -296,7 +296,7 @@ TEST_F(LivesTwoPlayersRoadTest, TwoFriendsAskTheThirdGivesBothAndEachOfTheirPoll
     })) << JournalServeur();
     auto offre = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(offre->texte);
-    EXPECT_NE(offre->texte->find("2 friends"), std::string::npos) << *offre->texte;
+    EXPECT_NE(offre->texte->find("helped: 2!"), std::string::npos) << *offre->texte;
     EXPECT_NE(JournalServeur().find("lives given to friends: 2"), std::string::npos);
     EXPECT_EQ(ModelSocial::feed_social, -1) << "the offer took the count";
     ASSERT_NO_FATAL_FAILURE(leaveLevel());

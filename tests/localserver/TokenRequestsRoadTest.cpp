@@ -231,7 +231,7 @@ TEST_F(TokenRequestsRoadTest, AnsweringTheSecondOfThreeFriendsThenTheShareAndIts
                                    PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::Dialogue; }));
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->texte);
-    EXPECT_NE(d->texte->find("1 friend"), std::string::npos) << *d->texte;
+    EXPECT_NE(d->texte->find("helped: 1!"), std::string::npos) << *d->texte;
     EXPECT_EQ(ModelSocial::feed_social, -1);
     // A second share asked meanwhile waits for this one.
     std::optional<bool> seconde;

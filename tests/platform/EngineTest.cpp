@@ -230,6 +230,7 @@ TEST_F(EngineTest, TemplatesBuildTreesAndUnknownNamesFailCleanly) {
     EXPECT_EQ(p->getComponent<Tracer>()->valueAtStart, 5);
     EXPECT_EQ(engine().templates().instantiate("Nope"), nullptr);
     EXPECT_TRUE(log().contains("Nope"));
+    log().clear();  // asked on purpose: the fixture fails on any other unknown template
 }
 
 TEST_F(EngineTest, ScenesLoadOneAtATimeAndKeepMarkedObjects) {

@@ -11,6 +11,9 @@ EngineFixture::EngineFixture() {
 }
 
 EngineFixture::~EngineFixture() {
+    // A template the code asks for and no scene registers shows nothing on screen.
+    for (const auto& e : capture_.sink.entries)
+        if (e.line.find("[Templates] unknown template") != std::string::npos) ADD_FAILURE() << e.line;
     engine_.reset();
     SetTimeout::ResetForTesting();
 }

@@ -9,6 +9,7 @@
 #include "match3/rules/EnvoiDeRayon.h"
 #include "match3/rules/GestionRayonsVertHori.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/EffectTemplates.h"
 #include "match3/view/Match3SFX.h"
 #include "platform/GameObject.h"
 
@@ -30,7 +31,7 @@ PieceView* liveView(CaseMatch3& c) { return c.MyGo && c.MyGo->Exists() ? c.MyGo.
 
 // An effect on the piece at (ci, cj) after a delay, on the board of this
 // moment only; it follows the piece if it moved meanwhile.
-void effetSurLaPieceApres(CreationTableau* host, const BoardGrid& b, const char* nom, int ci, int cj, float delai) {
+void effetSurLaPieceApres(CreationTableau* host, const BoardGrid& b, std::string_view nom, int ci, int cj, float delai) {
     const std::uint64_t gen = b.generation();
     SetTimeout::Add(platform::Callback::lambda(host,
                                                [host, gen, nom, ci, cj] {
@@ -42,7 +43,7 @@ void effetSurLaPieceApres(CreationTableau* host, const BoardGrid& b, const char*
                                                        x = v->AnchoredX();
                                                        y = v->AnchoredY();
                                                    }
-                                                   host->Views->CreateEffect(nom, CreationTableau::Stockplateau, x, y);
+                                                   host->Views->CreateEffect(std::string(nom), CreationTableau::Stockplateau, x, y);
                                                }),
                     delai);
 }
@@ -109,11 +110,11 @@ void ClickOnACase::ExplosionMegaDoubleMushroom(int t2, int k2) {
     BoardViews* views = host ? host->Views.get() : nullptr;
 
     // The burst 1.5 s later where the tapped piece stands, for this board only.
-    if (host && views) effetSurLaPieceApres(host, *b, "C9", i, j, 1.5f);
+    if (host && views) effetSurLaPieceApres(host, *b, EffectTemplates::BurstMegaChampis, i, j, 1.5f);
     // The large effect, first half only; its rays are switched off, the
     // second half lets it end.
     if (InstanciateurMegaDoubleMushroooms && views) {
-        platform::GameObject* fx = views->CreateEffect("MegaChampiFX", CreationTableau::FXFrontScore,
+        platform::GameObject* fx = views->CreateEffect(std::string(EffectTemplates::MegaChampi), CreationTableau::FXFrontScore,
                                                        static_cast<float>(j) * CreationTableau::TaillePiece + 20,
                                                        -static_cast<float>(i) * CreationTableau::TaillePiece);
         if (fx) {
@@ -133,7 +134,7 @@ void ClickOnACase::ExplosionMegaDoublePrize(int t2, int k2) {
     BoardGrid* b = BoardState::Cases();
     if (!cell || !b) return;
     // The double bomb's ray effect 0.35 s later on the tapped piece, for this board only.
-    if (CreationTableau* host = CreationTableau::Instance()) effetSurLaPieceApres(host, *b, "C7st", i, j, 0.35f);
+    if (CreationTableau* host = CreationTableau::Instance()) effetSurLaPieceApres(host, *b, EffectTemplates::BurstMegaCadeaux, i, j, 0.35f);
     cell->Color0_And_TypeValue(ModelItemM3::Normal);
     if (CaseMatch3* partner = b->find(t2, k2)) partner->Color0_And_TypeValue(ModelItemM3::Normal);
     CaseMatch3::JellyExplosionStandard(i, j);

@@ -1,6 +1,7 @@
 #include "match3/runtime/ControllerM3.h"
 
 #include "app/DataPopUp_Aide1.h"
+#include "app/GameController.h"
 #include "app/DataPopUp_Aide2.h"
 #include "app/PopUpsManager.h"
 #include "app/MusicManager.h"
@@ -66,13 +67,18 @@ void ControllerM3::InstallLevelHooks() {
     DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
     OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
     LanceComplimentHook = platform::Delegate<int>::bindStatic<&TexteScalable::LanceCompliment>();
+    RelanceLeJeuHook = Callback::bindStatic<&ControllerM3::_RelanceLeJeu>();
     ShellServices::Get().Play = [] { Play(); };
+    ShellServices::Get().Replier_Menu_Normal = [] { Replier_Menu_Normal(); };
+    ShellServices::Get().AchatCoupsSupplementaire = [] { AchatCoupsSupplementaire(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };
     ShellServices::Get().ShowNoMoreLife = [](bool frombutton) { _ShowNoMoreLife(frombutton); };
     ShellServices::Get().ReactiverObjectif = [] { ReactiverObjectif(); };
 }
 
 void ControllerM3::_init(Match3View* Instance) { vue = Instance; }
+
+void ControllerM3::_RelanceLeJeu() { GameController::ResetGameFromError(RetourServeur::DECO); }
 
 void ControllerM3::Init() {
     FindObjects();

@@ -18,12 +18,10 @@ class Match3ViewElements;
 // and written by the board rules, the board runtime and the effects, and of
 // the steps they call back. Process-wide, as the level it serves.
 //
-// The steps that later parts of the level flow carry out (the end of round,
-// the win, the restart, the level-won frame, the menu fold, the out-of-moves
-// flow) are hooks their owners install; an uninstalled hook does nothing. The
-// controller's own steps that the board runtime reaches through hooks (the
-// HUD refresh, the move's end, the HUD buttons) are installed by
-// InstallLevelHooks at start-up and again when the level screen starts.
+// The steps that the board runtime and the effects reach through hooks (the
+// HUD refresh, the move's end, the HUD buttons, the restart, the menu folds)
+// are the controller's own, installed by InstallLevelHooks at start-up and
+// again when the level screen starts; an uninstalled hook does nothing.
 class ControllerM3 {
 public:
     // Values of ModelPrincipal::sub_view that open a flow with the screen.
@@ -294,6 +292,8 @@ public:
     static void AffichagePopUpPerdu(int newlevel);
     static void CreerPopUpCoupsEpuises();
     static void AchatCoupsSupplementaire();
+    // Play on a game in progress: the level texts come back and the menu folds or unfolds.
+    static void Replier_Menu_Normal();
     static void ReactualiseMaPartieApresAchatCoups(bool AchatOk);
     static void PasAssezDeGems(platform::Callback after);
     static void AppelPopUpCollecteInactive();
@@ -337,6 +337,9 @@ public:
     static void ResetForTesting();
 
 private:
+    // A board that cannot be shuffled into a playable one: the game starts
+    // again as after a lost connection.
+    static void _RelanceLeJeu();
     static void feedTermine(bool ok);
     static void majTextesChampis();
     static void majCoupes();

@@ -1,5 +1,5 @@
 // The level controller's side of the sliding menu: the fast unfold that
-// clears the screen for a step of the level flow.
+// clears the screen for a step of the level flow, and the normal fold.
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -29,4 +29,11 @@ void ControllerM3::Deplier_Menu_Pour_GainCoeur() {
     if (!menu) return;
     menu->DeplieRapideVertical(0, false, false);
     Match3ViewElements::DisableLevelTextsWithoutMenu();
+}
+
+void ControllerM3::Replier_Menu_Normal() {
+    MenuDefilantVertical* menu = MenuDefilantVertical::Current();
+    if (!menu) return;
+    Match3ViewElements::EnableLevelTextsWithoutMenu();
+    menu->GestionMenu();
 }

@@ -15,6 +15,7 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/EffectTemplates.h"
 #include "match3/view/InfoBulleNBCasesRestantes.h"
 #include "match3/view/Match3SFX.h"
 
@@ -30,9 +31,9 @@ constexpr float SplashSeconds = 0.09f;
 
 PieceView* liveView(CaseMatch3& c) { return c.MyGo && c.MyGo->Exists() ? c.MyGo.get() : nullptr; }
 
-void effect(const std::string& name, int layer, float x, float y) {
+void effect(std::string_view name, int layer, float x, float y) {
     CreationTableau* host = CreationTableau::Instance();
-    if (host && host->Views) host->Views->CreateEffect(name, layer, x, y);
+    if (host && host->Views) host->Views->CreateEffect(std::string(name), layer, x, y);
 }
 
 void explode(CaseMatch3& c) {
@@ -175,13 +176,13 @@ void CreationTableau::InstancierExplosion(float x, float y, int colour, int i, i
         k.breadyforexplosion = false;
         ControllerM3::PointCombo += 1;
         const float fx = static_cast<float>(j) * TaillePiece + 50, fy = -static_cast<float>(i) * TaillePiece - 70;
-        effect("stPieceChampiFX", FXFrontChampi, fx, fy);
+        effect(EffectTemplates::PieceChampi, FXFrontChampi, fx, fy);
         if (ModelChampisM3::actif)
-            effect("Scorechmpist" + std::to_string(ModelPartieMatch3::bonus_multiplicateur - 1), FXFrontScore, fx, fy);
+            effect(EffectTemplates::ScoreChampi(ModelPartieMatch3::bonus_multiplicateur), FXFrontScore, fx, fy);
     } else if (!ControllerM3::BloqueSonExplosion) {
         Match3SFX::PlayFX(ExplosionNormal);
     }
-    effect("fxexplostatic" + std::to_string(colour - 1), CadrePieces, x + 48, y - 60);
+    effect(EffectTemplates::Explosion(colour), CadrePieces, x + 48, y - 60);
 
     JellyGestion::ApplyPending(i, j);
     JellyGestion::UpdateMoiToutCaTuSerasBrave(true);
@@ -196,7 +197,7 @@ void CreationTableau::InstancierExplosion(float x, float y, int colour, int i, i
         const bool green = c->IsGreen();
         if (!green) InfoBulleNBCasesRestantes::AnimDeLinfoBulle();
         Match3SFX::PlayFX(green ? JellyVert : JellyRose);
-        effect(green ? "fxexplostatic8" : "fxexplostatic7", CadrePieces, x + 48, y - 60);
+        effect(green ? EffectTemplates::SplashVert : EffectTemplates::SplashRose, CadrePieces, x + 48, y - 60);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/EffectTemplates.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/runtime/Shuffle.h"
 #include "platform/GameObject.h"
@@ -35,7 +36,7 @@ bool assezDePieces(int colour) {
 // effect lacks the emitter (or the template) still gets the blast: the rays
 // are the board's, the effect only their look.
 EnvoiDeRayon* creeEmetteur(bool champi, float x, float y) {
-    const char* nom = champi ? "MegaChampiFX" : "MegaCadeauFX";
+    const std::string nom(champi ? EffectTemplates::MegaChampi : EffectTemplates::MegaCadeau);
     CreationTableau* host = CreationTableau::Instance();
     platform::GameObject* fx = host && host->Views ? host->Views->CreateEffect(nom, CreationTableau::FXSuper, x, y)
                                                    : nullptr;

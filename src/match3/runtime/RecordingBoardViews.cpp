@@ -1,5 +1,8 @@
 #include "match3/runtime/RecordingBoardViews.h"
 
+#include "match3/runtime/EffectTemplates.h"
+#include "platform/Log.h"
+
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/CaseMatch3.h"
 #include "platform/GameObject.h"
@@ -65,6 +68,11 @@ std::shared_ptr<JellyTileView> RecordingBoardViews::CreateJellyTile(float x, flo
 }
 
 platform::GameObject* RecordingBoardViews::CreateEffect(const std::string& name, int layer, float x, float y) {
+    // A name the level scene does not register would show nothing on screen.
+    if (!EffectTemplates::Known(name)) {
+        platform::logLine(platform::LogLevel::Error, "__Zanfora__ [Templates] unknown template " + name);
+        return nullptr;
+    }
     effects.push_back(name + " " + std::to_string(layer) + " " + num(x) + " " + num(y));
     platform::GameObject* o = platform::GameObject::Create(name);
     effectObjects.emplace_back(o);

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "app/AudioClip.h"
+#include "match3/runtime/EffectTemplates.h"
+#include "match3/view/Destruction.h"
+#include "match3/view/FxExplosion.h"
 #include "app/AudioSource.h"
 #include "app/ScreenScenes.h"
 #include "home/AnimeGainBonus.h"
@@ -243,6 +246,14 @@ void effectTemplate(GameObject& root, const std::string& sprite, Color c) {
     particles(&root, sprite, c)->main.playOnAwake = true;
 }
 
+// A piece's explosion or a jelly's splash: its picture at its final scale,
+// gone once its burst is over.
+void explosionTemplate(GameObject& root, const std::string& sprite, Color c, float echelle) {
+    effectTemplate(root, sprite, c);
+    root.addComponent<FxExplosion>()->valuefinale = echelle;
+    root.addComponent<Destruction>()->LaunchTime = 1;
+}
+
 struct EffectTemplate {
     const char* name;
     const char* sprite;
@@ -251,13 +262,9 @@ struct EffectTemplate {
 
 const std::vector<EffectTemplate>& effectTemplates() {
     static const std::vector<EffectTemplate> list = [] {
-        const Color jaune = rgb(255, 220, 90), rose = rgb(245, 120, 190), vert = rgb(120, 220, 90);
+        const Color jaune = rgb(255, 220, 90), rose = rgb(245, 120, 190);
         std::vector<EffectTemplate> l{
-            {"Explosion_1", "fx/spark", rgb(230, 60, 60)},  {"Explosion_2", "fx/spark", rgb(60, 130, 240)},
-            {"Explosion_3", "fx/spark", rgb(250, 210, 40)}, {"Explosion_4", "fx/spark", rgb(80, 200, 80)},
-            {"Explosion_5", "fx/spark", rgb(245, 110, 180)}, {"Explosion_6", "fx/spark", rgb(250, 140, 30)},
-            {"Explosion_7", "fx/spark", Color::white()},     {"SplashRose", "fx/bubble", rose},
-            {"SplashVert", "fx/bubble", vert},               {"PetitScore_1", "fx/star", jaune},
+            {"PetitScore_1", "fx/star", jaune},
             {"PetitScore_2", "fx/star", jaune},              {"PetitScore_3", "fx/star", jaune},
             {"PieceChampiFX", "fx/glow", rgb(230, 60, 60)},  {"ChampiDistrib", "fx/star", jaune},
             {"FxGlaceBreak", "fx/spark", rgb(200, 240, 255)}, {"FXMeageCadeau", "fx/glow", jaune},
@@ -265,7 +272,7 @@ const std::vector<EffectTemplate>& effectTemplates() {
             {"FXMegaChampiPetit", "fx/glow", rgb(230, 60, 60)}, {"MyFxSuperGO", "fx/glow", Color::white()},
             {"fxImpactPow", "fx/star", jaune},               {"MyFxSuper", "fx/glow", Color::white()},
             {"EclairRouge", "fx/spark", rgb(240, 70, 60)},   {"EclairBleu", "fx/spark", rgb(80, 150, 250)},
-            {"C7", "fx/star", jaune},                        {"C9", "fx/star", jaune},
+            {"C7", "fx/star", jaune},
             {"PieceChangeParticles", "fx/spark", Color::white()}, {"InstanciationPrefab", "fx/star", jaune},
             {"FXNbCoups", "fx/star", jaune},                 {"FXNbCases", "fx/star", rose},
             {"MyFxCups", "fx/star", jaune},                  {"MyFxCoeur", "fx/star", rose},
@@ -329,14 +336,16 @@ void raySparksTemplate(GameObject& root) {
 
 // The colour bomb's effect: a glow where it went off, its emitter drawn by
 // sparks where each ray lands and a burst on each target.
-void megaCadeauTemplate(GameObject& root) {
+// A Mega's emitter: a glow whose rays strike with lightning of its kind
+// (blue for the gift, red for the mushroom).
+void megaTemplate(GameObject& root, Color lueur, const char* eclair) {
     place(&root, {kTaille, kTaille}, {0, 0});
-    auto* glow = particles(&root, "fx/glow", rgb(255, 220, 90));
+    auto* glow = particles(&root, "fx/glow", lueur);
     glow->main.loop = true;
     glow->main.playOnAwake = true;
     glow->emission.rateOverTime = 30;
-    root.addComponent<EnvoiDeRayon>()->view =
-        std::make_shared<Match3ColourBombView>(root, "EclairBleu", "Explosion_7");
+    root.addComponent<EnvoiDeRayon>()->view = std::make_shared<Match3ColourBombView>(
+        root, eclair, std::string(EffectTemplates::Explosions.back()));
 }
 
 // Two colour bombs together: a shower of stars over the whole board from the
@@ -353,6 +362,7 @@ void doubleBombTemplate(GameObject& root) {
     p->emission.bursts.clear();
     p->emission.bursts.push_back({0, 60});
     p->emission.rateOverTime = 80;
+    root.addComponent<Destruction>()->LaunchTime = 2;
 }
 
 // --- the piggy-bank reward's coin
@@ -544,11 +554,31 @@ void registerTemplates(platform::Templates& t) {
     t.registerTemplate("MyFxSuperGO", beamTemplate);
     t.registerTemplate("fxImpactPow", impactTemplate);
     t.registerTemplate("MyFxSuper", raySparksTemplate);
-    t.registerTemplate("MegaCadeauFX", megaCadeauTemplate);
-    t.registerTemplate("C7st", doubleBombTemplate);
+    // A piece's explosion by colour, and the jelly splashes at twice their size.
+    static const Color couleurs[] = {rgb(230, 60, 60),   rgb(60, 130, 240),  rgb(250, 210, 40), rgb(80, 200, 80),
+                                     rgb(245, 110, 180), rgb(250, 140, 30), Color::white()};
+    static_assert(std::size(couleurs) == EffectTemplates::Explosions.size());
+    for (std::size_t k = 0; k < EffectTemplates::Explosions.size(); ++k) {
+        const Color c = couleurs[k];
+        t.registerTemplate(std::string(EffectTemplates::Explosions[k]),
+                           [c](GameObject& r) { explosionTemplate(r, "fx/spark", c, 0.6f); });
+    }
+    t.registerTemplate(std::string(EffectTemplates::SplashRose),
+                       [](GameObject& r) { explosionTemplate(r, "fx/bubble", rgb(245, 120, 190), 2); });
+    t.registerTemplate(std::string(EffectTemplates::SplashVert),
+                       [](GameObject& r) { explosionTemplate(r, "fx/bubble", rgb(120, 220, 90), 2); });
+    t.registerTemplate(std::string(EffectTemplates::MegaCadeau),
+                       [](GameObject& r) { megaTemplate(r, rgb(255, 220, 90), "EclairBleu"); });
+    t.registerTemplate(std::string(EffectTemplates::MegaChampi),
+                       [](GameObject& r) { megaTemplate(r, rgb(230, 60, 60), "EclairRouge"); });
+    t.registerTemplate(std::string(EffectTemplates::BurstMegaCadeaux), doubleBombTemplate);
+    t.registerTemplate(std::string(EffectTemplates::BurstMegaChampis), [](GameObject& r) {
+        effectTemplate(r, "fx/star", rgb(255, 220, 90));
+        r.addComponent<Destruction>()->LaunchTime = 2;
+    });
     // The score pops over a harvested mushroom, by bonus multiplier.
     for (int k = 0; k < 3; ++k)
-        t.registerTemplate("Scorechmpist" + std::to_string(k), [k](GameObject& r) {
+        t.registerTemplate(std::string(EffectTemplates::ScoresChampi[static_cast<std::size_t>(k)]), [k](GameObject& r) {
             auto* l = label(&r, {90, 50}, {0, 0}, 34);
             l->setMaterial("BubCyrilic_OutlineShadow");
             l->setColor(rgb(255, 220, 90));
@@ -622,7 +652,7 @@ void registerTemplates(platform::Templates& t) {
         r.addComponent<AppearThenDisapear>();
     });
     // The harvested mushroom's flight to the HUD's counter.
-    t.registerTemplate("stPieceChampiFX", [](GameObject& r) {
+    t.registerTemplate(std::string(EffectTemplates::PieceChampi), [](GameObject& r) {
         effectTemplate(r, "fx/glow", rgb(230, 60, 60));
         r.addComponent<GoToChampi>();
     });
@@ -1088,6 +1118,7 @@ const std::vector<std::string>& Match3Scene::Templates() {
         std::vector<std::string> n = pieceNames();
         for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile"}) n.emplace_back(t);
         for (const auto& e : effectTemplates()) n.emplace_back(e.name);
+        for (auto e : EffectTemplates::All()) n.emplace_back(e);
         return n;
     }();
     return all;

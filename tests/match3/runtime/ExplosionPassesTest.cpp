@@ -58,10 +58,10 @@ TEST_F(ExplosionPassesTest, AHarvestedMushroomCountsAndShowsItsFlight) {
     sounds.clear();
     CreationTableau::InstancierExplosion(0, 0, 3, 0, 0);
     EXPECT_TRUE(sounds.empty());
-    EXPECT_EQ(count("fxexplostatic2"), 1);
+    EXPECT_EQ(count("Explosion_3"), 1);
     cell(0, 1).clickOnCase->isacasevide = true;
     CreationTableau::InstancierExplosion(0, 0, 3, 0, 1);
-    EXPECT_EQ(count("fxexplostatic2"), 1);
+    EXPECT_EQ(count("Explosion_3"), 1);
 }
 
 TEST_F(ExplosionPassesTest, IceBreaksAroundAnExplosionPrisonsOnlyInTheirOwnCell) {
@@ -96,7 +96,7 @@ TEST_F(ExplosionPassesTest, TheFirstJellyOfACellPopsItsTileWithASplash) {
     EXPECT_EQ(tile.pops, 1);
     EXPECT_FLOAT_EQ(tile.popSeconds, 0.09f);
     EXPECT_EQ(sounds, (std::vector<int>{4, 13}));
-    EXPECT_EQ(count("fxexplostatic7"), 1);
+    EXPECT_EQ(count("SplashRose"), 1);
     // Already showing jelly: no second splash.
     CreationTableau::InstancierExplosion(0, 0, 3, 1, 1);
     EXPECT_EQ(tile.pops, 1);
