@@ -829,12 +829,14 @@ TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
     struct Etape {
         int niveau = 0, coups = 0;
         bool gagne = false, perdu = false;
+        bool partie = false;  // a board in play, as the server last said
     };
     std::vector<Etape> etapes;
     std::vector<std::string> defauts;
     noter = [&] {
         etapes.push_back({ModelPartieMatch3::niveau, ModelPartieMatch3::Move(), ControllerM3::_isWin,
-                          ControllerM3::PauseOutOfMove || ControllerM3::LooseTransition});
+                          ControllerM3::PauseOutOfMove || ControllerM3::LooseTransition,
+                          ModelPartieMatch3::partie_dispo});
         std::vector<platform::ui::RichTextLabel*> labels;
         for (std::size_t i = 0; i < engine->rootCount(); ++i) textesMontres(*engine->root(i), labels);
         const std::string standIn = localserver::standInText(ModelJoueur::Langue.empty() ? "fr" : ModelJoueur::Langue, 0);
@@ -861,6 +863,8 @@ TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
     EXPECT_TRUE(etapes[2].gagne);
     EXPECT_EQ(etapes[2].niveau, 1);
     EXPECT_EQ(etapes[3].niveau, 2);
+    // The next level's panel: no board in play, so its Play asks for one.
+    EXPECT_FALSE(etapes[3].partie);
     // Out of moves: the moves offer, declined, then the harvest question, answered no.
     EXPECT_TRUE(etapes[4].perdu);
     EXPECT_EQ(vus[4].popup, KindOfPopup::Plus_De_Coups);

@@ -435,7 +435,7 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     m["niv_affiche"] = {{"niveau", level.number}, {"round", round}, {"round_max", level.roundMax}};
 
     Json partie;
-    partie["etat"] = "en_cours";
+    partie["etat"] = match3_.etatOf(player.idj);
     partie["sky"] = {{"quant_couleur", level.colours}, {"pourcif_champi", level.mushroomPercent}};
     partie["ligne"] = level.rows;
     partie["colonne"] = level.columns;
@@ -457,6 +457,8 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     }
     partie["info_niv"] = {{"niveau", level.number}, {"round", round}, {"round_max", level.roundMax}};
     partie["autorise_vie"] = player.lives > 0;
+    // Between two boards there is no board to resume.
+    if (partie["etat"] != "en_cours") partie.erase("plan");
     m["partie"] = std::move(partie);
     return m;
 }
@@ -482,7 +484,12 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         player->levelInProgress = nullptr;
         player->levelInProgressNumber = 0;
         match3_.takeLoss(player->idj);  // a new board: a loss left pending is over
+        match3_.newBoard(player->idj);
         if (player->lives < 1) etat = "perdu";
+    } else if (cas == "affiche" && init == 1) {
+        // Entering the level screen offers the level's board again; a refresh
+        // on the screen keeps the state it finds.
+        match3_.newBoard(player->idj);
     } else if (cas == "sauve" || cas == "perdu") {
         std::string savedEtat = cas == "perdu" ? "perdu" : "";
         std::optional<Json> record;
@@ -524,6 +531,9 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             player->levelInProgress = nullptr;
             player->levelInProgressNumber = 0;
         }
+        // A won board, or a loss accepted, leaves no board in play; a loss
+        // saved can still be bought back with moves.
+        if (savedEtat == "gagne" || cas == "perdu") match3_.boardEnded(player->idj, savedEtat);
     } else if (cas == "achat_vie") {
         int cost = intIn(tmpl, {"param", "vie", "cout"}, 0);
         if (player->gems >= cost && player->lives < player->livesMax) {

@@ -35,6 +35,17 @@ public:
     void harvestInto(long long idj, long long now, long long wait, platform::Json& serviceM3);
     void reactivateHarvest(long long idj) { harvestOff_.erase(idj); }
 
+    // The state of the player's game: "en_cours" while a board is to be played
+    // (a new player's first, and from each new board on), the result of the
+    // last board once it is won or its loss accepted, until a new board.
+    const std::string& etatOf(long long idj) const {
+        static const std::string enCours = "en_cours";
+        const auto it = ended_.find(idj);
+        return it == ended_.end() ? enCours : it->second;
+    }
+    void boardEnded(long long idj, const std::string& etat) { ended_[idj] = etat; }
+    void newBoard(long long idj) { ended_.erase(idj); }
+
     // The round of its level the player is on (1 until a round is won).
     int roundOf(long long idj) const {
         const auto it = rounds_.find(idj);
@@ -71,6 +82,7 @@ private:
     std::set<long long> harvestOff_;
     std::map<long long, int> cups_;
     std::map<long long, int> rounds_;
+    std::map<long long, std::string> ended_;
 };
 
 }  // namespace localserver
