@@ -10,7 +10,8 @@
 namespace {
 
 void BM_DemoScene600Frames(benchmark::State& state) {
-    OffscreenPlayer run;
+    // Every frame drawn: a paced offscreen frame is only stepped.
+    OffscreenPlayer run(true);
     if (!run.ready(state)) return;
     platform::Engine& engine = run.engine;
     platform::Player& player = run.player;
@@ -19,10 +20,15 @@ void BM_DemoScene600Frames(benchmark::State& state) {
     double seconds = 0;
     long frames = 0;
     for (auto _ : state) {
+        const long drawn = player.framesDrawn();
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < 600; ++i) player.frame(1.0 / 60.0);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         frames += 600;
+        if (player.framesDrawn() != drawn + 600 || player.renderer().lastFrame().drawCalls == 0) {
+            state.SkipWithError("the measured frames drew nothing");
+            return;
+        }
     }
     state.counters["ms_per_frame"] = seconds * 1000 / static_cast<double>(frames);
 }

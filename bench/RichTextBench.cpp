@@ -27,7 +27,8 @@ std::string paragraph() {
 }
 
 void BM_RichTextParagraph(benchmark::State& state) {
-    OffscreenPlayer run;
+    // Every frame drawn: a paced offscreen frame would neither lay out nor draw.
+    OffscreenPlayer run(true);
     if (!run.ready(state)) return;
     platform::Engine& engine = run.engine;
     platform::Player& player = run.player;
@@ -55,16 +56,27 @@ void BM_RichTextParagraph(benchmark::State& state) {
             l->setFontSizeRange(12, 40);
         }
         l->setText(text);
+        const long drawn = player.framesDrawn();
         auto t0 = Clock::now();
         player.frame(1.0 / 60.0);
         auto t1 = Clock::now();
+        const char* wrong = nullptr;
+        if (player.framesDrawn() == drawn || player.renderer().lastFrame().drawCalls == 0)
+            wrong = "the label's first frame drew nothing";
+        else if (l->rebuilds() == 0)
+            wrong = "the label was not laid out in its first frame";
         for (int i = 0; i < 40; ++i) player.frame(1.0 / 60.0);
         auto t2 = Clock::now();
         first += std::chrono::duration<double>(t1 - t0).count();
         steady += std::chrono::duration<double>(t2 - t1).count();
         steadyFrames += 40;
-        if (l->rebuilds() != 1) state.SkipWithError("the label was rebuilt after its first frame");
+        if (!wrong && player.framesDrawn() != drawn + 41) wrong = "a steady frame drew nothing";
+        if (!wrong && l->rebuilds() != 1) wrong = "the label was rebuilt after its first frame";
         engine.destroyImmediate(o);
+        if (wrong) {
+            state.SkipWithError(wrong);
+            return;
+        }
     }
     double firstMs = (first / static_cast<double>(state.iterations()) - baseline) * 1000;
     double steadyMs = std::max(0.0, (steady / static_cast<double>(steadyFrames) - baseline) * 1000);

@@ -1,8 +1,8 @@
 // The game binary: opens a window (or draws offscreen when there is no display)
 // and plays a scene.
 //   --scene game|demo|uikit|effects|match3|board|loading|switch|dialog
-//                             the scene to play: the game (from launch against its server), the
-//                             platform demo, the interface kit's show-case, the effects' show-case
+//                             the scene to play (default game): the game (from launch against its
+//                             server), the platform demo, the interface kit's show-case, the effects' show-case
 //                             (particles, animator, sound sources), the match-3 screen with a
 //                             board of every piece kind, a fixture level on the match-3 screen
 //                             played with the mouse (no server), or the shell's loading screen,
@@ -22,7 +22,8 @@
 //   --scenario FILE           play the timed script of FILE (see ScenarioRunner) offscreen, then stop;
 //                             its problems go to the error output and make the exit code 1
 // With no display and no --screenshot, it writes screenshots/zanfora.png beside
-// the binary after 2 seconds and says where.
+// the binary after 2 seconds and says where; in a window, F12 writes
+// screenshots/zanfora-N.png there. The README lists the environment it reads.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,7 +100,7 @@ void showMatch3(platform::Engine& engine) {
 
 int main(int argc, char** argv) {
     platform::PlayerOptions options;
-    std::string scene = "demo";
+    std::string scene = "game";
     bool afterGiven = false;
     std::string scenario;
     AppBoot::Options boot;

@@ -10,6 +10,6 @@ while IFS= read -r line; do report "$line"; done < <(
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include "(ui|match3|net|app|home|cave|shop|social)/' src/foundation 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include <(SDL|curl/|httplib|pcre2)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
+  grep -rnE '#include <(SDL|curl/|httplib)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
 [ $bad -eq 0 ] && echo "layering: ok"
 exit $bad

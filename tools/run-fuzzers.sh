@@ -7,8 +7,9 @@ secs=${1:-60}
 shopt -s nullglob
 srcs=(tests/fuzz/*.cpp)
 if [ ${#srcs[@]} -eq 0 ]; then echo "no fuzz targets"; exit 0; fi
-[ -f build-fuzz/build.ninja ] || CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZF_FUZZ=ON >/dev/null
+# Warnings are errors here as in the other builds; an older folder is configured again.
+grep -qs '^ZF_WERROR:BOOL=ON' build-fuzz/CMakeCache.txt || CXX=clang++ CC=clang cmake -S . -B build-fuzz -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZF_FUZZ=ON -DZF_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 for src in "${srcs[@]}"; do
   n=$(basename "$src" .cpp)

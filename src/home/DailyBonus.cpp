@@ -129,13 +129,13 @@ void DailyBonus::Garnir(GameObject& coffre) {
     a->addState({ETAT_REPOS,
                  AnimationClip(1.6f).scale("Coffre", {{0, {1, 1}}, {0.8f, {1.04f, 0.97f}, Ease::InOutQuad},
                                                       {1.6f, {1, 1}, Ease::InOutQuad}}),
-                 true});
+                 true, "", 1});
     a->addState({ETAT_SURVOL,
                  AnimationClip(0.8f)
                      .scale("Coffre", {{0, {1.08f, 1.08f}}, {0.4f, {1.14f, 1.1f}, Ease::InOutQuad},
                                        {0.8f, {1.08f, 1.08f}, Ease::InOutQuad}})
                      .rotation("Coffre", {{0, -3}, {0.4f, 3, Ease::InOutQuad}, {0.8f, -3, Ease::InOutQuad}}),
-                 true});
+                 true, "", 1});
     AnimationClip ouverture(0.7f);
     ouverture.scale("Coffre", {{0, {1, 1}}, {0.12f, {1.2f, 0.8f}, Ease::OutQuad}, {0.3f, {0.9f, 1.25f}, Ease::OutQuad},
                                {0.7f, {1.1f, 1.1f}, Ease::OutBack}})
@@ -144,7 +144,7 @@ void DailyBonus::Garnir(GameObject& coffre) {
         ouverture.event(0.25f, "SplashOverture", Callback::bind<&DailyBonus::SplashOverture>(bonus));
         ouverture.event(0.4f, "SplashParticules", Callback::bind<&DailyBonus::SplashParticules>(bonus));
     }
-    a->addState({ETAT_OUVERTURE, std::move(ouverture), false});
+    a->addState({ETAT_OUVERTURE, std::move(ouverture), false, "", 1});
     a->defaultState = ETAT_REPOS;
     if (!bonus) return;
     bonus->anim = a;

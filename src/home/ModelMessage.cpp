@@ -61,8 +61,10 @@ void ModelMessage::contenuRecu() {
     // A body the reply left empty would send every later opening down this
     // path again and the message would stay unread for ever: a stand-in body
     // lets the next opening mark it read.
-    if (Message.empty()) Message = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_PAS_DE_MESSAGES).value_or(" ");
-    if (Message.empty()) Message = " ";
+    if (Message.empty()) {
+        std::string texte = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_PAS_DE_MESSAGES).value_or("");
+        Message = texte.empty() ? std::string(" ") : std::move(texte);
+    }
     if (!_getMessageContentCompleteAction) return;
     Receveur suite = std::exchange(_getMessageContentCompleteAction, {});
     suite(Message);

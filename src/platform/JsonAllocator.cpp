@@ -125,7 +125,7 @@ void* AllouerAilleurs(std::size_t octets) {
     return ::operator new(octets, std::align_val_t{kPas});
 }
 
-void LibererAilleurs(void* bloc, std::size_t octets) noexcept {
+void LibererAilleurs(void* bloc, [[maybe_unused]] std::size_t octets) noexcept {
     if (!bloc) return;
 #ifndef JSON_BLOCS_DIRECTS
     if (octets != 0 && octets <= kPlusGrand) {

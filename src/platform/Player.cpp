@@ -153,7 +153,10 @@ bool Player::frame(double dt) {
     const bool dessine = backend_->hasWindow() || options_.unpaced || !pendingScreenshot_.empty();
     if (dessine) renderer_->draw(ui::UiSystem::of(engine_));
     if (!pendingScreenshot_.empty()) takeScreenshot();
-    if (dessine) backend_->endFrame();
+    if (dessine) {
+        backend_->endFrame();
+        ++framesDrawn_;
+    }
     if (options_.runSeconds > 0 && t + 1e-9 >= options_.runSeconds) ended_ = true;
     return !ended_ && !engine_.quitRequested();
 }

@@ -56,6 +56,8 @@ public:
     // run's frames); as frame() otherwise.
     bool pacedFrame(double dt);
     bool paced() const;
+    // Frames drawn so far: paced offscreen play draws only for a screenshot.
+    long framesDrawn() const { return framesDrawn_; }
     // Frames until the run ends; the process exit code.
     int run();
 
@@ -87,6 +89,7 @@ private:
     bool screenshotFailed_ = false;
     bool ended_ = false;
     int f12Count_ = 0;
+    long framesDrawn_ = 0;
 };
 
 }  // namespace platform

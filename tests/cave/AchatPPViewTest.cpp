@@ -211,12 +211,12 @@ TEST_F(AchatPPViewTest, APurchaseShowerStartsTheBurstAsTheGiftsLand) {
         const bool joue = v->FkKdoPart->isPlaying();
         if (joue && !avant) {
             ++departs;
-            if (dernier >= 0) EXPECT_GE(t - dernier, AchatPPView::TempsEntreFX - 0.011);
+            if (dernier >= 0) { EXPECT_GE(t - dernier, AchatPPView::TempsEntreFX - 0.011); }
             dernier = t;
         }
         avant = joue;
-        if (t < 0.875) EXPECT_TRUE(AchatPPController::ActionEnCours()) << t;
-        if (t > 0.9) EXPECT_FALSE(AchatPPController::ActionEnCours()) << t;
+        if (t < 0.875) { EXPECT_TRUE(AchatPPController::ActionEnCours()) << t; }
+        if (t > 0.9) { EXPECT_FALSE(AchatPPController::ActionEnCours()) << t; }
     }
     EXPECT_GE(departs, 2);
     EXPECT_LE(departs, 4);

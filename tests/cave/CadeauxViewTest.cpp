@@ -192,7 +192,7 @@ TEST_F(CadeauxViewTest, TilesByStateOnATallScreen) {
         auto* t = dynamic_cast<CaverneCadeauReel*>(g->_cadeaux[c.tuile].get());
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->BoutonPP->color, c.couleur);
-        if (!c.label.empty()) EXPECT_EQ(t->MonTexteDansBouton->text(), c.label);
+        if (!c.label.empty()) { EXPECT_EQ(t->MonTexteDansBouton->text(), c.label); }
         EXPECT_FALSE(t->MonTexteDansBouton->text().empty());
         EXPECT_EQ(t->BoutonPP->ClickListenerCount() > 0, c.ecoute);
         EXPECT_EQ(t->BandeauObj->activeSelf(), c.bandeau);

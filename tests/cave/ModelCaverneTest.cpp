@@ -67,8 +67,9 @@ TEST_F(ModelCaverneTest, CatalogueRebuildOrRefresh) {
         EXPECT_EQ((*ModelCaverne::cadeauxCaverne)[0] == avant, !c.reconstruit) << c.nom;
         EXPECT_EQ(avant->unlock, c.reconstruit ? unlock - 1 : unlock) << c.nom << ": a held record sees a refresh";
         EXPECT_EQ((*ModelCaverne::cadeauxCaverne)[0]->unlock, unlock) << c.nom;
-        if (c.n < static_cast<int>(c.taille))
+        if (c.n < static_cast<int>(c.taille)) {
             EXPECT_EQ(ModelCaverne::cadeauxCaverne->back()->unlock, ancienUnlock) << c.nom << ": gifts beyond the list keep their data";
+        }
         ++unlock;
     }
     EXPECT_EQ(premier->unlock, 3) << "the first records lived until the rebuild";

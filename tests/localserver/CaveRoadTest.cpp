@@ -74,7 +74,7 @@ protected:
         httplib::Client c("127.0.0.1", server->port());
         auto r = c.Post("/__control/cave_mode", "mode=" + mode, "application/x-www-form-urlencoded");
         EXPECT_TRUE(r) << httplib::to_string(r.error());
-        if (r) EXPECT_TRUE(r->status == 200 || mode == "nonsense") << r->status << " " << r->body;
+        if (r) { EXPECT_TRUE(r->status == 200 || mode == "nonsense") << r->status << " " << r->body; }
         return r && r->status == 200;
     }
 

@@ -89,7 +89,7 @@ TEST(RankingListesTest, TheWorldListHasAHundredPlayersWithThePlayerAmongThem) {
         int moiVu = 0;
         for (std::size_t k = 0; k < m.size(); ++k) {
             EXPECT_EQ(m[k]["rank"], static_cast<int>(k) + 1);
-            if (k > 0) EXPECT_GE(m[k - 1]["cup"].get<int>(), m[k]["cup"].get<int>()) << coupes;
+            if (k > 0) { EXPECT_GE(m[k - 1]["cup"].get<int>(), m[k]["cup"].get<int>()) << coupes; }
             if (m[k]["idj"] == 42) ++moiVu;
         }
         EXPECT_EQ(moiVu, 1) << coupes;

@@ -432,7 +432,7 @@ TEST_F(ScenarioRoadTest, APlayerEntersALevelPlaysMovesAndGoesBackHome) {
             tap(piece(propositions[k].id1));
             tap(piece(propositions[k].id2));
             joue = until([&] { return ModelPartieMatch3::Move() == avant - coup; }, 2);
-            if (!joue) ASSERT_TRUE(until(enJeu, 5));
+            if (!joue) { ASSERT_TRUE(until(enJeu, 5)); }
         }
         ASSERT_TRUE(joue) << "no swap accepted for move " << coup;
         if (ControllerM3::_isWin) break;  // this move met the level's goal
@@ -712,7 +712,7 @@ TEST_F(ScenarioRoadTest, TheSocialHubPollsSpinsPaysEachGainInTurnAndStopsWithHom
     std::vector<int> ordre;
     for (const Hub& h : spin) {
         if (h.gain && (ordre.empty() || ordre.back() != h.gain)) ordre.push_back(h.gain);
-        if (h.gain == ModelSocial::PHP_GEM) EXPECT_EQ(h.gems, gemsAvant) << "the gems wait for their gain";
+        if (h.gain == ModelSocial::PHP_GEM) { EXPECT_EQ(h.gems, gemsAvant) << "the gems wait for their gain"; }
         if (h.gain == ModelSocial::PHP_JETON) {
             EXPECT_EQ(h.gems, Texte::ToSpacedString(h.nbGems, 0)) << "the gems landed first";
             EXPECT_EQ(h.jetons, "4/5") << "the token waits for its gain";

@@ -149,7 +149,7 @@ TEST_F(ServerHardeningTest, AChunkedUploadPastTheLimitIsCutOffOnceTheLimitIsRead
     EXPECT_GT(taken, limit);
     // The limit, plus what the socket buffers on both sides hold; far from all of it.
     EXPECT_LT(taken, limit + 2u * 1024 * 1024);
-    if (!reply.empty()) EXPECT_NE(reply.find(" 413 "), std::string::npos) << reply;
+    if (!reply.empty()) { EXPECT_NE(reply.find(" 413 "), std::string::npos) << reply; }
 
     // Still serving, and the cut-off upload left no report behind.
     httplib::Client client("127.0.0.1", port());
@@ -163,7 +163,7 @@ TEST_F(ServerHardeningTest, RequestsWithoutAKnownSessionGetTheDisconnectMarker) 
     const std::string issued = *PHP_Base::static_session;
 
     // A login without a session, or with one the server never gave out, makes no account.
-    for (const std::string session : {std::string(), std::string("made-up")}) {
+    for (const std::string& session : {std::string(), std::string("made-up")}) {
         PHP_Base::static_session = session;
         PHP_Login_Mobile_V2 login;
         login.UID = "device-1";

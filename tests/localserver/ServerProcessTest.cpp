@@ -183,3 +183,36 @@ TEST(RunScriptTest, PlayRunsTheCommandAgainstAFreshServerAndStopsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The README's scenario command: play-new gives the command a server and a game
+// data folder of their own, empty, and removes both when it ends.
+TEST(RunScriptTest, PlayNewRunsTheCommandAsANewPlayerAndRemovesItsFolders) {
+    const std::string bin = ZF_LOCALSERVER_BIN;
+    const std::string build = bin.substr(0, bin.rfind("/tools/localserver/"));
+    const std::string script = std::string(ZF_LOCALSERVER_FIXTURES) + "/../run.sh";
+    const std::string tmp = ::testing::TempDir() + "zf_playnew_" + std::to_string(::getpid());
+    ASSERT_EQ(std::system(("mkdir -p '" + tmp + "'").c_str()), 0);
+    const std::string seen = tmp + "/seen.txt";
+    const std::string cmd = "BUILD='" + build + "' TMPDIR='" + tmp + "' ZF_LOCALSERVER_MAX_SECONDS=60 '" + script +
+                            "' play-new sh -c 'echo \"$ZF_DATA_DIR\"; ls -A \"$ZF_DATA_DIR\" | wc -l; echo \"$ZF_URL_BASE\"' > '" +
+                            seen + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::vector<std::string> lines;
+    if (FILE* f = std::fopen(seen.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, f)) lines.emplace_back(line);
+        std::fclose(f);
+    }
+    // run.sh's own line first, then the command's three.
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string device = lines[1].substr(0, lines[1].size() - 1);
+    EXPECT_EQ(device.rfind(tmp + "/zf-new-player.", 0), 0u) << device;
+    EXPECT_EQ(lines[2], "0\n");
+    EXPECT_EQ(lines[3].rfind("http://127.0.0.1:", 0), 0u) << lines[3];
+    EXPECT_NE(::access(device.c_str(), F_OK), 0) << "left behind: " << device;
+    std::system(("rm -rf '" + tmp + "'").c_str());
+}
+
+}  // namespace

@@ -204,7 +204,7 @@ public:
             EXPECT_EQ(journal.find(t.receipt), std::string::npos) << row << ": a receipt in the server log";
             EXPECT_EQ(platform::DeviceEventLog::Count("store.confirm " + t.product + " " + t.txn), t.confirmed ? 1u : 0u)
                 << row << " " << t.txn;
-            if (!t.confirmed) EXPECT_GE(t.deliveries, 1) << row << ": an open transaction never delivered";
+            if (!t.confirmed) { EXPECT_GE(t.deliveries, 1) << row << ": an open transaction never delivered"; }
         }
     }
 

@@ -111,8 +111,9 @@ protected:
 
 TEST_F(BoutiqueFlowTest, TheShopsHooksAreInstalledAndItsResetStepsRegistered) {
     for (const auto& h : ShellServices::Hooks())
-        if (h.name.find("Boutique") != std::string::npos || h.name.find("PasAssezGems") != std::string::npos)
+        if (h.name.find("Boutique") != std::string::npos || h.name.find("PasAssezGems") != std::string::npos) {
             EXPECT_FALSE(h.atDefault) << h.name;
+        }
     for (auto s : {ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::ComportementBoutique_ResetAll,
                    ResetSteps::Step::BoutiqueView_Hide})
         EXPECT_TRUE(ResetSteps::Has(s)) << ResetSteps::Name(s);

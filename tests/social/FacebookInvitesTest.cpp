@@ -218,7 +218,7 @@ TEST_F(FacebookInvitesTest, SendInvitesFiltersIdsAndReportsAboveFiveCharacters) 
         EXPECT_EQ(rapports<PHP_Vie_Invite>(), c.rapport);
         EXPECT_FALSE(FC::ActionEnCours);
         run(1);
-        if (!c.fin || c.envoyes.empty()) EXPECT_EQ(kindAffiche(), KindOfPopup::Vide) << "no count is shown";
+        if (!c.fin || c.envoyes.empty()) { EXPECT_EQ(kindAffiche(), KindOfPopup::Vide) << "no count is shown"; }
     }
 }
 

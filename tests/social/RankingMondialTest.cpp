@@ -201,7 +201,7 @@ TEST_F(RankingPagesTest, WorldRowsShowPlaceIconsColoursAndNativeNames) {
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(r[i]->imageFond->sprite(), a[i].fond);
-        if (a[i].icone) EXPECT_EQ(r[i]->iconFirst->sprite(), a[i].icone);
+        if (a[i].icone) { EXPECT_EQ(r[i]->iconFirst->sprite(), a[i].icone); }
         EXPECT_FLOAT_EQ(r[i]->iconFirst->color().a, a[i].alphaIcone) << "medals for places 1 to 3 only";
         EXPECT_FLOAT_EQ(r[i]->contourImageJoueur->color().r, a[i].cadre.r);
     }

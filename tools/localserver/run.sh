@@ -4,6 +4,8 @@
 #   run.sh stop                        stop the server started by `start`
 #   run.sh play COMMAND [ARGS...]      start, run COMMAND with ZF_URL_BASE set to the
 #                                      server's address, stop the server when it ends
+#   run.sh play-new COMMAND [ARGS...]  as play, as a new player: a server and a game data
+#                                      folder of their own, removed when COMMAND ends
 # Environment: BUILD (build folder, default build), ZF_LOCALSERVER_DATA (data folder,
 # default $BUILD/localserver-data), ZF_DEVICE_DATA (the game's data folder for `play`,
 # default $BUILD/device-data), ZF_LOCALSERVER_MAX_SECONDS (default 14400).
@@ -73,5 +75,14 @@ case $cmd in
     echo "local server at $url"
     ZF_URL_BASE=$url ZF_DATA_DIR=$device "$@"
     ;;
-  *) echo "usage: run.sh start [options] | stop | play COMMAND [ARGS...]" >&2; exit 2 ;;
+  play-new)
+    # The scenarios that start as a new player play the same after `make play`
+    # has made an account in the usual folders.
+    fresh=$(mktemp -d "${TMPDIR:-/tmp}/zf-new-player.XXXXXX")
+    trap 'rm -rf "$fresh"' EXIT
+    code=0
+    ZF_LOCALSERVER_DATA=$fresh/server ZF_DEVICE_DATA=$fresh/device "$0" play "$@" || code=$?
+    exit $code
+    ;;
+  *) echo "usage: run.sh start [options] | stop | play COMMAND [ARGS...] | play-new COMMAND [ARGS...]" >&2; exit 2 ;;
 esac

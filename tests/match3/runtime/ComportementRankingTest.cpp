@@ -286,7 +286,7 @@ TEST_F(ComportementRankingTest, TheFriendsPageOpensOnlyForAFriendsBonus) {
         ComportementRanking::AfficherRanking();
         ASSERT_EQ(Fins(), std::vector<std::string>{"affiche"});
         for (const auto& e : ControllerExternalData::_queue)
-            if (auto* r = dynamic_cast<const PHP_Ranking*>(e.action.get())) EXPECT_EQ(r->liste_amis, "100001,100002");
+            if (auto* r = dynamic_cast<const PHP_Ranking*>(e.action.get())) { EXPECT_EQ(r->liste_amis, "100001,100002"); }
         Reply(static_cast<std::int32_t>(kMaintenant + 3600));
         const auto d = std::dynamic_pointer_cast<DataPopup_Ranking>(PopUpsManager::ActualPopUp_Data);
         ASSERT_NE(d, nullptr);

@@ -121,7 +121,7 @@ TEST_F(ComportementViesTest, ThePollAsksOnlyWhileTheLivesDifferFromTheirMaximum)
         // Another 30 s: at the maximum it looked again, else the reply is awaited.
         engine().runFor(30);
         EXPECT_EQ(Queued().size(), c.asks ? 1u : 0u);
-        if (c.asks) EXPECT_EQ(Queued().front(), ActionsServeur::RECEPTION_VIE);
+        if (c.asks) { EXPECT_EQ(Queued().front(), ActionsServeur::RECEPTION_VIE); }
     }
 }
 

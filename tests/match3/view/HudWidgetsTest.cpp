@@ -164,7 +164,7 @@ TEST_F(HudWidgetsTest, TheSoundButtonLooksOffWhenEitherSwitchIsOff) {
         // The "on" look brings the music back with it.
         s->ChangeEtatSon();
         EXPECT_EQ(s->On, !k.off);
-        if (!s->On) EXPECT_TRUE(SharedObjects::EtatMusic());
+        if (!s->On) { EXPECT_TRUE(SharedObjects::EtatMusic()); }
         engine().destroyImmediate(o);
     }
 }

@@ -206,7 +206,7 @@ TEST_F(Match3SceneTest, EveryTemplateIsRegisteredAndPiecesFindTheirOwnSprite) {
     EXPECT_EQ(pieces[BoardViews::SlotBlock], "Block");
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (std::size_t j = 0; j < pieces.size(); ++j)
-            if (i != j) EXPECT_EQ(pieces[j].find(pieces[i]), std::string::npos) << pieces[i] << " in " << pieces[j];
+            if (i != j) { EXPECT_EQ(pieces[j].find(pieces[i]), std::string::npos) << pieces[i] << " in " << pieces[j]; }
 
     const std::vector<std::string> expected{
         "CaseClaire", "CaseSombre", "Glowgo", "JellyTile", "Explosion_1", "Explosion_6", "Explosion_7", "SplashRose",

@@ -42,7 +42,9 @@ bool LivesActions::load(const std::string& folder, std::string* error) {
 void LivesActions::set(int viesRecues, std::vector<std::string> demandes) {
     std::lock_guard lock(mutex_);
     std::erase_if(demandes, [](const std::string& id) { return !allDigits(id); });
-    seed_ = {std::max(0, viesRecues), std::move(demandes)};
+    seed_ = Etat{};
+    seed_.recues = std::max(0, viesRecues);
+    seed_.demandes = std::move(demandes);
     active_ = true;
     players_.clear();
 }
