@@ -2,8 +2,10 @@
 # Runs benchmark binaries and fails when one fails: a non-zero exit, or a
 # benchmark that reported an error (Google Benchmark 1.7 still exits 0 then).
 #   tools/run-benches.sh BINARY... [-- benchmark options...]
-# Each run gets a fresh game data folder, so no bench touches the player's own.
+# Each run gets a fresh home, temporary and game data folder of its own
+# (tools/in-scratch.sh), so no bench touches the player's files or leaves any.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 bins=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do bins+=("$1"); shift; done
 [ $# -gt 0 ] && shift
@@ -15,8 +17,7 @@ for bin in "${bins[@]}"; do
   [ -x "$bin" ] && [ -f "$bin" ] || continue
   name=$(basename "$bin")
   echo "== $name"
-  rm -rf "$work/data" && mkdir -p "$work/data"
-  ZF_DATA_DIR=$work/data "$bin" --benchmark_out="$work/out.json" --benchmark_out_format=json "$@"
+  "$here/in-scratch.sh" "$bin" --benchmark_out="$work/out.json" --benchmark_out_format=json "$@"
   code=$?
   if [ $code -ne 0 ]; then
     echo "$name: exited with $code" >&2; failed+=("$name")
