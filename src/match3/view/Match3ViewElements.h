@@ -111,7 +111,10 @@ public:
     void ActivateLevelTexts();
     static std::string NomDuNiveau(int niveau);
     void DesactivateLevelTexts();
+    // The piggy-bank gauge's fill and percentage; once the harvest objective is
+    // reached, the piggy bank is to be paid and the pieces wait a moment.
     void UpdateJaugeTirelire();
+    static void finBlocageCagnotte();
     static void EnableLevelTextsWithoutMenu();
     static void DisableLevelTextsWithoutMenu();
     static void PlayFXCoupes();

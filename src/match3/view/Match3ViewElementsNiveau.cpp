@@ -11,6 +11,8 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "foundation/ExtensionsMethods.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/rules/BoardState.h"
+#include "foundation/SetTimeout.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/UITexts.h"
@@ -103,7 +105,22 @@ void Match3ViewElements::UpdateJaugeTirelire() {
     if (!TirelireUI || !JaugeUI || !JaugeTireLire) return;
     const int q = ModelChampisM3::quantite, c = ModelObjectifM3::champi;
     JaugeTireLire->setFillAmount(c > 0 ? std::clamp(static_cast<float>(q) / static_cast<float>(c), 0.0f, 1.0f) : 0.0f);
+    UITexts::UpdateJaugePourcif();
+    if (ModelPartieMatch3::Move() <= 0 && !ControllerM3::_isWin) return;
+    // The objective is reached past its count, or at its count while the
+    // mushrooms have more than 20 s to live; an objective of no mushrooms is
+    // none (it would pay on every refresh).
+    const bool atteint =
+        c > 0 && (q > c || (q == c && ModelPrincipal::GetTempsRestantTo(ModelChampisM3::next_mort) >= 21));
+    if (!atteint) return;
+    // The pieces wait while the piggy bank is paid: 3 s, or 8 s while the board is busy.
+    ControllerM3::BlockControlsForCagnotteEnCour = true;
+    SetTimeout::Add(platform::Callback::bindStatic<&Match3ViewElements::finBlocageCagnotte>(),
+                    BoardState::bCanAct ? 3.f : 8.f);
+    ControllerM3::EnvoiesLaCagnotte = true;
 }
+
+void Match3ViewElements::finBlocageCagnotte() { ControllerM3::BlockControlsForCagnotteEnCour = false; }
 void Match3ViewElements::EnableLevelTextsWithoutMenu() {
     if (!LevelVitre || !AvancementVitre) return;
     for (auto* r : {LevelVitre.get(), AvancementVitre.get()})

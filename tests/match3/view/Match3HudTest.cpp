@@ -18,6 +18,7 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
+#include "net/ModelPrincipal.h"
 #include "platform/AspectRatioKeeper.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
@@ -160,6 +161,48 @@ TEST_F(Match3HudTest, CreationFillsTheGaugeAndTheHarvestBurstPlaysOnce) {
     hud().Jauge->setFillAmount(0.3f);
     Match3ViewElements second;
     EXPECT_FLOAT_EQ(second.Jauge->fillAmount(), 0.3f);
+}
+
+// The harvest objective, checked at each harvest: reached past its count, or
+// at its count while the mushrooms live more than 20 s more; the piggy bank
+// is then to be paid and the pieces wait 3 s while the board is idle.
+TEST_F(Match3HudTest, TheHarvestObjectiveReachedSendsThePiggyBankAndHoldsThePieces) {
+    ModelChampisM3::actif = false;
+    Construire();
+    struct Cas {
+        int recoltes, objectif, vie, coups;
+        bool gagne, atteint;
+    };
+    const Cas table[] = {
+        {4, 3, 0, 5, false, true},    // past the count
+        {3, 3, 60, 5, false, true},   // at the count, long to live
+        {3, 3, 20, 5, false, false},  // at the count, dying soon
+        {2, 3, 60, 5, false, false},  // short of it
+        {1, 0, 60, 5, false, false},  // a level with no objective
+        {4, 3, 0, 0, false, false},   // no move left and not won
+        {4, 3, 0, 0, true, true},     // the last move won
+    };
+    for (const auto& k : table) {
+        SCOPED_TRACE(std::to_string(k.recoltes) + "/" + std::to_string(k.objectif) + " life " + std::to_string(k.vie));
+        ControllerM3::EnvoiesLaCagnotte = false;
+        ControllerM3::BlockControlsForCagnotteEnCour = false;
+        ModelChampisM3::quantite = k.recoltes;
+        ModelObjectifM3::champi = k.objectif;
+        ModelChampisM3::next_mort = ModelPrincipal::GetTimeStamp() + k.vie;
+        ModelPartieMatch3::SetMove(k.coups);
+        ControllerM3::_isWin = k.gagne;
+        ControllerM3::AddScore(false);
+        EXPECT_EQ(ControllerM3::EnvoiesLaCagnotte, k.atteint);
+        EXPECT_EQ(ControllerM3::BlockControlsForCagnotteEnCour, k.atteint);
+    }
+    ControllerM3::_isWin = false;
+    ModelPartieMatch3::SetMove(5);
+    BoardState::bCanAct = true;
+    ControllerM3::AddScore(false);
+    frames(170);
+    EXPECT_TRUE(ControllerM3::BlockControlsForCagnotteEnCour) << "2.8 s on";
+    frames(20);
+    EXPECT_FALSE(ControllerM3::BlockControlsForCagnotteEnCour) << "3.2 s on";
 }
 
 // Requests raised within one fixed step cost one full refresh, plus the
