@@ -29,6 +29,7 @@ GameRoadFixture::GameRoadFixture(const std::string& prefix) : root_(testing_supp
 GameRoadFixture::~GameRoadFixture() {
     shutdown();
     stopServer();
+    for (const auto& l : journal_.seen()) ADD_FAILURE() << "the game logged: " << l;
     std::error_code ec;
     fs::remove_all(root_, ec);
 }

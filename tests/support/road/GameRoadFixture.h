@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "support/road/ForbiddenLogLines.h"
 
 namespace localserver::testing {
 
@@ -84,6 +85,8 @@ protected:
     std::shared_ptr<platform::CurlHttpClient> http;
 
 private:
+    // The game's log for the test's life; the tear-down fails on any line it kept.
+    ForbiddenLogLines journal_;
     std::filesystem::path root_;
     std::filesystem::path fixtures_;
 };
