@@ -103,6 +103,14 @@ protected:
         return RoadFixture::pumpUntil(done, HeadlessLevel::Frame, static_cast<int>(maxGameSeconds / HeadlessLevel::Frame));
     }
     void startUp() { StartUp(); }
+    // The refresh the level screen sends (at the harvest countdown's end, say):
+    // whether the server still has a board in play.
+    bool plateauEnJeuApresRafraichissement() {
+        bool recu = false;
+        ActionsServeurM3::MajM3(platform::Callback::lambda([&recu] { recu = true; }));
+        EXPECT_TRUE(pumpUntil([&] { return recu; }, 5));
+        return ModelPartieMatch3::partie_dispo;
+    }
     void enterLevel() {
         ASSERT_TRUE(exchange(std::make_shared<PHP_Match3_Init>()));
         ASSERT_TRUE(ModelPartieMatch3::partie_dispo);
@@ -216,6 +224,8 @@ TEST_F(WinLossRoadTest, TheWinningSwapSavesTheWinAndGoesToTheNextLevel) {
     std::vector<std::string> apres = levelLog();
     apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
     EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve gagne"})) << joined(apres);
+    // The next level's Play then asks for a new board rather than folding the menu.
+    EXPECT_FALSE(plateauEnJeuApresRafraichissement());
     EXPECT_TRUE(resets.empty());
 }
 
@@ -234,6 +244,7 @@ TEST_F(WinLossRoadTest, TheLastMoveWithoutAWinSavesTheLossThenAcceptsIt) {
     std::vector<std::string> apres = levelLog();
     apres.erase(apres.begin(), apres.begin() + static_cast<long>(avant.size()));
     EXPECT_EQ(apres, (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 perdu"})) << joined(apres);
+    EXPECT_FALSE(plateauEnJeuApresRafraichissement());
     EXPECT_TRUE(resets.empty());
 }
 
