@@ -1,7 +1,5 @@
 #include "support/road/GameRoadFixture.h"
 
-#include "support/road/NetworkPacing.h"
-
 #include <httplib.h>
 
 #include <chrono>
@@ -17,6 +15,7 @@
 #include "platform/WebView.h"
 #include "platform/ui/Input.h"
 #include "support/ScratchDir.h"
+#include "support/road/NetworkPacing.h"
 
 namespace localserver::testing {
 
