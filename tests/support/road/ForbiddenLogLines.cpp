@@ -6,9 +6,10 @@
 namespace localserver::testing {
 namespace {
 // The local server's stand-in text in each language, and the client's own markers.
-constexpr std::array<std::string_view, 8> kMarkers = {
+constexpr std::array<std::string_view, 9> kMarkers = {
     "[Templates] unknown template", "not available: ", "popupp non existant", "NOT DEFINED ",
     ") is coming soon.",            ") arrive bientôt.", ") folgt bald.",      ") arriva presto.",
+    "not an absolute URL",
 };
 }  // namespace
 

@@ -9,7 +9,8 @@ namespace localserver::testing {
 
 // While it lives, every log line still reaches the sink in place and the lines
 // a player would pay for are kept: a template no scene has, a service nobody
-// installed, a pop-up kind nobody registered, a stand-in or undefined text.
+// installed, a pop-up kind nobody registered, a stand-in or undefined text,
+// a download from an address that is not one.
 class ForbiddenLogLines final : public platform::LogSink {
 public:
     ForbiddenLogLines();

@@ -332,7 +332,20 @@ void GameServer::installRoutes() {
         return [&g, service, id, extra](const ActionRequest& r) { return g.acknowledge(r, service, id, extra); };
     };
     const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
-        {A::INIT, [&g](const ActionRequest& r) { return g.init(r); }},
+        {A::INIT,
+         [this, &g](const ActionRequest& r) {
+             ActionReply a = g.init(r);
+             // The level pictures' and the music's roots as addresses under this
+             // server, as a real server gives its own; the client adds nothing to them.
+             auto& v = a.body["ij"]["v"];
+             for (const char* cle : {"f2", "f3"}) {
+                 auto it = v.find(cle);
+                 if (it == v.end() || !it->is_array() || it->empty() || !(*it)[0].is_string()) continue;
+                 const std::string racine = (*it)[0].get<std::string>();
+                 if (racine.rfind("http://", 0) != 0 && racine.rfind("https://", 0) != 0) (*it)[0] = baseUrl() + racine;
+             }
+             return a;
+         }},
         {A::LOGIN, [this, &g](const ActionRequest& r) { return loginVu(r, g.login(r, false)); }},
         {A::LOGIN_V2, [this, &g](const ActionRequest& r) { return loginVu(r, g.login(r, true)); }},
         {A::MATCH3,
