@@ -854,7 +854,13 @@ TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
             if (!d.empty()) defauts.push_back(l->gameObject().path() + " shows \"" + t + "\" (" + d + ")");
         }
     };
-    EXPECT_EQ(jouer("niveaux_enchaines.json"), std::vector<std::string>{});
+    const auto problemes = jouer("niveaux_enchaines.json");
+    std::string casRecus;  // what the server was asked, to read a failure by
+    for (const auto& r : requests("MATCH3")) {
+        const platform::Json& p = r.value("payload", platform::Json());
+        casRecus += (p.is_object() ? p.value("cas", std::string("?")) : std::string("?")) + " ";
+    }
+    EXPECT_EQ(problemes, std::vector<std::string>{}) << "MATCH3: " << casRecus;
     EXPECT_EQ(defauts, std::vector<std::string>{});
     ASSERT_EQ(etapes.size(), 9u);
     EXPECT_EQ(etapes[1].niveau, 1);
