@@ -206,12 +206,7 @@ TEST_F(CaveRoadTest, ServerModes) {
         EXPECT_EQ(ModelCaverne::offresPP->size(), 6u) << c.mode;
         // A fresh exchange and session after each reset, as the game's restart does.
         if (!resets.empty()) {
-            ControllerExternalData::ResetForTesting();
-            PingUtility::ResetForTesting();
-            ControllerExternalData::SetHttpClient(http);
-            ControllerExternalData::ModeInit = true;
-            ControllerExternalData::LoginReady = false;
-            PHP_Base::static_session.reset();
+            restartExchange();
             StartUp();
         }
     }

@@ -151,13 +151,17 @@ void RoadFixture::connectClient(Client client) {
 
 void RoadFixture::connectClient() { connectClient(Client{}); }
 
-void RoadFixture::freshExchange() {
+void RoadFixture::restartExchange() {
     ControllerExternalData::ResetForTesting();
     PingUtility::ResetForTesting();
     ControllerExternalData::SetHttpClient(http);
     ControllerExternalData::ModeInit = true;
     ControllerExternalData::LoginReady = false;
     PHP_Base::static_session.reset();
+}
+
+void RoadFixture::freshExchange() {
+    restartExchange();
     ModelPrincipal::Init();
     ModelJoueur::Init();
 }

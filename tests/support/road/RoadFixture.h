@@ -56,6 +56,9 @@ protected:
     // The client's exchange, downloads and shared models undone, as at tear-down;
     // connectClient may follow, on the same server or a new one.
     void disconnectClient();
+    // The exchange as the game's restart leaves it after a reset: a new queue
+    // and session on the same client, the player's models kept.
+    void restartExchange();
 
     // One frame; while a request is in flight it first waits a little for the
     // network, so game time does not run ahead of the server's replies.
