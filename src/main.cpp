@@ -19,6 +19,7 @@
 //   --no-sound                play silently
 //   --unpaced                 offscreen, step each frame as soon as the previous one is drawn
 //                             (long scripted runs) instead of holding it to the real clock
+//   --seed N                  seed the levels' random draws (refills, shuffles), to replay a level
 //   --scenario FILE           play the timed script of FILE (see ScenarioRunner) offscreen, then stop;
 //                             its problems go to the error output and make the exit code 1
 // With no display and no --screenshot, it writes screenshots/zanfora.png beside
@@ -35,6 +36,7 @@
 #include <string>
 
 #include "foundation/SetTimeout.h"
+#include "match3/runtime/BoardSeed.h"
 #include "net/Settings.h"
 #include "platform/DemoScene.h"
 #include "platform/Engine.h"
@@ -60,7 +62,7 @@ int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
               << "usage: zanfora [--scene game|demo|uikit|effects|match3|board|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
               << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound] [--unpaced]\n"
-              << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--scenario FILE]\n";
+              << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--seed N] [--scenario FILE]\n";
     return 64;
 }
 
@@ -149,6 +151,12 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || !*v) return usage("--scenario needs a file");
             scenario = v;
+        } else if (a == "--seed") {
+            const char* v = value();
+            char* end = nullptr;
+            const unsigned long long n = v ? std::strtoull(v, &end, 10) : 0;
+            if (!v || !*v || *end || *v == '-') return usage("--seed needs a whole number");
+            BoardSeed::Seed(n);
         } else if (a == "--no-sound") {
             options.sound = false;
         } else if (a == "--unpaced") {

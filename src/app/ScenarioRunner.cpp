@@ -19,6 +19,7 @@
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/Proposition.h"
 #include "match3/rules/UtilM3.h"
+#include "match3/runtime/BoardSeed.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/ClaquezIci.h"
@@ -189,6 +190,9 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
         if (!o) return probleme("no active object at \"" + path + "\"");
         platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
         advance(dt_);
+    } else if (action == "seed") {
+        if (!s.contains("value") || !s["value"].is_number_unsigned()) return probleme("seed needs a whole number");
+        BoardSeed::Seed(s["value"].get<std::uint64_t>());
     } else if (action == "move") {
         if (!s.contains("x") || !s.contains("y") || !s["x"].is_number() || !s["y"].is_number())
             return probleme("move needs x and y");

@@ -16,6 +16,8 @@ class Engine;
 //   {"do":"advance","seconds":84}            frames for that long
 //   {"do":"tap","path":"Canvas/Bouton"}      a tap on the centre of an active object
 //   {"do":"move","x":10,"y":20}              the pointer moves there
+//   {"do":"seed","value":7}                  the level's random draws seeded from then on, so
+//                                            the same moves give the same boards
 //   {"do":"focus_loss","seconds":10}         the application in the background that long
 //   {"do":"notification","type":"promo"}     a clicked push notification
 //   {"do":"push_tap","type":"promo"}         the same, delivered by the push service

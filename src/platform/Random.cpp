@@ -55,6 +55,10 @@ Rng& shared() {
     static Rng rng(clockSeed());
     return rng;
 }
+Rng& looks() {
+    static Rng rng(clockSeed() ^ 0x100C5u);
+    return rng;
+}
 std::uint64_t clockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
            static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

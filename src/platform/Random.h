@@ -30,6 +30,10 @@ Rng& shared();
 inline int Range(int a, int b) { return shared().range(a, b); }
 inline float Range(float a, float b) { return shared().range(a, b); }
 inline void InitState(std::uint64_t seed) { shared().reseed(seed); }
+// The generator of looks only (particles, transitions): what the screen draws
+// never moves what the rules draw, so a seeded board plays the same at any
+// frame rate.
+Rng& looks();
 // A seed from the wall clock, for generators the game seeds once at start.
 std::uint64_t clockSeed();
 }  // namespace Random

@@ -45,11 +45,13 @@ TEST(FixturesTest, LevelsAreValidAndStartWithoutMatches) {
 TEST(FixturesTest, FirstLevelIsWonByOneSwap) {
     const auto& level = fixtures().level(1);
     platform::Json plan = level.plan;
-    std::vector<std::pair<int, int>> jelly;
+    // Every cell pink but the one the swap lines up.
+    std::vector<std::pair<int, int>> plain;
     for (int r = 0; r < level.rows; ++r)
         for (int c = 0; c < level.columns; ++c)
-            if (plan[r][c].get<std::string>()[0] == '2') jelly.emplace_back(r, c);
-    ASSERT_EQ(jelly, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}}));
+            if (plan[r][c].get<std::string>()[0] != '2') plain.emplace_back(r, c);
+    ASSERT_EQ(plain, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_FALSE(hasLineOfThree(plan, level.rows, level.columns));
     std::swap(plan[0][2], plan[1][2]);
     EXPECT_TRUE(hasLineOfThree(plan, level.rows, level.columns));
     EXPECT_EQ(colourAt(plan, 0, 0), colourAt(plan, 0, 2));

@@ -52,6 +52,7 @@ protected:
         std::ifstream deux(dossier / "levels" / "level_2.json");
         Json niveau = Json::parse(deux);
         niveau["niveau"] = 1;
+        niveau["coup"] = 20;
         std::ofstream(dossier / "levels" / "level_1.json") << niveau.dump();
         if (!startServer()) return;
         connectClient();

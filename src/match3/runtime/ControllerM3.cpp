@@ -266,6 +266,7 @@ void ControllerM3::Play() {
 void ControllerM3::_doPlay() { _doPlay(false); }
 
 void ControllerM3::_doPlay(bool autostart) {
+    const bool dejaHorsCoups = PauseOutOfMove;
     PauseOutOfMove = false;
     perteEnCours_ = false;
     entreDeuxPlateaux_ = false;
@@ -276,7 +277,10 @@ void ControllerM3::_doPlay(bool autostart) {
     if (!plateaux || !vitre) return;
     bool aide = false;
     if (!ModelPartieMatch3::autorise) {
-        // Without the right to play, both roads offer a life.
+        // Without the right to play, both roads offer a life. No board is
+        // built, so the lost one still on hand stays over: its idle step must
+        // not open the out-of-moves path (and a second loss save) again.
+        PauseOutOfMove = dejaHorsCoups;
         _Pause();
         ShellServices::Get().ShowNoMoreLife(false);
     } else {

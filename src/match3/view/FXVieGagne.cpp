@@ -1,5 +1,7 @@
 #include "match3/view/FXVieGagne.h"
 
+#include "match3/view/Match3ViewElements.h"
+
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelViesM3.h"
@@ -112,8 +114,12 @@ void FXVieGagne::DetruireCeMessage() {
         ControllerM3::DoPlayForAchatVie();
     }
     SetTimeout::Add(Callback::bind<&FXVieGagne::detruire>(this), 0.35f);
-    if (ModelViesM3::Dispo() >= 2)
+    if (ModelViesM3::Dispo() >= 2) {
+        // The Play tap that led here put the level's panel away: bring it back
+        // with its Play button, or the player has nothing left to tap.
+        if (!bouton->activeInHierarchy() && ControllerM3::MyElements) ControllerM3::MyElements->ActivateLevelTexts();
         platform::tween::scale(*bouton->transformOrNull(), 1.3f, 0.25f).setDelay(0.45f);
+    }
     ControllerM3::StopPause();
 }
 

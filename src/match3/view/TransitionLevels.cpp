@@ -84,7 +84,7 @@ void TransitionLevels::Start() {
     alpha(ImageEtoileBig.get(), 1);
     montrer(ImageEtoileBig.get(), false);
     for (std::size_t i = 0; i < 6; ++i) {
-        const float s = 1.7f + 0.5f * platform::Random::Range(0.0f, 1.0f);
+        const float s = 1.7f + 0.5f * platform::Random::looks().range(0.0f, 1.0f);
         RectEtoiles[i]->setLocalScale({s, s, 1});
         RectEtoiles[i]->setAnchoredPosition(POS_ETOILES_BEFORE[i]);
         alpha(ImageEtoiles[i].get(), 1);
@@ -122,7 +122,7 @@ void TransitionLevels::InstanciateElements() {
     ImageRond = r.image;
     for (std::size_t i = 0; i < 6; ++i) {
         auto e = creerPartie(moi, "Etoile", "fx/star", {60, 60}, etoile);
-        e.rect->setLocalEulerAngles({0, 0, i == 0 ? 36.0f : static_cast<float>(platform::Random::Range(0, 359))});
+        e.rect->setLocalEulerAngles({0, 0, i == 0 ? 36.0f : static_cast<float>(platform::Random::looks().range(0, 359))});
         RectEtoiles[i] = e.rect;
         ImageEtoiles[i] = e.image;
     }

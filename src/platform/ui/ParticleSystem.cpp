@@ -76,7 +76,7 @@ void ParticleSystem::Play(bool withChildren) {
             continue;
         }
         p->state_ = State::Playing;
-        p->rng_.reseed(p->seed ? p->seed : Random::shared().next());
+        p->rng_.reseed(p->seed ? p->seed : Random::looks().next());
         p->time_ = 0;
         p->rateDebt_ = 0;
         p->emitting_ = true;
@@ -106,7 +106,7 @@ bool ParticleSystem::isEmitting() const { return state_ == State::Playing && emi
 
 void ParticleSystem::Emit(int n) {
     if (n <= 0) return;
-    if (isStopped() && particles_.empty()) rng_.reseed(seed ? seed : Random::shared().next());
+    if (isStopped() && particles_.empty()) rng_.reseed(seed ? seed : Random::looks().next());
     emitterToWorld_ = rectTransform().localToWorldMatrix();
     emitCount(n, 0, 0);
 }

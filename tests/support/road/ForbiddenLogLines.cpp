@@ -17,13 +17,17 @@ ForbiddenLogLines::ForbiddenLogLines() : previous_(&platform::logSink()) { platf
 
 ForbiddenLogLines::~ForbiddenLogLines() { platform::setLogSink(previous_); }
 
-void ForbiddenLogLines::write(platform::LogLevel level, std::string_view line) {
+bool ForbiddenLogLines::Forbidden(std::string_view line) {
     for (auto m : kMarkers)
-        if (line.find(m) != std::string_view::npos) {
-            std::lock_guard<std::mutex> garde(mutex_);
-            seen_.emplace_back(line);
-            break;
-        }
+        if (line.find(m) != std::string_view::npos) return true;
+    return false;
+}
+
+void ForbiddenLogLines::write(platform::LogLevel level, std::string_view line) {
+    if (Forbidden(line)) {
+        std::lock_guard<std::mutex> garde(mutex_);
+        seen_.emplace_back(line);
+    }
     previous_->write(level, line);
 }
 

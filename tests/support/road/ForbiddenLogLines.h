@@ -19,6 +19,8 @@ public:
     ForbiddenLogLines& operator=(const ForbiddenLogLines&) = delete;
 
     void write(platform::LogLevel level, std::string_view line) override;
+    // Whether a line of the game's log is one of those.
+    static bool Forbidden(std::string_view line);
     std::vector<std::string> seen() const;
 
 private:

@@ -484,8 +484,14 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         player->levelInProgress = nullptr;
         player->levelInProgressNumber = 0;
         match3_.takeLoss(player->idj);  // a new board: a loss left pending is over
-        match3_.newBoard(player->idj);
-        if (player->lives < 1) etat = "perdu";
+        if (player->lives < 1) {
+            // No life, no board: the replies until the next "creer" say so, so a
+            // life bought meanwhile leads back to Play, not to a board never dealt.
+            match3_.boardEnded(player->idj, "perdu");
+            etat = "perdu";
+        } else {
+            match3_.newBoard(player->idj);
+        }
     } else if (cas == "affiche" && init == 1) {
         // Entering the level screen offers the level's board again; a refresh
         // on the screen keeps the state it finds.

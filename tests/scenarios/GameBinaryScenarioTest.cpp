@@ -1,0 +1,157 @@
+// Every scenario of tools/scenarios played by the game binary itself, as a
+// developer runs it (`zanfora --scenario FILE`), against the local server
+// binary on the shipped fixtures; a scenario needing a server switch gets it
+// through the server's fixture flags or control address first. The game must
+// end each script without a problem, and its log must hold none of the lines
+// a player would pay for.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Json.h"
+#include "support/road/ForbiddenLogLines.h"
+#include "support/road/GameProcess.h"
+#include "support/road/GameRoadFixture.h"
+
+namespace {
+
+using localserver::testing::ForbiddenLogLines;
+using localserver::testing::GameProcess;
+using localserver::testing::GameRoadFixture;
+
+struct Road {
+    const char* name = "";
+    std::vector<const char*> files{};  // played in turn on one device
+    bool paced = true;               // false: the long waits run as fast as frames draw
+    const char* deviceProfile = nullptr;
+    // Fixture flags switched before the server starts (file, JSON pointer, value),
+    // and controls posted once it runs.
+    struct Flag {
+        const char* file;
+        const char* pointer;
+        platform::Json value;
+    };
+    std::vector<Flag> flags{};
+    std::vector<std::pair<const char*, const char*>> controls{};
+    std::vector<std::string> serverArgs{};
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+const std::vector<Road>& Roads() {
+    static const std::vector<Road> roads = {
+        {.name = "HelpPage", .files = {"page_aide.json"}},
+        {.name = "PlayAsksForPush", .files = {"jouer_notifs.json"}},
+        {.name = "PlayWithoutPush", .files = {"jouer_notifs_non.json"}},
+        {.name = "PlayWithASilentPushService",
+         .files = {"jouer_notifs_muet.json"},
+         .deviceProfile = "pousse_muette.profil.json"},
+        {.name = "TappedPushNotifications", .files = {"pousses_tapees.json"}},
+        {.name = "Shop", .files = {"boutique.json"}},
+        {.name = "SocialLinkThenColdStart", .files = {"social_connexion.json", "social_retour.json"}},
+        {.name = "SocialInvitation", .files = {"social_invitation.json"}},
+        {.name = "SocialTokenRequests",
+         .files = {"social_demandes.json"},
+         .controls = {{"token_requests",
+                       "demandes=100002,100003,100004&recus=100005,100006&premiere_reponse=-10&gain=2&partage=1"}}},
+        {.name = "SocialHub",
+         .files = {"social_hub.json"},
+         .controls = {{"social_draw", "draw=1,3,1"}, {"social_draw", "draw=none"}}},
+        // Noon on the server: the chest's "once a day" never meets a midnight mid-run.
+        {.name = "DailyChest",
+         .files = {"coffre_du_jour.json"},
+         .paced = false,
+         .serverArgs = {"--start-time", "1800014400"}},
+        // The promotion's card ends 20 s after the login, so the carousel turns to the next.
+        {.name = "NewsCarousel", .files = {"carrousel_notifs.json"}, .flags = {{"home.json", "/notif/1/duree", 20}}},
+        {.name = "Mailbox", .files = {"courrier.json"}, .flags = {{"home.json", "/mail", 1}}},
+        {.name = "Settings", .files = {"reglages.json"}},
+        {.name = "LockedCave", .files = {"caverne.json"}},
+        {.name = "PPExchangeWithoutMoney",
+         .files = {"caverne_sans_argent.json"},
+         .controls = {{"cave_mode", "mode=tirelire_vide"}}},
+        {.name = "Showcase", .files = {"vitrine.json"}, .paced = false},
+        {.name = "OpenCave", .files = {"caverne_ouverte.json"}, .flags = {{"cave_open.json", "/active", true}}},
+        {.name = "OpenedGiftBoard", .files = {"cadeau_pp.json"}, .flags = {{"cave_open.json", "/active", true}}},
+        {.name = "ContestEnd", .files = {"fin_concours.json"}, .controls = {{"contest_mode", "mode=fin&dans=12&bascule=0"}}},
+        {.name = "LevelsInARow", .files = {"niveaux_enchaines.json"}},
+        {.name = "LivesSpentThenOneBought", .files = {"vie_achetee.json"}, .paced = false},
+        {.name = "Inactivity", .files = {"inactivite.json"}, .paced = false},
+        {.name = "TicketsAndPauses", .files = {"tickets_et_pauses.json"}, .paced = false},
+        {.name = "SilentServer",
+         .files = {"serveur_muet.json"},
+         .controls = {{"fault", "target=*&kind=hang&count=-1&ms=5000"}, {"fault", "target=ping&kind=hang&count=-1&ms=5000"}}},
+    };
+    return roads;
+}
+
+// The game seconds a script's steps ask for: its bound on the wall clock.
+double ScriptSeconds(const std::string& path) {
+    std::ifstream in(path);
+    const platform::Json script = platform::Json::parse(in, nullptr, false);
+    double total = 0;
+    if (!script.is_array()) return total;
+    for (const auto& s : script)
+        if (s.is_object() && s.contains("seconds") && s["seconds"].is_number()) total += s["seconds"].get<double>();
+    return total;
+}
+
+class GameBinaryScenarioTest : public GameRoadFixture, public ::testing::WithParamInterface<Road> {
+protected:
+    GameBinaryScenarioTest() : GameRoadFixture("zf-binary-scenario") {}
+};
+
+TEST_P(GameBinaryScenarioTest, PlaysToItsEndWithACleanLog) {
+    const Road& road = GetParam();
+    for (const auto& f : road.flags)
+        editFixture(f.file, [&f](platform::Json& j) { j[platform::Json::json_pointer(f.pointer)] = f.value; });
+    ASSERT_TRUE(startChild(road.serverArgs));
+    for (const auto& [what, form] : road.controls) ASSERT_TRUE(control(what, form)) << what;
+    const auto device = root() / "device";
+    const auto run = root() / "run";
+    std::filesystem::create_directories(device);
+    std::filesystem::create_directories(run);
+    for (std::size_t k = 0; k < road.files.size(); ++k) {
+        const std::string file = std::string(ZF_SCENARIOS_DIR) + "/" + road.files[k];
+        SCOPED_TRACE(road.files[k]);
+        GameProcess game;
+        game.binary = ZF_GAME_BIN;
+        game.args = {"--scene", "game", "--no-sound", "--scenario", file};
+        if (!road.paced) game.args.push_back("--unpaced");
+        if (road.deviceProfile)
+            game.args.insert(game.args.end(), {"--device-profile", std::string(ZF_SCENARIOS_DIR) + "/" + road.deviceProfile});
+        game.env = {{"ZF_URL_BASE", baseUrl()}, {"ZF_DATA_DIR", device.string()}};
+        game.workDir = run;
+        game.log = root() / ("game-" + std::to_string(k) + ".log");
+        // A paced script takes its own length; an unpaced one far less. Either
+        // way a loaded machine gets room before the run counts as hung.
+        const double bound = road.paced ? 90 + 2 * ScriptSeconds(file) : 240;
+        const auto r = game.Run(bound);
+        ASSERT_TRUE(r.started) << game.binary;
+        std::ifstream in(game.log);
+        std::stringstream all;
+        all << in.rdbuf();
+        std::vector<std::string> problems, forbidden;
+        for (std::string line; std::getline(all, line);) {
+            if (line.rfind("zanfora: ", 0) == 0) problems.push_back(line);
+            if (ForbiddenLogLines::Forbidden(line)) forbidden.push_back(line);
+        }
+        EXPECT_FALSE(r.timedOut) << "still running after " << bound << " s";
+        EXPECT_EQ(r.exitCode, 0) << ::testing::PrintToString(problems);
+        EXPECT_EQ(forbidden, std::vector<std::string>{});
+        if (HasFailure()) {
+            const std::string text = all.str();
+            ADD_FAILURE() << "the game's log ends with:\n" << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
+            return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, GameBinaryScenarioTest, ::testing::ValuesIn(Roads()),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+}  // namespace
