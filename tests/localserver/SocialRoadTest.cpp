@@ -42,6 +42,7 @@
 #include "social/ModelSocial.h"
 #include "foundation/Texte.h"
 #include <optional>
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
@@ -176,7 +177,8 @@ TEST_F(SocialRoadTest, RefusedFriendsPermissionRetriedAfterARevocation) {
     auto d = dialogue();
     ASSERT_TRUE(d->boutons && d->boutons->size() == 2u);
     EXPECT_EQ(d->texte, "Your friends, please");
-    d->boutons->at(0).action();  // RETRY
+    EXPECT_EQ(DeviceEventLog::Count("social.login user_friends -> partial"), 1u);
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frame(0.02); }));  // RETRY
     ASSERT_TRUE(pumpUntil([&] { return !reponses.empty(); }));
     EXPECT_EQ(reponses, (std::vector<bool>{true}));
     EXPECT_EQ(graphRequests("graph POST graph/me/permissions"), 1u);

@@ -11,6 +11,7 @@
 #include "social/FacebookController.h"
 #include "social/FakeSocialSdk.h"
 #include "social/ModelFB.h"
+#include "support/DialogTaps.h"
 
 namespace {
 
@@ -267,7 +268,8 @@ TEST_F(FacebookFriendsTest, RefusedThenRetryRevokesAndAsksAgain) {
     ASSERT_EQ(texteAffiche(), "Friends please");
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2u);
-    d->boutons->at(0).action();  // RETRY
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));  // RETRY
+    ASSERT_TRUE(engine().runUntil([this] { return !sdk->graphs.empty(); }, 2, 0.01)) << "after the dialog has gone";
     ASSERT_EQ(sdk->graphs.size(), 1u);
     EXPECT_EQ(sdk->graphs.front().path, "me/permissions");
     EXPECT_EQ(sdk->graphs.front().method, platform::SocialHttpMethod::Delete);
@@ -282,10 +284,15 @@ TEST_F(FacebookFriendsTest, RefusedThenRetryRevokesAndAsksAgain) {
 TEST_F(FacebookFriendsTest, LaterAndAResetDuringTheDialogEndTheFetch) {
     demander(true, std::string("W"));
     sdk->answerLogin({});
-    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
-    ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(1).action();  // LATER
+    ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));  // LATER
+    ASSERT_TRUE(engine().runUntil([this] { return !reponses.empty(); }, 2, 0.01));
     EXPECT_EQ(reponses, (std::vector<bool>{false}));
+    // Again, then a forced dialog that does not keep it: the fetch ends as LATER ends it.
+    demander(true, std::string("W"));
+    sdk->answerLogin({});
+    ASSERT_EQ(texteAffiche(), "W");
+    ViewManager::AffichePopupSTD(std::nullopt, "Other", "OK", {}, true);
+    EXPECT_EQ(reponses, (std::vector<bool>{false, false}));
     // Again, then a reset closes the dialog: a new fetch is not blocked.
     demander(true, std::string("W"));
     sdk->answerLogin({});

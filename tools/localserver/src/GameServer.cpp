@@ -131,6 +131,7 @@ bool GameServer::start(std::string* error) {
         *players_, [this] { return options_.clock ? options_.clock() : unixNow(); },
         [this](long long idj) { return logic_->cupsOf(idj); }, [this](const std::string& line) { log_.line(line); });
     ranking_->invite = [this](const ActionRequest& r, std::optional<long long> idj) { return invites_->ranking(r, idj); };
+    ranking_->fbOf = [this](long long idj) { return logic_->fbLinkOf(idj); };
     if (!ranking_->listes().load(options_.fixtures.string(), &why)) return fail(why);
     lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
