@@ -11,6 +11,7 @@
 #include "social/FacebookController.h"
 #include "social/FakeSocialSdk.h"
 #include "social/ModelFB.h"
+#include "social/ModelFBFeed.h"
 #include "support/DialogTaps.h"
 
 namespace {
@@ -415,6 +416,9 @@ TEST_F(FacebookLinkTest, WarningConfirmedThenRewarded) {
     EXPECT_FALSE(FC::ConnexionEnCours);
     EXPECT_TRUE(ModelJoueur::IsFBuser);
     EXPECT_EQ(prefs.GetString("FBUID", ""), "100001");
+    // Linked mid-session: the share links carry the id from now on.
+    EXPECT_EQ(ModelJoueur::IDFB, "100001");
+    EXPECT_NE(ModelFBFeed().link().find("cpidfb=100001&"), std::string::npos);
 }
 
 TEST_F(FacebookLinkTest, OtherAccountSwitchSavesTheIdAndNeverCompletes) {

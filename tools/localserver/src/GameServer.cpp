@@ -863,7 +863,8 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "token_requests") {
         // Every player seen from now on: "demandes" and "recus" (ids joined by ","),
-        // "premiere_reponse" (seconds from the first visit), "gain", "partage" (1).
+        // "premiere_reponse" (seconds from the first visit), "gain", "partage" (1),
+        // "depart" (the tokens of a first hub visit; none: the machine filled).
         TokenRequests::Start s;
         s.active = true;
         const auto liste = [](const std::string& v) {
@@ -878,6 +879,8 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         s.premiereReponse = std::clamp(std::strtoll(valueOf(form, "premiere_reponse").c_str(), nullptr, 10), -86400LL, 86400LL);
         s.gainReponse = std::clamp(static_cast<int>(std::strtol(valueOf(form, "gain").c_str(), nullptr, 10)), 0, 100);
         s.offrePartage = valueOf(form, "partage") == "1";
+        if (const std::string d = valueOf(form, "depart"); !d.empty() && d.size() < 5)
+            s.jetonsDepart = std::clamp(static_cast<int>(std::strtol(d.c_str(), nullptr, 10)), 0, 1000);
         logic_->setTokenRequests(std::move(s));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "social_draw") {
