@@ -202,6 +202,8 @@ TEST_F(SocialRoadTest, GraphRoutesCheckTheTokenAndThePath) {
     };
     for (const auto& k : {Cas{"no token", "/graph/me", false, 401}, Cas{"the profile", "/graph/me", true, 200},
                           Cas{"a user", "/graph/100002", true, 200}, Cas{"an unknown user", "/graph/100099", true, 404},
+                          Cas{"a generated user", "/graph/7700000050", true, 200},
+                          Cas{"past the generated ones", "/graph/7700000101", true, 404},
                           Cas{"an id with letters", "/graph/12ab", true, 400},
                           Cas{"a deeper path", "/graph/100002/friends", true, 400},
                           Cas{"an avatar", "/graph/avatar/100002.png", false, 200},

@@ -374,6 +374,8 @@ TEST(AmiFBTest, FromObjectReadsTextsOnly) {
 class FacebookLinkTest : public FacebookControllerTest {
 protected:
     void SetUp() override {
+        // A screen shown, as the link starts from one: the loading screen is down.
+        montrer(Scenes::Home);
         sdk->initialised = true;
         FC::Init({}, false);
     }
@@ -402,7 +404,8 @@ TEST_F(FacebookLinkTest, WarningConfirmedThenRewarded) {
     serveur(2);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     ASSERT_EQ(nb(ActionsServeur::CONNECT_FB_MOBILE), 2u);
     EXPECT_EQ(dernier()->etape, 2);
     PopUpsManager::CloseAllPopUp();
@@ -411,7 +414,8 @@ TEST_F(FacebookLinkTest, WarningConfirmedThenRewarded) {
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->boutons && !d->boutons->empty()) << "an information dialog";
     EXPECT_TRUE(fins.empty()) << "the flow ends when the dialog closes";
-    PopUpsManager::ActualPopUp_Data->onClose();
+    ASSERT_TRUE(testing_support::tapDialogClose([this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(fins, (std::vector<bool>{true}));
     EXPECT_FALSE(FC::ConnexionEnCours);
     EXPECT_TRUE(ModelJoueur::IsFBuser);
@@ -426,7 +430,8 @@ TEST_F(FacebookLinkTest, OtherAccountSwitchSavesTheIdAndNeverCompletes) {
     serveur(1);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(prefs.GetString("FBUID", ""), "100001");
     EXPECT_TRUE(fins.empty());
 }
@@ -437,7 +442,8 @@ TEST_F(FacebookLinkTest, CancelAndUnknownOutcomeEndFalseWithTheIdCleared) {
     serveur(2);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(1).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));
+    run(0.5);
     PopUpsManager::CloseAllPopUp();
     EXPECT_EQ(fins, (std::vector<bool>{false}));
     EXPECT_EQ(prefs.GetString("FBUID", "x"), "");
@@ -448,7 +454,8 @@ TEST_F(FacebookLinkTest, CancelAndUnknownOutcomeEndFalseWithTheIdCleared) {
     serveur(7);
     d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(fins, (std::vector<bool>{false, false}));
     EXPECT_FALSE(FC::ConnexionEnCours);
     EXPECT_FALSE(ScreenLoader::OverlayShown());
@@ -460,21 +467,24 @@ TEST_F(FacebookLinkTest, CancelledLoginShowsTheFailureDialog) {
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
     EXPECT_EQ(nb(ActionsServeur::CONNECT_FB_MOBILE), 0u);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(fins, (std::vector<bool>{false}));
 }
 
 TEST_F(FacebookLinkTest, LogoutDialogSecondButtonLogsOut) {
     lier();
     serveur(4);
-    PopUpsManager::ActualPopUp_Data->onClose();
+    ASSERT_TRUE(testing_support::tapDialogClose([this] { frames(1); }));
+    run(0.5);
     ASSERT_EQ(prefs.GetString("FBUID", ""), "100001");
     PopUpsManager::CloseAllPopUp();
     FC::CallFacebookLogout();
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2u);
     EXPECT_FALSE(d->boutons->at(0).action) << "the first button only closes";
-    d->boutons->at(1).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(prefs.GetString("FBUID", "x"), "");
     EXPECT_FALSE(FC::IsConnected);
 }

@@ -9,5 +9,7 @@ namespace testing_support {
 // input system, as a player does, and steps two frames more. False when no
 // such dialog or button showed.
 bool tapDialogButton(std::size_t i, const std::function<void()>& frame, int maxFrames = 600);
+// The same with the dialog's close button.
+bool tapDialogClose(const std::function<void()>& frame, int maxFrames = 600);
 
 }  // namespace testing_support
