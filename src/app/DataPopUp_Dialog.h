@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DataPopUp.h"
@@ -34,4 +35,13 @@ struct DataPopUp_Dialog : DataPopUp {
     // The main text is shown page by page, a page per click.
     bool scrollableTxt = false;
     std::optional<std::vector<DialogButton>> boutons;
+    // A question whose owner waits for an answer: what it hears when the
+    // request goes for good without one (closed by force, dropped unshown).
+    // A button's answer clears it.
+    platform::Callback siAbandon;
+
+    void Abandonner() override {
+        platform::Callback a = std::exchange(siAbandon, {});
+        if (a) a();
+    }
 };

@@ -20,11 +20,6 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
         // Installed when the level screen starts, dropped when it ends.
         {"BoardState.DestructionAlignementsHook", "the board runtime (CreationTableau), when the level screen starts"},
         {"BoardState.GestionDesExplosionsforceesHook", "the board runtime (CreationTableau), when the level screen starts"},
-        // The social network and the rankings.
-        {"Texte.FeedSources.firstName", "the Facebook profile (FacebookController)"},
-        {"Texte.FeedSources.lastName", "the Facebook profile (FacebookController)"},
-        {"Texte.FeedSources.piggyBank", "the share feeds"},
-        {"Texte.FeedSources.language", "the share feeds"},
     };
     return liste;
 }

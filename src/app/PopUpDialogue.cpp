@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/PopUpStandard.h"
+#include "app/PopUpsManager.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
@@ -113,6 +114,7 @@ void PopUpDialogue::OnButtonClicked(int id) {
     }
     DialogButton& d = (*param_dialog->boutons)[static_cast<std::size_t>(id)];
     platform::Callback action = std::exchange(d.action, {});
+    param_dialog->siAbandon = {};  // answered
     if (d.cancelCloseAction) param_dialog->onClose = {};
     if (d.closeOnClick) {
         _actionAfterClose = action;
@@ -143,6 +145,19 @@ void PopUpDialogue::OnAfterClose() {
         auto a = std::exchange(actionEnAttente_, {});
         a();
     }
+}
+
+void PopUpDialogue::DisposePopup2(bool fromForceClose, bool clear) {
+    auto requete = datapopup;
+    platform::Callback enAttente = std::exchange(_actionAfterClose, {});
+    const bool revient = requete && std::find(PopUpsManager::MyQueue.begin(), PopUpsManager::MyQueue.end(),
+                                              requete) != PopUpsManager::MyQueue.end();
+    AbsPopUp2::DisposePopup2(fromForceClose, clear);
+    if (!fromForceClose) return;
+    // Closed by force while hiding after a click: the answer given still runs,
+    // as no close will come. Unanswered and not coming back: its owner hears it go.
+    if (enAttente) enAttente();
+    else if (requete && !revient) requete->Abandonner();
 }
 
 void PopUpDialogue::DisposePopup() {

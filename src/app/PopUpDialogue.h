@@ -39,6 +39,7 @@ public:
     void OnAfterClose() override;
     void OnClose() override;
     void DisposePopup() override;
+    void DisposePopup2(bool fromForceClose, bool clear) override;
     void OnButtonClicked(int id);
 
 protected:

@@ -93,9 +93,11 @@ void ViewManager::AffichePopupSTD(std::optional<std::string> titre, std::string 
 void ViewManager::AffichePopupOuiNon(std::optional<std::string> titre, std::string texte, std::string txtBoutonOui,
                                      platform::Callback actionBoutonOui, std::string txtBoutonNon,
                                      platform::Callback actionBoutonNon, bool forceAffichage,
-                                     platform::Callback onClose, bool showSame, Son son, bool forFB, bool inverse) {
+                                     platform::Callback onClose, bool showSame, Son son, bool forFB, bool inverse,
+                                     platform::Callback siAbandon) {
     auto d = dialogue(std::move(titre), std::move(texte), forceAffichage, std::move(onClose), showSame, son);
     if (inverse) d->ID = KindOfPopup::Dialogue_Invert;
+    d->siAbandon = std::move(siAbandon);
     d->boutons = std::vector<DialogButton>{
         bouton(std::move(txtBoutonOui), std::move(actionBoutonOui), forFB ? BoutonColors::BLEU : BoutonColors::JAUNE),
         bouton(std::move(txtBoutonNon), std::move(actionBoutonNon), BoutonColors::ROUGE)};

@@ -113,12 +113,14 @@ public:
                                 platform::Callback actionBouton = {}, bool forceAffichage = false,
                                 platform::Callback onClose = {}, bool showSame = false, Son son = Son::PopupSTD,
                                 bool forFB = false, bool showClose = false, bool buttonCancelsCloseAction = false);
-    // A yes/no dialog; inverse shows it on the second template.
+    // A yes/no dialog; inverse shows it on the second template. siAbandon is
+    // heard when it goes unanswered (closed by force, dropped from the queue);
+    // onClose runs before a button's action, so it must not undo one.
     static void AffichePopupOuiNon(std::optional<std::string> titre, std::string texte, std::string txtBoutonOui,
                                    platform::Callback actionBoutonOui, std::string txtBoutonNon,
                                    platform::Callback actionBoutonNon, bool forceAffichage = false,
                                    platform::Callback onClose = {}, bool showSame = false, Son son = Son::PopupSTD,
-                                   bool forFB = false, bool inverse = false);
+                                   bool forFB = false, bool inverse = false, platform::Callback siAbandon = {});
 
     // The pop-ups of the first screen after a login: the server's messages,
     // then the timed promotion, else the rating request. Each one is an

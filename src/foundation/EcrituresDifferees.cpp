@@ -11,6 +11,10 @@ void EcrituresDifferees::Entier(const Json* o, std::string_view key, std::int32_
     if (const Json* v = platform::jsonMember(o, key)) Ajouter([&cible, n = TypeFromServer::GetInt(v)] { cible = n; });
 }
 
+void EcrituresDifferees::EntierSiLisible(const Json* o, std::string_view key, std::int32_t& cible) {
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, key))) Ajouter([&cible, n = *n] { cible = n; });
+}
+
 void EcrituresDifferees::Flottant(const Json* o, std::string_view key, float& cible) {
     if (const Json* v = platform::jsonMember(o, key)) Ajouter([&cible, f = TypeFromServer::GetFloat(v)] { cible = f; });
 }

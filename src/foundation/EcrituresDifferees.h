@@ -38,6 +38,9 @@ public:
     void Texte(const Json* o, std::string_view key, std::optional<std::string>& cible);
     // True for any non-zero number (JSON booleans read as 1 and 0).
     void Drapeau(const Json* o, std::string_view key, bool& cible);
+    // Entier for display fields: a value it cannot read is passed over, and
+    // `cible` keeps what it had.
+    void EntierSiLisible(const Json* o, std::string_view key, std::int32_t& cible);
 
     // A reader of one object, staged: what the model readers' From... run.
     using Lecteur = void (*)(const Json&, EcrituresDifferees&);

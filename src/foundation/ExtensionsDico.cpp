@@ -54,6 +54,11 @@ float ExtensionsDico::GetFloat(const Json* dico, float def, KeyPath path) {
     return parent ? GetFloat(parent, path.back(), def) : def;
 }
 
+std::optional<std::string> ExtensionsDico::TryText(const Json* value) {
+    if (!value || !(value->is_string() || value->is_number())) return std::nullopt;
+    return TextOf(*value);
+}
+
 std::string ExtensionsDico::TextOf(const Json& value) {
     switch (platform::jsonKind(value)) {
     case JsonKind::Null: return "";

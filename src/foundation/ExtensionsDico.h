@@ -68,6 +68,9 @@ public:
 
     // The text form used by GetString, for a value already looked up.
     static std::string TextOf(const Json& value);
+    // The text form of a text or number value; none for a missing value and
+    // any other kind (readers that pass such a value over).
+    static std::optional<std::string> TryText(const Json* value);
 };
 
 }  // namespace Utilities

@@ -88,6 +88,15 @@ std::int32_t TypeFromServer::GetInt(const platform::Json* value) {
                           " is not a number");
 }
 
+std::optional<std::int32_t> TypeFromServer::TryGetInt(const platform::Json* value) {
+    if (!value || value->is_null()) return std::nullopt;
+    try {
+        return GetInt(value);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
 float TypeFromServer::GetFloat(const platform::Json* value) {
     switch (platform::jsonKind(value)) {
     case JsonKind::Null: return 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "foundation/ConversionError.h"
 #include "platform/Json.h"
@@ -17,6 +18,9 @@ public:
     // an exact half to the even one; outside 32 bits fails. null 0, booleans 1/0.
     static std::int32_t GetInt(const platform::Json* value);
     static std::int32_t GetInt(const platform::Json& value) { return GetInt(&value); }
+    // GetInt, or none for a missing or null value and for one it cannot
+    // convert: for readers that pass such a value over and keep what they had.
+    static std::optional<std::int32_t> TryGetInt(const platform::Json* value);
 
     // Text: a float, else a decimal with a trailing sign. Numbers: nearest float.
     // null 0, booleans 1/0.

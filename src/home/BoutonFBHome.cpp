@@ -57,7 +57,9 @@ void BoutonFBHome::SetFB() {
 void BoutonFBHome::GestionAffichageJetons() {
     const int n = ModelSocial::NbJetons();
     if (_isConnectedUnder) RectTransform::of(*_isConnectedUnder).setAnchoredPosition({-117.4f, -25.4f});
-    montrer(JetonGroupe, n > 0 && (ModelJoueur::JoursVisite >= 2 || ModelJoueur::IsFBuser));
+    // The slot-machine face has no caption: without a token it still shows its
+    // counter, or the button would be an empty bar.
+    montrer(JetonGroupe, !faceFB() || (n > 0 && (ModelJoueur::JoursVisite >= 2 || ModelJoueur::IsFBuser)));
     if (NbJetons) NbJetons->setText(std::to_string(n) + "/" + std::to_string(ModelSocial::max_jetons));
     if (faceFB()) {
         if (ModelJoueur::JoursVisite > 1) {
@@ -76,7 +78,7 @@ void BoutonFBHome::GestionAffichageJetons() {
         placerY(GroupeJetons, 0);
         montrer(_FondCentred, false);
         if (MyBouton && n > 0) MyBouton->SetClignote(true);
-        montrer(_smallEncart, n > 0);
+        montrer(_smallEncart, true);
         montrer(_isConnectedUnder, false);
         montrer(_IsConnectedCenter, false);
     }

@@ -6,6 +6,8 @@
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "foundation/Texte.h"
+#include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
@@ -324,6 +326,14 @@ void FacebookController::InstallHooks() {
     ShellServices::Get().CallFacebookLogin = [](platform::Delegate<bool> fini) { CallFacebookLogin(std::move(fini)); };
     ShellServices::Get().CallFacebookLogout = [] { CallFacebookLogout(); };
     ShellServices::Get().FacebookName = [] { return Fb_name; };
+    // The share texts' player values: the profile's names while connected,
+    // the piggy bank as money and the game's language.
+    Texte::FeedSources sources;
+    sources.firstName = [] { return IsConnected ? Fb_fname : std::string(); };
+    sources.lastName = [] { return IsConnected ? Fb_lname : std::string(); };
+    sources.piggyBank = [] { return ModelPrincipal::FormatCurrency(ModelJoueur::Tirelire, true); };
+    sources.language = [] { return ModelJoueur::Langue; };
+    Texte::SetFeedSources(sources);
 }
 
 void FacebookController::LogPurchase(float amount, const std::string& currency) {

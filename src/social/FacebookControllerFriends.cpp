@@ -96,12 +96,13 @@ void FacebookController::_GetFriendList() {
 }
 
 void FacebookController::dialoguePermission(const std::string& t) {
-    // A forced close of the dialog (a reset, a forced pop-up) counts as LATER.
+    // No close action: it would run before RETRY's and end the fetch under it.
+    // Going unanswered (closed by force, dropped) counts as LATER.
     ViewManager::AffichePopupOuiNon(std::nullopt, t, texte(ModelTexte::RETRY),
                                     Callback::bindStatic<&FacebookController::_DeletePermissions>(),
                                     texte(ModelTexte::LATER), Callback::bindStatic<&FacebookController::_DismissGetFriends>(),
-                                    true, Callback::bindStatic<&FacebookController::_DismissGetFriends>(), true,
-                                    ViewManager::Son::BoutonError, true, false);
+                                    true, {}, true, ViewManager::Son::BoutonError, true, false,
+                                    Callback::bindStatic<&FacebookController::_DismissGetFriends>());
 }
 
 void FacebookController::_GetFriendsCallback(const SocialResult& r) {

@@ -149,8 +149,10 @@ void FacebookController::_ShowFriendList() {
             texte(ModelTexte::POPUP_FB_INVITE_INVITE),
             Callback::bindStatic<&FacebookController::_InviteNewFriendsFromDialog>(), texte(ModelTexte::FERMER),
             Callback::bindStatic<&FacebookController::_EndFlowNothingSent>(), true,
-            // A forced close ends the flow like the close button.
-            Callback::bindStatic<&FacebookController::_EndFlowNothingSent>(), true, ViewManager::Son::PopupSTD, true);
+            // No close action: it would end the flow before INVITE opens the
+            // new-friends dialog. Going unanswered ends it like FERMER.
+            {}, true, ViewManager::Son::PopupSTD, true, false,
+            Callback::bindStatic<&FacebookController::_EndFlowNothingSent>());
     } else {
         auto d = std::make_shared<DataPopup_InvitationsFacebook>();
         d->liste_amis = std::move(liste);

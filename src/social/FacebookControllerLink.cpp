@@ -105,11 +105,15 @@ void FacebookController::_FBConnectResetGame() {
 void FacebookController::_FBConnectFlowComplete() {
     ConnexionEnCours = false;
     ScreenLoader::HideOverlay();
-    GameController::UpdateView();
+    // The account's social fields first: the refresh shows the linked
+    // account's buttons, and the share links carry its id from now on.
     if (IsConnected) {
         ModelJoueur::IsFBuser = true;
+        ModelJoueur::IDFB = FB_ID;
+        ModelJoueur::LangFB = Fb_lang;
         sauverFBUID(FB_ID);
     }
+    GameController::UpdateView();
     auto suite = std::move(_onLoginFacebookComplete);
     _onLoginFacebookComplete = {};
     if (suite) suite(IsConnected);

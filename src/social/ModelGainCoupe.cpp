@@ -4,6 +4,6 @@
 #include "platform/JsonAccess.h"
 
 ModelGainCoupe::ModelGainCoupe(const platform::Json& o) {
-    if (const auto* v = platform::jsonMember(&o, "niv")) niv = Utilities::TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(&o, "coupes")) coupes = Utilities::TypeFromServer::GetInt(v);
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, "niv"))) niv = *n;
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, "coupes"))) coupes = *n;
 }

@@ -36,21 +36,21 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     if (const Json* mondial = ExtensionsDico::GetDictionary(o, "mondial")) {
         ListeSiPresente(mondial, "classement", concours, w);
         if (const Json* param = ExtensionsDico::GetDictionary(mondial, "param")) {
-            if (const Json* v = platform::jsonMember(param, "fin"))
-                w.Ajouter([n = TypeFromServer::GetInt(v)] { Setfin_concours(n); });
-            w.Entier(param, "cagnotte", cagnotte);
-            w.Entier(param, "cagnotte2", cagnotte2);
-            w.Entier(param, "cagnotte3", cagnotte3);
+            if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(param, "fin")))
+                w.Ajouter([n = *n] { Setfin_concours(n); });
+            w.EntierSiLisible(param, "cagnotte", cagnotte);
+            w.EntierSiLisible(param, "cagnotte2", cagnotte2);
+            w.EntierSiLisible(param, "cagnotte3", cagnotte3);
         }
     }
     ListeSiPresente(o, "gagnants", gagnants, w);
     if (const Json* a = ExtensionsDico::GetDictionary(o, "amis")) {
         ListeSiPresente(a, "classement", amis, w);
-        w.Entier(a, "quantite", gain_amis);
+        w.EntierSiLisible(a, "quantite", gain_amis);
         if (const Json* p = ExtensionsDico::GetDictionary(a, "param")) {
-            w.Entier(p, "gem_par_ami", gem_par_amis);
-            w.Entier(p, "max_ami", max_amis);
-            w.Entier(p, "next", fin_amis);
+            w.EntierSiLisible(p, "gem_par_ami", gem_par_amis);
+            w.EntierSiLisible(p, "max_ami", max_amis);
+            w.EntierSiLisible(p, "next", fin_amis);
         }
     }
     if (const Json* indivi = ExtensionsDico::GetDictionary(o, "indivi")) {
@@ -62,24 +62,24 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
             w.Ajouter([l = std::move(lus)]() mutable { tableauDeGain = std::move(l); });
         }
     }
-    const std::string action = ExtensionsDico::GetString(o, "action", "");
+    // Every value is read leniently and one it cannot read is passed over:
+    // an odd value must not cost the player the whole ranking.
+    const std::string action = ExtensionsDico::TryText(platform::jsonMember(o, "action")).value_or("");
     if (action == "collecte_ami") {
-        if (const Json* v = platform::jsonMember(o, "next")) w.Ajouter([n = TypeFromServer::GetInt(v)] {
+        if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "next"))) w.Ajouter([n = *n] {
             fin_amis = n;
             gain_amis = 0;
         });
-        if (const Json* v = platform::jsonMember(o, "total_gems")) {
-            const std::int32_t n = TypeFromServer::GetInt(v);
-            if (n >= 0) w.Ajouter([n] { ModelJoueur::NbGems = n; });
-        }
-    } else if (action == "collecte_solo" && platform::jsonMember(o, "status") &&
-               TypeFromServer::GetInt(platform::jsonMember(o, "status")) != 0) {
-        if (platform::jsonMember(o, "delta") && platform::jsonMember(o, "type") && platform::jsonMember(o, "total")) {
-            const std::string type = ExtensionsDico::GetString(o, "type", "");
-            const std::int32_t total = TypeFromServer::GetInt(platform::jsonMember(o, "total"));
-            if (type == "gem") w.Ajouter([total] { ModelJoueur::NbGems = total; });
-            else if (type == "champi") w.Ajouter([total] { ModelChampisM3::quantite = total; });
-            else if (type == "tirelire_montant_eur") w.Ajouter([total] { ModelJoueur::Tirelire = total; });
+        if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "total_gems")); n && *n >= 0)
+            w.Ajouter([n = *n] { ModelJoueur::NbGems = n; });
+    } else if (action == "collecte_solo" && TypeFromServer::TryGetInt(platform::jsonMember(o, "status")).value_or(0) != 0) {
+        if (platform::jsonMember(o, "delta") && platform::jsonMember(o, "type")) {
+            const std::string type = ExtensionsDico::TryText(platform::jsonMember(o, "type")).value_or("");
+            if (auto total = TypeFromServer::TryGetInt(platform::jsonMember(o, "total"))) {
+                if (type == "gem") w.Ajouter([t = *total] { ModelJoueur::NbGems = t; });
+                else if (type == "champi") w.Ajouter([t = *total] { ModelChampisM3::quantite = t; });
+                else if (type == "tirelire_montant_eur") w.Ajouter([t = *total] { ModelJoueur::Tirelire = t; });
+            }
         }
         if (platform::jsonMember(o, "bouton")) ModelRankingSolo::Lire(s, w);
     }
@@ -88,8 +88,9 @@ void ModelRanking::LireRanking(const Json& s, EcrituresDifferees& w) {
     if (const Json* v = platform::jsonMember(o, "last_gagnant3")) w.Ajouter([j = *v] { last_gagnant3 = j; });
     if (const Json* cap = ExtensionsDico::GetDictionary(o, "capital")) {
         // -1 stands for "not sent".
-        if (const std::int32_t n = ExtensionsDico::GetInt(cap, "cup", -1); n != -1) w.Ajouter([n] { coupes = n; });
-        if (const std::int32_t n = ExtensionsDico::GetInt(cap, "tirelire", -1); n != -1)
+        if (const auto n = TypeFromServer::TryGetInt(platform::jsonMember(cap, "cup")).value_or(-1); n != -1)
+            w.Ajouter([n] { coupes = n; });
+        if (const auto n = TypeFromServer::TryGetInt(platform::jsonMember(cap, "tirelire")).value_or(-1); n != -1)
             w.Ajouter([n] { ModelJoueur::Tirelire = n; });
     }
 }

@@ -10,5 +10,5 @@ void ModelRankingAmis::FromObject(const platform::Json* o) {
         is_fake = true;
         return;
     }
-    if (const auto* v = platform::jsonMember(o, "bouton")) inactif_ok = Utilities::TypeFromServer::GetInt(v) != 0;
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(o, "bouton"))) inactif_ok = *n != 0;
 }

@@ -19,11 +19,12 @@ void ModelRankingClassement::FromObject(const platform::Json* o) {
         couleur = "gris";
         return;
     }
-    if (const auto* v = platform::jsonMember(o, "idj")) idj = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "rank")) rank = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "idfb")) idfb = ExtensionsDico::TextOf(*v);
-    if (const auto* v = platform::jsonMember(o, "cup")) record = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "heure")) heure = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "couleur")) couleur = ExtensionsDico::TextOf(*v);
+    // A row is shown, never refused: a value it cannot read leaves its field as it was.
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "idj"))) idj = *n;
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "rank"))) rank = *n;
+    if (auto t = ExtensionsDico::TryText(platform::jsonMember(o, "idfb"))) idfb = std::move(*t);
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "cup"))) record = *n;
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "heure"))) heure = *n;
+    if (auto t = ExtensionsDico::TryText(platform::jsonMember(o, "couleur"))) couleur = std::move(*t);
     isMoi = idj == ModelJoueur::IDJoueur;
 }

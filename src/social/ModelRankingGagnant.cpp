@@ -15,9 +15,10 @@ void ModelRankingGagnant::FromObject(const platform::Json* o) {
         rang = 1;
         return;
     }
-    if (const auto* v = platform::jsonMember(o, "idj")) idj = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "idfb")) idfb = Utilities::ExtensionsDico::TextOf(*v);
-    if (const auto* v = platform::jsonMember(o, "cagnotte")) gain = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "heure")) heure = TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(o, "rang")) rang = TypeFromServer::GetInt(v);
+    // A value it cannot read leaves its field as it was.
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "idj"))) idj = *n;
+    if (auto t = Utilities::ExtensionsDico::TryText(platform::jsonMember(o, "idfb"))) idfb = std::move(*t);
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "cagnotte"))) gain = *n;
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "heure"))) heure = *n;
+    if (auto n = TypeFromServer::TryGetInt(platform::jsonMember(o, "rang"))) rang = *n;
 }

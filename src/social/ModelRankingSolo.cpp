@@ -10,7 +10,8 @@ void ModelRankingSolo::Lire(const Json& o, Utilities::EcrituresDifferees& w) {
     if (const Json* liste = Utilities::ExtensionsDico::GetList(&o, "bouton")) {
         std::vector<std::int32_t> etats;
         etats.reserve(liste->size());
-        for (const Json& item : *liste) etats.push_back(Utilities::TypeFromServer::GetInt(item));
+        // The states stay parallel to the milestones: one it cannot read shows locked.
+        for (const Json& item : *liste) etats.push_back(Utilities::TypeFromServer::TryGetInt(&item).value_or(1));
         w.Ajouter([e = std::move(etats)]() mutable { boutons = std::move(e); });
     }
     if (const Json* liste = Utilities::ExtensionsDico::GetList(&o, "param")) {

@@ -35,9 +35,9 @@ const Correspondance* TrouverOuSignaler(const std::string& type) {
 }  // namespace
 
 void ModelRankingSoloGain::FromObject(const platform::Json& o) {
-    if (const auto* v = platform::jsonMember(&o, "cup")) coupes = Utilities::TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(&o, "quant")) gain = Utilities::TypeFromServer::GetInt(v);
-    if (const auto* v = platform::jsonMember(&o, "type")) typeGain = Utilities::ExtensionsDico::TextOf(*v);
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, "cup"))) coupes = *n;
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, "quant"))) gain = *n;
+    if (auto t = Utilities::ExtensionsDico::TryText(platform::jsonMember(&o, "type"))) typeGain = std::move(*t);
 }
 
 bool ModelRankingSoloGain::TypeConnu() const { return Trouver(typeGain) != nullptr; }

@@ -11,6 +11,7 @@
 #include "app/HookCensus.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
+#include "foundation/Texte.h"
 #include "home/ComportementNotifsMobile.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -20,6 +21,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/PersistentData.h"
 #include "platform/RecordingHttpClient.h"
+#include "social/FacebookController.h"
 #include "support/EngineFixture.h"
 #include "support/ScratchDir.h"
 #include "ui/UiKitServices.h"
@@ -86,6 +88,23 @@ TEST_F(AppBootTest, EveryHookIsInstalledOrWaitsForItsFeature) {
         ASSERT_TRUE(parDefaut.count(nom)) << nom << " (" << feature << ") is no hook";
         EXPECT_TRUE(parDefaut[nom]) << nom << " is installed now: take it off the list";
     }
+}
+
+// The share texts take the player's values from their owners once booted: the
+// profile's names only while connected, the piggy bank as money, the language.
+TEST_F(AppBootTest, TheShareTextsTakeThePlayersValues) {
+    std::string error;
+    ASSERT_TRUE(boot("", &error)) << error;
+    ModelJoueur::Tirelire = 1234;
+    ModelJoueur::Langue = "it";
+    FacebookController::Fb_fname = "camille";
+    FacebookController::Fb_lname = "martin";
+    const std::string modele = "{prenom}|{NOM}|{montant_tirelire}|{lang}";
+    const std::string argent = ModelPrincipal::FormatCurrency(1234, true);
+    EXPECT_EQ(Texte::ReplaceFeed(modele, {}, {}, false), "||" + argent + "|it") << "not connected: no names";
+    FacebookController::IsConnected = true;
+    EXPECT_EQ(Texte::ReplaceFeed(modele, {}, {}, false), "Camille|MARTIN|" + argent + "|it");
+    FacebookController::ResetForTesting();
 }
 
 TEST_F(AppBootTest, TheKitsHooksReadTheGamesOwnServices) {

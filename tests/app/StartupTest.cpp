@@ -44,6 +44,7 @@
 #include "platform/StandInDeviceServices.h"
 #include "shop/Boutique.h"
 #include "social/FacebookController.h"
+#include "support/DialogTaps.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -215,7 +216,8 @@ TEST_F(StartupTest, NoInternetWithAFollowUpKeepsTheGameConnected) {
     ASSERT_NE(dialogue(), nullptr);
     EXPECT_EQ(dialogue()->texte, texte(ModelTexte::POPUP_INTERNET_NEEDED_TEXTE));
     EXPECT_FALSE(ControllerExternalData::IsDeco());
-    (*dialogue()->boutons)[0].action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(suites, 1);
     GameController::ShowPopupNoInternet({});
     EXPECT_TRUE(ControllerExternalData::IsDeco());

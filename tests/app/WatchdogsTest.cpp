@@ -6,6 +6,7 @@
 #include "net/SharedObjects.h"
 #include "platform/ui/Input.h"
 #include "app/NavigationFixture.h"
+#include "support/DialogTaps.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ TEST_F(WatchdogsTest, WarningAfter180sPausesTicketsAndItsButtonRestartsTheCount)
     EXPECT_EQ(GameController::_ticketsTime, t) << "deliveries paused";
     EXPECT_GT(GameController::InactiveTime(), 185.f);
     ASSERT_TRUE(d->boutons && d->boutons->size() == 1u);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_FALSE(GameController::_alerteDeco);
     EXPECT_LT(GameController::InactiveTime(), 1.f);
     run(1, 0.5);
@@ -66,7 +68,8 @@ TEST_F(WatchdogsTest, DisconnectionAt600sPostsNothingAfterIt) {
     EXPECT_EQ(remis.size(), avant);
     EXPECT_EQ(nb(ActionsServeur::DECO), 0u);
     // Its button restarts the game.
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_FALSE(GameController::_isDeco);
     EXPECT_TRUE(GameController::PopupAutorise);
 }

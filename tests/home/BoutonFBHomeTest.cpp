@@ -57,7 +57,7 @@ TEST_F(BoutonFBHomeTest, TokenCounterTable) {
         {"second day with tokens", false, 2, false, 3, true, true, true, false, false},
         {"second day without tokens", false, 2, false, 0, false, false, false, true, false},
         {"connected with tokens", true, 5, true, 3, true, false, true, false, true},
-        {"connected without tokens", true, 5, true, 0, false, false, false, false, false},
+        {"connected without tokens: the counter, not an empty bar", true, 5, true, 0, true, false, true, false, false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

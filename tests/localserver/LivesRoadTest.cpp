@@ -156,6 +156,20 @@ TEST_F(LivesRoadTest, TheLevelStartShowsTheLivesThenTheRequestsAndTwoFriendsAreG
     EXPECT_TRUE(resets.empty());
 }
 
+// A player linked to the network is never among the friends who ask her,
+// even when the server's list names her.
+TEST_F(LivesRoadTest, ALinkedPlayerIsNotAmongTheFriendsWhoAskHer) {
+    server->lives().set(0, {"100001", "100002", "100003"});
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-lives", "100001", true));
+    enterLevel();
+    ASSERT_TRUE(until([] { return affiche<PopupDemandesVies>() != nullptr; })) << JournalServeur();
+    auto* p = affiche<PopupDemandesVies>();
+    ASSERT_EQ(p->list_items.size(), 2u);
+    EXPECT_EQ(p->list_items[0]->idfb(), "100002");
+    EXPECT_EQ(p->list_items[1]->idfb(), "100003");
+    EXPECT_TRUE(resets.empty());
+}
+
 TEST_F(LivesRoadTest, ThePollDeliversLivesSentDuringTheLevel) {
     server->lives().set(0, {});
     StartUp();

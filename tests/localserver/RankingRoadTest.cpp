@@ -6,7 +6,9 @@
 // manager, as the level's cup button will once the contest flow installs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
+#include "foundation/Texte.h"
 #include "home/AnimeGainBonus.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/ActionsServeurM3.h"
@@ -32,12 +35,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
+#include "social/AmiFB.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "social/ModelRankingSolo.h"
 #include "social/PopupRanking.h"
+#include "social/RankingMondial.h"
 #include "social/RankingSolo.h"
 #include "social/SoloColecteOK.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
 #include "ui/BoutonBase.h"
 
@@ -148,7 +154,7 @@ TEST_F(RankingRoadTest, FromTheLevelTheFriendsTheDisplayAndBothCollects) {
     ASSERT_TRUE(until([&] { return dialogue() != nullptr; }));
     auto d = dialogue();
     ASSERT_TRUE(d->boutons && d->boutons->size() == 2u);
-    d->boutons->at(0).action();  // RETRY
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frame(HeadlessLevel::Frame); }));  // RETRY
     ASSERT_TRUE(until([&] { return !amis.empty(); }));
     ASSERT_EQ(amis, (std::vector<bool>{true}));
     ASSERT_TRUE(FC::FriendsIDs && !FC::FriendsIDs->empty());
@@ -242,6 +248,123 @@ TEST_F(RankingRoadTest, MilestonesOutOfStepAndAnUnknownRewardShowWhatTheyCan) {
     EXPECT_EQ(texteGain(), "+ 25");
     EXPECT_EQ(AnimeGainBonus::Instance->ico_anime, AnimeGainBonus::TypeGain::GEM) << "an unknown kind flies as gems";
     EXPECT_EQ(ModelJoueur::NbGems, gemsAvant) << "a kind the game does not know changes no balance";
+    EXPECT_TRUE(resets.empty());
+}
+
+// A reply with one value of each field kind the game cannot read (a winner's
+// time past 32 bits, a friend's flag "yes", a world row's id an object and its
+// cups a word, a milestone's state and reward, a jackpot, the friends' bonus
+// time, a level's cups, the player's cups) still shows the ranking: each such
+// value is passed over and the others are in place.
+TEST_F(RankingRoadTest, AnOddValueOfEachKindIsPassedOverAndTheRankingShows) {
+    StartUp();
+    enterLevel();
+    server->ranking().setExtraCups(20);
+    auto affiche = [this] {
+        auto r = std::make_shared<PHP_Ranking>();
+        r->action = std::string(PHP_Ranking::ACTION_AFFICHE);
+        return exchange(r, HeadlessLevel::Frame);
+    };
+    ASSERT_TRUE(affiche()) << JournalServeur();
+    const int coupes = ModelRanking::coupes;
+    const int cagnotte2 = ModelRanking::cagnotte2;
+    const int finAmis = ModelRanking::fin_amis;
+    ASSERT_GE(coupes, 20);
+    ASSERT_GT(cagnotte2, 0);
+
+    server->ranking().setMode("valeurs_bizarres");
+    ASSERT_TRUE(affiche()) << JournalServeur();
+    EXPECT_TRUE(resets.empty()) << "no server-error dialog, no restart";
+    // Passed over: the model keeps what it had, a new record its field's default.
+    EXPECT_EQ(ModelRanking::coupes, coupes);
+    EXPECT_EQ(ModelRanking::cagnotte2, cagnotte2);
+    EXPECT_EQ(ModelRanking::fin_amis, finAmis);
+    ASSERT_EQ(ModelRanking::concours.size(), 100u);
+    EXPECT_EQ(ModelRanking::concours[1].idfb, "");
+    EXPECT_EQ(ModelRanking::concours[2].record, 0);
+    ASSERT_FALSE(ModelRanking::gagnants.empty());
+    EXPECT_EQ(ModelRanking::gagnants[0].heure, 0);
+    ASSERT_FALSE(ModelRanking::amis.empty());
+    EXPECT_FALSE(ModelRanking::amis[0].inactif_ok);
+    ASSERT_EQ(ModelRankingSolo::boutons.size(), 5u);
+    EXPECT_EQ(ModelRankingSolo::boutons[0], 1) << "an unreadable state shows locked";
+    ASSERT_EQ(ModelRankingSolo::gains.size(), 5u);
+    ASSERT_TRUE(ModelRankingSolo::gains[1]);
+    EXPECT_EQ(ModelRankingSolo::gains[1]->gain, 0);
+    ASSERT_FALSE(ModelRanking::tableauDeGain.empty());
+    EXPECT_EQ(ModelRanking::tableauDeGain[0].coupes, 0);
+    // In place: the same rows' and records' other values.
+    EXPECT_EQ(ModelRanking::cagnotte, 5000);
+    EXPECT_EQ(ModelRanking::cagnotte3, 1000);
+    EXPECT_GT(ModelRanking::fin_concours(), 0);
+    EXPECT_EQ(ModelRanking::concours[1].rank, 2);
+    EXPECT_GT(ModelRanking::concours[1].record, 0);
+    EXPECT_EQ(ModelRanking::concours[2].rank, 3);
+    EXPECT_FALSE(ModelRanking::concours[2].idfb.empty());
+    EXPECT_EQ(ModelRanking::gagnants[0].gain, 30000);
+    EXPECT_EQ(ModelRanking::gagnants[0].rang, 1);
+    EXPECT_EQ(ModelRankingSolo::boutons[1], 2) << "20 extra cups: the second milestone is collectible";
+    EXPECT_EQ(ModelRankingSolo::gains[1]->coupes, 15);
+    EXPECT_EQ(ModelRankingSolo::gains[1]->typeGain, "tirelire_montant_eur");
+    EXPECT_EQ(ModelRanking::tableauDeGain[0].niv, 1);
+
+    // The pop-up shows it: the world page and its hundred rows, on the page
+    // AppBoot registers.
+    RankingMondial::Register();
+    auto requete = std::make_shared<DataPopup_Ranking>();
+    requete->page = PagesRanking::MONDIAL;
+    PopUpsManager::InstancierPopUp(requete);
+    ASSERT_TRUE(until([] { return ranking() != nullptr; }));
+    PopupRanking* p = ranking();
+    ASSERT_EQ(p->PageActu, PagesRanking::MONDIAL);
+    auto* monde = dynamic_cast<RankingMondial*>(p->contentMondial.get());
+    ASSERT_TRUE(monde);
+    ASSERT_EQ(monde->liste_items.size(), 100u);
+    ASSERT_TRUE(monde->liste_items[2] && monde->liste_items[2]->txtCoupes);
+    EXPECT_EQ(monde->liste_items[2]->txtCoupes->text(), "0");
+    EXPECT_EQ(monde->liste_items[2]->txtClassement->text(), "3");
+    EXPECT_EQ(monde->liste_items[1]->txtCoupes->text(),
+              Texte::ToSpacedString(ModelRanking::concours[1].record, 0));
+    EXPECT_TRUE(resets.empty());
+}
+
+// A linked player's own rows carry her social id, so they show her name; her
+// id sent among her friends' is not listed twice; and every player the lists
+// name is one the social network knows.
+TEST_F(RankingRoadTest, HerOwnRowsCarryHerIdAndEveryOtherPlayerIsKnown) {
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-ranking", "100001", true));
+    auto affiche = std::make_shared<PHP_Ranking>();
+    affiche->action = std::string(PHP_Ranking::ACTION_AFFICHE);
+    affiche->liste_amis = "100002,100001,100003";
+    ASSERT_TRUE(exchange(affiche, HeadlessLevel::Frame)) << JournalServeur();
+    ASSERT_EQ(ModelRanking::amis.size(), 3u) << "two friends and herself";
+    std::vector<std::string> ids;
+    for (const auto& a : ModelRanking::amis) {
+        ids.push_back(a.idfb);
+        if (a.isMoi) {
+            EXPECT_EQ(a.idfb, "100001");
+        }
+    }
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "100001"), 1);
+    std::set<std::string> autres;
+    for (const auto& c : ModelRanking::concours) {
+        if (c.isMoi) {
+            EXPECT_EQ(c.idfb, "100001");
+        } else {
+            autres.insert(c.idfb);
+        }
+    }
+    for (const auto& g : ModelRanking::gagnants) autres.insert(g.idfb);
+    ASSERT_GT(autres.size(), 90u);
+    // Each one's profile, as the rows ask it.
+    std::size_t nommes = 0;
+    for (const auto& id : autres) {
+        AmiFBPtr recu;
+        FC::GetFBUserDatas(id, platform::Delegate<const AmiFBPtr&>::lambda([&recu](const AmiFBPtr& a) { recu = a; }));
+        ASSERT_TRUE(until([&] { return recu != nullptr; })) << id;
+        nommes += !recu->isError && !recu->nom.empty();
+    }
+    EXPECT_EQ(nommes, autres.size());
     EXPECT_TRUE(resets.empty());
 }
 

@@ -42,6 +42,7 @@
 #include "social/ModelSocial.h"
 #include "foundation/Texte.h"
 #include <optional>
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
@@ -176,7 +177,8 @@ TEST_F(SocialRoadTest, RefusedFriendsPermissionRetriedAfterARevocation) {
     auto d = dialogue();
     ASSERT_TRUE(d->boutons && d->boutons->size() == 2u);
     EXPECT_EQ(d->texte, "Your friends, please");
-    d->boutons->at(0).action();  // RETRY
+    EXPECT_EQ(DeviceEventLog::Count("social.login user_friends -> partial"), 1u);
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frame(0.02); }));  // RETRY
     ASSERT_TRUE(pumpUntil([&] { return !reponses.empty(); }));
     EXPECT_EQ(reponses, (std::vector<bool>{true}));
     EXPECT_EQ(graphRequests("graph POST graph/me/permissions"), 1u);
@@ -200,6 +202,8 @@ TEST_F(SocialRoadTest, GraphRoutesCheckTheTokenAndThePath) {
     };
     for (const auto& k : {Cas{"no token", "/graph/me", false, 401}, Cas{"the profile", "/graph/me", true, 200},
                           Cas{"a user", "/graph/100002", true, 200}, Cas{"an unknown user", "/graph/100099", true, 404},
+                          Cas{"a generated user", "/graph/7700000050", true, 200},
+                          Cas{"past the generated ones", "/graph/7700000101", true, 404},
                           Cas{"an id with letters", "/graph/12ab", true, 400},
                           Cas{"a deeper path", "/graph/100002/friends", true, 400},
                           Cas{"an avatar", "/graph/avatar/100002.png", false, 200},

@@ -24,7 +24,8 @@ protected:
                                                       {"recus", "100005,100006"},
                                                       {"premiere_reponse", "-10"},
                                                       {"gain", "2"},
-                                                      {"partage", "1"}});
+                                                      {"partage", "1"},
+                                                      {"depart", "1"}});
         ASSERT_TRUE(res);
         ASSERT_EQ(res->status, 200);
         init();
@@ -50,6 +51,7 @@ TEST_F(TokenRequestsServerTest, AnAnswerGivesOneTokenAndTheNextWaits) {
     EXPECT_EQ(p["demande_invit"], Json({"100002", "100003", "100004"}));
     EXPECT_LE(p["next_reponse"].get<long long>(), std::time(nullptr));
     const int avant = p["data_joueur"]["jeton"].get<int>();
+    EXPECT_EQ(avant, 1) << "the first visit leaves room for the friends' tokens";
 
     const Json r = repond("100003");
     EXPECT_EQ(r["demande"], "repond");
@@ -76,6 +78,14 @@ TEST_F(TokenRequestsServerTest, TheCollectShowsTheSendersThenEmptiesTheList) {
     EXPECT_EQ(c["data_joueur"]["jeton"].get<int>(), avant + 2) << "one token a sender";
     EXPECT_EQ(poll()["recu_invit"], Json::array());
     EXPECT_EQ(collecte()["data_joueur"]["jeton"].get<int>(), avant + 2);
+}
+
+TEST_F(TokenRequestsServerTest, TheTokensNeverPassTheMachinesMaximum) {
+    // Set again before the player's first hub visit, without a start: the machine is filled.
+    ASSERT_TRUE(post("__control/token_requests", {{"recus", "100005,100006"}, {"gain", "2"}}));
+    const Json p = poll();
+    EXPECT_EQ(p["data_joueur"]["jeton"], p["param_jeton_max"]) << "the machine filled";
+    EXPECT_EQ(collecte()["data_joueur"]["jeton"], p["param_jeton_max"]) << "the senders' tokens past it are lost";
 }
 
 }  // namespace

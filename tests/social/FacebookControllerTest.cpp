@@ -11,6 +11,8 @@
 #include "social/FacebookController.h"
 #include "social/FakeSocialSdk.h"
 #include "social/ModelFB.h"
+#include "social/ModelFBFeed.h"
+#include "support/DialogTaps.h"
 
 namespace {
 
@@ -267,7 +269,8 @@ TEST_F(FacebookFriendsTest, RefusedThenRetryRevokesAndAsksAgain) {
     ASSERT_EQ(texteAffiche(), "Friends please");
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2u);
-    d->boutons->at(0).action();  // RETRY
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));  // RETRY
+    ASSERT_TRUE(engine().runUntil([this] { return !sdk->graphs.empty(); }, 2, 0.01)) << "after the dialog has gone";
     ASSERT_EQ(sdk->graphs.size(), 1u);
     EXPECT_EQ(sdk->graphs.front().path, "me/permissions");
     EXPECT_EQ(sdk->graphs.front().method, platform::SocialHttpMethod::Delete);
@@ -282,10 +285,15 @@ TEST_F(FacebookFriendsTest, RefusedThenRetryRevokesAndAsksAgain) {
 TEST_F(FacebookFriendsTest, LaterAndAResetDuringTheDialogEndTheFetch) {
     demander(true, std::string("W"));
     sdk->answerLogin({});
-    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
-    ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(1).action();  // LATER
+    ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));  // LATER
+    ASSERT_TRUE(engine().runUntil([this] { return !reponses.empty(); }, 2, 0.01));
     EXPECT_EQ(reponses, (std::vector<bool>{false}));
+    // Again, then a forced dialog that does not keep it: the fetch ends as LATER ends it.
+    demander(true, std::string("W"));
+    sdk->answerLogin({});
+    ASSERT_EQ(texteAffiche(), "W");
+    ViewManager::AffichePopupSTD(std::nullopt, "Other", "OK", {}, true);
+    EXPECT_EQ(reponses, (std::vector<bool>{false, false}));
     // Again, then a reset closes the dialog: a new fetch is not blocked.
     demander(true, std::string("W"));
     sdk->answerLogin({});
@@ -366,6 +374,8 @@ TEST(AmiFBTest, FromObjectReadsTextsOnly) {
 class FacebookLinkTest : public FacebookControllerTest {
 protected:
     void SetUp() override {
+        // A screen shown, as the link starts from one: the loading screen is down.
+        montrer(Scenes::Home);
         sdk->initialised = true;
         FC::Init({}, false);
     }
@@ -394,7 +404,8 @@ TEST_F(FacebookLinkTest, WarningConfirmedThenRewarded) {
     serveur(2);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     ASSERT_EQ(nb(ActionsServeur::CONNECT_FB_MOBILE), 2u);
     EXPECT_EQ(dernier()->etape, 2);
     PopUpsManager::CloseAllPopUp();
@@ -403,11 +414,15 @@ TEST_F(FacebookLinkTest, WarningConfirmedThenRewarded) {
     ASSERT_TRUE(d);
     EXPECT_FALSE(d->boutons && !d->boutons->empty()) << "an information dialog";
     EXPECT_TRUE(fins.empty()) << "the flow ends when the dialog closes";
-    PopUpsManager::ActualPopUp_Data->onClose();
+    ASSERT_TRUE(testing_support::tapDialogClose([this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(fins, (std::vector<bool>{true}));
     EXPECT_FALSE(FC::ConnexionEnCours);
     EXPECT_TRUE(ModelJoueur::IsFBuser);
     EXPECT_EQ(prefs.GetString("FBUID", ""), "100001");
+    // Linked mid-session: the share links carry the id from now on.
+    EXPECT_EQ(ModelJoueur::IDFB, "100001");
+    EXPECT_NE(ModelFBFeed().link().find("cpidfb=100001&"), std::string::npos);
 }
 
 TEST_F(FacebookLinkTest, OtherAccountSwitchSavesTheIdAndNeverCompletes) {
@@ -415,7 +430,8 @@ TEST_F(FacebookLinkTest, OtherAccountSwitchSavesTheIdAndNeverCompletes) {
     serveur(1);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(prefs.GetString("FBUID", ""), "100001");
     EXPECT_TRUE(fins.empty());
 }
@@ -426,7 +442,8 @@ TEST_F(FacebookLinkTest, CancelAndUnknownOutcomeEndFalseWithTheIdCleared) {
     serveur(2);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(1).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));
+    run(0.5);
     PopUpsManager::CloseAllPopUp();
     EXPECT_EQ(fins, (std::vector<bool>{false}));
     EXPECT_EQ(prefs.GetString("FBUID", "x"), "");
@@ -437,7 +454,8 @@ TEST_F(FacebookLinkTest, CancelAndUnknownOutcomeEndFalseWithTheIdCleared) {
     serveur(7);
     d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(fins, (std::vector<bool>{false, false}));
     EXPECT_FALSE(FC::ConnexionEnCours);
     EXPECT_FALSE(ScreenLoader::OverlayShown());
@@ -449,21 +467,24 @@ TEST_F(FacebookLinkTest, CancelledLoginShowsTheFailureDialog) {
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons);
     EXPECT_EQ(nb(ActionsServeur::CONNECT_FB_MOBILE), 0u);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(fins, (std::vector<bool>{false}));
 }
 
 TEST_F(FacebookLinkTest, LogoutDialogSecondButtonLogsOut) {
     lier();
     serveur(4);
-    PopUpsManager::ActualPopUp_Data->onClose();
+    ASSERT_TRUE(testing_support::tapDialogClose([this] { frames(1); }));
+    run(0.5);
     ASSERT_EQ(prefs.GetString("FBUID", ""), "100001");
     PopUpsManager::CloseAllPopUp();
     FC::CallFacebookLogout();
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2u);
     EXPECT_FALSE(d->boutons->at(0).action) << "the first button only closes";
-    d->boutons->at(1).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));
+    run(0.5);
     EXPECT_EQ(prefs.GetString("FBUID", "x"), "");
     EXPECT_FALSE(FC::IsConnected);
 }

@@ -16,6 +16,7 @@
 #include "social/DataPopup_InvitationsFacebook.h"
 #include "social/FacebookController.h"
 #include "social/FakeSocialSdk.h"
+#include "support/DialogTaps.h"
 #include "social/ModelFB.h"
 
 namespace {
@@ -122,10 +123,19 @@ TEST_F(FacebookInvitesTest, PickerListAndItsDialogs) {
             ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2u);
             EXPECT_EQ(d->titre.value_or(""), c.titre);
             EXPECT_EQ(texteAffiche(), c.texte);
-            d->boutons->at(1).action();  // close: nothing sent
-            run(1);
-            EXPECT_FALSE(FC::ActionEnCours);
-            EXPECT_TRUE(sdk->appRequests.empty());
+            if (c.nbAmis > 0) {
+                ASSERT_TRUE(testing_support::tapDialogButton(1, [this] { frames(1); }));  // close: nothing sent
+                run(1);
+                EXPECT_FALSE(FC::ActionEnCours);
+                EXPECT_TRUE(sdk->appRequests.empty());
+            } else {
+                // Invite: the new-friends dialog opens and the flow waits for its answer.
+                ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
+                run(1);
+                EXPECT_EQ(sdk->appRequests.size(), 1u);
+                EXPECT_TRUE(FC::ActionEnCours) << "no close ended the flow under the invite";
+                EXPECT_TRUE(fins.empty());
+            }
         }
     }
 }

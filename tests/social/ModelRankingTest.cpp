@@ -159,11 +159,58 @@ TEST_F(ModelRankingTest, MilestonesKeepTheirIndexPastANonObject) {
     EXPECT_EQ(ModelRankingSolo::gains.size(), 3u);
 }
 
-TEST_F(ModelRankingTest, AnUnreadableValueRefusesTheWholeReply) {
-    ModelRanking::coupes = 5;
-    EXPECT_ANY_THROW(Lire(R"({"mondial":{"classement":[{"idj":"abc"}]},"capital":{"cup":9}})"));
-    EXPECT_EQ(ModelRanking::coupes, 5);
-    EXPECT_TRUE(ModelRanking::concours.empty());
+TEST_F(ModelRankingTest, AnUnreadableValueIsPassedOverAndTheRestIsRead) {
+    struct Cas {
+        const char* nom;
+        const char* reponse;
+    };
+    // Each reply carries one value no reader can take, beside readable ones.
+    const Cas cas[] = {
+        {"a number past 32 bits", R"({"gagnants":[{"idj":4,"heure":5000000000,"cagnotte":30}],"capital":{"cup":9}})"},
+        {"a word for a number", R"({"mondial":{"classement":[{"idj":"abc","rank":2}]},"capital":{"cup":9}})"},
+        {"a word for a flag", R"({"amis":{"classement":[{"idj":4,"bouton":"yes","rank":2}]},"capital":{"cup":9}})"},
+        {"a container for a text", R"({"mondial":{"classement":[{"idfb":{"a":1},"rank":2}]},"capital":{"cup":9}})"},
+        {"a list for the contest end", R"({"mondial":{"param":{"fin":[],"cagnotte":7}},"capital":{"cup":9}})"},
+        {"a word for the player's cups", R"({"capital":{"cup":"douze","tirelire":9}})"},
+        {"a word for a milestone state", R"({"indivi":{"bouton":["?",2],"param":[{"cup":"x","quant":3}]},"capital":{"cup":9}})"},
+        {"an object for a collect's total",
+         R"({"action":"collecte_solo","status":true,"delta":1,"type":"gem","total":{},"capital":{"cup":9}})"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ModelPrincipal::Init();
+        ModelRanking::coupes = 5;
+        ModelRanking::Setfin_concours(1000);
+        ModelRanking::cagnotte = 1;
+        ModelJoueur::NbGems = 3;
+        ModelJoueur::Tirelire = 0;
+        ASSERT_NO_THROW(Lire(c.reponse));
+        EXPECT_EQ(ModelRanking::fin_concours(), 990);
+        EXPECT_EQ(ModelJoueur::NbGems, 3);
+        EXPECT_EQ(ModelRanking::coupes, std::string(c.nom).find("cups") != std::string::npos ? 5 : 9);
+    }
+    // What each reply read beside its odd value.
+    EXPECT_EQ(ModelJoueur::Tirelire, 0) << "a collect reply's total passed over";
+    Lire(R"({"gagnants":[{"idj":4,"heure":5000000000,"cagnotte":30}]})");
+    ASSERT_EQ(ModelRanking::gagnants.size(), 1u);
+    EXPECT_EQ(ModelRanking::gagnants[0].heure, 0);
+    EXPECT_EQ(ModelRanking::gagnants[0].gain, 30);
+    Lire(R"({"mondial":{"classement":[{"idj":"abc","rank":2,"idfb":{"a":1}}],"param":{"fin":[],"cagnotte":7}}})");
+    ASSERT_EQ(ModelRanking::concours.size(), 1u);
+    EXPECT_EQ(ModelRanking::concours[0].idj, 0);
+    EXPECT_EQ(ModelRanking::concours[0].idfb, "");
+    EXPECT_EQ(ModelRanking::concours[0].rank, 2);
+    EXPECT_EQ(ModelRanking::cagnotte, 7);
+    Lire(R"({"amis":{"classement":[{"idj":4,"bouton":"yes","rank":2},{"bouton":"1"}]}})");
+    ASSERT_EQ(ModelRanking::amis.size(), 2u);
+    EXPECT_FALSE(ModelRanking::amis[0].inactif_ok);
+    EXPECT_EQ(ModelRanking::amis[0].rank, 2);
+    EXPECT_TRUE(ModelRanking::amis[1].inactif_ok) << "a number's text reads leniently";
+    Lire(R"({"indivi":{"bouton":["?",2],"param":[{"cup":"x","quant":3}]}})");
+    EXPECT_EQ(ModelRankingSolo::boutons, (std::vector<std::int32_t>{1, 2})) << "an unreadable state shows locked";
+    ASSERT_TRUE(ModelRankingSolo::gains[0]);
+    EXPECT_EQ(ModelRankingSolo::gains[0]->coupes, 0);
+    EXPECT_EQ(ModelRankingSolo::gains[0]->gain, 3);
 }
 
 TEST_F(ModelRankingTest, RewardTypeMappings) {

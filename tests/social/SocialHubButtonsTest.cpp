@@ -15,6 +15,7 @@
 #include "social/DataPopup_AideSocial.h"
 #include "social/FacebookController.h"
 #include "social/FakeSocialSdk.h"
+#include "support/DialogTaps.h"
 #include "social/ModelFB.h"
 #include "social/ModelSocial.h"
 #include "social/SocialController.h"
@@ -72,13 +73,14 @@ TEST_F(SocialHubButtonsTest, AskingForTokensRunsTheTokenPicker) {
 
 // The no-token dialog's one button is the same road.
 TEST_F(SocialHubButtonsTest, TheNoTokenDialogAsksFriendsForTokens) {
+    montrer(Scenes::Social);  // the hub is on screen: the loading screen is down
     ModelSocial::SetNbJetons(0);
     SocialController::_showNoMoreJetons();
     run(0.6);
     auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d && d->boutons && d->boutons->size() == 1u);
     EXPECT_FALSE(d->showClose);
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::tapDialogButton(0, [this] { frames(1); }));
     run(1);
     EXPECT_EQ(nb(ActionsServeur::SOCIAL), 1u);
     EXPECT_EQ(filtres(), 1u);

@@ -104,6 +104,9 @@ void UITexts::OnDestroy() {
 
 void UITexts::FixedUpdate() {
     if (HaveToUpdate || OnlyCoupe || OnlyChampis) ActualiseMesTextes();
+    // Any level reply may move the contest's end, with no refresh asked: the
+    // countdown follows it (a countdown whose end is unchanged keeps running).
+    finA(TimeBeforeEndConcours, ModelRanking::fin_concours());
     if (OnlyTirelireJoueur) {
         if (TirelirePlayer) TirelirePlayer->SetTirelire(ModelJoueur::Tirelire);
         OnlyTirelireJoueur = false;

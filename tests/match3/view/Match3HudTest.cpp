@@ -310,6 +310,24 @@ TEST_F(Match3HudTest, CountdownsEndOnTheServerClock) {
     EXPECT_TRUE(ControllerM3::HasToCheckRanking);
 }
 
+// The server moves the contest's end in a level reply, with no refresh asked:
+// the countdown follows it on the next step, and shows again for a later end.
+TEST_F(Match3HudTest, TheContestCountdownFollowsAnEndTheServerMoves) {
+    ModelRanking::Setfin_concours(static_cast<std::int32_t>(kMaintenant + 30));
+    Construire();
+    UITexts::HaveToUpdate = true;
+    frames(2);
+    ASSERT_TRUE(textes().TimeBeforeEndConcours);
+    EXPECT_EQ(textes().TimeBeforeEndConcours->TimeEnd(), kMaintenant + 20);
+    ModelRanking::Setfin_concours(static_cast<std::int32_t>(kMaintenant + 7200));
+    frames(2);
+    EXPECT_EQ(textes().TimeBeforeEndConcours->TimeEnd(), kMaintenant + 7190);
+    EXPECT_TRUE(textes().TimeBeforeEndConcours->gameObject().activeSelf());
+    ModelRanking::Setfin_concours(static_cast<std::int32_t>(kMaintenant + 5));
+    frames(2);
+    EXPECT_FALSE(textes().TimeBeforeEndConcours->gameObject().activeSelf()) << "an end already passed hides it";
+}
+
 // A harvested mushroom counts once, shortly before it reaches the counter,
 // and a flight ended early still counts it.
 TEST_F(Match3HudTest, AHarvestedMushroomCountsOnce) {

@@ -131,6 +131,7 @@ bool GameServer::start(std::string* error) {
         *players_, [this] { return options_.clock ? options_.clock() : unixNow(); },
         [this](long long idj) { return logic_->cupsOf(idj); }, [this](const std::string& line) { log_.line(line); });
     ranking_->invite = [this](const ActionRequest& r, std::optional<long long> idj) { return invites_->ranking(r, idj); };
+    ranking_->fbOf = [this](long long idj) { return logic_->fbLinkOf(idj); };
     if (!ranking_->listes().load(options_.fixtures.string(), &why)) return fail(why);
     lives_ = std::make_unique<LivesActions>([this](const std::string& line) { log_.line(line); });
     if (!lives_->load(options_.fixtures.string(), &why)) return fail(why);
@@ -862,7 +863,8 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "token_requests") {
         // Every player seen from now on: "demandes" and "recus" (ids joined by ","),
-        // "premiere_reponse" (seconds from the first visit), "gain", "partage" (1).
+        // "premiere_reponse" (seconds from the first visit), "gain", "partage" (1),
+        // "depart" (the tokens of a first hub visit; none: the machine filled).
         TokenRequests::Start s;
         s.active = true;
         const auto liste = [](const std::string& v) {
@@ -877,6 +879,8 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
         s.premiereReponse = std::clamp(std::strtoll(valueOf(form, "premiere_reponse").c_str(), nullptr, 10), -86400LL, 86400LL);
         s.gainReponse = std::clamp(static_cast<int>(std::strtol(valueOf(form, "gain").c_str(), nullptr, 10)), 0, 100);
         s.offrePartage = valueOf(form, "partage") == "1";
+        if (const std::string d = valueOf(form, "depart"); !d.empty() && d.size() < 5)
+            s.jetonsDepart = std::clamp(static_cast<int>(std::strtol(d.c_str(), nullptr, 10)), 0, 1000);
         logic_->setTokenRequests(std::move(s));
         res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "social_draw") {

@@ -56,6 +56,17 @@ bool GraphRoutes::load(const std::filesystem::path& fixtures, std::string* error
             for (const auto& r : it.value()["requests"])
                 if (r.is_string() && idRequete(r.get<std::string>())) requests_[it.key()].insert(r.get<std::string>());
     }
+    // The players the game server's lists name beyond the fixture's own
+    // (the world ranking, the winners' history), so their rows have names.
+    // Made when asked for: the range is all that is kept.
+    if (const auto g = j->find("generated_users"); g != j->end() && g->is_object()) {
+        auto entier = [&](const char* cle) {
+            const auto it = g->find(cle);
+            return it != g->end() && it->is_number_integer() ? it->get<long long>() : 0LL;
+        };
+        generatedFirst_ = std::clamp(entier("first"), 0LL, 999'999'999'999'999LL);
+        generatedCount_ = generatedFirst_ > 0 ? std::clamp(entier("count"), 0LL, 1000LL) : 0;
+    }
     return true;
 }
 
@@ -73,8 +84,29 @@ std::set<std::string> GraphRoutes::requestsOf(const std::string& user) const {
     return it == requests_.end() ? std::set<std::string>{} : it->second;
 }
 
+bool GraphRoutes::known(const std::string& id) const {
+    if (users_.contains(id)) return true;
+    if (!chiffres(id) || id.size() > 15) return false;
+    const long long n = std::stoll(id);
+    return n >= generatedFirst_ && n < generatedFirst_ + generatedCount_;
+}
+
+Json GraphRoutes::user(const std::string& id) const {
+    if (auto it = users_.find(id); it != users_.end()) return *it;
+    if (!known(id)) return Json::object();
+    static const char* prenoms[] = {"Alice", "Bruno", "Chloé", "David", "Elsa", "Félix", "Gaëlle", "Hector",
+                                    "Inès", "Jules", "Katia", "Lucas", "Manon", "Nils", "Olivia", "Paul",
+                                    "Quentin", "Rose", "Sacha", "Tom"};
+    static const char* noms[] = {"Dubois", "Laurent", "Simon", "Michel", "Garcia", "Roux", "Fournier",
+                                 "Girard", "Bonnet", "Dupont", "Lambert", "Fontaine", "Rousseau", "Vincent",
+                                 "Muller", "Faure", "Blanc", "Guerin", "Boyer", "Chevalier"};
+    const long long k = std::stoll(id) - generatedFirst_;
+    return {{"first_name", prenoms[k % 20]}, {"last_name", noms[(k * 7 + k / 20) % 20]},
+            {"gender", k % 2 ? "male" : "female"}};
+}
+
 Json GraphRoutes::profil(const std::string& id, const std::string& fields, const std::string& base) const {
-    const Json& u = users_[id];
+    const Json u = user(id);
     Json p = {{"id", id}};
     auto veut = [&](const char* f) { return fields.empty() || fields.find(f) != std::string::npos; };
     if (veut("first_name")) p["first_name"] = texte(u, "first_name");
@@ -135,7 +167,7 @@ GraphReply GraphRoutes::handle(const std::string& method, const std::string& pat
                 const auto fin = std::min(liste.find(',', debut), liste.size());
                 const std::string id = liste.substr(debut, fin - debut);
                 debut = fin + 1;
-                if (!chiffres(id) || id == *moi || !users_.contains(id)) continue;
+                if (!chiffres(id) || id == *moi || !known(id)) continue;
                 requests_[id].insert(numero + "_" + id);
                 senders_[numero + "_" + id] = *moi;
                 to.push_back(id);
@@ -156,10 +188,10 @@ GraphReply GraphRoutes::handle(const std::string& method, const std::string& pat
         const std::string fields = param("fields");
         if (fields.rfind("friends", 0) == 0) {
             Json data = Json::array();
-            const Json& u = users_[*moi];
+            const Json u = user(*moi);
             if (u.contains("friends") && u["friends"].is_array())
                 for (const auto& f : u["friends"])
-                    if (f.is_string() && users_.contains(f.get<std::string>()))
+                    if (f.is_string() && f.get<std::string>() != *moi && known(f.get<std::string>()))
                         data.push_back(profil(f.get<std::string>(), "id,first_name,last_name,picture,gender", base));
             return json({{"id", *moi}, {"friends", {{"data", data}, {"summary", {{"total_count", data.size()}}}}}});
         }
@@ -173,7 +205,7 @@ GraphReply GraphRoutes::handle(const std::string& method, const std::string& pat
         return json({{"success", true}});
     }
     if (!chiffres(path)) return erreur(400, "bad user id", 100);
-    if (!users_.contains(path)) return erreur(404, "unknown user", 803);
+    if (!known(path)) return erreur(404, "unknown user", 803);
     return json(profil(path, param("fields"), base));
 }
 

@@ -20,7 +20,9 @@ struct GraphReply {
 // "graph/": the profile "me", its friends, a user by id, the received app
 // requests (also those the players send each other) and their deletion, the revocation of permissions, and the users'
 // avatars. Users, tokens, friends and requests come from fixtures/social.json
-// (optional); deletions last for the server's run. Thread-safe.
+// (optional), which may also name a range of generated users (no token, no
+// friends) for the players the game server's lists name; a user is never her
+// own friend; deletions last for the server's run. Thread-safe.
 class GraphRoutes {
 public:
     bool load(const std::filesystem::path& fixtures, std::string* error);
@@ -39,11 +41,15 @@ public:
 
 private:
     platform::Json profil(const std::string& id, const std::string& fields, const std::string& base) const;
+    // A user of the fixture or of its generated range.
+    bool known(const std::string& id) const;
+    platform::Json user(const std::string& id) const;
 
     platform::Json users_ = platform::Json::object();
     std::map<std::string, std::set<std::string>> requests_;  // user -> request ids
     std::map<std::string, std::string> senders_;               // sent request id -> its sender
     long long nextRequest_ = 2000000001;
+    long long generatedFirst_ = 0, generatedCount_ = 0;
     mutable std::mutex mutex_;
 };
 

@@ -88,8 +88,11 @@ void LivesActions::deliver(Json& m, long long idj, bool withRequests, int livree
     if (livrees > 0) log_("[localserver] lives from friends delivered: " + std::to_string(livrees));
     e.recues = std::max(0, e.recues - livrees);
     Json ids = Json::array();
+    // A player is never among the friends who ask her.
+    const std::string moi = liens_.fbIdOf ? liens_.fbIdOf(idj) : "";
     if (withRequests)
-        for (const auto& id : e.demandes) ids.push_back(id);
+        for (const auto& id : e.demandes)
+            if (id != moi) ids.push_back(id);
     m["social"]["recu_invit"] = std::move(ids);
 }
 

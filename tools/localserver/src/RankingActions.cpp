@@ -54,7 +54,7 @@ const std::vector<RankingActions::Palier>& RankingActions::paliers() {
 }
 
 bool RankingActions::isMode(const std::string& mode) {
-    return mode.empty() || mode == "paliers_decales" || mode == "type_inconnu";
+    return mode.empty() || mode == "paliers_decales" || mode == "type_inconnu" || mode == "valeurs_bizarres";
 }
 
 RankingActions::RankingActions(PlayerStore& players, GameLogic::Clock clock, Cups cups, GameLogic::Log log)
@@ -99,7 +99,7 @@ std::vector<int> RankingActions::etats(long long idj, const State& s) const {
     return e;
 }
 
-std::vector<std::string> RankingActions::friendIds(const ActionRequest& request) {
+std::vector<std::string> RankingActions::friendIds(const ActionRequest& request, const std::string& self) {
     std::vector<std::string> ids;
     const std::string liste = request.text("liste_ami");
     std::size_t debut = 0;
@@ -107,7 +107,8 @@ std::vector<std::string> RankingActions::friendIds(const ActionRequest& request)
         const auto fin = std::min(liste.find(',', debut), liste.size());
         std::string id = liste.substr(debut, fin - debut);
         debut = fin + 1;
-        if (chiffres(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+        if (chiffres(id) && id != self && std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(std::move(id));
     }
     return ids;
 }
@@ -131,7 +132,8 @@ Json RankingActions::indivi(const PlayerState& player, const State& s) const {
 Json RankingActions::amis(const ActionRequest& request, const PlayerState& player, State& s) {
     const long long now = clock_();
     if (!s.bonusAmis) s.bonusAmis = now;  // due at the first visit
-    const auto ids = friendIds(request);
+    const std::string moi = fbIdOf(player.idj);
+    const auto ids = friendIds(request, moi);
     struct Ligne {
         long long idj;
         std::string idfb;
@@ -147,7 +149,7 @@ Json RankingActions::amis(const ActionRequest& request, const PlayerState& playe
         const std::string id = std::to_string(reglages.premierFictif + i);
         lignes.push_back({900100 + static_cast<long long>(i), id, coupesAmi(id), true});
     }
-    lignes.push_back({player.idj, "", cupsOf(player.idj), false});
+    lignes.push_back({player.idj, moi, cupsOf(player.idj), false});
     const std::set<std::string> relances = listes_.reactivesDe(player.idj);
     std::stable_sort(lignes.begin(), lignes.end(), [](const Ligne& a, const Ligne& b) { return a.cup > b.cup; });
     Json classement = Json::array();
@@ -168,7 +170,7 @@ Json RankingActions::amis(const ActionRequest& request, const PlayerState& playe
 
 Json RankingActions::mondial(const PlayerState& player) {
     // A hundred players, the player among them where the cups put them.
-    Json classement = RankingListes::mondial({player.idj, "", cupsOf(player.idj)});
+    Json classement = RankingListes::mondial({player.idj, fbIdOf(player.idj), cupsOf(player.idj)});
     return {{"classement", classement},
             {"param", {{"fin", contestEndLocked()}, {"cagnotte", 5000}, {"cagnotte2", 2500}, {"cagnotte3", 1000}}}};
 }
@@ -177,10 +179,26 @@ Json RankingActions::pages(const ActionRequest& request, const PlayerState& play
     const long long now = clock_();
     Json j = Json::object();
     j["mondial"] = mondial(player);
-    j["gagnants"] = RankingListes::gagnants({player.idj, "", cupsOf(player.idj)}, now);
+    j["gagnants"] = RankingListes::gagnants({player.idj, fbIdOf(player.idj), cupsOf(player.idj)}, now);
     j["amis"] = amis(request, player, s);
     j["indivi"] = indivi(player, s);
     j["capital"] = {{"cup", cupsOf(player.idj)}, {"tirelire", player.piggyBankCents}};
+    if (mode_ == "valeurs_bizarres") {
+        // One value of each field kind that no reader can take: a time past 32
+        // bits, a text for a number, a text for a flag, a container for a text.
+        if (!j["gagnants"].empty()) j["gagnants"][0]["heure"] = 5'000'000'000LL;
+        if (j["mondial"]["classement"].size() > 2) {
+            j["mondial"]["classement"][1]["idfb"] = Json::object();
+            j["mondial"]["classement"][2]["cup"] = "beaucoup";
+        }
+        j["mondial"]["param"]["cagnotte2"] = "n/a";
+        j["amis"]["classement"][0]["bouton"] = "yes";
+        j["amis"]["param"]["next"] = Json::array();
+        j["indivi"]["bouton"][0] = "?";
+        j["indivi"]["param"][1]["quant"] = "beaucoup";
+        j["indivi"]["tableau_gain"][0]["coupes"] = "x";
+        j["capital"]["cup"] = "douze";
+    }
     return j;
 }
 

@@ -30,7 +30,8 @@ public:
 
     // What the next replies do, until set back to "": "paliers_decales" (one
     // milestone state fewer than milestones), "type_inconnu" (the last
-    // milestone's reward is of an unknown type).
+    // milestone's reward is of an unknown type), "valeurs_bizarres" (the pages
+    // carry one unreadable value of each field kind among readable ones).
     static bool isMode(const std::string& mode);
 
     RankingActions(PlayerStore& players, GameLogic::Clock clock, Cups cups, GameLogic::Log log = {});
@@ -50,6 +51,9 @@ public:
 
     // RANKING "invite": the comeback reports (InviteActions).
     Forward invite;
+    // The social id a player linked ("" when none): the player's own rows
+    // carry it, and the friends list never holds it.
+    std::function<std::string(long long idj)> fbOf;
     // RANKING "fin_concours": the contest end and its winners, set by the
     // contest's feature; unset, the reply carries the running contest only.
     Forward finConcours;
@@ -73,7 +77,8 @@ private:
     platform::Json indivi(const PlayerState& player, const State& s) const;
     platform::Json amis(const ActionRequest& request, const PlayerState& player, State& s);
     platform::Json mondial(const PlayerState& player);
-    static std::vector<std::string> friendIds(const ActionRequest& request);
+    static std::vector<std::string> friendIds(const ActionRequest& request, const std::string& self);
+    std::string fbIdOf(long long idj) const { return fbOf ? fbOf(idj) : ""; }
 
     static const std::vector<Palier>& paliers();
 

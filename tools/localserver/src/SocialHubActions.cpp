@@ -39,6 +39,11 @@ Json SocialHubActions::balances(const PlayerState& p, const Hub& hub) const {
             {"champi", hub.champi},     {"champi_mort", hub.champiMort}};
 }
 
+int SocialHubActions::firstVisitTokens() const {
+    const TokenRequests::Start& s = requests_.start();
+    return capped(s.active && s.jetonsDepart ? *s.jetonsDepart : maxTokens);
+}
+
 void SocialHubActions::addLoginParts(Json& login) const {
     login["boutons"]["spin"] = 1;
     login["info_joueur"]["consommable"]["max_jetons"] = maxTokens;
@@ -49,7 +54,7 @@ Json SocialHubActions::answer(const ActionRequest& request, PlayerState& player,
     Hub& hub = it->second;
     // A player's first visit of the run finds the machine filled, so a fresh
     // account can play.
-    if (premiere && player.tokens <= 0) player.tokens = maxTokens;
+    if (premiere && player.tokens <= 0) player.tokens = firstVisitTokens();
     if (hub.champi > 0 && hub.champiMort <= now) {
         hub.champi = 0;
         hub.champiMort = 0;
@@ -85,6 +90,7 @@ Json SocialHubActions::answer(const ActionRequest& request, PlayerState& player,
         requests_.jackpotLu(player.idj, now, player.tokens, r);
     else
         requests_.addTo(r, player.idj, now);
+    player.tokens = capped(player.tokens);
     // A spin without a token draws nothing; the client never asks for one.
     r["data_joueur"] = balances(player, hub);
     r["param_jackpot"] = payTable();

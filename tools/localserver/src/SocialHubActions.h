@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -27,6 +28,12 @@ public:
     // The pay table: per symbol 1..5, the amounts for one, two and three reels.
     static platform::Json payTable();
     static constexpr int maxTokens = 5;
+    // A count of tokens as the server keeps it: never above the machine's maximum.
+    static int capped(int tokens) { return std::clamp(tokens, 0, maxTokens); }
+    // The tokens a player's first hub visit of a run finds: the machine
+    // filled, or the token requests fixture's start, which leaves room for
+    // what its friends give.
+    int firstVisitTokens() const;
     static constexpr int champiLifeSeconds = 3600;
 
     // The next scripted draw; none for a reply that carries no draw at all.

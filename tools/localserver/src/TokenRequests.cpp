@@ -37,6 +37,7 @@ bool TokenRequests::load(const std::string& folder, std::string* error) {
     if (d["delai_reponse"].is_number_integer()) s.delaiReponse = std::max(0LL, d["delai_reponse"].get<long long>());
     if (d["gain_reponse"].is_number_integer()) s.gainReponse = std::clamp(d["gain_reponse"].get<int>(), 0, 100);
     s.offrePartage = d["offre_partage"].is_boolean() && d["offre_partage"].get<bool>();
+    if (d["jetons_depart"].is_number_integer()) s.jetonsDepart = std::clamp(d["jetons_depart"].get<int>(), 0, 1000);
     start_ = std::move(s);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
         // The tokens an answer earns the player, and whether a share is offered.
         int gainReponse = 0;
         bool offrePartage = false;
+        // The tokens a player's first hub visit finds, room left for the friends'
+        // ones; none: the machine filled.
+        std::optional<int> jetonsDepart;
     };
     struct State {
         std::vector<std::string> demandes, recus;

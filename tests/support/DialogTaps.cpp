@@ -1,0 +1,39 @@
+#include "support/DialogTaps.h"
+
+#include "app/PopUpDialogue.h"
+#include "app/PopUpsManager.h"
+#include "platform/ui/Input.h"
+
+namespace testing_support {
+
+namespace {
+// Slot i of the dialog shown once it takes clicks; past the slots, its close button.
+platform::GameObject* boutonPret(std::size_t i) {
+    auto* p = dynamic_cast<PopUps::PopUpDialogue*>(PopUpsManager::ActifPopUpPortrait.get());
+    if (!p || !p->PopupReady() || !p->GuardPassed()) return nullptr;
+    auto* b = i < p->boutons.size() ? p->boutons[i].get() : p->boutonClose.get();
+    return b && b->activeInHierarchy() ? b : nullptr;
+}
+
+bool taper(std::size_t i, const std::function<void()>& frame, int maxFrames) {
+    for (int n = 0; n < maxFrames && !boutonPret(i); ++n) frame();
+    auto* b = boutonPret(i);
+    if (!b) return false;
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*b));
+    frame();
+    frame();
+    return true;
+}
+}  // namespace
+
+bool tapDialogButton(std::size_t i, const std::function<void()>& frame, int maxFrames) {
+    auto* p = dynamic_cast<PopUps::PopUpDialogue*>(PopUpsManager::ActifPopUpPortrait.get());
+    if (p && i >= p->boutons.size()) return false;
+    return taper(i, frame, maxFrames);
+}
+
+bool tapDialogClose(const std::function<void()>& frame, int maxFrames) {
+    return taper(static_cast<std::size_t>(-1), frame, maxFrames);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+namespace testing_support {
+
+// Steps frames until the generic dialog on screen takes clicks (at most
+// maxFrames), then taps its button slot i at its place on screen through the
+// input system, as a player does, and steps two frames more. False when no
+// such dialog or button showed.
+bool tapDialogButton(std::size_t i, const std::function<void()>& frame, int maxFrames = 600);
+// The same with the dialog's close button.
+bool tapDialogClose(const std::function<void()>& frame, int maxFrames = 600);
+
+}  // namespace testing_support
