@@ -216,18 +216,11 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     GameObject* couronnes = rect(tuiles, "Couronnes", {300, 50}, {0, -410});
     v->txt_couronnes = label(couronnes, 14, 30, rgb(255, 210, 60), false);
 
-    GameObject* fermer = rect(panneau, "BoutonClose", {80, 80}, {-30, 450});
+    GameObject* fermer = SceneBuilding::dialogButton(panneau, "BoutonClose", {80, 80}, {-30, 450}, false);
     RectTransform::of(*fermer).setAnchors({1, 0.5f}, {1, 0.5f});
-    auto* skin = SceneBuilding::addImage(stretched(fermer, "Image"), "ui/white", rgb(220, 60, 50));
-    GameObject* croix = stretched(fermer, "Text");
-    label(croix, 20, 40, Color::white(), false, "BubCyrilic_Butons")->setText("X");
-    auto* button = fermer->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* bb = fermer->addComponent<BoutonBase>();
-    bb->image = &skin->gameObject();
-    bb->text = croix;
-    bb->click_zone = fermer;
-    bb->color = BoutonColors::ROUGE;
+    auto* bb = fermer->getComponent<BoutonBase>();
+    bb->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
+    bb->SetText("X");
     v->bb_boutonClose = fermer;
 
     // Woken before its parts were given: it takes its hidden state now.
@@ -271,6 +264,11 @@ void BoutiqueView::Hide() {
     if (!v) return;
     v->doHide();
     GameController::LoaderHide();
+}
+
+void BoutiqueView::ResetAll() {
+    if (auto* v = Instance.get()) v->achatEnCours_ = false;
+    Hide();
 }
 
 bool BoutiqueView::IsShow() { return Instance && Instance->isShow; }
