@@ -16,6 +16,12 @@ class Engine;
 //   {"do":"advance","seconds":84}            frames for that long
 //   {"do":"tap","path":"Canvas/Bouton"}      a tap on the centre of an active object
 //   {"do":"move","x":10,"y":20}              the pointer moves there
+//   {"do":"wheel","path":"Canvas/Liste","dy":-3}
+//                                            the pointer over the object's centre, the
+//                                            wheel turned there (notches; up and right positive)
+//   {"do":"drag","path":"Canvas/Liste","dx":-300,"dy":0}
+//                                            pressed at the object's centre, dragged by
+//                                            (dx, dy) screen pixels over 12 frames, let go
 //   {"do":"focus_loss","seconds":10}         the application in the background that long
 //   {"do":"notification","type":"promo"}     a clicked push notification
 //   {"do":"push_tap","type":"promo"}         the same, delivered by the push service
