@@ -21,6 +21,7 @@
 #include "net/ModelTexte.h"
 #include "net/PHP_AchatFidelite.h"
 #include "net/ParamServeur.h"
+#include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -66,9 +67,13 @@ constexpr int ORDRE_BOUTIQUE = 15;
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
+// The default sheet's crown, entry 0 of the panel's own sheet.
+constexpr int COURONNE_PAR_DEFAUT = 4;
+
 RichTextLabel* label(GameObject* o, float min, float max, Color color, bool wrap,
                      const std::string& material = "BubCyrilic_OutlineShadow") {
     auto* l = o->addComponent<RichTextLabel>();
+    l->setSpriteAsset(BoutiqueView::SPRITES);
     l->setFontSize(max);
     l->setColor(color);
     l->setAlignment(platform::TextAlign::Center);
@@ -127,6 +132,9 @@ OffreFidelite* tuileFidelite(GameObject* parent, int i, Vec2 pos) {
 
 BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     if (auto* v = Instance.get()) return v;
+    RichTextLabel::setSpriteSheet(SPRITES, [](int i) {
+        return platform::ArtSprites::inlineSprite(i == 0 ? COURONNE_PAR_DEFAUT : i);
+    });
     GameObject* root = engine.createObject(NOM);
     engine.dontDestroyOnLoad(root);
     root->addComponent<RectTransform>();

@@ -31,6 +31,8 @@ class BoutiqueView : public platform::Component {
 public:
     static constexpr const char* NOM = "BoutiqueView";
     static constexpr float DUREE_TRANSITION = 0.5f;
+    // The sprite sheet of the panel's texts: "<sprite=0>" is a crown there.
+    static constexpr const char* SPRITES = "Boutique";
     static inline platform::Ref<BoutiqueView> Instance;
 
     // A gain animation of the panel's own when the scene gives one; the
