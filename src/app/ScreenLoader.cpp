@@ -85,9 +85,32 @@ std::string ScreenLoader::Text() {
 }
 
 void ScreenLoader::Update() {
+    suivreAttente();
     if (!_isLoading) return;
     _passedTimeLoadingStep += static_cast<float>(gameObject().engine().time().deltaTime);
     if (FakeLoading) SetProgressActu(_passedTimeLoadingStep / _maxTimeLoadingStep);
+}
+
+void ScreenLoader::suivreAttente() {
+    platform::GameObject* attente = _attente.get();
+    if (!attente) return;
+    if (!OverlayShown()) {
+        overlayDepuis_ = 0;
+        if (attente->activeSelf()) attente->SetActive(false);
+        return;
+    }
+    // Real time: a paused or slowed game still shows its wait.
+    overlayDepuis_ += gameObject().engine().time().unscaledDeltaTime;
+    if (overlayDepuis_ < DELAI_ATTENTE_VISIBLE) return;
+    if (!attente->activeSelf()) attente->SetActive(true);
+    if (auto* t = _attenteTexte.get()) {
+        const int points = 1 + static_cast<int>((overlayDepuis_ - DELAI_ATTENTE_VISIBLE) / 0.4) % 3;
+        t->setText(std::string(static_cast<std::size_t>(points), '.'));
+    }
+}
+
+bool ScreenLoader::AttenteShown() {
+    return Instance && Instance->_attente && Instance->_attente->activeInHierarchy();
 }
 
 // --- showing and hiding

@@ -590,4 +590,28 @@ TEST_F(ShellTest, DialogButtonRowIsCentredWhateverTheNumberOfButtons) {
     }
 }
 
+// The input-blocking overlay says the game waits once it has stayed up a
+// moment: its dimming and running dots, gone with it, and the moment counted
+// again at its next showing.
+TEST_F(ShellTest, AWaitBehindTheOverlayShowsItsMarkAfterAMoment) {
+    ScreenLoader::ShowOverlay();
+    run(0.5);
+    EXPECT_FALSE(ScreenLoader::AttenteShown()) << "a short wait shows nothing";
+    run(0.5);
+    EXPECT_TRUE(ScreenLoader::AttenteShown());
+    const std::string points = ScreenLoader::Instance->_attenteTexte->text();
+    run(0.4);
+    EXPECT_NE(ScreenLoader::Instance->_attenteTexte->text(), points) << "the dots run";
+    ScreenLoader::HideOverlay();
+    frames(1);
+    EXPECT_FALSE(ScreenLoader::AttenteShown());
+    ScreenLoader::ShowOverlay();
+    run(0.3);
+    EXPECT_FALSE(ScreenLoader::AttenteShown()) << "counted again from the new showing";
+    run(0.6);
+    EXPECT_TRUE(ScreenLoader::AttenteShown());
+    ScreenLoader::HideOverlay();
+    frames(1);
+}
+
 }  // namespace

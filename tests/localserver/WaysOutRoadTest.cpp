@@ -26,14 +26,17 @@ struct Vu {
     std::string dialogue;
     bool boutique = false;
     bool voile = false;
+    bool attente = false;  // the overlay's waiting mark
 };
 
 class WaysOutRoadTest : public localserver::testing::GameRoadFixture {
 protected:
     WaysOutRoadTest() : GameRoadFixture("zf-ways-out-road") {}
 
-    std::vector<std::string> jouer(const std::string& fichier) {
-        if (auto error = boot(); !error.empty()) return {"boot: " + error};
+    std::vector<std::string> jouer(const std::string& fichier, const std::string& profil = "") {
+        Boot options;
+        if (!profil.empty()) options.deviceProfile = std::string(ZF_SCENARIOS_DIR) + "/" + profil;
+        if (auto error = boot(options); !error.empty()) return {"boot: " + error};
         return playScenario(fichier, [this] {
             Vu v;
             v.ecran = GameController::_vueActuelleId;
@@ -42,6 +45,7 @@ protected:
                 v.dialogue = d->texte.value_or("");
             v.boutique = BoutiqueView::IsShow();
             v.voile = ScreenLoader::OverlayShown();
+            v.attente = ScreenLoader::AttenteShown();
             vus.push_back(v);
         });
     }
@@ -81,6 +85,19 @@ TEST_F(WaysOutRoadTest, NotEnoughCrownsIsLeftByItsCloseOrThroughTheShop) {
     EXPECT_FALSE(vus[4].boutique) << "closed by its close button";
     EXPECT_EQ(vus[4].ecran, Scenes::AchatPP);
     EXPECT_FALSE(vus[4].voile);
+}
+
+// A push service that never answers the opt-in: while the game waits for it
+// the player sees the overlay's waiting mark, gone once the level shows.
+TEST_F(WaysOutRoadTest, WaitingOnTheSilentPushServiceShowsTheWaitingMark) {
+    ASSERT_TRUE(startChild());
+    EXPECT_EQ(jouer("jouer_notifs_muet.json", "pousse_muette.profil.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 3u);
+    EXPECT_EQ(vus[1].ecran, Scenes::Home) << "still waiting for the registration";
+    EXPECT_TRUE(vus[1].voile);
+    EXPECT_TRUE(vus[1].attente) << "the wait shows";
+    EXPECT_EQ(vus[2].ecran, Scenes::Match3);
+    EXPECT_FALSE(vus[2].attente);
 }
 
 }  // namespace
