@@ -103,10 +103,10 @@ void ScreenLoader::suivreAttente() {
     overlayDepuis_ += gameObject().engine().time().unscaledDeltaTime;
     if (overlayDepuis_ < DELAI_ATTENTE_VISIBLE) return;
     if (!attente->activeSelf()) attente->SetActive(true);
-    if (auto* t = _attenteTexte.get()) {
-        const int points = 1 + static_cast<int>((overlayDepuis_ - DELAI_ATTENTE_VISIBLE) / 0.4) % 3;
-        t->setText(std::string(static_cast<std::size_t>(points), '.'));
-    }
+    // One dot lit after the other, a third of a second each.
+    const auto allume = static_cast<std::size_t>((overlayDepuis_ - DELAI_ATTENTE_VISIBLE) / 0.33) % _attentePoints.size();
+    for (std::size_t i = 0; i < _attentePoints.size(); ++i)
+        if (auto* p = _attentePoints[i].get()) p->setColor(Color{1, 1, 1, i == allume ? 1.0f : 0.35f});
 }
 
 bool ScreenLoader::AttenteShown() {

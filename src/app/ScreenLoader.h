@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ public:
     // running dots, shown once the overlay has stayed up a moment, so a
     // player who waits on a request sees the game is waiting.
     Ref<platform::GameObject> _attente;
-    Ref<platform::ui::RichTextLabel> _attenteTexte;
+    std::array<Ref<platform::ui::Image>, 3> _attentePoints;
     static constexpr double DELAI_ATTENTE_VISIBLE = 0.75;
 
     static inline ScreenLoader* Instance = nullptr;

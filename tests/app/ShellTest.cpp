@@ -599,9 +599,15 @@ TEST_F(ShellTest, AWaitBehindTheOverlayShowsItsMarkAfterAMoment) {
     EXPECT_FALSE(ScreenLoader::AttenteShown()) << "a short wait shows nothing";
     run(0.5);
     EXPECT_TRUE(ScreenLoader::AttenteShown());
-    const std::string points = ScreenLoader::Instance->_attenteTexte->text();
-    run(0.4);
-    EXPECT_NE(ScreenLoader::Instance->_attenteTexte->text(), points) << "the dots run";
+    auto allume = [] {
+        for (std::size_t i = 0; i < ScreenLoader::Instance->_attentePoints.size(); ++i)
+            if (ScreenLoader::Instance->_attentePoints[i]->color().a > 0.9f) return static_cast<int>(i);
+        return -1;
+    };
+    const int avant = allume();
+    EXPECT_GE(avant, 0);
+    run(0.35);
+    EXPECT_NE(allume(), avant) << "the dots run";
     ScreenLoader::HideOverlay();
     frames(1);
     EXPECT_FALSE(ScreenLoader::AttenteShown());
