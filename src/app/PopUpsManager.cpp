@@ -61,9 +61,13 @@ void PopUpsManager::ResolutionChanged() {
     if (!goCanvasPortrait) return;
     auto* s = goCanvasPortrait->getComponent<CanvasScaler>();
     if (!s) return;
-    const auto fit = platform::AspectRatioKeeper::instance().fit(platform::ui::Screen::width(),
-                                                                  platform::ui::Screen::height());
-    s->setMatchWidthOrHeight(fit.usableRatio > 0.75f ? 1.0f : 0.0f);
+    const int w = platform::ui::Screen::width(), h = platform::ui::Screen::height();
+    const auto fit = platform::AspectRatioKeeper::instance().fit(w, h);
+    // The canvas spans the whole screen, not the usable column: a screen wider
+    // than 3:4 (its usable part held at 3:4) fits the pop-ups to its height, or
+    // they would overflow it with their close buttons.
+    const bool large = fit.usableRatio > 0.75f || (h > 0 && static_cast<float>(w) / static_cast<float>(h) > 0.75f);
+    s->setMatchWidthOrHeight(large ? 1.0f : 0.0f);
 }
 
 void PopUpsManager::UpdateView() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -193,6 +194,33 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
     } else if (action == "seed") {
         if (!s.contains("value") || !s["value"].is_number_unsigned()) return probleme("seed needs a whole number");
         BoardSeed::Seed(s["value"].get<std::uint64_t>());
+    } else if (action == "wheel" || action == "drag") {
+        // The pointer over the object's centre, then the wheel turned there, or
+        // a press dragged by (dx, dy) screen pixels over a few frames and let go.
+        const std::string path = texte(s, "path");
+        auto* o = path.empty() ? nullptr : engine_.find(path);
+        if (!o) return probleme("no active object at \"" + path + "\"");
+        const auto nombre = [&](const char* cle) {
+            return s.contains(cle) && s[cle].is_number() ? s[cle].get<float>() : 0.0f;
+        };
+        const platform::ui::Vec2 depart = platform::ui::Input::screenPointOf(*o);
+        const platform::ui::Vec2 d{nombre("dx"), nombre("dy")};
+        if (std::fabs(d.x) > 10000 || std::fabs(d.y) > 10000) return probleme(action + ": dx and dy within 10000");
+        platform::ui::Input::pointerMove(depart);
+        advance(dt_);
+        if (action == "wheel") {
+            platform::ui::Input::scroll(d);
+        } else {
+            platform::ui::Input::pointerDown(depart);
+            advance(dt_);
+            constexpr int kPas = 12;
+            for (int k = 1; k <= kPas; ++k) {
+                platform::ui::Input::pointerMove(depart + d * (static_cast<float>(k) / kPas));
+                advance(dt_);
+            }
+            platform::ui::Input::pointerUp(depart + d);
+        }
+        advance(dt_);
     } else if (action == "move") {
         if (!s.contains("x") || !s.contains("y") || !s["x"].is_number() || !s["y"].is_number())
             return probleme("move needs x and y");

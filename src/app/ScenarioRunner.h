@@ -18,6 +18,12 @@ class Engine;
 //   {"do":"move","x":10,"y":20}              the pointer moves there
 //   {"do":"seed","value":7}                  the level's random draws seeded from then on, so
 //                                            the same moves give the same boards
+//   {"do":"wheel","path":"Canvas/Liste","dy":-3}
+//                                            the pointer over the object's centre, the
+//                                            wheel turned there (notches; up and right positive)
+//   {"do":"drag","path":"Canvas/Liste","dx":-300,"dy":0}
+//                                            pressed at the object's centre, dragged by
+//                                            (dx, dy) screen pixels over 12 frames, let go
 //   {"do":"focus_loss","seconds":10}         the application in the background that long
 //   {"do":"notification","type":"promo"}     a clicked push notification
 //   {"do":"push_tap","type":"promo"}         the same, delivered by the push service

@@ -85,9 +85,32 @@ std::string ScreenLoader::Text() {
 }
 
 void ScreenLoader::Update() {
+    suivreAttente();
     if (!_isLoading) return;
     _passedTimeLoadingStep += static_cast<float>(gameObject().engine().time().deltaTime);
     if (FakeLoading) SetProgressActu(_passedTimeLoadingStep / _maxTimeLoadingStep);
+}
+
+void ScreenLoader::suivreAttente() {
+    platform::GameObject* attente = _attente.get();
+    if (!attente) return;
+    if (!OverlayShown()) {
+        overlayDepuis_ = 0;
+        if (attente->activeSelf()) attente->SetActive(false);
+        return;
+    }
+    // Real time: a paused or slowed game still shows its wait.
+    overlayDepuis_ += gameObject().engine().time().unscaledDeltaTime;
+    if (overlayDepuis_ < DELAI_ATTENTE_VISIBLE) return;
+    if (!attente->activeSelf()) attente->SetActive(true);
+    // One dot lit after the other, a third of a second each.
+    const auto allume = static_cast<std::size_t>((overlayDepuis_ - DELAI_ATTENTE_VISIBLE) / 0.33) % _attentePoints.size();
+    for (std::size_t i = 0; i < _attentePoints.size(); ++i)
+        if (auto* p = _attentePoints[i].get()) p->setColor(Color{1, 1, 1, i == allume ? 1.0f : 0.35f});
+}
+
+bool ScreenLoader::AttenteShown() {
+    return Instance && Instance->_attente && Instance->_attente->activeInHierarchy();
 }
 
 // --- showing and hiding

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,12 @@ public:
     Ref<platform::ui::RichTextLabel> MusiquesAgreables_titre, MusiquesAgreables_texte1, MusiquesAgreables_texte2;
     Ref<platform::ui::Image> FondParDessus;
     Ref<platform::ui::RichTextLabel> TexteJoue;
+    // On the input-blocking overlay: the loading overlay's dimming and its
+    // running dots, shown once the overlay has stayed up a moment, so a
+    // player who waits on a request sees the game is waiting.
+    Ref<platform::GameObject> _attente;
+    std::array<Ref<platform::ui::Image>, 3> _attentePoints;
+    static constexpr double DELAI_ATTENTE_VISIBLE = 0.75;
 
     static inline ScreenLoader* Instance = nullptr;
 
@@ -105,6 +112,8 @@ public:
     static bool OverlayShown();
     static bool OverlayLoadingShown();
     static bool ErrReseauShown();
+    // The waiting mark of the input-blocking overlay is on screen.
+    static bool AttenteShown();
     static Ref<platform::ui::RectTransform> GetIframeRect();
     // The frame chrome on the web page canvas (null without one).
     static IframeZN* GetIframe();
@@ -123,6 +132,9 @@ private:
     static bool layerShown(Ref<platform::ui::Canvas> ScreenLoader::*layer);
     static void prepare(bool simulated, int steps);
     void elementsParChargement();
+    // The waiting mark follows the input-blocking overlay's time up.
+    void suivreAttente();
+    double overlayDepuis_ = 0;
     void placeTitre();
     void fondCouvert();
     void loaderCache();

@@ -375,6 +375,16 @@ GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {
     dessus->setRaycastTarget(false);
     loader->FondParDessus = dessus;
     loader->_overlay = layer("Overlay", 950, rgb(0, 0, 0, 0.01f));
+    GameObject* attente = stretched(&loader->_overlay->gameObject(), "Attente");
+    addImage(attente, "ui/white", rgb(0, 0, 0, 0.6f))->setRaycastTarget(false);
+    for (std::size_t i = 0; i < loader->_attentePoints.size(); ++i) {
+        auto* point = addImage(rect(attente, "Point" + std::to_string(i), {56, 56}, {(static_cast<float>(i) - 1) * 80, 0}),
+                               "fx/glow");
+        point->setRaycastTarget(false);
+        loader->_attentePoints[i] = point;
+    }
+    loader->_attente = attente;
+    attente->SetActive(false);
     loader->_overlayLoading = layer("OverlayLoading", 960, rgb(0, 0, 0, 0.6f));
     loader->_overlayConnection = layer("OverlayConnection", 970, rgb(20, 20, 30, 0.8f));
     addLabel(rect(&loader->_overlayConnection->gameObject(), "Texte", {600, 100}, {}), "...", 60, Color::white());

@@ -70,8 +70,11 @@ void AchatPPController::ItemClicked(int index) {
             SFXManager::PlayFX(Son::PopupPlusDeGems);
             break;
         case ModelOffrePP::TypeAchetable::PAS_ASSEZ_COURONNES:
+            // Its close button leaves the player on the exchange: the crowns
+            // information, and the shop behind it, are only offered.
             ViewManager::AffichePopupSTD(std::nullopt, texteDe(TEXTE_PAS_ASSEZ_COURONNES), texteDe(TEXTE_VOIR_COURONNES),
-                                         Callback::bindStatic<&AchatPPController::AfficheInfoCouronnes>());
+                                         Callback::bindStatic<&AchatPPController::AfficheInfoCouronnes>(), false, {},
+                                         false, Son::PopupSTD, false, true);
             SFXManager::PlayFX(Son::PopupPlusDeGems);
             break;
         default: break;

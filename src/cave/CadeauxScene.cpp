@@ -20,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
@@ -244,6 +245,17 @@ void CadeauxScene::Build() {
     GameObject* content = rect(viewport, "Content", {CaverneCadeaux::Etendue(0, 1), 0}, {0, 0});
     ancrer(content, {0, 1}, {0, 1});
     GameObject* conteneur = stretched(content, "container");
+    // Dragged sideways or turned by the wheel, held inside its ends, so every
+    // gift can be reached and the spend's run to the last one can be undone.
+    auto* defil = scroll->addComponent<platform::ui::ScrollRect>();
+    defil->setContent(&RectTransform::of(*content));
+    defil->setViewport(&RectTransform::of(*viewport));
+    defil->setVertical(false);
+    defil->setMovementType(platform::ui::ScrollRect::MovementType::Clamped);
+    // A drag between two gifts takes the grid too.
+    GameObject* prise = stretched(viewport, "Prise");
+    image(prise, "ui/white", rgb(0, 0, 0, 0));
+    prise->setAsFirstSibling();
 
     GameObject* haut = rect(page, "AncreHaute", {10, 10}, {0, -300});
     ancrer(haut, {0.5f, 1}, {0.5f, 0.5f});

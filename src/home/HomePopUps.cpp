@@ -192,7 +192,8 @@ void HomePopUps::BuildLectureMessage(GameObject& root) {
     t.setOffsetMax({-24, 0});
     auto* message = label(texte, 28, kBrun, true, TextAlign::Left);
     message->setVerticalAlignment(TextVerticalAlign::Top);
-    message->setFontSizeRange(16, 28);
+    // Read at one size however long: the body grows and scrolls instead.
+    message->setAutoSize(false);
     BoutonBase* close = boutonFermer(&root, {kTaille.x / 2 - 20, kTaille.y / 2 - 20});
 
     auto* p = root.addComponent<PopUpLectureMessage>();

@@ -277,7 +277,8 @@ void HomeScene::Build() {
     auto* gf = focus->addComponent<CanvasGroup>();
     gf->setAlpha(0);
     gf->setBlocksRaycasts(false);
-    addImage(stretched(focus, "Voile"), "ui/white", {0.05f, 0.02f, 0.12f, 0.72f})->setRaycastTarget(false);
+    // It catches taps only while its group blocks them (the mail lock).
+    addImage(stretched(focus, "Voile"), "ui/white", {0.05f, 0.02f, 0.12f, 0.72f});
     GameObject* cadre = rect(focus, "Texte", {560, 150}, {0, 120});
     addImage(cadre, "panel/tooltip")->setRaycastTarget(false);
     GameObject* msg = stretched(cadre, "Msg");

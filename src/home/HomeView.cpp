@@ -191,12 +191,20 @@ void HomeView::GestionFocusErgo() {
     if (bonus) DecalleMonPlay = DecallageQuantite;
     auto* groupe = groupeDe(_fondFocus);
     auto cacherFocus = [&] {
-        if (groupe) groupe->setAlpha(0);
+        if (groupe) {
+            groupe->setAlpha(0);
+            groupe->setBlocksRaycasts(false);
+        }
         montrer(_fondFocus, false);
     };
     if (ModelJoueur::NewMail >= 1) {
         if (TexteInfo) TexteInfo->setText(ModelTexte::GetTexte(ModelTexte::HOME_NEWMESSAGE).value_or(""));
-        if (groupe) groupe->setAlpha(ValueOpacite);
+        // Unread mail locks the home screen: the dimmed part takes the taps it
+        // covers, and only the menu lifted above it answers.
+        if (groupe) {
+            groupe->setAlpha(ValueOpacite);
+            groupe->setBlocksRaycasts(true);
+        }
         montrer(_lBoutonPlay, false);
         if (auto* c = canvasDe(_fondFocus)) c->setSortingOrder(ORDRE_FOCUS_MSG);
         if (auto* c = _lBoutonMenu ? _lBoutonMenu->parent() ? _lBoutonMenu->parent()->getComponent<Canvas>() : nullptr
@@ -241,7 +249,10 @@ void HomeView::HideMessage() {
     HomeView* v = Instance;
     if (!v) return;
     if (auto* c = canvasDe(v->_fondFocus)) c->setSortingOrder(ORDRE_FOCUS);
-    if (auto* g = groupeDe(v->_fondFocus)) g->setAlpha(0);
+    if (auto* g = groupeDe(v->_fondFocus)) {
+        g->setAlpha(0);
+        g->setBlocksRaycasts(false);
+    }
     montrer(v->_fondFocus, false);
     if (v->_lBoutonMenu && v->_lBoutonMenu->parent())
         if (auto* c = v->_lBoutonMenu->parent()->getComponent<Canvas>()) c->setSortingOrder(ORDRE_MENU);

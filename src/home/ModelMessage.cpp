@@ -7,7 +7,6 @@
 #include "foundation/ExtensionsDico.h"
 #include "foundation/HTML2TMP.h"
 #include "net/ControllerExternalData.h"
-#include "net/ModelTexte.h"
 #include "net/PHP_GetMessages.h"
 
 using Utilities::ExtensionsDico;
@@ -59,12 +58,9 @@ void ModelMessage::GetMessageContent(Receveur after) {
 
 void ModelMessage::contenuRecu() {
     // A body the reply left empty would send every later opening down this
-    // path again and the message would stay unread for ever: a stand-in body
-    // lets the next opening mark it read.
-    if (Message.empty()) {
-        std::string texte = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_PAS_DE_MESSAGES).value_or("");
-        Message = texte.empty() ? std::string(" ") : std::move(texte);
-    }
+    // path again and the message would stay unread for ever: a blank body,
+    // shown as the empty mail it is, lets the next opening mark it read.
+    if (Message.empty()) Message.push_back(' ');
     if (!_getMessageContentCompleteAction) return;
     Receveur suite = std::exchange(_getMessageContentCompleteAction, {});
     suite(Message);

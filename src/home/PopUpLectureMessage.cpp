@@ -1,5 +1,7 @@
 #include "home/PopUpLectureMessage.h"
 
+#include <algorithm>
+
 #include "app/ViewManager.h"
 #include "home/TexteBrut.h"
 #include "platform/ui/RectTransform.h"
@@ -21,6 +23,7 @@ void PopUpLectureMessage::UpdateView() {
         if (auto* t = Titre.get()) t->setText(TexteBrut(m.Sujet));
         if (auto* d = Date.get()) d->setText(TexteBrut(m.Heure));
         if (auto* b = Message.get()) b->setText("<br>" + param_LectureMessage->texte + "<br><br><br>");
+        ajusterCorps();
     }
     PopUpStandard::UpdateView();
     // The close button gives this pop-up's one answer instead of closing directly.
@@ -29,6 +32,16 @@ void PopUpLectureMessage::UpdateView() {
         if (datapopup && datapopup->showClose)
             PopUps::EcouterBoutonClose(*close, platform::Callback::bind<&PopUpLectureMessage::Fermer>(this), true);
     }
+}
+
+void PopUpLectureMessage::ajusterCorps() {
+    auto* r = RectMessage.get();
+    auto* b = Message.get();
+    if (!r || !b) return;
+    // As tall as the text and at least as the view, so a long mail scrolls to its end.
+    float vue = r->sizeDelta().y;
+    if (platform::GameObject* p = r->gameObject().parent()) vue = platform::ui::RectTransform::of(*p).rect().height;
+    r->setSizeDelta({r->sizeDelta().x, std::max(vue, b->preferredHeight())});
 }
 
 void PopUpLectureMessage::Fermer() { Repondre(aucuneAction_, true); }

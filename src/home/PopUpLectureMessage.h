@@ -23,5 +23,7 @@ public:
     void Fermer();
 
 private:
+    // The scrolled body as tall as its text (at least as its view).
+    void ajusterCorps();
     platform::Callback aucuneAction_;
 };

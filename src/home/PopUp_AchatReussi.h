@@ -12,7 +12,6 @@ public:
     std::shared_ptr<DataPopUp_AchatReussi> param_AchatReussi;
 
     void InitialisationAffichage(std::shared_ptr<DataPopUp> request) override;
-    void UpdateView() override {}
 
     static void Build(platform::GameObject& root);
 };

@@ -9,6 +9,13 @@ void Templates::registerTemplate(std::string name, Builder build) { builders_[st
 
 bool Templates::has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
 
+std::vector<std::string> Templates::names() const {
+    std::vector<std::string> out;
+    out.reserve(builders_.size());
+    for (const auto& [name, build] : builders_) out.push_back(name);
+    return out;
+}
+
 GameObject* Templates::instantiate(std::string_view name, GameObject* parent) {
     auto it = builders_.find(name);
     if (it == builders_.end()) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +19,8 @@ public:
 
     void registerTemplate(std::string name, Builder build);
     bool has(std::string_view name) const;
+    // Every registered name, in name order (for a walk over every template).
+    std::vector<std::string> names() const;
     // Null, with a log line, for an unknown name.
     GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
 

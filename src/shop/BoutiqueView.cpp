@@ -21,6 +21,7 @@
 #include "net/ModelTexte.h"
 #include "net/PHP_AchatFidelite.h"
 #include "net/ParamServeur.h"
+#include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -66,9 +67,13 @@ constexpr int ORDRE_BOUTIQUE = 15;
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
+// The default sheet's crown, entry 0 of the panel's own sheet.
+constexpr int COURONNE_PAR_DEFAUT = 4;
+
 RichTextLabel* label(GameObject* o, float min, float max, Color color, bool wrap,
                      const std::string& material = "BubCyrilic_OutlineShadow") {
     auto* l = o->addComponent<RichTextLabel>();
+    l->setSpriteAsset(BoutiqueView::SPRITES);
     l->setFontSize(max);
     l->setColor(color);
     l->setAlignment(platform::TextAlign::Center);
@@ -127,6 +132,9 @@ OffreFidelite* tuileFidelite(GameObject* parent, int i, Vec2 pos) {
 
 BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     if (auto* v = Instance.get()) return v;
+    RichTextLabel::setSpriteSheet(SPRITES, [](int i) {
+        return platform::ArtSprites::inlineSprite(i == 0 ? COURONNE_PAR_DEFAUT : i);
+    });
     GameObject* root = engine.createObject(NOM);
     engine.dontDestroyOnLoad(root);
     root->addComponent<RectTransform>();
@@ -216,18 +224,11 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     GameObject* couronnes = rect(tuiles, "Couronnes", {300, 50}, {0, -410});
     v->txt_couronnes = label(couronnes, 14, 30, rgb(255, 210, 60), false);
 
-    GameObject* fermer = rect(panneau, "BoutonClose", {80, 80}, {-30, 450});
+    GameObject* fermer = SceneBuilding::dialogButton(panneau, "BoutonClose", {80, 80}, {-30, 450}, false);
     RectTransform::of(*fermer).setAnchors({1, 0.5f}, {1, 0.5f});
-    auto* skin = SceneBuilding::addImage(stretched(fermer, "Image"), "ui/white", rgb(220, 60, 50));
-    GameObject* croix = stretched(fermer, "Text");
-    label(croix, 20, 40, Color::white(), false, "BubCyrilic_Butons")->setText("X");
-    auto* button = fermer->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* bb = fermer->addComponent<BoutonBase>();
-    bb->image = &skin->gameObject();
-    bb->text = croix;
-    bb->click_zone = fermer;
-    bb->color = BoutonColors::ROUGE;
+    auto* bb = fermer->getComponent<BoutonBase>();
+    bb->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
+    bb->SetText("X");
     v->bb_boutonClose = fermer;
 
     // Woken before its parts were given: it takes its hidden state now.
@@ -271,6 +272,11 @@ void BoutiqueView::Hide() {
     if (!v) return;
     v->doHide();
     GameController::LoaderHide();
+}
+
+void BoutiqueView::ResetAll() {
+    if (auto* v = Instance.get()) v->achatEnCours_ = false;
+    Hide();
 }
 
 bool BoutiqueView::IsShow() { return Instance && Instance->isShow; }

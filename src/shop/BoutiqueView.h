@@ -31,6 +31,8 @@ class BoutiqueView : public platform::Component {
 public:
     static constexpr const char* NOM = "BoutiqueView";
     static constexpr float DUREE_TRANSITION = 0.5f;
+    // The sprite sheet of the panel's texts: "<sprite=0>" is a crown there.
+    static constexpr const char* SPRITES = "Boutique";
     static inline platform::Ref<BoutiqueView> Instance;
 
     // A gain animation of the panel's own when the scene gives one; the
@@ -53,6 +55,9 @@ public:
 
     static void Show();
     static void Hide();
+    // The game's reset: the panel hides and forgets the purchase under way,
+    // whose answer the reset drops, so its tiles take taps again.
+    static void ResetAll();
     static bool IsShow();
     static void UpdateBoutique();
     // The gain of a purchase made outside the panel (the welcome pack), on the
@@ -90,6 +95,6 @@ private:
     // The root controller's refresh (a language or sound change): only a
     // panel on screen is redrawn.
     void rafraichir();
-    // The tile index of the purchase under way, -1 when none.
+    // A purchase is under way: the tiles ignore taps until it answers.
     bool achatEnCours_ = false;
 };

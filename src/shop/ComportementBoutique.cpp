@@ -152,7 +152,7 @@ void ComportementBoutique::InstallHooks() {
     ResetSteps::Register(ResetSteps::Step::PasAssezDeGems_ResetAll, Callback::bindStatic<&PasAssezDeGems::ResetAll>());
     ResetSteps::Register(ResetSteps::Step::ComportementBoutique_ResetAll,
                          Callback::bindStatic<&ComportementBoutique::ResetAll>());
-    ResetSteps::Register(ResetSteps::Step::BoutiqueView_Hide, Callback::bindStatic<&BoutiqueView::Hide>());
+    ResetSteps::Register(ResetSteps::Step::BoutiqueView_Hide, Callback::bindStatic<&BoutiqueView::ResetAll>());
 }
 
 void ComportementBoutique::ResetForTesting() {

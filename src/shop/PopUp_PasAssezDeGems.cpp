@@ -46,25 +46,11 @@ void inset(GameObject* o, float x, float y) {
     r.setOffsetMax({-x, -y});
 }
 
+// A skinned button in one of the button colours, awake, with its label.
 GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos, int couleur,
                    RichTextLabel** texte) {
-    GameObject* o = rect(parent, name, size, pos);
-    auto* shadow = SceneBuilding::addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    shadow->setRaycastTarget(false);
-    auto* skin = SceneBuilding::addImage(stretched(o, "Image"), "ui/white", rgb(70, 170, 60));
-    GameObject* textObj = stretched(o, "Text");
-    *texte = label(textObj, size.y * 0.24f, size.y * 0.4f, Color::white(), false, "BubCyrilic_Butons");
-    GameObject* zone = rect(o, "ClickZone", size, {});
-    auto* button = o->addComponent<platform::ui::Button>();
-    button->setTargetGraphic(skin);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &skin->gameObject();
-    b->text = textObj;
-    b->click_zone = zone;
-    b->shadowImg = shadow;
-    b->shadow = &shadow->rectTransform();
-    b->color = couleur;
-    b->labelPadding = {std::min(20.0f, size.x * 0.11f), std::min(12.0f, size.y * 0.14f)};
+    GameObject* o = SceneBuilding::dialogButton(parent, name, size, pos, false, texte);
+    o->getComponent<BoutonBase>()->SetColor(couleur);
     return o;
 }
 
@@ -92,12 +78,11 @@ void PopUp_PasAssezDeGems::Build(GameObject& root) {
     GameObject* recharger = bouton(&root, "BoutonRecharger", {320, 84}, {0, -kHauteur / 2 + 70}, BoutonColors::VERT,
                                    &tRecharger);
 
-    GameObject* fermer = rect(&root, "BoutonClose", {76, 76}, {kLargeur / 2 - 30, kHauteur / 2 - 20});
-    auto* skinFermer = SceneBuilding::addImage(stretched(fermer, "Image"), "ui/white", rgb(220, 60, 50));
-    GameObject* croix = stretched(fermer, "Text");
-    label(croix, 20, 40, Color::white(), false, "BubCyrilic_Butons")->setText("X");
-    auto* bf = fermer->addComponent<platform::ui::Button>();
-    bf->setTargetGraphic(skinFermer);
+    RichTextLabel* croix = nullptr;
+    GameObject* fermer =
+        bouton(&root, "BoutonClose", {76, 76}, {kLargeur / 2 - 30, kHauteur / 2 - 20}, BoutonColors::CLOSE, &croix);
+    fermer->getComponent<BoutonBase>()->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
+    croix->setText("X");
 
     auto* p = root.addComponent<PopUp_PasAssezDeGems>();
     p->titre = titre;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/AppBoot.h"
+#include "app/AppBootFixture.h"
 #include "app/HookCensus.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
@@ -28,31 +29,7 @@
 
 namespace {
 
-class AppBootTest : public testing_support::EngineFixture {
-protected:
-    AppBootTest() {
-        AppBoot::ResetForTesting();
-        dossier_ = testing_support::ScratchDir("zf-appboot");
-        std::filesystem::remove_all(dossier_);
-    }
-    ~AppBootTest() override {
-        AppBoot::Shutdown();
-        AppBoot::ResetForTesting();
-        Settings::SetAutoriserHttpLoopback(false);
-        platform::PersistentData::resetFolder();
-        std::error_code ec;
-        std::filesystem::remove_all(dossier_, ec);
-    }
-    bool boot(const std::string& url, std::string* error) {
-        AppBoot::Options o;
-        o.serverUrl = url;
-        o.dataDir = dossier_.string();
-        return AppBoot::Build(engine(), o, http_, error);
-    }
-
-    std::shared_ptr<platform::RecordingHttpClient> http_ = std::make_shared<platform::RecordingHttpClient>();
-    std::filesystem::path dossier_;
-};
+using AppBootTest = AppBootFixture;
 
 TEST_F(AppBootTest, PlainHttpOnlyForALoopbackHostAsParsed) {
     for (const char* url : {"http://127.0.0.1:1@evil.example/", "http://127.0.0.1.evil.example/",

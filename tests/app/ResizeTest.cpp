@@ -51,11 +51,14 @@ TEST_F(ResizeTest, AResizeReachesTheScreenAndThePopupCanvasOnceAfterResets) {
     run(0.5);
     // One change gives the screen its four calls (at once, next frame, just
     // after it, and 0.05 s later) and the pop-up canvas its match for the
-    // usable ratio; both come from the one handling of the change.
+    // window; both come from the one handling of the change.
     EXPECT_EQ(home->resolutions, 4);
-    EXPECT_FLOAT_EQ(popupScaler()->matchWidthOrHeight(), 0.0f);
+    // Wider than 3:4: fitted to the height, so a pop-up of the reference's
+    // height stays on screen.
+    EXPECT_FLOAT_EQ(popupScaler()->matchWidthOrHeight(), 1.0f);
     const auto taille = platform::ui::RectTransform::of(*PopUpsManager::goCanvasPortrait).rect();
     EXPECT_GT(taille.width, taille.height);  // the canvas fits the new window
+    EXPECT_NEAR(taille.height, 1024, 1);
 
     run(2);
     EXPECT_EQ(home->resolutions, 4);  // nothing more without a change

@@ -590,4 +590,34 @@ TEST_F(ShellTest, DialogButtonRowIsCentredWhateverTheNumberOfButtons) {
     }
 }
 
+// The input-blocking overlay says the game waits once it has stayed up a
+// moment: its dimming and running dots, gone with it, and the moment counted
+// again at its next showing.
+TEST_F(ShellTest, AWaitBehindTheOverlayShowsItsMarkAfterAMoment) {
+    ScreenLoader::ShowOverlay();
+    run(0.5);
+    EXPECT_FALSE(ScreenLoader::AttenteShown()) << "a short wait shows nothing";
+    run(0.5);
+    EXPECT_TRUE(ScreenLoader::AttenteShown());
+    auto allume = [] {
+        for (std::size_t i = 0; i < ScreenLoader::Instance->_attentePoints.size(); ++i)
+            if (ScreenLoader::Instance->_attentePoints[i]->color().a > 0.9f) return static_cast<int>(i);
+        return -1;
+    };
+    const int avant = allume();
+    EXPECT_GE(avant, 0);
+    run(0.35);
+    EXPECT_NE(allume(), avant) << "the dots run";
+    ScreenLoader::HideOverlay();
+    frames(1);
+    EXPECT_FALSE(ScreenLoader::AttenteShown());
+    ScreenLoader::ShowOverlay();
+    run(0.3);
+    EXPECT_FALSE(ScreenLoader::AttenteShown()) << "counted again from the new showing";
+    run(0.6);
+    EXPECT_TRUE(ScreenLoader::AttenteShown());
+    ScreenLoader::HideOverlay();
+    frames(1);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Transform.h"
@@ -323,3 +324,38 @@ TEST_F(HomeViewTest, TheChestComesBackAfterALoader) {
     run(0.3);
     EXPECT_FALSE(actif("Groupe/daily_bonus"));
 }
+
+namespace {
+
+// Unread mail dims the home screen: the help link and the social button under
+// the dimming take no tap, the menu lifted above it still does. Without mail
+// the same tap on the help link opens it.
+TEST_F(HomeViewTest, TheMailLocksDimmingTakesTheTapsItCovers) {
+    for (const int mail : {1, 0}) {
+        SCOPED_TRACE(mail);
+        ModelJoueur::NewMail = mail;
+        ouvertures().clear();
+        ouvrir();
+        run(1.6);
+        EXPECT_EQ(objet("FondFocus")->activeSelf(), mail == 1);
+        auto* lien = objet("LienAide")->getComponentInChildren<platform::ui::RichTextLabel>();
+        ASSERT_NE(lien, nullptr);
+        ASSERT_NE(lien->link(0), nullptr);
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*objet("LienAide")));
+        run(0.3);
+        EXPECT_EQ(ouvertures().size(), mail == 1 ? 0u : 1u) << "the help link";
+        if (mail == 1) {
+            platform::ui::Input::tap(platform::ui::Input::screenPointOf(*objet("Button FB/Bouton")));
+            run(0.3);
+            EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr) << "the social button";
+            EXPECT_EQ(GameController::_vueActuelleId, Scenes::Home);
+            platform::ui::Input::tap(platform::ui::Input::screenPointOf(*objet("Button Menu/Bouton_Base")));
+            run(0.3);
+            EXPECT_TRUE(ScreenGoingSide::bDeplie) << "the menu answers";
+        }
+        PopUpsManager::CloseAllPopUp(true);
+        run(0.3);
+    }
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/PHP_Achat_PP.h"
+#include "net/PHP_GetPaiements.h"
 #include "net/PHP_Base.h"
 #include "net/PHP_Cadeau_Base.h"
 #include "net/PHP_Caverne_Init.h"
@@ -227,6 +228,25 @@ TEST_F(CaveRoadTest, ServerModes) {
     EXPECT_EQ(ModelJoueur::Tirelire, 0);
     EXPECT_FALSE(Mode("nonsense"));
     ASSERT_TRUE(Mode(""));
+}
+
+// One crown balance: the login, the shop's catalogue and the PP exchange show
+// the same crowns, and what one spends the other no longer shows.
+TEST_F(CaveRoadTest, TheShopAndThePpExchangeShareOneCrownBalance) {
+    ASSERT_TRUE(started);
+    StartUp();
+    EXPECT_EQ(ModelJoueur::PtsFidelite, 40) << "the login's";
+    ASSERT_TRUE(Echange(PHP_Achat_PP::ACHAT_PP_INIT));
+    EXPECT_EQ(ModelCaverne::couronnes, 40);
+    ASSERT_TRUE(Echange(PHP_Achat_PP::ACHAT_PP_ACHAT, 2));  // 30 crowns
+    EXPECT_EQ(ModelCaverne::couronnes, 10);
+    ModelJoueur::PtsFidelite = -1;
+    ASSERT_TRUE(exchange(std::make_shared<PHP_GetPaiements>()));
+    EXPECT_EQ(ModelJoueur::PtsFidelite, 10) << "the shop's catalogue";
+    const auto idj = server->players().findByDevice("device-cave")->idj;
+    server->shop().addCrowns(idj, 50);
+    ASSERT_TRUE(Echange(PHP_Achat_PP::ACHAT_PP_INIT));
+    EXPECT_EQ(ModelCaverne::couronnes, 60) << "the shop's crowns on the exchange";
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ TEST_F(MailRoadTest, ANewListDropsTheReceiverOfAPendingFetch) {
 TEST_F(MailRoadTest, AnEmptyBodyDoesNotTrapThePlayer) {
     Demarrer(R"(,"corps_vide":true)");
     PasDePiege();
+    EXPECT_EQ(Mail(0).Message.find_first_not_of(' '), std::string::npos) << "an empty mail shows no stand-in text";
 }
 
 TEST_F(MailRoadTest, ABodyAboutAnotherMailDoesNotTrapThePlayer) {

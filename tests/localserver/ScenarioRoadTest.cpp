@@ -25,6 +25,7 @@
 #include "ui/BoutonBase.h"
 #include "home/HomeView.h"
 #include "home/MenuHome.h"
+#include "shop/BoutiqueView.h"
 #include "app/ShellServices.h"
 #include "home/HomeView.h"
 #include "foundation/Texte.h"
@@ -740,15 +741,20 @@ namespace {
 // the panel, a pack bought through the stand-in store (one validation, one
 // credit), the panel closed back to the home screen.
 TEST_F(ScenarioRoadTest, TheHomeMenusShopSellsAPackOnce) {
+    std::vector<bool> boutiqueOuverte;
+    noter = [&boutiqueOuverte] { boutiqueOuverte.push_back(BoutiqueView::IsShow()); };
     EXPECT_EQ(jouer("boutique.json"), std::vector<std::string>{});
-    ASSERT_EQ(vus.size(), 4u);
+    ASSERT_EQ(vus.size(), 5u);
     EXPECT_EQ(vus[0].popup, KindOfPopup::PromoOffers) << "the promotion before the shop";
     EXPECT_EQ(vus[0].boutiques, 1);
     EXPECT_EQ(vus[1].popup, KindOfPopup::Vide);
+    EXPECT_EQ(boutiqueOuverte, (std::vector<bool>{false, true, true, false, false})) << "closed by its close button";
     EXPECT_EQ(vus[3].ecran, Scenes::Home);
     EXPECT_FALSE(vus[3].voile);
+    EXPECT_EQ(vus[4].ecran, Scenes::Match3) << "Play on the home screen after the shop";
     EXPECT_EQ(requests("VALIDE_PAIEMENT_MOBILE").size(), 1u);
     EXPECT_EQ(requests("UPDATE_INFOS_PACKS_PAYMENTS").size(), 1u);
+    EXPECT_EQ(suiteServeur(), (std::vector<std::string>{"POPUP_NOTIFS 1", "MATCH3 affiche"}));
 }
 
 // Friends' tokens in the hub: two senders collected, then the second of
@@ -811,13 +817,7 @@ void textesMontres(platform::GameObject& o, std::vector<platform::ui::RichTextLa
 // fixtures gives it two and no coloured cell), then the level after it started. Every text on
 // screen along the road is a real sentence: no stand-in, no id, no name.
 TEST_F(ScenarioRoadTest, LevelsInARowWonAndLostWithThePointer) {
-    editFixture("levels/level_2.json", [](platform::Json& n) {
-        // Two moves and no coloured cell: the second level cannot be won.
-        n["coup"] = 2;
-        for (auto& ligne : n["plan"])
-            for (auto& c : ligne)
-                if (c.get<std::string>()[0] == '2') c = "1" + c.get<std::string>().substr(1);
-    });
+    unwinnableLevel(2, 2);
     editFixture("levels/level_1.json", [](platform::Json& u) {
         // The first level's cells all coloured but its corner: the one winning
         // swap's line colours it, whatever the refill brings.

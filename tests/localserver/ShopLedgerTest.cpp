@@ -49,7 +49,7 @@ TEST_F(ShopLedgerTest, TheCatalogueHasSixPacksLoyaltyOffersAWelcomePackAndEndsIn
     EXPECT_EQ(infos["welcome_pack"]["payment_id"], "welcome_pack");
     EXPECT_GE(infos["fin"].get<long long>(), before + 3600);
     EXPECT_LE(infos["fin"].get<long long>(), unixNow() + 3600);
-    EXPECT_EQ(infos["pts_fidelite"], 0);
+    EXPECT_EQ(infos["pts_fidelite"], 40) << "a new player's crowns, the cave fixture's";
     // Every pack's both forms are products of the stand-in store.
     const auto products = FakeStore::DefaultProducts();
     auto sold = [&](const std::string& id) {
@@ -103,7 +103,7 @@ TEST_F(ShopLedgerTest, ATransactionIsCreditedOnceAndABadReceiptIsRefused) {
     EXPECT_EQ(s["status"], "OK");
     EXPECT_EQ(s["datas"]["gem_recu"], 0);
     EXPECT_EQ(s["datas"]["gem"], start + 1220);
-    EXPECT_EQ(s["datas"]["pts_fidelite"], 3 + 3 + 6);
+    EXPECT_EQ(s["datas"]["pts_fidelite"], 40 + 3 + 3 + 6);
 
     // Another player's transaction is no credit of this one.
     login(true, -1, "device-2");

@@ -31,10 +31,11 @@ TEST_F(ShopLoyaltyTest, CrownsBuyGemsOnceAndShortCrownsAreRefused) {
     // The fixture's first offer: 50 crowns for 10 gems.
     Json r = acheter(0);
     ASSERT_TRUE(r.contains("achat_fidelite")) << r.dump();
-    EXPECT_EQ(r["achat_fidelite"]["cas"], 1) << "no crowns yet";
+    EXPECT_EQ(r["achat_fidelite"]["cas"], 1) << "a new player's crowns are too few";
     EXPECT_FALSE(r["achat_fidelite"].contains("nbGems"));
 
-    server_->shop().addCrowns(idj, 60);
+    // Up to 60 crowns.
+    server_->shop().addCrowns(idj, 60 - server_->shop().crownsOf(idj));
     r = acheter(0);
     EXPECT_EQ(r["achat_fidelite"]["cas"], 0);
     EXPECT_EQ(r["achat_fidelite"]["nbPoints"], 10);

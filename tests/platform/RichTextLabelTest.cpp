@@ -180,3 +180,33 @@ TEST_F(RichTextLabelTest, AutoSizeFollowsTheRectAndIsNotRedoneEachFrame) {
     label->setAutoSize(false);
     EXPECT_FLOAT_EQ(label->shownFontSize(), 10);
 }
+
+namespace {
+
+// A label that names a sheet draws its sprites from it, one that names none
+// (or a sheet nobody registered) from the default one.
+TEST_F(RichTextLabelTest, ALabelDrawsItsSpritesFromTheSheetItNames) {
+    static const PixelImage petit(8, 8, {255, 0, 0, 255});
+    static const PixelImage large(40, 8, {0, 255, 0, 255});  // five times as wide as tall
+    RichTextLabel::setSpriteSheet([](int) { return &petit; });
+    RichTextLabel::setSpriteSheet("Grande", [](int i) { return i == 0 ? &large : &petit; });
+    label->setWordWrap(false);
+    label->setText("<sprite=0>");
+    struct Cas {
+        const char* feuille;
+        bool large;
+    };
+    for (const Cas& c : {Cas{"", false}, Cas{"Grande", true}, Cas{"Inconnue", false}}) {
+        SCOPED_TRACE(c.feuille);
+        label->setSpriteAsset(c.feuille);
+        frame();
+        if (c.large)
+            EXPECT_GT(label->preferredWidth(), 20);
+        else
+            EXPECT_LT(label->preferredWidth(), 20);
+    }
+    RichTextLabel::setSpriteSheet("Grande", {});
+    RichTextLabel::setSpriteSheet({});
+}
+
+}  // namespace

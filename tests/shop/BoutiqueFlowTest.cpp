@@ -15,6 +15,10 @@
 #include "home/ModelPopups.h"
 #include "net/ModelJoueur.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Input.h"
+#include "platform/DeviceServices.h"
+#include "platform/FakeStore.h"
+#include "shop/Boutique.h"
 #include "shop/BoutiqueLayout.h"
 #include "shop/BoutiqueView.h"
 #include "shop/ComportementBoutique.h"
@@ -80,15 +84,20 @@ class BoutiqueFlowTest : public NavigationFixture {
 protected:
     BoutiqueFlowTest() {
         ComportementBoutique::ResetForTesting();
+        Boutique::ResetForTesting();
         ModelPaiements::Reset();
         ModelPopups::Reset();
+        platform::DeviceServices::InstallStore(std::make_shared<platform::FakeStore>(platform::FakeStore::Options{}));
         PopUp_PasAssezDeGems::Register();
         ComportementBoutique::InstallHooks();
         vue = BoutiqueView::Instancier(engine());
-        frames(1);
+        // Over the home screen, as in the game: the loading screen has gone.
+        montrer(Scenes::Home);
     }
     ~BoutiqueFlowTest() override {
         ComportementBoutique::ResetForTesting();
+        Boutique::ResetForTesting();
+        platform::DeviceServices::Reset();
         ModelPaiements::Reset();
         ModelPopups::Reset();
         ResetSteps::Reset();
@@ -105,6 +114,19 @@ protected:
     platform::Callback compteur() {
         return platform::Callback::lambda([this] { ++fins; });
     }
+    // A player's tap on the object's place on screen.
+    void taper(const platform::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
+        frames(1);
+    }
+    // The store made ready as an opening does: the catalogue's reply, then
+    // the store's initialisation on the frame loop.
+    void magasinPret() {
+        repondre();
+        run(0.6);
+    }
+    void taperFermerBoutique() { taper(vue->bb_boutonClose.get()); }
     BoutiqueView* vue = nullptr;
     int fins = 0;
 };
@@ -134,17 +156,15 @@ TEST_F(BoutiqueFlowTest, FourPacksShowFourTilesAndThreeOffersThreeLoyaltyTiles) 
 
 TEST_F(BoutiqueFlowTest, ClosingThePanelRunsTheCallerOnceAndAHiddenPanelFindsNone) {
     ComportementBoutique::AfficherBoutique(compteur(), true);
-    // The store is not ready in this fixture: shown by hand, as its readiness would.
-    BoutiqueView::Show();
-    run(0.6);
+    magasinPret();
     EXPECT_TRUE(BoutiqueView::IsShow());
     EXPECT_EQ(fins, 0);
-    BoutiqueView::Hide();
+    taperFermerBoutique();
     EXPECT_FALSE(BoutiqueView::IsShow());
     EXPECT_EQ(fins, 0) << "the end step waits for the hide";
     run(0.6);
     EXPECT_EQ(fins, 1);
-    BoutiqueView::Hide();
+    taperFermerBoutique();
     run(0.6);
     EXPECT_EQ(fins, 1);
 }
@@ -163,11 +183,12 @@ TEST_F(BoutiqueFlowTest, NotEnoughGemsClosedWithoutRechargingResumesTheCallerOnc
     auto d = std::dynamic_pointer_cast<DataPopUp_PasAssezDeGems>(PopUpsManager::ActualPopUp_Data);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->showClose);
-    auto* p = PopUpsManager::ActifPopUpPortrait.get();
+    auto* p = dynamic_cast<PopUp_PasAssezDeGems*>(PopUpsManager::ActifPopUpPortrait.get());
     ASSERT_TRUE(p);
-    p->OnClose();
+    taper(p->boutonClose.get());
     run(1);
     EXPECT_EQ(fins, 1);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_EQ(nb(ActionsServeur::UPDATE_INFOS_PACKS_PAYMENTS), 0u);
 }
 
@@ -177,13 +198,19 @@ TEST_F(BoutiqueFlowTest, NotEnoughGemsToTheShopResumesTheCallerOnceTheShopHasClo
     auto* p = dynamic_cast<PopUp_PasAssezDeGems*>(PopUpsManager::ActifPopUpPortrait.get());
     ASSERT_TRUE(p);
     EXPECT_TRUE(p->M3);
-    p->ActionRecharger();
-    p->ActionRecharger();
+    taper(p->MyButtonGems.get());
+    taper(p->MyButtonGems.get());
     run(1);
+    EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_EQ(fins, 0) << "the shop is under way";
     EXPECT_EQ(nb(ActionsServeur::UPDATE_INFOS_PACKS_PAYMENTS), 1u) << "one opening";
-    ComportementBoutique::BoutiqueClosed();
-    ComportementBoutique::BoutiqueClosed();
+    repondre();  // the promotions' refresh
+    magasinPret();
+    EXPECT_TRUE(BoutiqueView::IsShow());
+    taperFermerBoutique();
+    run(0.6);
+    taperFermerBoutique();
+    run(0.6);
     EXPECT_EQ(fins, 1);
 }
 
@@ -204,8 +231,9 @@ TEST_F(BoutiqueFlowTest, WithAnOfferPendingTheNotEnoughGemsPopUpHasNoCloseButton
 
 TEST_F(BoutiqueFlowTest, AGameResetHidesThePanelAndForgetsBothCallbacks) {
     ComportementBoutique::AfficherBoutique(compteur(), true);
+    magasinPret();
+    EXPECT_TRUE(BoutiqueView::IsShow());
     PasAssezDeGems::ShowPasAssezGems(compteur(), false);
-    BoutiqueView::Show();
     run(0.6);
     ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::BoutiqueView_Hide);
     run(0.6);
@@ -213,6 +241,28 @@ TEST_F(BoutiqueFlowTest, AGameResetHidesThePanelAndForgetsBothCallbacks) {
     EXPECT_FALSE(ComportementBoutique::HasOnBoutiqueClosed());
     EXPECT_FALSE(PasAssezDeGems::HasOnComplete());
     EXPECT_EQ(fins, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A reset during a purchase drops its answer: the panel opened again takes a
+// tap on an offer as a new purchase.
+TEST_F(BoutiqueFlowTest, AResetDuringAPurchaseLeavesTheTilesTakingTaps) {
+    ModelPaiements::offres_fidelite = {ModelOffreFidelite{}, ModelOffreFidelite{}, ModelOffreFidelite{}};
+    ComportementBoutique::AfficherBoutique(compteur(), true);
+    magasinPret();
+    taper(&vue->offres_fidelite[0]->gameObject());
+    EXPECT_EQ(nb(ActionsServeur::ACHAT_FIDELITE), 1u);
+    taper(&vue->offres_fidelite[1]->gameObject());
+    EXPECT_EQ(nb(ActionsServeur::ACHAT_FIDELITE), 1u) << "one purchase at a time";
+    ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::BoutiqueView_Hide);
+    run(0.6);
+    ComportementBoutique::AfficherBoutique(compteur(), true);
+    magasinPret();
+    taper(&vue->offres_fidelite[1]->gameObject());
+    EXPECT_EQ(nb(ActionsServeur::ACHAT_FIDELITE), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/ui/RichTextLabel.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,19 @@ RichTextLabel::SpriteSheet& sheet() {
     return s;
 }
 
+std::map<std::string, RichTextLabel::SpriteSheet, std::less<>>& namedSheets() {
+    static std::map<std::string, RichTextLabel::SpriteSheet, std::less<>> m;
+    return m;
+}
+
+// The sheet a label names, the default one for a name nobody registered.
+const RichTextLabel::SpriteSheet& sheetFor(const std::string& asset) {
+    if (asset.empty()) return sheet();
+    const auto& m = namedSheets();
+    const auto it = m.find(asset);
+    return it != m.end() && it->second ? it->second : sheet();
+}
+
 Rgba8 toRgba8(Color c) {
     Color32 q = Color32::from(c);
     return {q.r, q.g, q.b, q.a};
@@ -31,6 +46,13 @@ void RichTextLabel::setShaper(std::shared_ptr<TextShaper> s) {
 }
 TextShaper& RichTextLabel::shaper() { return *installedShaper(); }
 void RichTextLabel::setSpriteSheet(SpriteSheet s) { sheet() = std::move(s); }
+void RichTextLabel::setSpriteSheet(const std::string& asset, SpriteSheet s) { namedSheets()[asset] = std::move(s); }
+
+void RichTextLabel::setSpriteAsset(std::string asset) {
+    if (asset == spriteAsset_) return;
+    spriteAsset_ = std::move(asset);
+    laidOut_ = false;
+}
 
 void RichTextLabel::setRichText(bool on) {
     if (on == richText_) return;
@@ -70,7 +92,7 @@ RichTextLayoutParams RichTextLabel::params() const {
     p.lineSpacing = lineSpacing_;
     p.paged = paged_;
     p.page = page_;
-    p.sprites = sheet();
+    p.sprites = sheetFor(spriteAsset_);
     return p;
 }
 

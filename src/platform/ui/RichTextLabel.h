@@ -80,6 +80,11 @@ public:
     // The inline sprites of <sprite=N> (null: none).
     using SpriteSheet = std::function<const PixelImage*(int)>;
     static void setSpriteSheet(SpriteSheet sheet);
+    // A named sheet, for the labels that ask for it by name in place of the
+    // default one (texts that number their sprites their own way).
+    static void setSpriteSheet(const std::string& asset, SpriteSheet sheet);
+    const std::string& spriteAsset() const { return spriteAsset_; }
+    void setSpriteAsset(std::string asset);
 
 private:
     RichTextLayoutParams params() const;
@@ -93,6 +98,7 @@ private:
     float fontSize_ = 36;
     std::string font_ = "BubCyrilic SDF";
     std::string material_;
+    std::string spriteAsset_;  // "": the default sheet
     TextAlign align_ = TextAlign::Left;
     TextVerticalAlign valign_ = TextVerticalAlign::Top;
     bool wrap_ = true;

@@ -161,17 +161,19 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content_) return;
     updateBounds();
-    Vec2 delta = e.scrollDelta;
-    delta.y *= -1;
+    // The wheel's notches: up and right positive. Turned down or right, the
+    // content moves up or left and what follows comes into view.
+    const Vec2 w = e.scrollDelta;
+    Vec2 delta{-w.x, -w.y};
     if (vertical_ && !horizontal_) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        if (std::fabs(w.x) > std::fabs(w.y)) delta.y = w.x;
         delta.x = 0;
     }
     if (horizontal_ && !vertical_) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        if (std::fabs(w.y) > std::fabs(w.x)) delta.x = w.y;
         delta.y = 0;
     }
-    Vec2 pos = content_->anchoredPosition() + delta * sensitivity_;
+    Vec2 pos = content_->anchoredPosition() + delta * (sensitivity_ * kWheelStep);
     if (movement_ == MovementType::Clamped) pos += calculateOffset(pos - content_->anchoredPosition());
     setContentAnchoredPosition(pos);
     scrolling_ = true;

@@ -14,7 +14,8 @@ namespace platform::ui {
 // 0 at the left or the bottom, 1 at the right or the top. The drag handlers are
 // virtual so a derived view can filter or forward them; with forwarding on, a
 // drag mostly along an axis this view does not scroll goes to the scroll view
-// above it instead.
+// above it instead. The wheel scrolls it too; a view that scrolls only
+// sideways takes the wheel's turn down as a move towards its end.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -41,6 +42,9 @@ public:
     void setInertia(bool v) { inertia_ = v; }
     float decelerationRate() const { return deceleration_; }
     void setDecelerationRate(float r) { deceleration_ = r; }
+    // One notch of the mouse wheel moves the content this many of the view's
+    // units, times the sensitivity: a wheel gives whole notches, not pixels.
+    static constexpr float kWheelStep = 50;
     float scrollSensitivity() const { return sensitivity_; }
     void setScrollSensitivity(float s) { sensitivity_ = s; }
     bool forwardDragsToParent() const { return forward_; }

@@ -138,6 +138,38 @@ TEST_F(ScrollTest, ElasticPullsBackAndClampedStopsAtTheEdge) {
     EXPECT_GT(changes, 0);
 }
 
+// A wheel notch moves a whole step: turned down (or right) the content moves
+// up (or left) and what follows shows; a view that scrolls only sideways takes
+// the turn down as forwards. Clamped at the ends.
+TEST_F(ScrollTest, TheWheelScrollsByNotchesTowardsWhatFollows) {
+    struct Cas {
+        bool horizontal, vertical;
+        Vec2 notches, mouvement;
+    };
+    const float pas = ScrollRect::kWheelStep;
+    for (const Cas& c : {Cas{false, true, {0, -1}, {0, pas}}, Cas{false, true, {0, 1}, {0, -pas}},
+                         Cas{false, true, {1, 0}, {0, pas}}, Cas{true, false, {0, -1}, {-pas, 0}},
+                         Cas{true, false, {1, 0}, {-pas, 0}}, Cas{true, true, {1, -1}, {-pas, pas}}}) {
+        SCOPED_TRACE(std::to_string(c.notches.x) + " " + std::to_string(c.notches.y));
+        scroll->setHorizontal(c.horizontal);
+        scroll->setVertical(c.vertical);
+        scroll->setMovementType(ScrollRect::MovementType::Unrestricted);
+        content->setAnchoredPosition({});
+        Input::pointerMove({384, 512});
+        Input::scroll(c.notches);
+        frames(1);
+        EXPECT_NEAR(content->anchoredPosition().x, c.mouvement.x, 1e-3);
+        EXPECT_NEAR(content->anchoredPosition().y, c.mouvement.y, 1e-3);
+    }
+    scroll->setHorizontal(false);
+    scroll->setVertical(true);
+    scroll->setMovementType(ScrollRect::MovementType::Clamped);
+    content->setAnchoredPosition({});
+    Input::scroll({0, -100});
+    frames(1);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 1e-3) << "held at the end";
+}
+
 TEST_F(ScrollTest, ARowButtonInsideGetsNoClickWhenTheViewIsDragged) {
     auto* row = content->gameObject().findChild("row1");  // the row under the view's centre
     auto* b = row->addComponent<Button>();

@@ -75,6 +75,15 @@ bool GameRoadFixture::startServer(const ServerOptions& options) {
     return started;
 }
 
+void GameRoadFixture::unwinnableLevel(int level, int moves) {
+    editFixture("levels/level_" + std::to_string(level) + ".json", [moves](platform::Json& n) {
+        n["coup"] = moves;
+        for (auto& ligne : n["plan"])
+            for (auto& c : ligne)
+                if (c.is_string() && c.get<std::string>().starts_with('2')) c = "1" + c.get<std::string>().substr(1);
+    });
+}
+
 bool GameRoadFixture::startChild(const std::vector<std::string>& extra) {
     child.stop();
     std::vector<std::string> args{"--data-dir", (root_ / "server").string(), "--quiet"};

@@ -36,6 +36,9 @@ protected:
     std::filesystem::path fixtures();
     // One JSON file of the copy (path relative to it) changed by `change`.
     void editFixture(const std::string& file, const std::function<void(platform::Json&)>& change);
+    // A level of the copy with no coloured cell and that many moves: it
+    // cannot be won, whatever the refills bring.
+    void unwinnableLevel(int level, int moves);
 
     // A quiet server on the test's data folder (kept across restarts), on the
     // fixtures' copy once there is one.

@@ -71,6 +71,17 @@ bool CaveActions::load(const std::string& folder, std::string* error) {
     return true;
 }
 
+void CaveActions::setCrowns(Crowns balance, SpendCrowns spend) {
+    std::lock_guard lock(mutex_);
+    crowns_ = std::move(balance);
+    spendCrowns_ = std::move(spend);
+}
+
+int CaveActions::startCrowns() const {
+    std::lock_guard lock(mutex_);
+    return intOf(fixture_, "couronne");
+}
+
 void CaveActions::setMode(const std::string& mode) {
     std::lock_guard lock(mutex_);
     mode_ = mode;
@@ -250,9 +261,14 @@ ActionReply CaveActions::caverne(const ActionRequest& request, std::optional<lon
                 if (intOf(o, "num", -1) != choix || choix != s.offreAchete || choix >= intOf(fixture_, "offre_max"))
                     continue;
                 const int argent = std::max(0, intOf(o, "prix_tirelire")), couronnes = std::max(0, intOf(o, "prix_couronne"));
-                if (s.tirelire < argent || s.couronnes < couronnes) break;
+                if (s.tirelire < argent) break;
+                if (spendCrowns_) {
+                    if (!spendCrowns_(*idj, couronnes)) break;
+                } else {
+                    if (s.couronnes < couronnes) break;
+                    s.couronnes -= couronnes;
+                }
                 s.tirelire -= argent;
-                s.couronnes -= couronnes;
                 s.pp += intOf(o, "pp");
                 ++s.offreAchete;
                 break;
@@ -271,7 +287,7 @@ ActionReply CaveActions::caverne(const ActionRequest& request, std::optional<lon
     }
     service["pp"] = s.pp;
     service["tirelire"] = s.tirelire;
-    service["couronne"] = s.couronnes;
+    service["couronne"] = crowns_ ? crowns_(*idj) : s.couronnes;
     if (log_) log_("[localserver] CAVERNE " + cas + " player " + std::to_string(*idj));
 
     r.serviceKey = "service_cave";

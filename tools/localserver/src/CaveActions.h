@@ -34,6 +34,14 @@ public:
 
     void setMode(const std::string& mode);
 
+    // The player's one crown balance, which the exchange shows and spends: the
+    // shop's. Without it the exchange keeps the fixture's crowns of its own.
+    using Crowns = std::function<int(long long idj)>;
+    using SpendCrowns = std::function<bool(long long idj, int n)>;
+    void setCrowns(Crowns balance, SpendCrowns spend);
+    // The crowns a player holds when first met (the fixture's "couronne").
+    int startCrowns() const;
+
     // The claim-documents page of the gift the query's "pos_int" names (digits only).
     static std::string DocumentsPage(const std::string& query);
 
@@ -63,10 +71,12 @@ private:
     void spend(State& s);
 
     platform::Json fixture_;
+    Crowns crowns_;
+    SpendCrowns spendCrowns_;
     GameLogic::Clock clock_;
     BaseUrl baseUrl_;
     GameLogic::Log log_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::map<long long, State> states_;
     std::string mode_;
 };

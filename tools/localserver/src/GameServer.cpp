@@ -126,6 +126,10 @@ bool GameServer::start(std::string* error) {
     cave_ = std::make_unique<CaveActions>([this] { return options_.clock ? options_.clock() : unixNow(); },
                                           [this] { return baseUrl(); }, [this](const std::string& line) { log_.line(line); });
     if (!cave_->load(options_.fixtures.string(), &why)) return fail(why);
+    // One crown balance: the shop's, which the PP exchange shows and spends.
+    shop_->setStartCrowns(cave_->startCrowns());
+    cave_->setCrowns([this](long long idj) { return shop_->crownsOf(idj); },
+                     [this](long long idj, int n) { return shop_->spendCrowns(idj, n); });
     invites_ = std::make_unique<InviteActions>([this](const std::string& line) { log_.line(line); });
     ranking_ = std::make_unique<RankingActions>(
         *players_, [this] { return options_.clock ? options_.clock() : unixNow(); },

@@ -128,7 +128,7 @@ const Json* ShopActions::pack(const std::string& id) const {
 int ShopActions::crownsOf(long long idj) const {
     std::lock_guard lock(mutex_);
     auto it = crowns_.find(idj);
-    return it == crowns_.end() ? 0 : it->second;
+    return it == crowns_.end() ? startCrowns_ : it->second;
 }
 
 ActionReply ShopActions::catalogue(const ActionRequest& request) {
@@ -192,7 +192,7 @@ ActionReply ShopActions::validate(const ActionRequest& request) {
         e->credited = true;
         gemsReceived = e->gems;
         benef = numberOf(*p, "benef_EUR");
-        crowns_[*idj] += e->crowns;
+        crownsLocked(*idj) += e->crowns;
         if (catalogue_.contains("welcome_pack") && p == &catalogue_["welcome_pack"])
             welcomeLeft_[*idj] = std::max(0, welcomeLeftLocked(*idj) - 1);
     }
@@ -210,7 +210,7 @@ ActionReply ShopActions::validate(const ActionRequest& request) {
          (gemsReceived > 0 ? " credited " + std::to_string(gemsReceived) : ""));
     Json& s = r.body["valide_paiement_mobile"];
     if (mode != Mode::NoStatus) s["status"] = status;
-    s["datas"] = {{"gem", gems}, {"pts_fidelite", crowns_[*idj]}, {"gem_recu", gemsReceived}, {"benef_EUR", benef}};
+    s["datas"] = {{"gem", gems}, {"pts_fidelite", crownsLocked(*idj)}, {"gem_recu", gemsReceived}, {"benef_EUR", benef}};
     if (mode == Mode::ZeroId) s["xml_id"] = 0;
     if (mode == Mode::LostReply) r.plainText = "<html>lost</html>";
     return r;
@@ -258,8 +258,28 @@ namespace localserver {
 
 void ShopActions::addCrowns(long long idj, int crowns) {
     std::lock_guard lock(mutex_);
-    crowns_[idj] += crowns;
+    crownsLocked(idj) += crowns;
     saveLocked();
+}
+
+void ShopActions::setStartCrowns(int crowns) {
+    std::lock_guard lock(mutex_);
+    startCrowns_ = std::max(0, crowns);
+}
+
+int& ShopActions::crownsLocked(long long idj) {
+    auto it = crowns_.find(idj);
+    if (it == crowns_.end()) it = crowns_.emplace(idj, startCrowns_).first;
+    return it->second;
+}
+
+bool ShopActions::spendCrowns(long long idj, int n) {
+    std::lock_guard lock(mutex_);
+    int& c = crownsLocked(idj);
+    if (n < 0 || c < n) return false;
+    c -= n;
+    saveLocked();
+    return true;
 }
 
 ActionReply ShopActions::fidelite(const ActionRequest& request) {
@@ -292,7 +312,7 @@ ActionReply ShopActions::fidelite(const ActionRequest& request) {
         const auto& o = (*offres)[static_cast<std::size_t>(offre)];
         const int points = o.value("points", 0);
         const int gem = o.value("gem", 0);
-        int& couronnes = crowns_[*idj];
+        int& couronnes = crownsLocked(*idj);
         if (points <= 0 || couronnes < points) {
             cas = 1;
         } else {
@@ -306,7 +326,7 @@ ActionReply ShopActions::fidelite(const ActionRequest& request) {
     if (auto pl = logic_.changePlayer(request.session, [&](PlayerState& p) { p.gems += gemsRecus; })) gems = pl->gems;
     if (mode != Mode::FideliteSansCas) s["cas"] = cas;
     if (cas == 0) {
-        s["nbPoints"] = crowns_[*idj];
+        s["nbPoints"] = crownsLocked(*idj);
         s["nbGems"] = gems;
         s["gem_recu"] = gemsRecus;
     }
@@ -371,9 +391,15 @@ ActionReply ShopActions::offresPaiements(const ActionRequest& request) {
 void ShopActions::completerLogin(ActionReply& login, const std::string& session, const std::string& base) const {
     if (!login.body.contains("login")) return;
     auto& l = login.body["login"];
-    if (!l.contains("popup_commercial") || !l["popup_commercial"].is_array()) return;
     const auto idj = logic_.playerOfSession(session);
     std::lock_guard lock(mutex_);
+    // The crowns the shop and the PP exchange show.
+    if (idj && l.contains("info_joueur") && l["info_joueur"].is_object() && l["info_joueur"].contains("consommable") &&
+        l["info_joueur"]["consommable"].is_object()) {
+        auto it = crowns_.find(*idj);
+        l["info_joueur"]["consommable"]["pts_fidelite"] = it == crowns_.end() ? startCrowns_ : it->second;
+    }
+    if (!l.contains("popup_commercial") || !l["popup_commercial"].is_array()) return;
     for (auto& o : l["popup_commercial"]) {
         if (!o.is_object()) continue;
         if (o.contains("url") && o["url"].is_string()) {

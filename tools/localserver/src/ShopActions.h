@@ -53,6 +53,11 @@ public:
     ActionReply fidelite(const ActionRequest& request);
     // Crowns given by hand (tests, scenarios).
     void addCrowns(long long idj, int crowns);
+    // The player's one crown balance, which the PP exchange spends too: a
+    // player met for the first time holds start crowns.
+    void setStartCrowns(int crowns);
+    // Takes n crowns when the balance holds them; false and nothing taken otherwise.
+    bool spendCrowns(long long idj, int n);
 
     // UPDATE_INFOS_PACKS_PAYMENTS: the player's own offers, "welcome_offer" 1
     // while welcome packs are left to him (each credited welcome pack takes one),
@@ -89,6 +94,9 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Entry> ledger_;
     std::map<long long, int> crowns_;
+    int startCrowns_ = 0;
+    // The balance of a player, made with the start crowns when he has none yet.
+    int& crownsLocked(long long idj);
     std::map<long long, int> welcomeLeft_;
     std::map<long long, bool> freeOffer_;
     int welcomeLeftLocked(long long idj) const;
