@@ -38,6 +38,9 @@ struct Road {
     std::vector<Flag> flags{};
     std::vector<std::pair<const char*, const char*>> controls{};
     std::vector<std::string> serverArgs{};
+    // Levels played frame by frame for minutes: a sanitizer build would take
+    // longer than the server's life, so only the plain build plays it.
+    bool plainBuildOnly = false;
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
@@ -82,7 +85,7 @@ const std::vector<Road>& Roads() {
         {.name = "PPExchangeWithoutCrowns", .files = {"echange_sans_couronnes.json"}},
         {.name = "ContestEnd", .files = {"fin_concours.json"}, .controls = {{"contest_mode", "mode=fin&dans=12&bascule=0"}}},
         {.name = "LevelsInARow", .files = {"niveaux_enchaines.json"}},
-        {.name = "LivesSpentThenOneBought", .files = {"vie_achetee.json"}, .paced = false},
+        {.name = "LivesSpentThenOneBought", .files = {"vie_achetee.json"}, .paced = false, .plainBuildOnly = true},
         {.name = "Inactivity", .files = {"inactivite.json"}, .paced = false},
         {.name = "TicketsAndPauses", .files = {"tickets_et_pauses.json"}, .paced = false},
         {.name = "SilentServer",
@@ -110,6 +113,9 @@ protected:
 
 TEST_P(GameBinaryScenarioTest, PlaysToItsEndWithACleanLog) {
     const Road& road = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (road.plainBuildOnly) GTEST_SKIP() << "too slow under the address sanitizer; the plain build plays it";
+#endif
     for (const auto& f : road.flags)
         editFixture(f.file, [&f](platform::Json& j) { j[platform::Json::json_pointer(f.pointer)] = f.value; });
     ASSERT_TRUE(startChild(road.serverArgs));
@@ -130,9 +136,10 @@ TEST_P(GameBinaryScenarioTest, PlaysToItsEndWithACleanLog) {
         game.env = {{"ZF_URL_BASE", baseUrl()}, {"ZF_DATA_DIR", device.string()}};
         game.workDir = run;
         game.log = root() / ("game-" + std::to_string(k) + ".log");
-        // A paced script takes its own length; an unpaced one far less. Either
-        // way a loaded machine gets room before the run counts as hung.
-        const double bound = road.paced ? 90 + 2 * ScriptSeconds(file) : 240;
+        // A paced script takes its own length; an unpaced one draws every frame,
+        // which a sanitizer build makes slow (the server lives 600 s). Either way
+        // a loaded machine gets room before the run counts as hung.
+        const double bound = road.paced ? 90 + 2 * ScriptSeconds(file) : 540;
         const auto r = game.Run(bound);
         ASSERT_TRUE(r.started) << game.binary;
         std::ifstream in(game.log);
