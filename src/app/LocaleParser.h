@@ -44,6 +44,8 @@ public:
     // the table lacks.
     static std::optional<std::string> GetText(int index);
     static bool IsLoaded() { return _textes != nullptr; }
+    // Whether the loaded table holds id.
+    static bool HasText(int index) { return _textes && _textes->contains(index); }
 
     static void AddListener(const platform::Callback& callback);
     static void RemoveListener(const platform::Callback& callback);

@@ -254,10 +254,7 @@ void HomeScene::Build() {
     // The help link, under the Play button.
     GameObject* aide = rect(paysage, "LienAide", {520, 50}, {0, 232});
     anchorAt(aide, {0.5f, 0}, {0.5f, 0.5f});
-    auto* lien = addLabel(aide,
-                       "<link=" + std::string(ViewManager::LinkAide) + "><u>" +
-                           ModelTexte::GetTexte(ModelTexte::HOME_LIEN_AIDE).value_or("") + "</u></link>",
-                       30, rgb(255, 235, 140), false);
+    auto* lien = addLabel(aide, HomeView::TexteLienAide(), 30, rgb(255, 235, 140), false);
     lien->setRaycastTarget(true);
     aide->addComponent<TexteLinks>();
 

@@ -88,6 +88,8 @@ void HomeView::lier() {
     if (GameObject* o = trouver("Groupe")) layoutGroup = o->getComponent<HomePaysageLayoutGroup>();
     _notConnected1 = texteDe("Button FB/_ConnectedCenter");
     _notConnected2 = texteDe("Button FB/_ConnectedUnder");
+    _textePlay = texteDe("Groupe/boutons_new/boutonPlay/Text");
+    _lienAide = texteDe("LienAide");
     _titre = composant<RichTextLabel>(_lTitre1);
     _titre2 = composant<RichTextLabel>(_lTitre2);
     _texte = composant<RichTextLabel>(_lTexte);
@@ -133,6 +135,11 @@ void HomeView::forcerMiseEnPage() {
     if (layoutGroup) layoutGroup->ForceUpdate();
 }
 
+std::string HomeView::TexteLienAide() {
+    return "<link=" + std::string(ViewManager::LinkAide) + "><u>" +
+           ModelTexte::GetTexte(ModelTexte::HOME_LIEN_AIDE).value_or("") + "</u></link>";
+}
+
 void HomeView::UpdateView() {
     if (!lie_) return;
     // The title's two lines are one text cut at its first "<br>"; a text
@@ -145,6 +152,8 @@ void HomeView::UpdateView() {
     const std::string pasConnecte = ModelTexte::GetTexte(ModelTexte::HOME_FBDECONNECTED).value_or("");
     if (_notConnected1) _notConnected1->setText(pasConnecte);
     if (_notConnected2) _notConnected2->setText(pasConnecte);
+    if (_textePlay) _textePlay->setText(ModelTexte::GetTexte(ModelTexte::ACCUEIL_BTN_PLAY).value_or(""));
+    if (_lienAide) _lienAide->setText(TexteLienAide());
     if (auto* liens = _texte->gameObject().getComponent<TexteLinks>())
         liens->AddOnLinkClicked(TexteLinks::OnLinkClicked::bindStatic<&HomeView::OnTextLink>());
     MajBoutonsNew();

@@ -35,7 +35,8 @@ public:
     platform::Ref<platform::GameObject> _lFond, _lFondPortrait, _lLogo, _lGroupeTextes, _lTitre1, _lTitre2, _lTexte,
         _lBoutonPlay, _lBoutonFb, _lMenuDepliantPaysage, _lNotifs, _lBoutonMenu, _fondFocus, _flechemsg, _flechekdo;
     platform::Ref<DailyBonus> _dailyBonus;
-    platform::Ref<platform::ui::RichTextLabel> _titre, _titre2, _texte, TexteInfo, _notConnected1, _notConnected2;
+    platform::Ref<platform::ui::RichTextLabel> _titre, _titre2, _texte, TexteInfo, _notConnected1, _notConnected2,
+        _textePlay, _lienAide;
     platform::Ref<MenuHome> _menuDepliant;
     platform::Ref<HomePaysageLayoutGroup> layoutGroup;
     int _realOrientation = -1;
@@ -52,6 +53,8 @@ public:
     // Removes the overlay and both arrows and brings the Play button back
     // (the chest when opened, the menu when it opens); nothing without a home screen.
     static void HideMessage();
+    // The help link under the Play button, in the language in use.
+    static std::string TexteLienAide();
     // Asks the social button to recount its tokens on its next frame.
     static void UpdateJetons();
     // The chest's action: plays the gain, records the opening, forgets the

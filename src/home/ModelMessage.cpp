@@ -6,6 +6,8 @@
 #include "app/ScreenLoader.h"
 #include "foundation/ExtensionsDico.h"
 #include "foundation/HTML2TMP.h"
+#include "foundation/TypeFromServer.h"
+#include "platform/JsonAccess.h"
 #include "net/ControllerExternalData.h"
 #include "net/PHP_GetMessages.h"
 
@@ -15,10 +17,15 @@ std::shared_ptr<ModelMessage> ModelMessage::FromData(const platform::Json& o) {
     auto m = std::make_shared<ModelMessage>();
     m->ID = ExtensionsDico::GetInt(&o, "num_message", 0);
     m->NumElement = ExtensionsDico::GetInt(&o, "num", 0);
-    m->Sujet = ExtensionsDico::GetString(&o, "sujet", "");
-    m->Etat = ExtensionsDico::GetInt(&o, "etat", LU);
-    m->Heure = ExtensionsDico::GetString(&o, "heure_gain", "");
-    m->SetMessageFromServer(ExtensionsDico::GetString(&o, "contenu", ""));
+    // The shown fields: a value of another kind reads as none, so one odd mail
+    // never refuses the whole mailbox.
+    const auto texte = [&o](const char* key) {
+        return ExtensionsDico::TryText(platform::jsonMember(&o, key)).value_or("");
+    };
+    m->Sujet = texte("sujet");
+    m->Etat = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, "etat")).value_or(LU);
+    m->Heure = texte("heure_gain");
+    m->SetMessageFromServer(texte("contenu"));
     return m;
 }
 

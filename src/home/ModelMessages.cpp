@@ -1,6 +1,8 @@
 #include "home/ModelMessages.h"
 
 #include "foundation/ExtensionsDico.h"
+#include "foundation/TypeFromServer.h"
+#include "platform/JsonAccess.h"
 #include "net/ModelJoueur.h"
 
 using platform::Json;
@@ -26,7 +28,8 @@ void ModelMessages::LireGetMessages(const Json& m, EcrituresDifferees& w) {
         });
     }
     if (const Json* maj = ExtensionsDico::GetDictionary(&m, "maj")) {
-        const std::int32_t n = ExtensionsDico::GetInt(maj, "nouveau_mail", -1);
+        // The new-mail count is only shown: an unreadable one leaves the count as it was.
+        const std::int32_t n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(maj, "nouveau_mail")).value_or(-1);
         if (n != -1) w.Ajouter([n] { ModelJoueur::NewMail = n; });
     }
 }

@@ -17,11 +17,14 @@ using Utilities::EcrituresDifferees;
 using Utilities::ExtensionsDico;
 
 namespace {
+// A card's fields are only shown: a value of another kind is passed over and
+// the field keeps what it had, so one odd card never refuses a login.
 void lireTexte(const Json& o, const char* key, std::string& cible) {
-    if (const auto* v = platform::jsonMember(&o, key)) cible = EcrituresDifferees::TexteStrict(*v, key);
+    if (const auto* v = platform::jsonMember(&o, key); v && v->is_null()) cible.clear();
+    else if (auto t = ExtensionsDico::TryText(v)) cible = std::move(*t);
 }
 void lireEntier(const Json& o, const char* key, std::int32_t& cible) {
-    if (platform::jsonMember(&o, key)) cible = ExtensionsDico::GetInt(&o, key, cible);
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, key))) cible = *n;
 }
 std::vector<std::string> textes(const Json& o, const char* key) {
     const Json* l = ExtensionsDico::GetList(&o, key);
@@ -70,7 +73,7 @@ void ModelNotif::Lire(const Json& o) {
     if (platform::jsonMember(&o, "replaceTo")) replaceTo = textes(o, "replaceTo");
     lireEntier(o, "from", from);
     lireEntier(o, "to", to);
-    if (const auto* v = platform::jsonMember(&o, "promo")) promo = Utilities::TypeFromServer::GetInt(v) == 1;
+    if (const auto* v = platform::jsonMember(&o, "promo")) promo = Utilities::TypeFromServer::TryGetInt(v) == 1;
     // A bonus amount replaces both lists; the e-mail bonus wins.
     for (const char* bonus : {"bonus_email", "bonus_profil"}) {
         if (const auto* v = platform::jsonMember(&o, bonus)) {

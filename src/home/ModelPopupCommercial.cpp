@@ -1,19 +1,21 @@
 #include "home/ModelPopupCommercial.h"
 
-#include "foundation/EcrituresDifferees.h"
 #include "foundation/ExtensionsDico.h"
+#include "foundation/TypeFromServer.h"
 #include "home/ModelPopups.h"
 #include "platform/JsonAccess.h"
 
-using Utilities::EcrituresDifferees;
 using Utilities::ExtensionsDico;
 
 namespace {
+// An offer's fields are only shown: a value of another kind is passed over
+// and the field keeps what it had, so one odd offer never refuses a login.
 void lireTexte(const platform::Json& o, const char* key, std::string& cible) {
-    if (const auto* v = platform::jsonMember(&o, key)) cible = EcrituresDifferees::TexteStrict(*v, key);
+    if (const auto* v = platform::jsonMember(&o, key); v && v->is_null()) cible.clear();
+    else if (auto t = ExtensionsDico::TryText(v)) cible = std::move(*t);
 }
 void lireEntier(const platform::Json& o, const char* key, std::int32_t& cible) {
-    if (platform::jsonMember(&o, key)) cible = ExtensionsDico::GetInt(&o, key, cible);
+    if (auto n = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, key))) cible = *n;
 }
 }  // namespace
 

@@ -40,8 +40,8 @@ void Notification::Init(std::shared_ptr<ModelNotif> datas) {
 
 void Notification::UpdateDatas() {
     if (!isAwake || !notif) return;
-    const std::string titre = ModelTexte::GetTexte(notif->titre).value_or("");
-    const std::string corps = ModelTexte::GetTexte(notif->texte).value_or("");
+    const std::string titre = ModelTexte::TexteDuServeur(notif->titre);
+    const std::string corps = ModelTexte::TexteDuServeur(notif->texte);
     // A card shown past its end says 0, never a negative time.
     last_rest = notif->promo ? notif->TempsRestant() : 0;
     txt = "<line-height=120%><b><size=120%>" + titre + "</size></b><br></line-height>" + corps;

@@ -30,7 +30,11 @@ std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
 
     if (const Json* v = platform::jsonMember(s, "status"); v && v->is_string() && v->get<std::string>() == "idj_invalide")
         w.Ajouter([] { must_reset_and_relog = true; });
-    w.Ajouter([n = ExtensionsDico::GetInt(s, "gem_par_video", 1)] { ModelPartieMatch3::GemParVideo = n; });
+    // Shown amounts only: an unreadable one reads as its default rather than refusing the login.
+    const auto montant = [](const Json* o, const char* key, std::int32_t def) {
+        return TypeFromServer::TryGetInt(platform::jsonMember(o, key)).value_or(def);
+    };
+    w.Ajouter([n = montant(s, "gem_par_video", 1)] { ModelPartieMatch3::GemParVideo = n; });
     if (const Json* v = platform::jsonMember(s, "popup_autorisation_notif"))
         w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::must_show_popup_notif = b; });
     if (const Json* v = platform::jsonMember(s, "ad"))
@@ -40,8 +44,7 @@ std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
 
     std::optional<BonusDuJour> bonus;
     if (const Json* b = ExtensionsDico::GetDictionary(s, "bonus_du_jour"))
-        bonus = BonusDuJour{ExtensionsDico::GetInt(b, "gems", 0), ExtensionsDico::GetInt(b, "tirelire", 0),
-                            ExtensionsDico::GetInt(b, "jetons", 0)};
+        bonus = BonusDuJour{montant(b, "gems", 0), montant(b, "tirelire", 0), montant(b, "jetons", 0)};
     w.Ajouter([bonus] { ModelPrincipal::bonus_du_jour = bonus; });
 
     ModelJoueur::LireLogin(*s, w);

@@ -55,6 +55,9 @@ public:
     // The text of id: "" while no text table is loaded, none for a negative id,
     // "NOT DEFINED " and the id for an id the table lacks.
     static std::optional<std::string> GetTexte(int id);
+    // The text of an id the server chose: as GetTexte, but "" (and a warning in
+    // the log) for an id the table lacks, so a player never reads a marker.
+    static std::string TexteDuServeur(int id);
     // A literal text standing where an id would: itself.
     static std::string GetTexte(std::string texte) { return texte; }
 

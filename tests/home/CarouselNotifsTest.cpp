@@ -205,6 +205,20 @@ TEST_F(CarouselNotifsTest, RemainingTimeIsRefilledOnlyWhenTheTextShowsIt) {
     EXPECT_EQ(m->last_rest, 0);
 }
 
+TEST_F(CarouselNotifsTest, ATextIdTheTableLacksShowsNothingAndIsLogged) {
+    auto inconnue = carte("https://a", 999999);
+    inconnue->texte = 999998;
+    CarouselNotifs& c = construire({inconnue});
+    avancer(1.2);
+    auto* n = visible(c);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->texte->text().find("NOT DEFINED"), std::string::npos) << n->texte->text();
+    EXPECT_EQ(n->texte->text().find("999999"), std::string::npos) << n->texte->text();
+    EXPECT_GE(lignes("the table lacks: 999999"), 1u);
+    EXPECT_GE(lignes("the table lacks: 999998"), 1u);
+    EXPECT_EQ(ModelTexte::GetTexte(999999), "NOT DEFINED 999999") << "the table's own marker stays";
+}
+
 TEST_F(CarouselNotifsTest, TapsRunTheCardsLinkOnlyWithoutUnreadMail) {
     CarouselNotifs& c = construire({carte("https://news.example/a"), carte("javascript:alert(1)"), promo(3600)});
     avancer(1.2);

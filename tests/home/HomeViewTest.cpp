@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ControllerChargement.h"
 #include "app/NavigationFixture.h"
 #include "foundation/SetTimeout.h"
 #include "home/ComportementNotifsMobile.h"
@@ -253,6 +254,19 @@ TEST_F(HomeViewTest, TitleLinesAndTextLinks) {
         HomeView::OnTextLink(l.id, "");
         EXPECT_EQ(!ouvertures().empty(), l.ouvre);
     }
+}
+
+TEST_F(HomeViewTest, PlayAndTheHelpLinkFollowALanguageChange) {
+    ouvrir();
+    auto label = [](const char* chemin) { return objet(chemin)->getComponent<platform::ui::RichTextLabel>()->text(); };
+    const std::string jouer = texte(ModelTexte::ACCUEIL_BTN_PLAY), aide = texte(ModelTexte::HOME_LIEN_AIDE);
+    EXPECT_EQ(label("Groupe/boutons_new/boutonPlay/Text"), jouer);
+    ControllerChargement::PreloadOfflineTexts(std::string(TextesHorsLigne::Fichier("en")), platform::Callback::lambda([] {}));
+    ASSERT_TRUE(engine().runUntil([&] { return texte(ModelTexte::ACCUEIL_BTN_PLAY) != jouer; }, 5, 0.01));
+    frames(2);
+    ASSERT_NE(texte(ModelTexte::HOME_LIEN_AIDE), aide) << "the two languages word the link differently";
+    EXPECT_EQ(label("Groupe/boutons_new/boutonPlay/Text"), texte(ModelTexte::ACCUEIL_BTN_PLAY));
+    EXPECT_NE(label("LienAide").find(texte(ModelTexte::HOME_LIEN_AIDE)), std::string::npos) << label("LienAide");
 }
 
 TEST_F(HomeViewTest, SocialButtonFollowsTheConnection) {

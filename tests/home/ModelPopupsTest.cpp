@@ -3,7 +3,6 @@
 #include <string>
 
 #include "home/HomeModelsFixture.h"
-#include "foundation/ConversionError.h"
 #include "home/ModelPopups.h"
 #include "net/FromUpdateOffresPromo.h"
 
@@ -48,11 +47,17 @@ TEST_F(ModelPopupsTest, OfferReadsEveryFieldAndRaisesItsFlags) {
     EXPECT_TRUE(ModelPopups::hasWelcomeOffer) << "the server's switch is kept";
 }
 
-TEST_F(ModelPopupsTest, AMistypedStringKeyRefusesTheWholeLogin) {
+TEST_F(ModelPopupsTest, AMistypedValueIsPassedOverAndTheLoginTakesTheRest) {
     ModelPopups::FromLogin(Json::parse(R"({"popup":[{"type":"message"}]})"));
-    EXPECT_THROW(Login(R"({"type":"promo_offer","prix":[1]})"), Utilities::ConversionError);
-    ASSERT_TRUE(ModelPopups::ListePopups) << "nothing of the refused reply was written";
-    EXPECT_FALSE(ModelPopups::PopupCommercial);
+    EXPECT_NO_THROW(ModelPopups::FromLogin(Json::parse(
+        R"({"popup":[],"popup_commercial":[{"type":"welcome_offer","prix":[1],"base":"lots","reste":"3","url":null}]})")));
+    EXPECT_TRUE(ModelPopups::ListePopups && ModelPopups::ListePopups->empty()) << "the rest of the reply is taken";
+    ASSERT_TRUE(ModelPopups::PopupCommercial);
+    const auto& p = *ModelPopups::PopupCommercial;
+    EXPECT_EQ(p.prix, "");
+    EXPECT_EQ(p.gain_base, 0);
+    EXPECT_EQ(p.reste, 3);
+    EXPECT_EQ(ModelPopups::welcome_reste, 3);
 }
 
 TEST_F(ModelPopupsTest, HasPopupCommercialTable) {

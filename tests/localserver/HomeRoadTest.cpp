@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,41 @@ TEST_F(HomeRoadTest, OptInAnswersAreKeptAndProfileRequestsGiveTheirResults) {
     ASSERT_NE(journal.find("PROFIL"), std::string::npos);
     for (const char* personnel : {"court", "ann@example.org", "Doe", "token-1", "75001"})
         EXPECT_EQ(journal.find(personnel), std::string::npos) << personnel;
+}
+
+TEST_F(HomeRoadTest, OddShownValuesInTheHomePartsNeverRefuseTheLogin) {
+    ASSERT_TRUE(started);
+    std::ofstream(fixtures() / "home.json") << R"({"mail": 0,
+ "notif": [
+  {"urlImage": "news_1.png", "titre": 3500, "texte": 3501, "urlLink": "flash::buy", "promo": "yes", "duree": 3600},
+  {"urlImage": ["x"], "titre": "title", "texte": {"id": 1}, "urlLink": 7, "urlTarget": false, "promo": [1],
+   "from": "soon", "to": "later"}
+ ],
+ "popup_commercial": [{"type": "promo_offer", "base": "lots", "promo": 50, "id_pay": ["p"], "reste": "x",
+                       "prix": [1], "url": {"u": 1}, "duree": 3600}],
+ "bonus_du_jour": {"gems": "five", "tirelire": [2], "jetons": 3}})";
+    ServerOptions options = serverOptions();
+    options.clock = [] { return heure; };
+    ASSERT_TRUE(startServer(options));
+    StartUp();
+    EXPECT_TRUE(resets.empty()) << "the login goes through";
+    ASSERT_TRUE(ModelNotifs::notifications);
+    ASSERT_EQ(ModelNotifs::notifications->size(), 2u) << "no card is left out";
+    EXPECT_FALSE(Carte(0).promo) << "anything but 1 is not a promotion";
+    EXPECT_EQ(Carte(0).titre, 3500);
+    EXPECT_EQ(Carte(0).urlLink, "flash::buy");
+    EXPECT_FALSE(Carte(1).promo);
+    EXPECT_TRUE(Carte(1).urlImage.empty()) << "an unreadable value is passed over";
+    EXPECT_EQ(Carte(1).urlLink, "7");
+    ASSERT_TRUE(ModelPopups::PopupCommercial);
+    EXPECT_EQ(ModelPopups::PopupCommercial->gain_promo, 50);
+    EXPECT_EQ(ModelPopups::PopupCommercial->gain_base, 0);
+    EXPECT_TRUE(ModelPopups::PopupCommercial->prix.empty());
+    EXPECT_TRUE(ModelPopups::HasPopupCommercial());
+    ASSERT_TRUE(ModelPrincipal::bonus_du_jour);
+    EXPECT_EQ(ModelPrincipal::bonus_du_jour->gems, 0);
+    EXPECT_EQ(ModelPrincipal::bonus_du_jour->jetons, 3);
+    EXPECT_GT(ModelJoueur::IDJoueur, 0) << "the rest of the login is taken";
 }
 
 }  // namespace

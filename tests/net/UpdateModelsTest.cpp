@@ -236,6 +236,22 @@ TEST_F(UpdateModelsTest, UnconvertibleValueGivesDecodeFailureWithoutPartialWrite
     EXPECT_EQ(ModelPaiements::last_payment_status, "");
 }
 
+TEST_F(UpdateModelsTest, OddShownValuesOfAMailKeepTheMailbox) {
+    ModelJoueur::NewMail = 4;
+    EXPECT_EQ(Dispatch(ActionsServeur::GET_MESSAGES,
+                       R"({"messages":{"xml_id":30,"liste":[{"num_message":5,"sujet":["s"],"etat":"lu",
+                           "heure_gain":{},"contenu":[1]}],"maj":{"nouveau_mail":"some"}}})"),
+              0);
+    ASSERT_TRUE(ModelMessages::ListeMessages);
+    ASSERT_EQ(ModelMessages::ListeMessages->size(), 1u);
+    const auto& m = *ModelMessages::ListeMessages->front();
+    EXPECT_EQ(m.ID, 5);
+    EXPECT_EQ(m.Sujet, "");
+    EXPECT_EQ(m.Etat, ModelMessage::LU);
+    EXPECT_EQ(m.Heure, "");
+    EXPECT_EQ(ModelJoueur::NewMail, 4) << "an unreadable count leaves the one shown";
+}
+
 TEST_F(UpdateModelsTest, ResetLeavesNothingOfThePreviousAccount) {
     Dispatch(ActionsServeur::INIT, R"({"ij":{"x":1,"session":"secret-token","uid":7}})");
     Dispatch(ActionsServeur::LOGIN, R"({"login":{"xml_id":2,"etat_joueur":1,"ad":1,"bonus_du_jour":{"gems":4},
