@@ -33,15 +33,15 @@ TEST(DailyBonusActionsTest, ABonusIsCreditedOncePerOfferAndDay) {
     p.gems = 10;
     const platform::Json bonus = {{"gems", 5}, {"tirelire", 3}, {"jetons", 2}};
     EXPECT_FALSE(d.claim(p, 100)) << "nothing offered yet";
-    ASSERT_TRUE(d.offer(7, 100, bonus));
-    EXPECT_FALSE(d.offer(7, 100, bonus)) << "one offer a day";
+    ASSERT_TRUE(d.offer(p, 100, bonus));
+    EXPECT_FALSE(d.offer(p, 100, bonus)) << "one offer a day";
     EXPECT_FALSE(d.claim(p, 101)) << "yesterday's offer is gone";
-    ASSERT_TRUE(d.offer(7, 101, bonus));
+    ASSERT_TRUE(d.offer(p, 101, bonus));
     EXPECT_TRUE(d.claim(p, 101));
     EXPECT_FALSE(d.claim(p, 101)) << "a second claim credits nothing";
     EXPECT_EQ(DailyBonusActions::balances(p), (platform::Json{{"gem", 15}, {"fric", 3}, {"jetons", 2}}));
     // Amounts that are no whole positive number count as nothing.
-    ASSERT_TRUE(d.offer(7, 102, platform::Json{{"gems", -5}, {"tirelire", "9"}, {"jetons", 1.5}}));
+    ASSERT_TRUE(d.offer(p, 102, platform::Json{{"gems", -5}, {"tirelire", "9"}, {"jetons", 1.5}}));
     EXPECT_TRUE(d.claim(p, 102));
     EXPECT_EQ(DailyBonusActions::balances(p), (platform::Json{{"gem", 15}, {"fric", 3}, {"jetons", 2}}));
 }

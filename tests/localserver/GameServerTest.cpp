@@ -516,7 +516,7 @@ TEST(GameServerStart, APortInUseFailsCleanly) {
     second.stop();  // nothing to stop, and no hang
 }
 
-TEST(GameServerStart, AnUnreadablePlayerFileIsKeptAndRefused) {
+TEST(GameServerStart, AnUnreadablePlayerFileIsKeptAsideAndTheServerStarts) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("zf_badplayers_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     {
@@ -527,11 +527,19 @@ TEST(GameServerStart, AnUnreadablePlayerFileIsKeptAndRefused) {
     options.quiet = true;
     GameServer server(options);
     std::string error;
-    EXPECT_FALSE(server.start(&error));
-    EXPECT_NE(error.find("players.json"), std::string::npos) << error;
-    std::ifstream in(dir / "players.json");
-    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(kept, "{\"players\": [ truncated");  // never overwritten
+    ASSERT_TRUE(server.start(&error)) << error;
+    EXPECT_EQ(server.players().size(), 0u);
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::filesystem::path aside;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().rfind("players.json.unreadable-", 0) == 0) aside = e.path();
+    ASSERT_FALSE(aside.empty()) << "kept under another name";
+    EXPECT_EQ(read(aside), "{\"players\": [ truncated");  // never overwritten
+    EXPECT_NE(read(dir / "server.log").find("unreadable player file"), std::string::npos);
+    server.stop();
     std::filesystem::remove_all(dir);
 }
 

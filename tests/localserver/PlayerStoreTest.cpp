@@ -1,4 +1,5 @@
-// The player file: replaced whole or not at all.
+// The player file: replaced whole or not at all, and whatever a request may
+// store reads back after a restart.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +8,9 @@
 #include <sstream>
 
 #include "PlayerStore.h"
+#include "net/PHP_SharedObject.h"
 #include "platform/Log.h"
+#include "support/road/LocalServerFixture.h"
 
 namespace localserver {
 namespace {
@@ -24,7 +27,7 @@ TEST(PlayerStoreTest, AFailedWriteLeavesTheLastGoodFileInPlace) {
     std::filesystem::remove_all(dir);
     const auto file = dir / "players.json";
     PlayerStore store(file);
-    ASSERT_TRUE(store.load());
+    ASSERT_EQ(store.load(), PlayerStore::Loaded::Read);
     auto p = store.create("device-1", "fr");
     const std::string good = readAll(file);
     ASSERT_NE(good.find("device-1"), std::string::npos);
@@ -42,10 +45,35 @@ TEST(PlayerStoreTest, AFailedWriteLeavesTheLastGoodFileInPlace) {
     std::filesystem::remove_all(dir / "players.json.tmp");
     store.put(p);
     PlayerStore reread(file);
-    ASSERT_TRUE(reread.load());
+    ASSERT_EQ(reread.load(), PlayerStore::Loaded::Read);
     EXPECT_EQ(reread.find(p.idj)->gems, 999);
     EXPECT_FALSE(std::filesystem::exists(dir / "players.json.tmp"));
     std::filesystem::remove_all(dir);
+}
+
+std::string nested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    text += "1";
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
+using PlayerFileTest = testing::LocalServerTest;
+
+TEST_F(PlayerFileTest, TheDeepestSharedDataAcceptedLoadsAfterARestart) {
+    login(false);
+    const int accepted = static_cast<int>(platform::kJsonMaxDepth);
+    for (int depth : {accepted, accepted + 1}) {
+        PHP_SharedObject save;
+        save.data = nested(depth);
+        EXPECT_TRUE(send(save).contains("shared_objects")) << depth;
+    }
+    restartServer();
+    const platform::Json logged = login(false)["login"];
+    ASSERT_TRUE(logged.contains("shared")) << "the player loads";
+    EXPECT_EQ(logged["info_joueur"]["commercial"]["jours_visites"], 2) << "the same account";
+    EXPECT_EQ(logged["shared"]["datas"], nested(accepted)) << "the deepest accepted is kept, the deeper refused";
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // The server binary as a child process under what a real client and a careless
-// one do: a resend that overtakes the first copy, large and endless bodies, and
-// requests that come without a session.
+// one do: a resend that overtakes the first copy, large and endless bodies,
+// requests that come without a session, and bursts of simultaneous requests.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "support/road/LocalServerFixture.h"
 #include "net/PHP_Login_Mobile_V2.h"
@@ -194,6 +198,82 @@ TEST_F(ServerHardeningTest, RequestsWithoutAKnownSessionGetTheDisconnectMarker) 
     PHP_Match3 again("affiche");
     auto m3 = send(again);
     EXPECT_TRUE(m3.contains("service_m3"));
+}
+
+// Every action that needs a player refuses a session that has none; the
+// catalogue, which the client may ask for before its login, only needs INIT's.
+TEST_F(ServerHardeningTest, ActionsThatNeedAPlayerRefuseASessionWithoutOne) {
+    using A = ActionsServeur;
+    init();
+    const std::string issued = *PHP_Base::static_session;
+    struct Cas {
+        A action;
+        bool beforeLogin;  // answered with INIT's session alone
+    } cas[] = {{A::GET_PAIEMENT_MOBILE, true}, {A::PRE_CAVERNE, false},         {A::LIVRAISON_TICKETS, false},
+               {A::SAVE_CONVERSION_DATA, false}, {A::OUVERTURE_BOUTIQUE_FB, false}, {A::SYNC_GS, false},
+               {A::UPDATE_PAYMENTS, false},      {A::LOGOUT, false}};
+    for (const auto& c : cas) {
+        for (const std::string& session : {std::string(), std::string("made-up"), issued}) {
+            PHP_Base::static_session = session;
+            PHP_Base request(c.action);
+            auto res = sendRaw(request);
+            ASSERT_TRUE(res);
+            const bool refused = res->body == "ERREUR SITE DECO";
+            EXPECT_EQ(refused, !(session == issued && c.beforeLogin)) << NomAction(c.action) << " session '" << session << "'";
+        }
+    }
+    // Logged in, each is answered.
+    PHP_Base::static_session = issued;
+    PHP_Login_Mobile_V2 real;
+    real.UID = "device-1";
+    send(real);
+    for (const auto& c : cas) {
+        PHP_Base request(c.action);
+        auto res = sendRaw(request);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << NomAction(c.action);
+        EXPECT_NE(res->body, "ERREUR SITE DECO") << NomAction(c.action);
+    }
+    // The balances reach the client as it reads them.
+    PHP_Base update(A::UPDATE_PAYMENTS);
+    const platform::Json u = send(update)["u"];
+    EXPECT_EQ(u["x"], update.xml_id);
+    EXPECT_GT(u["j"]["gems"].get<int>(), 0);
+    EXPECT_EQ(u["j"]["fid"], 40) << "a new player's crowns";
+    EXPECT_EQ(u["j"]["t"], 0);
+}
+
+// Two hundred clients connect at once, half of them asking for a session: every one is answered.
+TEST_F(ServerHardeningTest, TwoHundredSimultaneousRequestsAreAllAnswered) {
+    constexpr int kClients = 200;
+    std::mutex m;
+    std::condition_variable go;
+    bool started = false;
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&, i] {
+            httplib::Client client("127.0.0.1", port());
+            client.set_connection_timeout(5, 0);
+            client.set_read_timeout(10, 0);
+            {
+                std::unique_lock lock(m);
+                go.wait(lock, [&] { return started; });
+            }
+            auto res = i % 2 ? client.Get("/coinFacebook/services/ping.php")
+                             : client.Post("/coinFacebook/services/tavra/init_tavra.php",
+                                           "xml_id=" + std::to_string(1000 + i) + "&uid=9&lid=0",
+                                           "application/x-www-form-urlencoded");
+            if (res && res->status == 200 && !res->body.empty()) ++answered;
+        });
+    }
+    {
+        std::lock_guard lock(m);
+        started = true;
+    }
+    go.notify_all();
+    for (auto& c : clients) c.join();
+    EXPECT_EQ(answered.load(), kClients);
 }
 
 }  // namespace

@@ -35,11 +35,13 @@ void LocalServerTest::startServer() {
     ParamServeur::SetURLBase(server_->baseUrl());
 }
 
-void LocalServerTest::startChild() {
+void LocalServerTest::startChild(const std::vector<std::string>& options) {
     if (server_) server_->stop();
     server_.reset();
     child_ = std::make_unique<ServerProcess>();
-    ASSERT_TRUE(child_->start(ZF_LOCALSERVER_BIN, {"--data-dir", dataDir_.string(), "--quiet"}));
+    std::vector<std::string> args = {"--data-dir", dataDir_.string(), "--quiet"};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_TRUE(child_->start(ZF_LOCALSERVER_BIN, args));
     ParamServeur::SetURLBase(child_->baseUrl());
 }
 

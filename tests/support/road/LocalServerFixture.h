@@ -30,8 +30,8 @@ protected:
     void startServer();
     void restartServer();
     // The server binary as a child process instead of the in-process server, on
-    // the same data folder; every helper below then talks to it.
-    void startChild();
+    // the same data folder (with these options too); every helper below then talks to it.
+    void startChild(const std::vector<std::string>& options = {});
     int port() const;
     std::string baseUrl() const;
 

@@ -16,19 +16,18 @@ int amount(const platform::Json& bonus, const char* key) {
 int add(int a, int b) { return a > std::numeric_limits<int>::max() - b ? std::numeric_limits<int>::max() : a + b; }
 }  // namespace
 
-std::optional<platform::Json> DailyBonusActions::offer(long long idj, long long day, const platform::Json& bonus) {
-    auto [it, first] = offers_.try_emplace(idj);
-    if (!first && it->second.day == day) return std::nullopt;
-    it->second.day = day;
-    it->second.pending = bonus.is_object() ? std::optional<platform::Json>(bonus) : std::nullopt;
-    return it->second.pending;
+std::optional<platform::Json> DailyBonusActions::offer(PlayerState& player, long long day, const platform::Json& bonus) {
+    if (player.bonusDay == day) return std::nullopt;
+    player.bonusDay = day;
+    player.bonusPending = bonus.is_object() ? bonus : platform::Json();
+    if (player.bonusPending.is_null()) return std::nullopt;
+    return player.bonusPending;
 }
 
 bool DailyBonusActions::claim(PlayerState& player, long long day) {
-    auto it = offers_.find(player.idj);
-    if (it == offers_.end() || it->second.day != day || !it->second.pending) return false;
-    const platform::Json bonus = *it->second.pending;
-    it->second.pending.reset();
+    if (player.bonusDay != day || !player.bonusPending.is_object()) return false;
+    const platform::Json bonus = player.bonusPending;
+    player.bonusPending = nullptr;
     player.gems = add(player.gems, amount(bonus, "gems"));
     player.piggyBankCents = add(player.piggyBankCents, amount(bonus, "tirelire"));
     player.tokens = add(player.tokens, amount(bonus, "jetons"));

@@ -117,6 +117,11 @@ std::optional<long long> GameLogic::playerOfSession(const std::string& session) 
     return it->second;
 }
 
+bool GameLogic::knowsSession(const std::string& session) const {
+    std::lock_guard lock(mutex_);
+    return !session.empty() && (issuedSessions_.count(session) || sessionPlayers_.count(session));
+}
+
 std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
     if (request.session.empty()) return std::nullopt;
     auto it = sessionPlayers_.find(request.session);
@@ -237,6 +242,10 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
         isNew = true;
     }
     player->visits += 1;
+    // The day's bonus is offered once and kept with the player in the same write.
+    std::optional<Json> bonus;
+    if (const Json& home = fixtures_.home(); home.contains("bonus_du_jour"))
+        bonus = dailyBonus_.offer(*player, clock_() / 86400, home["bonus_du_jour"]);
     players_.put(*player);
     if (sessionPlayers_.insert_or_assign(request.session, player->idj).second) {
         sessionOrder_.push_back(request.session);
@@ -261,7 +270,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     info["commercial"]["jours_visites"] = player->visits;
     login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
     if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
-    addHomeParts(login, *player, isNew);
+    addHomeParts(login, *player, isNew, bonus);
     social_.addLoginParts(login);
     // The start-up switch's messages go after the home ones, and its promotion wins.
     addStartupPopups(login, r.body["heure"]);
@@ -269,7 +278,7 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
 }
 
 // Called under the lock the login holds.
-void GameLogic::addHomeParts(Json& login, const PlayerState& player, bool isNew) {
+void GameLogic::addHomeParts(Json& login, const PlayerState& player, bool isNew, const std::optional<Json>& bonus) {
     const Json& home = fixtures_.home();
     const long long now = clock_();
     // A card or offer with "duree" runs from a minute ago for that many seconds.
@@ -290,9 +299,7 @@ void GameLogic::addHomeParts(Json& login, const PlayerState& player, bool isNew)
         if (!login["popup"].is_array()) login["popup"] = Json::array();
         for (const auto& p : home["popup"]) login["popup"].push_back(p);
     }
-    if (home.contains("bonus_du_jour"))
-        if (auto bonus = dailyBonus_.offer(player.idj, now / 86400, home["bonus_du_jour"]))
-            login["bonus_du_jour"] = *bonus;
+    if (bonus) login["bonus_du_jour"] = *bonus;
     login["popup_autorisation_notif"] = isNew ? 1 : 0;
     login["boutons"]["message_clignote"] = mail_.unread(player.idj) > 0;
 }
@@ -672,7 +679,10 @@ ActionReply GameLogic::sharedObject(const ActionRequest& request) {
     std::lock_guard lock(mutex_);
     auto player = playerOf(request);
     if (!player) return missingSession();
-    auto data = platform::parseJson(request.text("data"));
+    // Data nested past the decoder's bound is refused here, so what is stored
+    // always reads back within PlayerStore::kFileDepth.
+    auto data = platform::parseJson(request.text("data"), nullptr, platform::kJsonMaxDepth);
+    static_assert(PlayerStore::kFileDepth >= platform::kJsonMaxDepth + 4, "a player's shared data nests 3 levels in");
     if (data && data->is_object()) {
         player->sharedData = *data;
         players_.put(*player);
@@ -714,14 +724,16 @@ ActionReply GameLogic::dailyBonus(const ActionRequest& request) {
 }
 
 std::optional<PlayerState> GameLogic::changePlayer(const std::string& session,
-                                                  const std::function<void(PlayerState&)>& change) {
+                                                  const std::function<void(PlayerState&)>& change,
+                                                  const std::string& section, const Json& value) {
     std::lock_guard lock(mutex_);
     ActionRequest request;
     request.session = session;
     auto player = playerOf(request);
     if (!player) return std::nullopt;
     change(*player);
-    players_.put(*player);
+    if (section.empty()) players_.put(*player);
+    else players_.put(*player, section, value);
     return player;
 }
 

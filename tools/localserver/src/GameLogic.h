@@ -104,10 +104,17 @@ public:
 
     // Changes the session's player under the one lock and writes it; nothing
     // without a logged-in player. The shop's validations credit gems this way.
-    std::optional<PlayerState> changePlayer(const std::string& session, const std::function<void(PlayerState&)>& change);
+    // With a section, the player and the section are written in one write, so a
+    // crash keeps both or neither (the shop's ledger and its credit).
+    std::optional<PlayerState> changePlayer(const std::string& session, const std::function<void(PlayerState&)>& change,
+                                            const std::string& section = {}, const platform::Json& value = nullptr);
+    // The file the players and the other books are written to.
+    PlayerStore& store() { return players_; }
 
     // The player a session belongs to, once it logged in.
     std::optional<long long> playerOfSession(const std::string& session) const;
+    // A session INIT gave out or a player logged in with.
+    bool knowsSession(const std::string& session) const;
 
     // The player number the client shows and sends back, from the account number.
     long long visibleNumber(long long idj) const { return idj + fixtures_.uidAdd(); }
@@ -132,7 +139,8 @@ private:
     std::string newSession();
     // The home screen's part of the login: news cards and offer timed from now,
     // the daily bonus on a day's first visit, the opt-in on the first login.
-    void addHomeParts(platform::Json& login, const PlayerState& player, bool isNew);
+    void addHomeParts(platform::Json& login, const PlayerState& player, bool isNew,
+                      const std::optional<platform::Json>& bonus);
 
     const Fixtures& fixtures_;
     PlayerStore& players_;

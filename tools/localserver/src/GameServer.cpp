@@ -5,6 +5,9 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <algorithm>
 #include <sstream>
 #include <chrono>
@@ -28,6 +31,10 @@ constexpr std::size_t kMaxReports = 2000;
 constexpr std::size_t kMaxReportBytes = 16 * 1024 * 1024;  // all reports kept, oldest dropped first
 constexpr std::size_t kMaxLogText = 4000;
 constexpr std::size_t kMaxKeyOwners = 64;
+// Workers enough for a burst of a few hundred requests, some of them held by a
+// fault, to be answered rather than left waiting in the queue.
+constexpr std::size_t kWorkers = 64;
+constexpr int kBacklog = 512;
 
 bool isLoopbackPeer(const std::string& addr) {
     return addr.rfind("127.", 0) == 0 || addr == "::1" || addr == "::ffff:127.0.0.1";
@@ -116,7 +123,9 @@ bool GameServer::start(std::string* error) {
 
     players_ = std::make_unique<PlayerStore>(options_.dataDir.empty() ? std::filesystem::path()
                                                                         : options_.dataDir / "players.json");
-    if (!players_->load(&why)) return fail(why);
+    std::string playersNote;
+    const auto loaded = players_->load(&playersNote);
+    if (loaded == PlayerStore::Loaded::Failed) return fail(playersNote);
     if (!learnEndpoints(&why)) return fail(why);
     logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
                                          [this](const std::string& line) { log_.line(line); });
@@ -162,11 +171,14 @@ bool GameServer::start(std::string* error) {
     if (!winners_->load(options_.fixtures.string(), &why)) return fail(why);
     log_.open(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "server.log",
               options_.quiet);
+    if (loaded == PlayerStore::Loaded::KeptAside) log_.line("[localserver] " + playersNote + "; starting without accounts");
 
     http_ = std::make_unique<httplib::Server>();
     // Without the library's SO_REUSEPORT: a second server on a taken port must
     // fail, not share the port and half the requests.
-    http_->set_socket_options([](socket_t sock) {
+    listenSocket_ = -1;
+    http_->set_socket_options([this](socket_t sock) {
+        listenSocket_ = sock;
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         // A fixed receive buffer (accepted sockets inherit it): of an upload cut off
@@ -174,6 +186,7 @@ bool GameServer::start(std::string* error) {
         int buffer = 256 * 1024;
         setsockopt(sock, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
     });
+    http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     installRoutes();
     port_ = options_.port == 0 ? http_->bind_to_any_port(boundHost_)
                                : (http_->bind_to_port(boundHost_, options_.port) ? options_.port : -1);
@@ -182,6 +195,10 @@ bool GameServer::start(std::string* error) {
         port_ = 0;
         return fail("cannot bind " + boundHost_ + (options_.port ? " port " + std::to_string(options_.port) : ""));
     }
+    // The library listens with a backlog of 5, which drops connections of a
+    // burst the accept loop has not taken yet; listening again raises it.
+    if (listenSocket_ >= 0 && ::listen(listenSocket_, kBacklog) != 0)
+        log_.line(std::string("[localserver] cannot raise the listen backlog: ") + std::strerror(errno));
     stopping_ = false;
     replies_.open();
     // Already bound: connections made before the loop runs wait in the backlog.
@@ -336,7 +353,22 @@ void GameServer::installRoutes() {
     auto ack = [&g](const char* service, const char* id, Json extra = nullptr) {
         return [&g, service, id, extra](const ActionRequest& r) { return g.acknowledge(r, service, id, extra); };
     };
-    const std::map<A, std::function<ActionReply(const ActionRequest&)>> handlers = {
+    // Without a logged-in player (or, for the catalogue the client may ask for
+    // before its login, a session INIT gave out) the disconnect marker, as every
+    // action that needs a player answers.
+    using Handler = std::function<ActionReply(const ActionRequest&)>;
+    auto deco = [] {
+        ActionReply a;
+        a.plainText = "ERREUR SITE DECO";
+        return a;
+    };
+    auto needsPlayer = [&g, deco](Handler h) {
+        return [&g, deco, h](const ActionRequest& r) { return g.playerOfSession(r.session) ? h(r) : deco(); };
+    };
+    auto needsSession = [&g, deco](Handler h) {
+        return [&g, deco, h](const ActionRequest& r) { return g.knowsSession(r.session) ? h(r) : deco(); };
+    };
+    const std::map<A, Handler> handlers = {
         {A::INIT,
          [this, &g](const ActionRequest& r) {
              ActionReply a = g.init(r);
@@ -370,16 +402,16 @@ void GameServer::installRoutes() {
         {A::SERVICE_VIDEOS_M3, [&g](const ActionRequest& r) { return g.videoM3(r); }},
         {A::SHARED_OBJECT, [&g](const ActionRequest& r) { return g.sharedObject(r); }},
         {A::CHANGE_LANGE, [&g](const ActionRequest& r) { return g.changeLangue(r); }},
-        {A::GET_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->catalogue(r); }},
+        {A::GET_PAIEMENT_MOBILE, needsSession([this](const ActionRequest& r) { return shop_->catalogue(r); })},
         {A::VALIDE_PAIEMENT_MOBILE, [this](const ActionRequest& r) { return shop_->validate(r); }},
         {A::ACHAT_FIDELITE, [this](const ActionRequest& r) { return shop_->fidelite(r); }},
-        {A::SYNC_GS, [&g](const ActionRequest& r) { return g.syncGameService(r); }},
-        {A::LIVRAISON_TICKETS, [this](const ActionRequest& r) { return winners_->livraisonTickets(r); }},
+        {A::SYNC_GS, needsPlayer([&g](const ActionRequest& r) { return g.syncGameService(r); })},
+        {A::LIVRAISON_TICKETS, needsPlayer([this](const ActionRequest& r) { return winners_->livraisonTickets(r); })},
         {A::DAILY_BONUS, [&g](const ActionRequest& r) { return g.dailyBonus(r); }},
-        {A::SAVE_CONVERSION_DATA, ack("appsflyer_pushapi", "xml_id")},
+        {A::SAVE_CONVERSION_DATA, needsPlayer(ack("appsflyer_pushapi", "xml_id"))},
         {A::POPUP_NOTIFS, [&g](const ActionRequest& r) { return g.popupNotifs(r); }},
         {A::PROFIL, [&g](const ActionRequest& r) { return g.profil(r); }},
-        {A::OUVERTURE_BOUTIQUE_FB, ack("blocage_session_boutique_fb", "xml_id")},
+        {A::OUVERTURE_BOUTIQUE_FB, needsPlayer(ack("blocage_session_boutique_fb", "xml_id"))},
         {A::UPDATE_INFOS_PACKS_PAYMENTS, [this](const ActionRequest& r) { return shop_->offresPaiements(r); }},
         {A::GET_MESSAGES, [&g](const ActionRequest& r) { return g.getMessages(r); }},
         {A::SEND_MESSAGES, [&g](const ActionRequest& r) { return g.sendMessages(r); }},
@@ -403,7 +435,17 @@ void GameServer::installRoutes() {
          }},
         {A::FB_FEED, [this](const ActionRequest& r) { return feeds_->fbFeed(r); }},
         {A::CONNECT_FB_MOBILE, [this](const ActionRequest& r) { return logic_->connectFB(r, graph_); }},
-        {A::PRE_CAVERNE, [this](const ActionRequest& r) { return winners_->preCaverne(r); }},
+        // The balances the shop's other validation path reads: piggy bank, crowns, gems.
+        {A::UPDATE_PAYMENTS, needsPlayer([this, &g](const ActionRequest& r) {
+             ActionReply a = g.acknowledge(r, "u", "x");
+             const long long idj = g.playerOfSession(r.session).value_or(0);
+             const auto p = g.store().find(idj);
+             a.body["u"]["j"] = {{"t", p ? p->piggyBankCents : 0}, {"fid", shop_->crownsOf(idj)}, {"gems", p ? p->gems : 0}};
+             return a;
+         })},
+        // The client reads no reply to a logout; its session stays valid until the next login.
+        {A::LOGOUT, needsPlayer(ack("logout", "xml_id"))},
+        {A::PRE_CAVERNE, needsPlayer([this](const ActionRequest& r) { return winners_->preCaverne(r); })},
         {A::CAVERNE, [this, &g](const ActionRequest& r) { return cave_->caverne(r, g.playerOfSession(r.session)); }},
     };
     for (auto& [path, route] : routes_) {

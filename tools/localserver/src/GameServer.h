@@ -144,6 +144,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
+    int listenSocket_ = -1;  // the bound socket, whose backlog start() raises
     std::string boundHost_;
     FaultSwitches faults_;
     GraphRoutes graph_;

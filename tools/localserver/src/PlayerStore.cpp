@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -29,6 +30,8 @@ platform::Json PlayerState::toJson() const {
     j["shared"] = sharedData;
     j["level_in_progress"] = levelInProgress;
     j["level_in_progress_number"] = levelInProgressNumber;
+    j["bonus_day"] = bonusDay;
+    j["bonus_pending"] = bonusPending;
     return j;
 }
 
@@ -57,32 +60,44 @@ std::optional<PlayerState> PlayerState::fromJson(const platform::Json& j) {
     if (auto it = j.find("shared"); it != j.end() && it->is_object()) p.sharedData = *it;
     if (auto it = j.find("level_in_progress"); it != j.end() && it->is_object()) p.levelInProgress = *it;
     p.levelInProgressNumber = intOr("level_in_progress_number", 0);
+    if (auto it = j.find("bonus_day"); it != j.end() && it->is_number_integer()) p.bonusDay = it->get<long long>();
+    if (auto it = j.find("bonus_pending"); it != j.end() && it->is_object()) p.bonusPending = *it;
     return p;
 }
 
 PlayerStore::PlayerStore(std::filesystem::path file, int startGems)
     : file_(std::move(file)), startGems_(startGems) {}
 
-bool PlayerStore::load(std::string* error) {
+PlayerStore::Loaded PlayerStore::load(std::string* error) {
     std::lock_guard lock(mutex_);
     players_.clear();
-    if (file_.empty() || !std::filesystem::exists(file_)) return true;
+    sections_.clear();
+    if (file_.empty() || !std::filesystem::exists(file_)) return Loaded::Read;
     std::ifstream in(file_, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::string why;
-    auto doc = platform::parseJson(text.str(), &why);
+    auto doc = platform::parseJson(text.str(), &why, kFileDepth);
     if (!doc || !doc->is_object() || !(*doc)["players"].is_array()) {
-        if (error) *error = "unreadable player file " + file_.string() + (why.empty() ? "" : ": " + why);
-        return false;
+        // Kept aside, never overwritten: the server starts and the file can be mended by hand.
+        auto aside = file_;
+        aside += ".unreadable-" + std::to_string(std::time(nullptr));
+        std::error_code ec;
+        std::filesystem::rename(file_, aside, ec);
+        if (error)
+            *error = "unreadable player file " + file_.string() + (why.empty() ? "" : " (" + why + ")") +
+                     (ec ? ", cannot move it aside: " + ec.message() : ", kept as " + aside.filename().string());
+        return ec ? Loaded::Failed : Loaded::KeptAside;
     }
+    for (const auto& [name, value] : doc->items())
+        if (name != "players") sections_[name] = value;
     for (const auto& entry : (*doc)["players"]) {
         if (auto p = PlayerState::fromJson(entry)) {
             if (p->idj >= nextIdj_) nextIdj_ = p->idj + 1;
             players_[p->idj] = std::move(*p);
         }
     }
-    return true;
+    return Loaded::Read;
 }
 
 PlayerState PlayerStore::create(const std::string& deviceId, const std::string& lang) {
@@ -118,6 +133,25 @@ void PlayerStore::put(const PlayerState& player) {
     saveLocked();
 }
 
+void PlayerStore::put(const PlayerState& player, const std::string& section, platform::Json value) {
+    std::lock_guard lock(mutex_);
+    players_[player.idj] = player;
+    sections_[section] = std::move(value);
+    saveLocked();
+}
+
+void PlayerStore::putSection(const std::string& section, platform::Json value) {
+    std::lock_guard lock(mutex_);
+    sections_[section] = std::move(value);
+    saveLocked();
+}
+
+platform::Json PlayerStore::section(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = sections_.find(name);
+    return it == sections_.end() ? platform::Json() : it->second;
+}
+
 std::size_t PlayerStore::size() const {
     std::lock_guard lock(mutex_);
     return players_.size();
@@ -128,6 +162,8 @@ void PlayerStore::saveLocked() const {
     platform::Json doc;
     doc["players"] = platform::Json::array();
     for (const auto& [id, p] : players_) doc["players"].push_back(p.toJson());
+    for (const auto& [name, value] : sections_)
+        if (name != "players") doc[name] = value;
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     // Written aside, flushed to the disk, then renamed: a crash or a full disk

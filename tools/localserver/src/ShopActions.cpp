@@ -18,6 +18,8 @@ using platform::Json;
 
 namespace {
 constexpr const char* kSessionUnknown = "ERREUR SITE DECO";
+// The player file's section holding the ledger, the crowns and the welcome packs left.
+constexpr const char* kBook = "shop";
 
 int intOf(const Json& o, const char* key, int fallback = 0) {
     auto it = o.find(key);
@@ -57,18 +59,27 @@ bool ShopActions::load(const std::filesystem::path& fixtures, const std::filesys
     std::lock_guard lock(mutex_);
     ledger_.clear();
     crowns_.clear();
-    if (dataDir.empty()) return true;
-    ledgerFile_ = dataDir / "shop_ledger.json";
-    std::ifstream l(ledgerFile_);
-    if (!l) return true;
-    std::string text((std::istreambuf_iterator<char>(l)), {});
-    auto j = platform::parseJson(text);
-    if (!j || !j->is_object()) {
-        if (error) *error = "shop_ledger.json is malformed";
+    persisted_ = !dataDir.empty();
+    if (!persisted_) return true;
+    Json book = logic_.store().section(kBook);
+    if (book.is_null()) {
+        // The ledger of a run from before it was kept with the players.
+        std::ifstream l(dataDir / "shop_ledger.json");
+        if (!l) return true;
+        std::string text((std::istreambuf_iterator<char>(l)), {});
+        auto j = platform::parseJson(text);
+        if (!j) {
+            if (error) *error = "shop_ledger.json is malformed";
+            return false;
+        }
+        book = std::move(*j);
+    }
+    if (!book.is_object()) {
+        if (error) *error = "the shop's ledger is not an object";
         return false;
     }
     try {
-        for (const Json& e : j->value("ledger", Json::array())) {
+        for (const Json& e : book.value("ledger", Json::array())) {
             Entry en;
             en.txn = e.value("txn", std::string());
             en.product = e.value("product", std::string());
@@ -79,17 +90,18 @@ bool ShopActions::load(const std::filesystem::path& fixtures, const std::filesys
             en.validations = e.value("validations", 0);
             if (!en.txn.empty()) ledger_[en.txn] = en;
         }
-        for (const Json& c : j->value("crowns", Json::array()))
+        for (const Json& c : book.value("crowns", Json::array()))
             crowns_[c.value("idj", 0LL)] = c.value("crowns", 0);
+        for (const Json& w : book.value("welcome_left", Json::array()))
+            welcomeLeft_[w.value("idj", 0LL)] = w.value("left", 0);
     } catch (const Json::exception&) {
-        if (error) *error = "shop_ledger.json has a value of the wrong type";
+        if (error) *error = "the shop's ledger has a value of the wrong type";
         return false;
     }
     return true;
 }
 
-void ShopActions::saveLocked() const {
-    if (ledgerFile_.empty()) return;
+Json ShopActions::bookLocked() const {
     Json l = Json::array();
     for (const auto& [txn, e] : ledger_)
         l.push_back({{"txn", e.txn},
@@ -101,15 +113,22 @@ void ShopActions::saveLocked() const {
                      {"validations", e.validations}});
     Json c = Json::array();
     for (const auto& [idj, n] : crowns_) c.push_back({{"idj", idj}, {"crowns", n}});
-    const std::string text = Json{{"ledger", l}, {"crowns", c}}.dump(1);
-    // Written, synced and closed before the rename: a crash keeps the old ledger whole.
-    const auto tmp = ledgerFile_.string() + ".tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 &&
-                    ::fsync(fileno(f)) == 0;
-    std::fclose(f);
-    if (ok) std::rename(tmp.c_str(), ledgerFile_.c_str());
+    Json w = Json::array();
+    for (const auto& [idj, n] : welcomeLeft_) w.push_back({{"idj", idj}, {"left", n}});
+    return Json{{"ledger", l}, {"crowns", c}, {"welcome_left", w}};
+}
+
+void ShopActions::saveLocked() const {
+    if (persisted_) logic_.store().putSection(kBook, bookLocked());
+}
+
+std::optional<PlayerState> ShopActions::creditLocked(const std::string& session, int gems) {
+    // The credit and its ledger line go together in one write of the player file,
+    // before any reply leaves: no crash keeps one without the other.
+    auto change = [gems](PlayerState& s) { s.gems += gems; };
+    auto pl = persisted_ ? logic_.changePlayer(session, change, kBook, bookLocked()) : logic_.changePlayer(session, change);
+    if (!pl) saveLocked();
+    return pl;
 }
 
 const Json* ShopActions::pack(const std::string& id) const {
@@ -196,15 +215,8 @@ ActionReply ShopActions::validate(const ActionRequest& request) {
         if (catalogue_.contains("welcome_pack") && p == &catalogue_["welcome_pack"])
             welcomeLeft_[*idj] = std::max(0, welcomeLeftLocked(*idj) - 1);
     }
-    // The credit and its ledger line go together, before any reply leaves.
     int gems = 0;
-    if (gemsReceived > 0) {
-        if (auto pl = logic_.changePlayer(request.session, [&](PlayerState& s) { s.gems += gemsReceived; }))
-            gems = pl->gems;
-    } else if (auto pl = logic_.changePlayer(request.session, [](PlayerState&) {})) {
-        gems = pl->gems;
-    }
-    saveLocked();
+    if (auto pl = creditLocked(request.session, gemsReceived)) gems = pl->gems;
     log_("[localserver] VALIDE_PAIEMENT_MOBILE " + product + " txn " + (read ? read->txn : std::string("?")) +
          " receipt#" + shortHash(receipt) + " -> " + status + (why.empty() ? "" : " (" + why + ")") +
          (gemsReceived > 0 ? " credited " + std::to_string(gemsReceived) : ""));
@@ -319,11 +331,11 @@ ActionReply ShopActions::fidelite(const ActionRequest& request) {
             couronnes -= points;
             gemsRecus = gem;
             cas = 0;
-            saveLocked();
         }
     }
+    // The crowns spent and the gems they buy in one write.
     int gems = 0;
-    if (auto pl = logic_.changePlayer(request.session, [&](PlayerState& p) { p.gems += gemsRecus; })) gems = pl->gems;
+    if (auto pl = creditLocked(request.session, gemsRecus)) gems = pl->gems;
     if (mode != Mode::FideliteSansCas) s["cas"] = cas;
     if (cas == 0) {
         s["nbPoints"] = crownsLocked(*idj);
@@ -354,6 +366,7 @@ int ShopActions::welcomeLeft(long long idj) const {
 void ShopActions::setWelcomeLeft(long long idj, int n) {
     std::lock_guard lock(mutex_);
     welcomeLeft_[idj] = std::max(0, n);
+    saveLocked();
 }
 
 void ShopActions::setFreeOffer(long long idj, bool on) {

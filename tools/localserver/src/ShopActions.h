@@ -14,7 +14,9 @@ namespace localserver {
 
 // The shop's actions: the catalogue (fixtures/shop.json, valid for "duree"
 // seconds from now) and the validation of store receipts. Validation keeps a
-// ledger by transaction, written through to shop_ledger.json: the receipt's
+// ledger by transaction, kept in the player file's "shop" section and written
+// with the credit it gives in one write (a ledger of shop_ledger.json from an
+// earlier run is read when the section is missing): the receipt's
 // signature and product are checked, a new transaction is credited once, a
 // known one answers "OK" with the balances and nothing more. Test modes
 // spoil the next validations' replies (after crediting where a real server
@@ -84,13 +86,16 @@ public:
 private:
     // The pack a store product id names: either form of a pack's id, the welcome pack exactly.
     const platform::Json* pack(const std::string& productId) const;
+    platform::Json bookLocked() const;
     void saveLocked() const;
+    // Adds gems to the session's player and writes him with the ledger in one write.
+    std::optional<PlayerState> creditLocked(const std::string& session, int gems);
 
     GameLogic& logic_;
     GameLogic::Clock clock_;
     GameLogic::Log log_;
     platform::Json catalogue_ = platform::Json::object();
-    std::filesystem::path ledgerFile_;
+    bool persisted_ = false;  // with a data folder
     mutable std::mutex mutex_;
     std::map<std::string, Entry> ledger_;
     std::map<long long, int> crowns_;
