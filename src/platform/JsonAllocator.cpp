@@ -6,23 +6,18 @@
 #include <new>
 #include <vector>
 
-// Under the address sanitizer every block goes to the general allocator, so a
-// use after free in JSON handling is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define JSON_BLOCS_DIRECTS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JSON_BLOCS_DIRECTS 1
-#endif
-#endif
-
 namespace platform::jsonblocs {
 
 namespace {
 
 std::atomic<std::size_t> g_reserves{0};
 
-#ifndef JSON_BLOCS_DIRECTS
+#ifdef ZF_JSON_POISON
+constexpr bool kQuarantaine = true;
+#else
+constexpr bool kQuarantaine = false;
+#endif
+
 struct Reserve;
 
 // A chunk hands out its blocks in address order and only counts them: a
@@ -40,6 +35,7 @@ constexpr std::size_t kDebut = sizeof(Entete);
 struct Chunks {
     std::mutex verrou;
     std::vector<void*> tous;
+    std::vector<const void*> reserves;  // every thread's, so none counts as leaked
 };
 Chunks& chunks() {
     static Chunks* c = new Chunks;
@@ -64,13 +60,24 @@ struct Reserve {
     }
 
     Entete* prendre() {
-        for (std::size_t i = 0; i < anciens.size(); ++i) {
-            Entete* e = anciens[i];
-            if (!toutRevenu(e)) continue;
-            anciens[i] = anciens.back();
-            anciens.pop_back();
-            remettre(e);
-            return e;
+        if (kQuarantaine) {
+            // The oldest chunk all back that has enough newer ones behind it.
+            for (std::size_t i = 0; i + kChunksEnQuarantaine < anciens.size(); ++i) {
+                Entete* e = anciens[i];
+                if (!toutRevenu(e)) continue;
+                anciens.erase(anciens.begin() + static_cast<std::ptrdiff_t>(i));
+                remettre(e);
+                return e;
+            }
+        } else {
+            for (std::size_t i = 0; i < anciens.size(); ++i) {
+                Entete* e = anciens[i];
+                if (!toutRevenu(e)) continue;
+                anciens[i] = anciens.back();
+                anciens.pop_back();
+                remettre(e);
+                return e;
+            }
         }
         void* m = ::operator new(kTailleChunk, std::align_val_t{kTailleChunk});
         {
@@ -80,6 +87,7 @@ struct Reserve {
         g_reserves.fetch_add(kTailleChunk, std::memory_order_relaxed);
         octets += kTailleChunk;
         auto* e = new (m) Entete{TeteChunk{this, 0}};
+        ZF_JSON_TAKE_BACK(debut(e), kTailleChunk - kDebut);
         return e;
     }
 
@@ -91,7 +99,7 @@ struct Reserve {
     }
 
     void* carver(std::size_t taille) {
-        if (chunk && toutRevenu(chunk)) {
+        if (!kQuarantaine && chunk && toutRevenu(chunk)) {
             // Full, but its blocks all came back meanwhile.
             repartir();
         } else {
@@ -105,35 +113,40 @@ struct Reserve {
         void* bloc = t_fenetre.courant;
         t_fenetre.courant += taille;
         ++chunk->tete.vivants;
+        ZF_JSON_HAND_OUT(bloc, taille);
         return bloc;
     }
 };
 
+Reserve* nouvelleReserve() {
+    auto* r = new Reserve;
+    std::lock_guard<std::mutex> garde(chunks().verrou);
+    chunks().reserves.push_back(r);
+    return r;
+}
+
 Reserve& reserve() {
-    thread_local Reserve* r = new Reserve;
+    thread_local Reserve* r = nouvelleReserve();
     return *r;
 }
-#endif
 
 }  // namespace
 
 void* AllouerAilleurs(std::size_t octets) {
-#ifndef JSON_BLOCS_DIRECTS
     // The window is too small: a new chunk, or one all back.
     if (octets != 0 && octets <= kPlusGrand) return reserve().carver((octets + kPas - 1) & ~(kPas - 1));
-#endif
     return ::operator new(octets, std::align_val_t{kPas});
 }
 
 void LibererAilleurs(void* bloc, [[maybe_unused]] std::size_t octets) noexcept {
     if (!bloc) return;
-#ifndef JSON_BLOCS_DIRECTS
     if (octets != 0 && octets <= kPlusGrand) {
         auto* e = reinterpret_cast<Entete*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
+        ZF_JSON_TAKE_BACK(bloc, (octets + kPas - 1) & ~(kPas - 1));
         Reserve& r = reserve();
         if (e->tete.proprio == &r) {
             --e->tete.vivants;
-            if (e == r.chunk && Reserve::toutRevenu(e)) r.repartir();
+            if (!kQuarantaine && e == r.chunk && Reserve::toutRevenu(e)) r.repartir();
         } else {
             // Another thread's chunk: counted there, reused once its own thread
             // needs room and sees every block back.
@@ -141,18 +154,11 @@ void LibererAilleurs(void* bloc, [[maybe_unused]] std::size_t octets) noexcept {
         }
         return;
     }
-#endif
     ::operator delete(bloc, std::align_val_t{kPas});
 }
 
 std::size_t OctetsReserves() { return g_reserves.load(std::memory_order_relaxed); }
 
-std::size_t OctetsReservesDuFil() {
-#ifndef JSON_BLOCS_DIRECTS
-    return reserve().octets;
-#else
-    return 0;
-#endif
-}
+std::size_t OctetsReservesDuFil() { return reserve().octets; }
 
 }  // namespace platform::jsonblocs

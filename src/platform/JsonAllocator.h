@@ -2,6 +2,24 @@
 #include <cstddef>
 #include <cstdint>
 
+// Under the address sanitizer the allocator poisons what it has not handed
+// out, so a use after free of a JSON value is reported as one.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZF_JSON_POISON 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZF_JSON_POISON 1
+#endif
+#endif
+#ifdef ZF_JSON_POISON
+#include <sanitizer/asan_interface.h>
+#define ZF_JSON_HAND_OUT(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#define ZF_JSON_TAKE_BACK(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#else
+#define ZF_JSON_HAND_OUT(p, n) ((void)(p), (void)(n))
+#define ZF_JSON_TAKE_BACK(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace platform {
 
 // Small blocks for the decoded-JSON model. A reply of a few thousand objects
@@ -21,10 +39,17 @@ inline constexpr std::size_t kPas = 16;
 inline constexpr std::size_t kPlusGrand = 256;  // larger blocks go to the general allocator
 // Chunks are aligned on their size, so a block finds its chunk's header by masking.
 inline constexpr std::size_t kTailleChunk = 64 * 1024;
+// Under the address sanitizer a chunk whose blocks are all back waits behind
+// this many newer chunks of its thread before it is cut again, so a freed
+// block stays poisoned long enough for a late use to be caught.
+#ifdef ZF_JSON_POISON
+inline constexpr std::size_t kChunksEnQuarantaine = 16;
+#else
+inline constexpr std::size_t kChunksEnQuarantaine = 0;
+#endif
 
 // The calling thread's free room in its current chunk, read inline so most
-// blocks are cut and given back without a call. Left empty where blocks go
-// to the general allocator.
+// blocks are cut and given back without a call.
 struct Fenetre {
     char* courant = nullptr;
     char* fin = nullptr;
@@ -40,6 +65,7 @@ inline void* Allouer(std::size_t octets) {
         void* bloc = f.courant;
         f.courant += taille;
         ++f.chunk->vivants;
+        ZF_JSON_HAND_OUT(bloc, taille);
         return bloc;
     }
     return AllouerAilleurs(octets);
@@ -53,6 +79,7 @@ inline void Liberer(void* bloc, std::size_t octets) noexcept {
     if (bloc && f.chunk && octets != 0 && octets <= kPlusGrand) {
         auto* t = reinterpret_cast<TeteChunk*>(reinterpret_cast<std::uintptr_t>(bloc) & ~(kTailleChunk - 1));
         if (t != f.chunk && t->proprio == f.chunk->proprio) {
+            ZF_JSON_TAKE_BACK(bloc, (octets + kPas - 1) & ~(kPas - 1));
             --t->vivants;
             return;
         }
@@ -62,8 +89,8 @@ inline void Liberer(void* bloc, std::size_t octets) noexcept {
 
 // Blocks carved so far, all threads together (bounded by the peak of live JSON).
 std::size_t OctetsReserves();
-// Blocks carved so far by the calling thread alone (0 when blocks go to the
-// general allocator): what one thread's replies hold at their peak.
+// Blocks carved so far by the calling thread alone: what one thread's replies
+// hold at their peak (and, under the address sanitizer, its quarantine).
 std::size_t OctetsReservesDuFil();
 }  // namespace jsonblocs
 

@@ -172,9 +172,14 @@ TEST_F(EnduranceRoadTest, TenMinutesOfWonAndLostLevelsLeaveNothingBehind) {
         if (HasFailure()) break;
         // The JSON blocks the game's thread carved (the server's threads in
         // this process carve their own): once every kind of reply has been
-        // read they are reused, so the reserve no longer grows.
+        // read they are reused, so the reserve no longer grows (past the
+        // chunks the address sanitizer's build holds back).
         if (niveaux == 3) milieu = b.json;
-        EXPECT_LE(b.json, milieu) << b.texte();
+        constexpr std::size_t quarantaine =
+            platform::jsonblocs::kChunksEnQuarantaine == 0
+                ? 0
+                : (platform::jsonblocs::kChunksEnQuarantaine + 1) * platform::jsonblocs::kTailleChunk;
+        EXPECT_LE(b.json, milieu + quarantaine) << b.texte();
     }
     EXPECT_GE(gagnes, 5);
     EXPECT_GE(perdus, 5);

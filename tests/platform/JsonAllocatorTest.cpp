@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/JsonAllocator.h"
@@ -15,6 +18,13 @@ std::string reponse(int elements) {
     for (int i = 0; i < elements; ++i) s += "{\"n\":\"un nom assez long pour le tas\",\"v\":" + std::to_string(i) + "},";
     return s + "{}]}";
 }
+
+// What a reserve may grow past its peak of live blocks: nothing, except the
+// chunks held back under the address sanitizer.
+constexpr std::size_t kMarge =
+    platform::jsonblocs::kChunksEnQuarantaine == 0 ? 0
+                                                   : (platform::jsonblocs::kChunksEnQuarantaine + 1) *
+                                                         platform::jsonblocs::kTailleChunk;
 
 // Replies decoded and dropped one after the other reuse the same blocks: the
 // reserve reaches the peak of one reply and stays there.
@@ -32,7 +42,7 @@ TEST(JsonAllocator, RepeatedRepliesReuseTheirBlocks) {
         EXPECT_EQ((*j)["liste"][1999]["v"].get<std::int64_t>(), 1999);
         if (i % 2) platform::releaseJson(*j);  // and through the plain destructor
     }
-    EXPECT_EQ(platform::jsonblocs::OctetsReserves(), apresUne);
+    EXPECT_LE(platform::jsonblocs::OctetsReserves(), apresUne + kMarge);
 }
 
 // Values made on one thread may be dropped on another (the local server's
@@ -54,7 +64,6 @@ TEST(JsonAllocator, ValuesCrossThreads) {
 // hand-over, the server's threads) give their chunks back to the thread that
 // carved them: its reserve stops growing.
 TEST(JsonAllocator, ChunksFreedOnAnotherThreadAreReused) {
-#if !defined(__SANITIZE_ADDRESS__)
     const std::string texte = reponse(2000);
     std::size_t apresDeux = 0;
     for (int i = 0; i < 12; ++i) {
@@ -64,7 +73,50 @@ TEST(JsonAllocator, ChunksFreedOnAnotherThreadAreReused) {
         if (i == 1) apresDeux = platform::jsonblocs::OctetsReservesDuFil();
     }
     EXPECT_GT(apresDeux, 0u);
-    EXPECT_EQ(platform::jsonblocs::OctetsReservesDuFil(), apresDeux);
+    EXPECT_LE(platform::jsonblocs::OctetsReservesDuFil(), apresDeux + kMarge);
+}
+
+// Many threads decode, hand over and drop replies at once, as the local
+// server's workers and the exchange do: every value reads back whole and the
+// counts of blocks given back across threads stay right (run under the thread
+// sanitizer too).
+TEST(JsonAllocator, ThreadsDecodeAndDropRepliesTogether) {
+    const std::string texte = reponse(300);
+    std::vector<std::optional<Json>> passes(8);
+    std::vector<std::thread> fils;
+    std::atomic<int> erreurs{0};
+    for (int f = 0; f < 8; ++f)
+        fils.emplace_back([&, f] {
+            for (int i = 0; i < 40; ++i) {
+                auto j = platform::parseJson(texte);
+                if (!j || (*j)["liste"][299]["v"].get<std::int64_t>() != 299) ++erreurs;
+                // Every other one through the cheaper walk, the rest by the destructor.
+                if (i % 2) platform::releaseJson(*j);
+            }
+            passes[f] = platform::parseJson(texte);
+        });
+    for (auto& f : fils) f.join();
+    std::thread([&] {
+        for (auto& p : passes) p.reset();
+    }).join();
+    EXPECT_EQ(erreurs.load(), 0);
+}
+
+// A value read after its reply was dropped is reported by the address
+// sanitizer, though its blocks stay in the allocator's chunks.
+TEST(JsonAllocatorDeathTest, AUseAfterFreeIsReported) {
+#ifdef ZF_JSON_POISON
+    EXPECT_DEATH(
+        {
+            auto j = platform::parseJson(R"({"liste":[1,2,3]})");
+            const Json* premier = &(*j)["liste"][0];
+            j.reset();
+            volatile bool nul = premier->is_null();
+            (void)nul;
+        },
+        "use-after-poison");
+#else
+    GTEST_SKIP() << "the address sanitizer reports it";
 #endif
 }
 
