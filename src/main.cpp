@@ -19,9 +19,11 @@
 //   --no-sound                play silently
 //   --unpaced                 offscreen, step each frame as soon as the previous one is drawn
 //                             (long scripted runs) instead of holding it to the real clock
-//   --seed N                  seed the levels' random draws (refills, shuffles), to replay a level
+//   --seed N                  seed the levels' random draws (refills, shuffles) and the launch ids, to replay a run
 //   --scenario FILE           play the timed script of FILE (see ScenarioRunner) offscreen, then stop;
 //                             its problems go to the error output and make the exit code 1
+//   -h, --help, --version     what the options do, the version (exit 0)
+// Exit codes: 64 for a usage error, 1 for a failed start (or a scenario's problems).
 // With no display and no --screenshot, it writes screenshots/zanfora.png beside
 // the binary after 2 seconds and says where; in a window, F12 writes
 // screenshots/zanfora-N.png there. The README lists the environment it reads.
@@ -37,11 +39,15 @@
 
 #include "foundation/SetTimeout.h"
 #include "match3/runtime/BoardSeed.h"
+#include "net/ControllerExternalData.h"
+#include "net/GameIdSeed.h"
 #include "net/Settings.h"
 #include "platform/DemoScene.h"
 #include "platform/Engine.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Player.h"
+#include "platform/StopSignals.h"
 #include "platform/RenderBackend.h"
 #include "platform/SocialSdkStandIn.h"
 #include "app/AppBoot.h"
@@ -58,12 +64,54 @@
 
 namespace {
 
+const char* const kHelp =
+    "usage: zanfora [OPTION]...\n"
+    "Plays the Zanfora match-3 game in a window, or offscreen when there is no display.\n"
+    "\n"
+    "  --scene NAME            the scene to play (default game): game (from launch against its server),\n"
+    "                          demo (the platform demo), uikit (the interface kit's show-case),\n"
+    "                          effects (particles, animator, sound sources), match3 (the level screen\n"
+    "                          with a board of every piece kind), board (a fixture level played with\n"
+    "                          the mouse, no server), loading, switch or dialog (the shell's loading\n"
+    "                          screen, screen change and dialog)\n"
+    "  --server URL            the game's server (default: $ZF_URL_BASE, else the built-in site);\n"
+    "                          plain http for a loopback address only\n"
+    "  --data-dir DIR          where the game keeps its preferences and download cache\n"
+    "  --device-profile FILE   what the device service stand-ins answer (JSON)\n"
+    "  --screenshot PATH       write the frame shown after --after seconds as a PNG, then stop\n"
+    "  --after SECONDS         when to take it (default 1)\n"
+    "  --seconds SECONDS       stop after that much game time\n"
+    "  --size WIDTHxHEIGHT     the window or offscreen size (default 768x1024)\n"
+    "  --offscreen             never open a window\n"
+    "  --no-sound              play silently\n"
+    "  --unpaced               offscreen, step each frame as soon as the previous one is drawn\n"
+    "                          (long scripted runs) instead of holding it to the real clock\n"
+    "  --seed N                seed the levels' random draws (refills, shuffles) and the launch ids,\n"
+    "                          to replay a level or a scenario\n"
+    "  --scenario FILE         play the timed script of FILE offscreen (see tools/scenarios), then stop;\n"
+    "                          its problems go to the error output and make the exit code 1\n"
+    "  -h, --help              this text\n"
+    "  --version               the game's version\n"
+    "\n"
+    "With no display and no --screenshot, a picture of the run is written to screenshots/zanfora.png\n"
+    "beside the binary after 2 seconds; in a window, F12 writes screenshots/zanfora-N.png there.\n"
+    "Closing the window, SIGINT or SIGTERM first sends the level's last save (2 s at most).\n"
+    "Exit codes: 0 done, 1 a failed start or a scenario with problems, 2 a screenshot not written,\n"
+    "64 a usage error.\n";
+
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
-              << "usage: zanfora [--scene game|demo|uikit|effects|match3|board|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
-              << "               [--seconds SECONDS] [--size WIDTHxHEIGHT] [--offscreen] [--no-sound] [--unpaced]\n"
-              << "               [--server URL] [--data-dir DIR] [--device-profile FILE] [--seed N] [--scenario FILE]\n";
+              << "usage: zanfora [--scene NAME] [--server URL] [--data-dir DIR] [--device-profile FILE]\n"
+              << "               [--screenshot PATH [--after SECONDS]] [--seconds SECONDS] [--size WIDTHxHEIGHT]\n"
+              << "               [--offscreen] [--no-sound] [--unpaced] [--seed N] [--scenario FILE] [--help] [--version]\n"
+              << "Try 'zanfora --help' for what each option does.\n";
     return 64;
+}
+
+// A start that failed for a reason other than the command line.
+int failedStart(const std::string& why) {
+    std::cerr << "zanfora: " << why << "\n";
+    return 1;
 }
 
 bool parseSeconds(const char* text, double& out) {
@@ -111,7 +159,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--scene") {
+        if (a == "--help" || a == "-h") {
+            std::cout << kHelp;
+            return 0;
+        } else if (a == "--version") {
+            std::cout << "zanfora " << platform::DeviceInfo{}.appVersion << " (client version "
+                      << ControllerExternalData::VERSION_CLIENT << ")\n";
+            return 0;
+        } else if (a == "--scene") {
             const char* v = value();
             if (!v) return usage("--scene needs a name");
             scene = v;
@@ -157,6 +212,7 @@ int main(int argc, char** argv) {
             const unsigned long long n = v ? std::strtoull(v, &end, 10) : 0;
             if (!v || !*v || *end || *v == '-') return usage("--seed needs a whole number");
             BoardSeed::Seed(n);
+            GameIdSeed::Seed(n);
         } else if (a == "--no-sound") {
             options.sound = false;
         } else if (a == "--unpaced") {
@@ -176,7 +232,7 @@ int main(int argc, char** argv) {
     std::string script;
     if (!scenario.empty()) {
         std::ifstream in(scenario, std::ios::binary);
-        if (!in) return usage("cannot read " + scenario);
+        if (!in) return failedStart("cannot read " + scenario);
         script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         options.render.forceOffscreen = true;
     }
@@ -190,24 +246,21 @@ int main(int argc, char** argv) {
     // The server deciphers with the same alphabets: a broken pair cannot talk to it.
     if (!Settings::VerifierAuDemarrage()) return 1;
 
+    // A stop signal ends the run as the window's close does: the level's save goes first.
+    platform::StopSignals::Install();
+    options.stopRequested = &platform::StopSignals::Requested;
     platform::Engine engine;
     SetTimeout::Install(engine);
     platform::Player player(engine, options);
     std::string error;
-    if (!player.start(&error)) {
-        std::cerr << "zanfora: " << error << "\n";
-        return 1;
-    }
+    if (!player.start(&error)) return failedStart(error);
     // One transport for the exchange, the downloads and the error reports.
     auto http = std::make_shared<platform::CurlHttpClient>();
     if (scene == "game") {
         boot.storeAsksInWindow = !headless;
         // Someone at the window answers the social stand-in's dialogs.
         platform::SocialSdkStandIn::SetInteractive(!headless);
-        if (!AppBoot::Build(engine, boot, http, &error)) {
-            std::cerr << "zanfora: " << error << "\n";
-            return 64;
-        }
+        if (!AppBoot::Build(engine, boot, http, &error)) return failedStart(error);
     } else if (scene == "uikit")
         UiKitScene::build(engine);
     else if (scene == "effects")
@@ -215,10 +268,7 @@ int main(int argc, char** argv) {
     else if (scene == "match3")
         showMatch3(engine);
     else if (scene == "board") {
-        if (!Match3BoardScene::Build(engine)) {
-            std::cerr << "zanfora: the board level could not be built\n";
-            return 1;
-        }
+        if (!Match3BoardScene::Build(engine)) return failedStart("the board level could not be built");
     }
     else if (!ShellDemo::build(engine, scene))
         platform::DemoScene::build(engine);
@@ -227,13 +277,17 @@ int main(int argc, char** argv) {
     platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
     if (!scenario.empty()) {
         ScenarioRunner runner(engine);
-        runner.stepper = [&player](double dt) { player.pacedFrame(dt); };
+        runner.stepper = [&player](double dt) { return player.pacedFrame(dt); };
         runner.screenshot = [&player](const std::string& path) {
             player.requestScreenshot(path);
             player.pacedFrame(1.0 / 60.0);
             return !player.screenshotFailed();
         };
-        const auto problems = runner.RunText(script);
+        auto problems = runner.RunText(script);
+        if (runner.stopped() && player.quitNoticed()) {
+            player.finishQuit();
+            problems.push_back("stopped before its end: the game was asked to quit");
+        }
         for (const auto& p : problems) std::cerr << "zanfora: scenario " << p << "\n";
         return problems.empty() ? 0 : 1;
     }

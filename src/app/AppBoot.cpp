@@ -59,6 +59,7 @@
 #include "net/ShellEchange.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/DeviceInfo.h"
+#include "platform/QuitHolds.h"
 #include "platform/DeviceProfile.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -256,6 +257,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     ControllerExternalData::SetHttpClient(http);
     WWWLoader::SetHttpClient(http);
     platform::installHttpPolling(engine, http);
+    // A quit waits (briefly) for what it sent: the level's save reaches the server.
+    platform::QuitHolds::of(engine).add([] { return ControllerExternalData::EnCours(); });
     InstallShellHooks();
 
     ShellTemplates::Register(engine);

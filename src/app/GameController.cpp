@@ -725,6 +725,9 @@ void GameController::ResetGame() {
 void GameController::ResetGameFromError(RetourServeur cas) {
     const int code = static_cast<int>(cas);
     platform::logLine(platform::LogLevel::Error, "[GameController] ResetGameFromError " + std::to_string(code));
+    // The failure's dialog replaces the start-up: its time-out must not put the
+    // no-connection dialog over it later; the player's answer starts again.
+    SetTimeout::Remove(Callback::bindStatic<&GameController::TimeoutInit>());
     OnResetGameFromError(cas);
     switch (cas) {
         case RetourServeur::MULTI_NAVIGATEUR: ShowErreurNavigateursMultiples(); return;

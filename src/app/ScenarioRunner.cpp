@@ -11,6 +11,7 @@
 #include "app/ViewManager.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/RecordingWebView.h"
 #include "platform/ui/Input.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -77,7 +78,7 @@ std::vector<std::array<int, 4>> coupsValides() {
 }  // namespace
 
 bool ScenarioRunner::advanceUntil(const std::function<bool()>& cond, double seconds) {
-    for (double t = 0; t < seconds; t += dt_) {
+    for (double t = 0; t < seconds && !stopped_; t += dt_) {
         if (cond()) return true;
         advance(dt_);
     }
@@ -156,16 +157,19 @@ std::vector<std::string> ScenarioRunner::RunText(std::string_view json) {
 std::vector<std::string> ScenarioRunner::Run(const platform::Json& script) {
     std::vector<std::string> problems;
     if (!script.is_array()) return {"the script is not a list of steps"};
-    for (std::size_t i = 0; i < script.size(); ++i) step(script[i], i, problems);
+    for (std::size_t i = 0; i < script.size() && !stopped_; ++i) {
+        platform::logLine(platform::LogLevel::Info, "scenario: step " + std::to_string(i) + " " + texte(script[i], "do"));
+        step(script[i], i, problems);
+    }
     return problems;
 }
 
 void ScenarioRunner::advance(double seconds) {
     double passe = 0;
-    while (passe + 1e-9 < seconds) {
+    while (passe + 1e-9 < seconds && !stopped_) {
         const double d = std::min(dt_, seconds - passe);
         if (stepper)
-            stepper(d);
+            stopped_ = !stepper(d);
         else
             engine_.step(d);
         passe += d;

@@ -43,7 +43,8 @@ class Engine;
 //   {"do":"share","type":1,"offer":true,"replace":{"{nb}":"4"}}
 //                                            a share of that type, with its offer or not
 // "dt" on a step sets the frame length from then on (default 1/60 s). A bad
-// step is reported and skipped; the script goes on.
+// step is reported and skipped; the script goes on. A run that ends (a quit)
+// stops the script where it is.
 class ScenarioRunner {
 public:
     explicit ScenarioRunner(platform::Engine& engine) : engine_(engine) {}
@@ -51,7 +52,10 @@ public:
     // Writes the frame shown now; the player installs it (none: the step is reported).
     std::function<bool(const std::string& path)> screenshot;
     // One frame of dt seconds; the engine's own step unless the player draws them.
-    std::function<void(double dt)> stepper;
+    // False once the run must end (the player quit): the script stops there.
+    std::function<bool(double dt)> stepper;
+    // The script was stopped by the end of the run before its last step.
+    bool stopped() const { return stopped_; }
 
     // Runs every step; answers the problems met, in order (empty when none).
     std::vector<std::string> Run(const platform::Json& script);
@@ -66,4 +70,5 @@ private:
 
     platform::Engine& engine_;
     double dt_ = 1.0 / 60.0;
+    bool stopped_ = false;
 };

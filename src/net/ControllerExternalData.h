@@ -52,6 +52,8 @@ public:
     // of it acts afterwards, so no request of this session reaches the next.
     static void Clear();
     static bool IsDeco() { return _isDeco; }
+    // A request is waiting or on its way (a quit lets it finish first).
+    static bool EnCours() { return _actionEnCours || !_queue.empty(); }
     // True runs Clear.
     static void SetIsDeco(bool deco);
 

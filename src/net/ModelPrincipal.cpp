@@ -52,6 +52,7 @@
 #include "net/Vigenere.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "net/GameIdSeed.h"
 #include "platform/JsonAccess.h"
 
 using Utilities::ExtensionsDico;
@@ -63,9 +64,14 @@ std::int32_t ModelPrincipal::UID_ADD = 0;
 void ModelPrincipal::Init() {
     // Seeded from the system's entropy: two clients started in the same second
     // must not share an id.
-    std::random_device rd;
-    platform::Rng rng((std::uint64_t(rd()) << 32) ^ rd() ^ platform::Random::clockSeed());
-    game_id = std::to_string(rng.range(1, 1999999999));
+    // A seeded run (replaying a scenario) draws them from its seed instead.
+    if (const auto seeded = GameIdSeed::Next()) {
+        game_id = std::to_string(*seeded);
+    } else {
+        std::random_device rd;
+        platform::Rng rng((std::uint64_t(rd()) << 32) ^ rd() ^ platform::Random::clockSeed());
+        game_id = std::to_string(rng.range(1, 1999999999));
+    }
     EtatJeu = 0;
     // The previous account's state must not pass for the next one's: a login
     // reply that lacks a key would otherwise keep it.

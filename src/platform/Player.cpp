@@ -10,6 +10,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "platform/NullRenderBackend.h"
+#include "platform/QuitHolds.h"
 #include "platform/SystemInfo.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
@@ -83,10 +84,7 @@ void Player::handle(const WindowEvent& e) {
     // Window pixels run downwards; the interface's screen points run upwards.
     ui::Vec2 p{static_cast<float>(e.x), h - static_cast<float>(e.y)};
     switch (e.type) {
-        case T::Quit:
-            engine_.sendApplicationQuit();
-            ended_ = true;
-            break;
+        case T::Quit: noticeQuit(); break;
         case T::FocusGained: engine_.sendApplicationFocus(true); break;
         case T::FocusLost: engine_.sendApplicationFocus(false); break;
         case T::Minimized: engine_.sendApplicationPause(true); break;
@@ -136,11 +134,20 @@ void Player::takeScreenshot() {
     logLine(LogLevel::Info, "screenshot written to " + lastScreenshot_);
 }
 
+void Player::noticeQuit() {
+    ended_ = true;
+    if (quitNoticed_) return;
+    quitNoticed_ = true;
+    engine_.sendApplicationQuit();
+}
+
 bool Player::frame(double dt) {
     if (!backend_) return false;
     WindowEvent e;
-    while (backend_->pollEvent(e)) handle(e);
-    if (ended_ || engine_.quitRequested()) return false;
+    while (!ended_ && backend_->pollEvent(e)) handle(e);
+    // The game's own quit and a stop signal end the run as the window's close does.
+    if (!ended_ && (engine_.quitRequested() || (options_.stopRequested && options_.stopRequested()))) noticeQuit();
+    if (ended_) return false;
     engine_.step(dt);
     const double t = engine_.time().unscaledTime;
     if (screenshotIsFinal_ && pendingScreenshot_.empty() && t + 1e-9 >= options_.screenshotAfter) {
@@ -175,7 +182,33 @@ int Player::run() {
     double dt = fixedDt;
     if (tenu) pacer_.restart();  // the first frame is due now, not when the player was made
     while (frame(dt)) dt = tenu ? pacer_.waitForNextFrame() : fixedDt;
+    finishQuit();
     return screenshotFailed_ ? 2 : 0;
+}
+
+void Player::finishQuit() {
+    if (!quitNoticed_ || !backend_ || !QuitHolds::of(engine_).busy()) return;
+    FrameClock& horloge = pacer_.clock();
+    const double fin = horloge.now() + options_.quitGraceSeconds;
+    logLine(LogLevel::Info, "player: quitting once the work under way is done (" +
+                                std::to_string(static_cast<int>(options_.quitGraceSeconds * 1000)) + " ms at most)");
+    // Held to the real clock even when unpaced: the server answers in real time,
+    // and the game's own time-outs must not run ahead of it.
+    pacer_.restart();
+    double dt = 1.0 / std::max(1, options_.framesPerSecond);
+    while (QuitHolds::of(engine_).busy() && horloge.now() < fin) {
+        WindowEvent e;
+        while (backend_->pollEvent(e)) {
+        }  // nobody plays any more
+        engine_.step(dt);
+        if (backend_->hasWindow()) {
+            renderer_->draw(ui::UiSystem::of(engine_));
+            backend_->endFrame();
+            ++framesDrawn_;
+        }
+        dt = pacer_.waitForNextFrame();
+    }
+    if (QuitHolds::of(engine_).busy()) logLine(LogLevel::Warning, "player: quit with work still under way");
 }
 
 }  // namespace platform

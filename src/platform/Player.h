@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ struct PlayerOptions {
     std::shared_ptr<FrameClock> clock;
     // Where F12 writes its screenshots.
     std::string screenshotFolder = "screenshots";
+    // Asked from outside to end the run (a stop signal): taken as the window's close.
+    std::function<bool()> stopRequested;
+    // After a quit, how long (real seconds) the frames go on at most while the
+    // engine's quit holds are busy: a save the quit notice sent gets its reply.
+    double quitGraceSeconds = 2.0;
 };
 
 // Runs an engine in a window, or offscreen: window events become application
@@ -58,8 +64,13 @@ public:
     bool paced() const;
     // Frames drawn so far: paced offscreen play draws only for a screenshot.
     long framesDrawn() const { return framesDrawn_; }
-    // Frames until the run ends; the process exit code.
+    // Frames until the run ends; the process exit code. A run ended by a quit
+    // finishes it (finishQuit) before it returns.
     int run();
+    // Once a quit ended the run: frames held to the real clock, with input
+    // dropped, while the engine's quit holds are busy, up to quitGraceSeconds.
+    void finishQuit();
+    bool quitNoticed() const { return quitNoticed_; }
 
     // Writes the next frame drawn as a PNG at path.
     void requestScreenshot(std::string path);
@@ -73,6 +84,7 @@ public:
 
 private:
     void handle(const struct WindowEvent& e);
+    void noticeQuit();
     void resized(int width, int height);
     void takeScreenshot();
 
@@ -88,6 +100,7 @@ private:
     std::string lastScreenshot_;
     bool screenshotFailed_ = false;
     bool ended_ = false;
+    bool quitNoticed_ = false;
     int f12Count_ = 0;
     long framesDrawn_ = 0;
 };

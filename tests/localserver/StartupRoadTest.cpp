@@ -120,6 +120,10 @@ TEST_P(StartupFaultTest, TheFaultShowsItsDialogWhoseButtonActs) {
     ASSERT_EQ(boot(), "");
     ASSERT_TRUE(until([&] { return dialogueDeTexte(c.texte); }, 30)) << c.nom;
     EXPECT_FALSE(surHome());
+    // The dialog waits for the player: past the start-up's 20 s time-out, nothing replaces it.
+    const auto montre = dialogue();
+    EXPECT_FALSE(until([&] { return PopUpsManager::ActualPopUp_Data != montre || !PopUpsManager::ActifPopUpPortrait.get(); }, 30, 0.1))
+        << c.nom;
     const int inits = recus("INIT");
     cliquer();
     if (c.resets) {

@@ -6,6 +6,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/NullRenderBackend.h"
 #include "platform/Player.h"
+#include "platform/QuitHolds.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiSystem.h"
 #include "support/EngineFixture.h"
@@ -175,6 +176,58 @@ TEST_F(PlayerTest, OffscreenPlayIsHeldToTheRealClockUnlessUnpaced) {
         EXPECT_NEAR(horloge->t - 100, 10, 1.0 / 30) << c.coutFrame;
         EXPECT_NEAR(jeu, 10, 1.0 / 60 + 1e-9);
         player.reset();
+    }
+}
+
+// Work a quit notice starts (a save on its way) keeps the frames going, on the
+// real clock, until it is done or the bound passes; the window's close and a
+// stop signal alike.
+TEST_F(PlayerTest, AQuitLetsTheWorkItStartedFinishWithinABound) {
+    struct Travail {
+        std::shared_ptr<HorlogeManuelle> horloge;
+        double duree = 0;
+        double fin = -1;
+        bool actif = true;
+    };
+    struct Sauvegarde : Component {
+        std::shared_ptr<Travail> t;
+        void OnApplicationQuit() override { t->fin = t->horloge->t + t->duree; }
+    };
+    struct Cas {
+        bool parSignal;
+        double duree;    // real seconds the quit's work takes
+        double attendu;  // real seconds the run goes on after the quit
+    };
+    for (const Cas c : {Cas{false, 0.5, 0.5}, Cas{true, 0.5, 0.5}, Cas{false, 60, 2}, Cas{true, 0, 0}}) {
+        auto horloge = std::make_shared<HorlogeManuelle>();
+        bool stop = false;
+        PlayerOptions o;
+        o.clock = horloge;
+        o.unpaced = true;  // the wait keeps to the real clock all the same
+        o.stopRequested = [&stop] { return stop; };
+        startPlayer(o);
+        auto travail = std::make_shared<Travail>();
+        travail->horloge = horloge;
+        travail->duree = c.duree;
+        platform::GameObject* obj = engine().createObject("sauvegarde");
+        obj->addComponent<Sauvegarde>()->t = travail;
+        QuitHolds::of(engine()).add([travail] { return travail->actif && travail->fin >= 0 && travail->horloge->t < travail->fin; });
+        ASSERT_TRUE(player->frame(1.0 / 60));
+        if (c.parSignal)
+            stop = true;
+        else
+            backend().pushEvent(event(WindowEvent::Type::Quit));
+        const long avant = engine().time().frameCount;
+        const double debut = horloge->t;
+        EXPECT_EQ(player->run(), 0);
+        EXPECT_TRUE(player->quitNoticed());
+        EXPECT_GE(travail->fin, 0) << "the quit notice reached the game";
+        EXPECT_NEAR(horloge->t - debut, c.attendu, 1.0 / 30) << c.duree;
+        EXPECT_NEAR(static_cast<double>(engine().time().frameCount - avant), c.attendu * 60, 2) << c.duree;
+        travail->actif = false;
+        engine().destroy(obj);
+        player.reset();
+        frames(1);
     }
 }
 

@@ -14,7 +14,14 @@ extern char** environ;
 namespace localserver::testing {
 
 GameProcess::Result GameProcess::Run(double maxSeconds) const {
-    Result r;
+    GameProcess p = *this;
+    if (!p.Start()) return {};
+    return p.Wait(maxSeconds);
+}
+
+bool GameProcess::Signal(int sig) const { return pid > 0 && kill(pid, sig) == 0; }
+
+bool GameProcess::Start() {
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
@@ -38,12 +45,18 @@ GameProcess::Result GameProcess::Run(double maxSeconds) const {
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (!workDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-    pid_t pid = -1;
-    const int err = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
+    pid_t child = -1;
+    const int err = posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (err != 0) return r;
-    r.started = true;
+    if (err != 0) return false;
+    pid = child;
+    return true;
+}
 
+GameProcess::Result GameProcess::Wait(double maxSeconds) {
+    Result r;
+    if (pid <= 0) return r;
+    r.started = true;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) != pid) {
@@ -51,10 +64,12 @@ GameProcess::Result GameProcess::Run(double maxSeconds) const {
             r.timedOut = true;
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
+            pid = -1;
             return r;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    pid = -1;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
     return r;
 }

@@ -23,6 +23,13 @@ struct GameProcess {
         int exitCode = -1;  // -1 unless it exited by itself
     };
     Result Run(double maxSeconds) const;
+
+    // The same in steps, for a test that acts on the running game: Start,
+    // then Signal it (SIGTERM, say), then Wait for its end.
+    bool Start();
+    bool Signal(int sig) const;
+    Result Wait(double maxSeconds);
+    int pid = -1;  // while started and not waited for
 };
 
 }  // namespace localserver::testing

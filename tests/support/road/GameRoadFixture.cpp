@@ -181,7 +181,10 @@ std::vector<std::string> GameRoadFixture::playScenario(const std::string& file,
     std::ifstream in(std::string(ZF_SCENARIOS_DIR) + "/" + file, std::ios::binary);
     const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     ScenarioRunner runner(*engine);
-    runner.stepper = [this](double dt) { frame(dt); };
+    runner.stepper = [this](double dt) {
+        frame(dt);
+        return true;
+    };
     runner.screenshot = [&screenshot](const std::string&) {
         if (screenshot) screenshot();
         return true;

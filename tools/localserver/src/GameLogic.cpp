@@ -791,6 +791,12 @@ void GameLogic::setTokenRequests(TokenRequests::Start start) {
     social_.requests().setStart(std::move(start));
 }
 
+void GameLogic::seed(std::uint64_t seed) {
+    std::lock_guard lock(mutex_);
+    rng_.seed(seed);
+    social_.seed(seed);
+}
+
 void GameLogic::seedSocialDraws(std::uint64_t seed) {
     std::lock_guard lock(mutex_);
     social_.seed(seed);

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -48,6 +49,9 @@ public:
     using Clock = std::function<long long()>;  // Unix seconds
     using Log = std::function<void(const std::string&)>;
     GameLogic(const Fixtures& fixtures, PlayerStore& players, Clock clock, Log log = {});
+    // Every draw from then on (session ids, the slot machine) follows the
+    // seed: two runs seeded alike hand out the same sessions and spins.
+    void seed(std::uint64_t seed);
 
     ActionReply init(const ActionRequest& request);
     ActionReply login(const ActionRequest& request, bool versionTwo);

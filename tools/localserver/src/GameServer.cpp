@@ -129,6 +129,7 @@ bool GameServer::start(std::string* error) {
     if (!learnEndpoints(&why)) return fail(why);
     logic_ = std::make_unique<GameLogic>(fixtures_, *players_, options_.clock,
                                          [this](const std::string& line) { log_.line(line); });
+    if (options_.seed) logic_->seed(*options_.seed);
     if (!logic_->loadTokenRequests(options_.fixtures.string(), &why)) return fail(why);
     shop_ = std::make_unique<ShopActions>(*logic_, options_.clock, [this](const std::string& line) { log_.line(line); });
     if (!shop_->load(options_.fixtures, options_.dataDir, &why)) return fail(why);

@@ -51,6 +51,7 @@ struct ServerOptions {
     std::size_t maxBodyBytes = 2 * 1024 * 1024;
     bool quiet = false;
     GameLogic::Clock clock;          // Unix seconds; the system clock when empty (tests set their own)
+    std::optional<std::uint64_t> seed;  // every draw of the server from it (GameLogic::seed), to replay a run
 };
 
 // One request as received, for the tests to look at.

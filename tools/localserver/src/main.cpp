@@ -33,6 +33,7 @@ const char* kHelp =
     "  --plain-replies       send the replies of ciphered actions as plain JSON\n"
     "  --quiet               no log lines on stderr (server.log still gets them)\n"
     "  --start-time T        the server's clock starts at Unix time T and runs on real seconds\n"
+    "  --seed N              the server's draws (session ids, slot machine) from N, so a run replays\n"
     "  --help                this text\n"
     "\n"
     "Test switches (loopback only, never from a web page):\n"
@@ -110,6 +111,12 @@ int main(int argc, char** argv) {
             options.clock = [launched, start] {
                 return start + std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - launched).count();
             };
+        } else if (arg == "--seed") {
+            if (!readInt(value(), n) || n < 0) {
+                std::fprintf(stderr, "localserver: --seed needs a whole number\n");
+                return 2;
+            }
+            options.seed = static_cast<std::uint64_t>(n);
         } else {
             std::fprintf(stderr, "localserver: unknown option %s (see --help)\n", arg.c_str());
             return 2;
