@@ -32,6 +32,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Texture.h"
@@ -272,28 +273,40 @@ void ScreenshotFixture::expectTextsReadable(const platform::PixelImage& frame, c
                                   static_cast<int>(std::ceil(item.clipRect.width)),
                                   static_cast<int>(std::ceil(item.clipRect.height))});
         const RectI vu = coupe(ink, ecran);
-        if (vu.w != ink.w || vu.h != ink.h) continue;  // cut by the screen or its list's view: not read
-        if (cache(i, ink)) continue;  // under a pop-up or a panel: not seen
-        ++vus;
-        SCOPED_TRACE(describe(*l));
-        // Inside its own rect across (a word cut or running into a neighbour).
-        const RectI propre = windowRect(l->gameObject());
-        EXPECT_LE(ink.x + ink.w, propre.x + propre.w + 3) << "the text runs out of its rect";
-        EXPECT_GE(ink.x, propre.x - 3) << "the text runs out of its rect";
-        // Inside its box: the nearest object above it that draws an image.
+        // Its box: the nearest object above it that draws an image.
         const std::string chemin = describe(*l);
         const bool legende = std::any_of(captions.begin(), captions.end(), [&](const std::string& c) {
             return chemin.find("/" + c + " \"") != std::string::npos;
         });
-        for (GameObject* o = legende ? nullptr : l->gameObject().parent(); o; o = o->parent()) {
+        const GameObject* boiteObj = nullptr;
+        for (GameObject* o = legende ? nullptr : l->gameObject().parent(); o && !boiteObj; o = o->parent()) {
             auto* img = o->getComponent<platform::ui::Image>();
-            if (!img || !img->enabled() || img->drawColor().a <= 0.01f) continue;
-            const RectI boite = windowRect(*o);
+            if (img && img->enabled() && img->drawColor().a > 0.01f) boiteObj = o;
+        }
+        if (vu.w != ink.w || vu.h != ink.h) {
+            // Cut by the screen or its list's view: a row scrolled partly out is
+            // not read, but a text cut while its row shows whole is misplaced.
+            const RectI boite = boiteObj ? windowRect(*boiteObj) : RectI{};
+            const RectI boiteVue = coupe(boite, ecran);
+            const bool rangee = boiteObj && !boiteObj->getComponent<platform::ui::RectMask2D>();
+            EXPECT_FALSE(rangee && item.clipped && boiteVue.w == boite.w && boiteVue.h == boite.h)
+                << chemin << " is cut by its list while its box " << boiteObj->name() << " shows whole";
+            continue;
+        }
+        if (cache(i, ink)) continue;  // under a pop-up or a panel: not seen
+        ++vus;
+        SCOPED_TRACE(chemin);
+        // Inside its own rect across (a word cut or running into a neighbour).
+        const RectI propre = windowRect(l->gameObject());
+        EXPECT_LE(ink.x + ink.w, propre.x + propre.w + 3) << "the text runs out of its rect";
+        EXPECT_GE(ink.x, propre.x - 3) << "the text runs out of its rect";
+        // Inside its box.
+        if (boiteObj) {
+            const RectI boite = windowRect(*boiteObj);
             EXPECT_TRUE(ink.x >= boite.x - 3 && ink.y >= boite.y - 3 && ink.x + ink.w <= boite.x + boite.w + 3 &&
                         ink.y + ink.h <= boite.y + boite.h + 3)
-                << "ink " << ink.x << "," << ink.y << " " << ink.w << "x" << ink.h << " outside its box " << o->name()
-                << " " << boite.x << "," << boite.y << " " << boite.w << "x" << boite.h;
-            break;
+                << "ink " << ink.x << "," << ink.y << " " << ink.w << "x" << ink.h << " outside its box "
+                << boiteObj->name() << " " << boite.x << "," << boite.y << " " << boite.w << "x" << boite.h;
         }
         // Readable: part of its ink stands well apart from the rest.
         std::vector<int> lum;
