@@ -321,6 +321,8 @@ void CaveScenes::BuildEchange() {
     v->DailyOffer = label(rect(titres, "DailyOffer", {300, 56}, {-200, 0}), "", 32, Color::white(), false);
     v->NextOffers = label(rect(titres, "NextOffers", {220, 56}, {80, 0}), "", 26, Color::white(), false);
     GameObject* compte = rect(titres, "TimerNextOffer", {150, 56}, {280, 0});
+    // The countdown writes in its own dark colour: a light plate keeps it readable on the page.
+    image(compte, "panel/tooltip", rgb(247, 229, 200))->setRaycastTarget(false);
     auto* minuteur = compte->addComponent<ElementsCommuns::Timer>();
     minuteur->texte = label(compte, "", 30, rgb(255, 235, 140), false);
     v->TimerNextOffer = minuteur;

@@ -2,22 +2,15 @@
 #include <functional>
 #include <string>
 
-#include "app/ImageLoader.h"
 #include "platform/Callback.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "social/AmiFB.h"
+#include "social/LigneAmi.h"
 
-namespace platform::ui {
-class Image;
-class RichTextLabel;
-}  // namespace platform::ui
 class BoutonBase;
 
 // One row of the lives requests pop-up: a friend who asked for a life (avatar,
 // name) and the button that gives it one; once given, the button is greyed
 // and says so.
-class DemandesViesItem : public platform::Component {
+class DemandesViesItem : public LigneAmi {
 public:
     // Row pitch and the first row's offset from the top of the list.
     static constexpr float SPACING = 100;
@@ -28,32 +21,22 @@ public:
     using OnClick = platform::Delegate<DemandesViesItem&>;
 
     // --- set on the template
-    platform::Ref<platform::ui::RichTextLabel> texte;
     platform::Ref<BoutonBase> bouton;
-    platform::Ref<platform::ui::Image> image;
 
     // Creates row i under the container at its place in the list.
     static DemandesViesItem* GetItem(const AmiFBPtr& ami, int i, const Fabrique& modele,
                                      platform::GameObject& container, OnClick callback);
 
     void Init(const AmiFBPtr& ami, OnClick callback);
-    void FBDataReceived(const AmiFBPtr& ami);
-    void ImageLoaded(const TexturePtr& texture);
     void BoutonClicked();
     void Enable();
     void Disable();
     // Lets go of the friend and its avatar, then destroys the row.
     void Dispose();
 
-    const std::string& idfb() const;
-    const AmiFBPtr& ami() const { return ami_; }
-
 protected:
     void OnDestroy() override;
 
 private:
-    void afficherNom();
-    void lacherImage();
     OnClick onClickAction_;
-    AmiFBPtr ami_;
 };

@@ -17,7 +17,7 @@ void PopupAideSocial::Register() {
 void PopupAideSocial::Build(GameObject& root) {
     using namespace SocialPopUpsArt;
     const platform::ui::Vec2 taille{640, 860};
-    Cadre c = cadre(root, taille, true);
+    Cadre c = cadre(root, taille);
     auto* p = root.addComponent<PopupAideSocial>();
     p->titre = c.titre;
     p->groupeTitre = c.groupe;

@@ -14,6 +14,7 @@
 #include "social/ModelFB.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
+#include "social/SocialPopUpsArt.h"
 #include "ui/SceneBuilding.h"
 
 using platform::Callback;
@@ -47,14 +48,9 @@ GameObject* bouton(GameObject* parent, const std::string& name, Vec2 size, Vec2 
 
 void PopupConnectFB::Build(GameObject& root) {
     constexpr float kLargeur = 620, kHauteur = 560;
-    RectTransform::of(root).setSizeDelta({kLargeur, kHauteur});
-    root.addComponent<platform::ui::CanvasGroup>();
-    SceneBuilding::addImage(stretched(&root, "Fond"), "panel/popup");
-    GameObject* groupe = rect(&root, "GroupeTitre", {500, 90}, {0, kHauteur / 2 - 20});
-    SceneBuilding::addImage(groupe, "panel/header");
-    GameObject* titreObj = stretched(groupe, "Titre");
-    inset(titreObj, 30, 10);
-    auto* titre = label(titreObj, 20, 40, Color::white(), false);
+    SocialPopUpsArt::Cadre c = SocialPopUpsArt::cadre(root, {kLargeur, kHauteur}, 20, 40);
+    // Its answer is one of its two buttons: no close button.
+    c.close->SetActive(false);
 
     GameObject* bulle = rect(&root, "Bulle", {540, 170}, {0, 100});
     SceneBuilding::addImage(bulle, "ui/white", rgb(247, 229, 200));
@@ -71,8 +67,8 @@ void PopupConnectFB::Build(GameObject& root) {
     GameObject* non = bouton(&root, "BoutonNon", {220, 84}, {150, -kHauteur / 2 + 70}, BoutonColors::ROUGE);
 
     auto* p = root.addComponent<PopupConnectFB>();
-    p->titre = titre;
-    p->groupeTitre = groupe;
+    p->titre = c.titre;
+    p->groupeTitre = c.groupe;
     p->texte_bulle = tBulle;
     p->texte_gem = tGem;
     p->texte_footer = tFooter;

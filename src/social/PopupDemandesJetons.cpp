@@ -29,7 +29,7 @@ void PopupDemandesJetons::Register() {
 void PopupDemandesJetons::Build(GameObject& root) {
     using namespace SocialPopUpsArt;
     const platform::ui::Vec2 taille{620, 800};
-    Cadre c = cadre(root, taille, true);
+    Cadre c = cadre(root, taille);
     // The two headers share the space above the list.
     GameObject* h1 = SceneBuilding::rect(&root, "Header_1", {540, 150}, {0, 220});
     auto* t11 = label(SceneBuilding::rect(h1, "Texte_1_1", {540, 60}, {0, 38}), 22, 34, BRUN, false);

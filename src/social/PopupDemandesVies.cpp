@@ -18,6 +18,7 @@
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
+#include "social/SocialPopUpsArt.h"
 #include "ui/SceneBuilding.h"
 
 using platform::Callback;
@@ -41,22 +42,9 @@ constexpr auto bouton = &SceneBuilding::colouredButton;
 
 // One row: the avatar in its frame, the name, the give button.
 DemandesViesItem* ligne(GameObject& parent) {
-    GameObject* o = rect(&parent, "DemandesViesItem", {540, 92}, {});
-    SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 0.5f});
-    addImage(o, "ui/white", rgb(255, 250, 240))->setRaycastTarget(false);
-    GameObject* cadre = rect(o, "Cadre", {76, 76}, {-218, 0});
-    addImage(cadre, "ui/white", rgb(205, 180, 150))->setRaycastTarget(false);
-    addImage(rect(cadre, "Silhouette", {60, 60}, {}), platform::ArtCatalog::iconSprite(11), rgb(150, 120, 95))
-        ->setRaycastTarget(false);
-    auto* avatar = addImage(rect(cadre, "Avatar", {72, 72}, {}), "ui/white");
-    avatar->setRaycastTarget(false);
-    auto col = avatar->color();
-    col.a = 0;
-    avatar->setColor(col);
-    GameObject* nom = rect(o, "Nom", {250, 60}, {-40, 0});
-    auto* l = SceneBuilding::fitSizes(SceneBuilding::addLabel(nom, "", 28, kBrun, false, ""), 16, 28, false);
-    l->setAlignment(platform::TextAlign::Left);
-    l->setRaycastTarget(false);
+    GameObject* o = SocialPopUpsArt::ligne(parent, "DemandesViesItem", {540, 92});
+    auto* avatar = SocialPopUpsArt::avatar(o, 76, {-218, 0});
+    auto* l = SocialPopUpsArt::nom(o, {250, 60}, {-40, 0});
     BoutonBase* b = bouton(o, "BoutonOffrir", {170, 70}, {170, 0}, BoutonColors::VERT);
 
     auto* r = o->addComponent<DemandesViesItem>();
@@ -70,36 +58,16 @@ DemandesViesItem* ligne(GameObject& parent) {
 
 void PopupDemandesVies::Build(GameObject& root) {
     constexpr Vec2 kTaille{640, 860};
-    RectTransform::of(root).setSizeDelta(kTaille);
-    root.addComponent<platform::ui::CanvasGroup>();
-    addImage(stretched(&root, "Fond"), "panel/popup");
-    GameObject* groupe = rect(&root, "GroupeTitre", {kTaille.x - 140, 90}, {0, kTaille.y / 2 - 20});
-    addImage(groupe, "panel/header");
-    GameObject* titreObj = stretched(groupe, "Titre");
-    inset(titreObj, 30, 10);
-    auto* titre =
-        SceneBuilding::fitSizes(SceneBuilding::addLabel(titreObj, "", 36, Color::white(), false), 18, 36, false);
+    SocialPopUpsArt::Cadre c = SocialPopUpsArt::cadre(root, kTaille, 18, 36);
     GameObject* coeur = rect(&root, "Coeur", {96, 96}, {0, kTaille.y / 2 - 120});
     SceneBuilding::addImage(coeur, platform::ArtCatalog::iconSprite(BoutonIcones::VIE))->setRaycastTarget(false);
-
-    // The list: a clipped view whose content hangs from its top edge.
-    GameObject* vue = rect(&root, "Liste", {580, 520}, {0, -20});
-    addImage(vue, "ui/white", rgb(247, 229, 200));
-    vue->addComponent<platform::ui::RectMask2D>();
-    GameObject* contenu = rect(vue, "Contenu", {580, 520}, {});
-    SceneBuilding::anchorAt(contenu, {0.5f, 1}, {0.5f, 1});
-
+    GameObject* contenu = SocialPopUpsArt::liste(root, {580, 520}, {0, -20}, "Liste");
     BoutonBase* tous = bouton(&root, "BoutonRecuperer", {330, 84}, {0, -kTaille.y / 2 + 72}, BoutonColors::BLEU);
-    GameObject* close = SceneBuilding::dialogButton(&root, "BoutonClose", {72, 72},
-                                                    {kTaille.x / 2 - 20, kTaille.y / 2 - 20}, false);
-    auto* bc = close->getComponent<BoutonBase>();
-    bc->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
-    bc->SetText("X");
 
     auto* p = root.addComponent<PopupDemandesVies>();
-    p->titre = titre;
-    p->groupeTitre = groupe;
-    p->boutonClose = close;
+    p->titre = c.titre;
+    p->groupeTitre = c.groupe;
+    p->boutonClose = c.close;
     p->conteneur = &RectTransform::of(*contenu);
     p->boutonRecuperer = tous;
     p->modeleLigne = [](GameObject& parent) { return ligne(parent); };

@@ -15,6 +15,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
+#include "social/SocialPopUpsArt.h"
 #include "ui/SceneBuilding.h"
 
 using platform::Callback;
@@ -32,7 +33,7 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
-const Color kBrun = rgb(90, 50, 25);
+const Color kBrun = SocialPopUpsArt::BRUN;
 
 constexpr auto bouton = &SceneBuilding::colouredButton;
 
@@ -47,14 +48,7 @@ void alpha(platform::ui::Image* im, float a) {
 
 void PopupFeedFacebook::Build(GameObject& root) {
     constexpr Vec2 kTaille{660, 820};
-    RectTransform::of(root).setSizeDelta(kTaille);
-    root.addComponent<platform::ui::CanvasGroup>();
-    addImage(stretched(&root, "Fond"), "panel/popup");
-    GameObject* groupe = rect(&root, "GroupeTitre", {kTaille.x - 140, 90}, {0, kTaille.y / 2 - 20});
-    addImage(groupe, "panel/header");
-    GameObject* titreObj = stretched(groupe, "Titre");
-    inset(titreObj, 30, 10);
-    auto* titre = SceneBuilding::fitSizes(SceneBuilding::addLabel(titreObj, "", 40, Color::white(), false), 20, 40, false);
+    SocialPopUpsArt::Cadre c = SocialPopUpsArt::cadre(root, kTaille, 20, 40);
 
     // The post as the network shows it: picture above its title and text.
     GameObject* post = rect(&root, "Post", {580, 470}, {0, 90});
@@ -84,16 +78,11 @@ void PopupFeedFacebook::Build(GameObject& root) {
 
     BoutonBase* oui = bouton(&root, "BoutonOui", {270, 84}, {150, -kTaille.y / 2 + 72}, BoutonColors::BLEU);
     BoutonBase* non = bouton(&root, "BoutonNon", {270, 84}, {-150, -kTaille.y / 2 + 72}, BoutonColors::ROUGE);
-    GameObject* close = SceneBuilding::dialogButton(&root, "BoutonClose", {72, 72},
-                                                    {kTaille.x / 2 - 20, kTaille.y / 2 - 20}, false);
-    auto* bc = close->getComponent<BoutonBase>();
-    bc->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
-    bc->SetText("X");
 
     auto* p = root.addComponent<PopupFeedFacebook>();
-    p->titre = titre;
-    p->groupeTitre = groupe;
-    p->boutonClose = close;
+    p->titre = c.titre;
+    p->groupeTitre = c.groupe;
+    p->boutonClose = c.close;
     p->boutonOui = oui;
     p->boutonNon = non;
     p->txt_commentaire = field;

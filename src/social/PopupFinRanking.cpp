@@ -22,7 +22,7 @@ void PopupFinRanking::Register() {
 void PopupFinRanking::Build(GameObject& root) {
     using namespace SocialPopUpsArt;
     const platform::ui::Vec2 taille{600, 440};
-    Cadre c = cadre(root, taille, false);
+    Cadre c = cadre(root, taille);
     auto* t = label(rect(&root, "Texte", {500, 200}, {0, 10}), 20, 32, BRUN, true);
     t->setRaycastTarget(false);
     ConcoursPopUpsArt::marqueAttente(root, {0, -taille.y / 2 + 80});

@@ -17,6 +17,7 @@
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/FixScrollRect.h"
+#include "social/SocialPopUpsArt.h"
 #include "ui/SceneBuilding.h"
 #include "ui/TriggerItem.h"
 
@@ -41,25 +42,16 @@ constexpr auto bouton = &SceneBuilding::colouredButton;
 
 // One row: the friend (avatar in its frame, name, tick box) and the new-friends entry.
 InviteFacebookItem* ligne(GameObject& parent) {
-    GameObject* o = rect(&parent, "InviteFacebookItem", {560, 92}, {});
-    SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 0.5f});
-    addImage(o, "ui/white", rgb(255, 250, 240));
+    GameObject* o = SocialPopUpsArt::ligne(parent, "InviteFacebookItem", {560, 92});
+    // The whole row takes the tap that ticks it.
+    o->getComponent<platform::ui::Image>()->setRaycastTarget(true);
     o->addComponent<platform::ui::BoxCollider2D>();
 
     GameObject* item = stretched(o, "ModeItem");
-    GameObject* cadre = rect(item, "Cadre", {76, 76}, {-226, 0});
-    addImage(cadre, "ui/white", rgb(205, 180, 150))->setRaycastTarget(false);
-    auto* silhouette = addImage(rect(cadre, "Silhouette", {60, 60}, {}), platform::ArtCatalog::iconSprite(11),
-                                rgb(150, 120, 95));
-    silhouette->setRaycastTarget(false);
-    auto* avatar = addImage(rect(cadre, "Avatar", {72, 72}, {}), "ui/white");
-    avatar->setRaycastTarget(false);
-    GameObject* chargement = rect(cadre, "Chargement", {72, 72}, {});
-    SceneBuilding::addLabel(chargement, "...", 30, kBrun, false, "")->setRaycastTarget(false);
-    GameObject* nom = rect(item, "Nom", {330, 60}, {-10, 0});
-    auto* l = SceneBuilding::addLabel(nom, "", 28, kBrun, false, "");
-    l->setAlignment(platform::TextAlign::Left);
-    l->setRaycastTarget(false);
+    auto* avatar = SocialPopUpsArt::avatar(item, 76, {-226, 0});
+    GameObject* chargement = rect(avatar->gameObject().parent(), "Chargement", {72, 72}, {});
+    SceneBuilding::addLabel(chargement, "...", 30, SocialPopUpsArt::BRUN, false, "")->setRaycastTarget(false);
+    auto* l = SocialPopUpsArt::nom(item, {330, 60}, {-10, 0});
     GameObject* boite = rect(item, "Coche", {56, 56}, {228, 0});
     auto* fond = addImage(boite, "ui/white", rgb(120, 80, 50));
     addImage(rect(boite, "Interieur", {46, 46}, {}), "ui/white", rgb(255, 252, 245))->setRaycastTarget(false);
@@ -91,43 +83,22 @@ InviteFacebookItem* ligne(GameObject& parent) {
 
 void PopupInvitationsFacebook::Build(GameObject& root) {
     constexpr Vec2 kTaille{660, 900};
-    RectTransform::of(root).setSizeDelta(kTaille);
-    root.addComponent<platform::ui::CanvasGroup>();
-    addImage(stretched(&root, "Fond"), "panel/popup");
-    GameObject* groupe = rect(&root, "GroupeTitre", {kTaille.x - 140, 90}, {0, kTaille.y / 2 - 20});
-    addImage(groupe, "panel/header");
-    GameObject* titreObj = stretched(groupe, "Titre");
-    inset(titreObj, 30, 10);
-    auto* titre = SceneBuilding::fitSizes(SceneBuilding::addLabel(titreObj, "", 40, Color::white(), false), 20, 40, false);
-
-    // The list: a clipped view whose content hangs from its top edge; the
-    // zone the rows' triggers look for covers the view.
-    GameObject* vue = rect(&root, "Scroll", {600, 620}, {0, 10});
-    addImage(vue, "ui/white", rgb(247, 229, 200));
-    vue->addComponent<platform::ui::RectMask2D>();
+    SocialPopUpsArt::Cadre c = SocialPopUpsArt::cadre(root, kTaille, 20, 40);
+    GameObject* contenu = SocialPopUpsArt::liste(root, {600, 620}, {0, 10});
+    // The zone the rows' triggers look for covers the view.
+    GameObject* vue = contenu->parent();
     GameObject* zone = stretched(vue, "ZoneVisible");
     zone->setTag("PapaPool");
     zone->addComponent<platform::ui::BoxCollider2D>();
-    GameObject* contenu = rect(vue, "Contenu", {600, 620}, {});
-    SceneBuilding::anchorAt(contenu, {0.5f, 1}, {0.5f, 1});
-    auto* s = vue->addComponent<Gesture::FixScrollRect>();
-    s->setViewport(&RectTransform::of(*vue));
-    s->setContent(&RectTransform::of(*contenu));
-    s->setHorizontal(false);
-    s->setVertical(true);
+    auto* s = vue->getComponent<Gesture::FixScrollRect>();
 
     BoutonBase* tous = bouton(&root, "BoutonSelectAll", {270, 84}, {-150, -kTaille.y / 2 + 72}, BoutonColors::BLEU);
     BoutonBase* envoyer = bouton(&root, "BoutonEnvoyer", {270, 84}, {150, -kTaille.y / 2 + 72}, BoutonColors::VERT);
-    GameObject* close = SceneBuilding::dialogButton(&root, "BoutonClose", {72, 72},
-                                                    {kTaille.x / 2 - 20, kTaille.y / 2 - 20}, false);
-    auto* bc = close->getComponent<BoutonBase>();
-    bc->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
-    bc->SetText("X");
 
     auto* p = root.addComponent<PopupInvitationsFacebook>();
-    p->titre = titre;
-    p->groupeTitre = groupe;
-    p->boutonClose = close;
+    p->titre = c.titre;
+    p->groupeTitre = c.groupe;
+    p->boutonClose = c.close;
     p->conteneur = &RectTransform::of(*contenu);
     p->scrollRect = s;
     p->boutonSelectAll = tous;

@@ -28,7 +28,7 @@ void PopupJetonsRecus::Register() {
 void PopupJetonsRecus::Build(GameObject& root) {
     using namespace SocialPopUpsArt;
     const platform::ui::Vec2 taille{600, 700};
-    Cadre c = cadre(root, taille, false);
+    Cadre c = cadre(root, taille);
     GameObject* contenu = liste(root, {540, 430}, {0, 40});
     GameObject* b = SceneBuilding::dialogButton(&root, "BoutonRecuperer", {300, 90}, {0, -taille.y / 2 + 80}, false);
     auto* bb = b->getComponent<BoutonBase>();

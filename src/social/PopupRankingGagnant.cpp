@@ -50,7 +50,7 @@ void PopupRankingGagnant::Register() {
 void PopupRankingGagnant::Build(GameObject& root) {
     using namespace SocialPopUpsArt;
     const platform::ui::Vec2 taille{660, 720};
-    Cadre c = cadre(root, taille, true);
+    Cadre c = cadre(root, taille);
     auto* t = label(rect(&root, "Texte", {560, 110}, {0, taille.y / 2 - 140}), 18, 28, BRUN, true);
     t->setRaycastTarget(false);
 

@@ -1,5 +1,7 @@
 #include "social/RankingAmisListeItem.h"
 
+#include "social/RankingAvatar.h"
+
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/Texte.h"
 #include "home/TexteBrut.h"
@@ -83,14 +85,7 @@ void RankingAmisListeItem::ModeReactiver() {
 
 void RankingAmisListeItem::ModeJoueurBase() {
     if (!_ami) return;
-    montrer(loading, true);
-    if (amiFB) {
-        amiFB->LoadImage(ImageLoader::OnComplete::bind<&RankingAmisListeItem::ImageLoaded>(this));
-    } else {
-        if (auto* im = imageJoueur.get()) ExtensionsMethods::DestroyTexture(im);
-        FacebookController::GetFBUserDatas(
-            _ami->idfb, platform::Delegate<const AmiFBPtr&>::bind<&RankingAmisListeItem::DataJoueurReceived>(this));
-    }
+    RankingAvatar::Charger(*this, _ami->idfb);
     setTexte(txtClassement, Texte::ToSpacedString(_ami->rank, 0));
     if (auto* ic = iconFirst.get()) {
         auto c = ic->color();
@@ -157,9 +152,7 @@ void RankingAmisListeItem::DataJoueurReceived(const AmiFBPtr& profil) {
 }
 
 void RankingAmisListeItem::ImageLoaded(const TexturePtr& texture) {
-    if (!_ami) return;
-    montrer(loading, false);
-    if (auto* im = imageJoueur.get(); im && texture) ExtensionsMethods::ChangerTexture(im, texture, true, true);
+    if (_ami) RankingAvatar::Montrer(*this, texture);
 }
 
 void RankingAmisListeItem::OnButtonClicked() {
@@ -177,10 +170,7 @@ void RankingAmisListeItem::DisableBouton() {
 
 void RankingAmisListeItem::ShowItem(int i, int d) { RankingLigne::ShowItem(gameObject(), i, d); }
 
-void RankingAmisListeItem::lacherImage() {
-    if (amiFB) amiFB->RemoveOnImageLoaded(ImageLoader::OnComplete::bind<&RankingAmisListeItem::ImageLoaded>(this));
-    if (auto* im = imageJoueur.get()) ExtensionsMethods::DestroyTexture(im);
-}
+void RankingAmisListeItem::lacherImage() { RankingAvatar::Lacher(*this); }
 
 void RankingAmisListeItem::Dispose() {
     _ami.reset();

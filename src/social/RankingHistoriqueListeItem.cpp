@@ -1,5 +1,7 @@
 #include "social/RankingHistoriqueListeItem.h"
 
+#include "social/RankingAvatar.h"
+
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/Texte.h"
 #include "home/TexteBrut.h"
@@ -53,9 +55,8 @@ RankingHistoriqueListeItem* RankingHistoriqueListeItem::GetItem(const ModelRanki
 }
 
 void RankingHistoriqueListeItem::Init(const ModelRankingGagnant& ami) {
-    if (amiFB && (!_ami || _ami->idfb != ami.idfb)) lacherImage();
+    RankingAvatar::Suivre(*this, _ami && _ami->idfb == ami.idfb, ami.idfb);
     _ami = ami;
-    amiFB = FacebookController::GetAmiByID(ami.idfb, true);
     ModeNormal();
 }
 
@@ -63,16 +64,9 @@ void RankingHistoriqueListeItem::UpdateItem() { ModeNormal(); }
 
 void RankingHistoriqueListeItem::ModeNormal() {
     if (!_ami) return;
-    if (auto* l = loading.get()) l->SetActive(true);
-    if (amiFB) {
-        amiFB->LoadImage(ImageLoader::OnComplete::bind<&RankingHistoriqueListeItem::ImageLoaded>(this));
-    } else {
-        if (auto* im = imageJoueur.get()) ExtensionsMethods::DestroyTexture(im);
-        FacebookController::GetFBUserDatas(
-            _ami->idfb,
-            platform::Delegate<const AmiFBPtr&>::bind<&RankingHistoriqueListeItem::DataJoueurReceived>(this));
-        if (!_ami) return;
-    }
+    RankingAvatar::Charger(*this, _ami->idfb);
+    // Asking the profile may answer at once and clear the row.
+    if (!_ami) return;
     SetColorFond();
     if (auto* t = txtDate.get()) t->setText(IlYA(ModelPrincipal::GetTempsPasseFrom(_ami->heure)));
     if (auto* p = tirelire.get()) p->SetTirelire(_ami->gain);
@@ -107,16 +101,10 @@ void RankingHistoriqueListeItem::DataJoueurReceived(const AmiFBPtr& profil) {
 }
 
 void RankingHistoriqueListeItem::ImageLoaded(const TexturePtr& texture) {
-    if (!_ami) return;
-    if (auto* l = loading.get()) l->SetActive(false);
-    if (auto* im = imageJoueur.get(); im && texture) ExtensionsMethods::ChangerTexture(im, texture, true, true);
+    if (_ami) RankingAvatar::Montrer(*this, texture);
 }
 
-void RankingHistoriqueListeItem::lacherImage() {
-    if (amiFB)
-        amiFB->RemoveOnImageLoaded(ImageLoader::OnComplete::bind<&RankingHistoriqueListeItem::ImageLoaded>(this));
-    if (auto* im = imageJoueur.get()) ExtensionsMethods::DestroyTexture(im);
-}
+void RankingHistoriqueListeItem::lacherImage() { RankingAvatar::Lacher(*this); }
 
 void RankingHistoriqueListeItem::Dispose() {
     _ami.reset();

@@ -1,5 +1,7 @@
 #include "social/RankingMondialListeItem.h"
 
+#include "social/RankingAvatar.h"
+
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/Texte.h"
 #include "home/TexteBrut.h"
@@ -25,9 +27,8 @@ RankingMondialListeItem* RankingMondialListeItem::GetItem(const ModelRankingClas
 
 void RankingMondialListeItem::Init(const ModelRankingClassement& ami) {
     // A row filled again lets go of the profile it showed.
-    if (amiFB && (!_ami || _ami->idfb != ami.idfb)) lacherImage();
+    RankingAvatar::Suivre(*this, _ami && _ami->idfb == ami.idfb, ami.idfb);
     _ami = ami;
-    amiFB = FacebookController::GetAmiByID(ami.idfb, true);
     ModeNormal();
 }
 
@@ -35,15 +36,9 @@ void RankingMondialListeItem::UpdateItem() { ModeNormal(); }
 
 void RankingMondialListeItem::ModeNormal() {
     if (!_ami) return;
-    if (auto* l = loading.get()) l->SetActive(true);
-    if (amiFB) {
-        amiFB->LoadImage(ImageLoader::OnComplete::bind<&RankingMondialListeItem::ImageLoaded>(this));
-    } else {
-        if (auto* im = imageJoueur.get()) ExtensionsMethods::DestroyTexture(im);
-        FacebookController::GetFBUserDatas(
-            _ami->idfb, platform::Delegate<const AmiFBPtr&>::bind<&RankingMondialListeItem::DataJoueurReceived>(this));
-        if (!_ami) return;
-    }
+    RankingAvatar::Charger(*this, _ami->idfb);
+    // Asking the profile may answer at once and clear the row.
+    if (!_ami) return;
     SetColorFond();
     if (auto* t = txtClassement.get()) t->setText(Texte::ToSpacedString(_ami->rank, 0));
     if (auto* ic = iconFirst.get()) {
@@ -97,17 +92,12 @@ void RankingMondialListeItem::DataJoueurReceived(const AmiFBPtr& profil) {
 }
 
 void RankingMondialListeItem::ImageLoaded(const TexturePtr& texture) {
-    if (!_ami) return;
-    if (auto* l = loading.get()) l->SetActive(false);
-    if (auto* im = imageJoueur.get(); im && texture) ExtensionsMethods::ChangerTexture(im, texture, true, true);
+    if (_ami) RankingAvatar::Montrer(*this, texture);
 }
 
 void RankingMondialListeItem::ShowItem(int i, int d) { RankingLigne::ShowItem(gameObject(), i, d); }
 
-void RankingMondialListeItem::lacherImage() {
-    if (amiFB) amiFB->RemoveOnImageLoaded(ImageLoader::OnComplete::bind<&RankingMondialListeItem::ImageLoaded>(this));
-    if (auto* im = imageJoueur.get()) ExtensionsMethods::DestroyTexture(im);
-}
+void RankingMondialListeItem::lacherImage() { RankingAvatar::Lacher(*this); }
 
 void RankingMondialListeItem::Dispose() {
     _ami.reset();

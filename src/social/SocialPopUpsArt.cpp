@@ -1,5 +1,7 @@
 #include "social/SocialPopUpsArt.h"
 
+#include <cmath>
+
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/BoxCollider2D.h"
@@ -31,15 +33,13 @@ using SceneBuilding::stretched;
 
 namespace SocialPopUpsArt {
 
-namespace {
-
-// The avatar's frame with its stand-in silhouette; answers the avatar image.
-platform::ui::Image* avatar(GameObject* parent, Vec2 pos) {
-    GameObject* cadre = rect(parent, "Cadre", {68, 68}, pos);
+platform::ui::Image* avatar(GameObject* parent, float cote, Vec2 pos) {
+    GameObject* cadre = rect(parent, "Cadre", {cote, cote}, pos);
     addImage(cadre, "ui/white", rgb(205, 180, 150))->setRaycastTarget(false);
-    addImage(rect(cadre, "Silhouette", {54, 54}, {}), ArtCatalog::iconSprite(11), rgb(150, 120, 95))
+    const float silhouette = std::round(cote * 0.79f);
+    addImage(rect(cadre, "Silhouette", {silhouette, silhouette}, {}), ArtCatalog::iconSprite(11), rgb(150, 120, 95))
         ->setRaycastTarget(false);
-    auto* im = addImage(rect(cadre, "Avatar", {64, 64}, {}), "ui/white");
+    auto* im = addImage(rect(cadre, "Avatar", {cote - 4, cote - 4}, {}), "ui/white");
     im->setRaycastTarget(false);
     auto c = im->color();
     c.a = 0;
@@ -54,13 +54,18 @@ platform::ui::RichTextLabel* nom(GameObject* parent, Vec2 taille, Vec2 pos) {
     return l;
 }
 
-}  // namespace
+GameObject* ligne(GameObject& parent, const std::string& nom, Vec2 taille) {
+    GameObject* o = rect(&parent, nom, taille, {});
+    SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 0.5f});
+    addImage(o, "ui/white", rgb(255, 250, 240))->setRaycastTarget(false);
+    return o;
+}
 
 platform::ui::RichTextLabel* label(GameObject* o, float min, float max, Color couleur, bool wrap) {
     return SceneBuilding::fitSizes(SceneBuilding::addLabel(o, "", max, couleur, wrap, ""), min, max, wrap);
 }
 
-Cadre cadre(GameObject& root, Vec2 taille, bool) {
+Cadre cadre(GameObject& root, Vec2 taille, float titreMin, float titreMax) {
     RectTransform::of(root).setSizeDelta(taille);
     root.addComponent<platform::ui::CanvasGroup>();
     addImage(stretched(&root, "Fond"), "panel/popup");
@@ -69,7 +74,8 @@ Cadre cadre(GameObject& root, Vec2 taille, bool) {
     addImage(c.groupe, "panel/header");
     GameObject* titreObj = stretched(c.groupe, "Titre");
     inset(titreObj, 30, 10);
-    c.titre = SceneBuilding::fitSizes(SceneBuilding::addLabel(titreObj, "", 40, Color::white(), false), 18, 40, false);
+    c.titre = SceneBuilding::fitSizes(SceneBuilding::addLabel(titreObj, "", titreMax, Color::white(), false), titreMin,
+                                      titreMax, false);
     c.close = SceneBuilding::dialogButton(&root, "BoutonClose", {72, 72}, {taille.x / 2 - 20, taille.y / 2 - 20}, false);
     auto* bc = c.close->getComponent<BoutonBase>();
     bc->SetColor(BoutonColors::CLOSE, BoutonColors::SMALL);
@@ -77,8 +83,8 @@ Cadre cadre(GameObject& root, Vec2 taille, bool) {
     return c;
 }
 
-GameObject* liste(GameObject& root, Vec2 taille, Vec2 pos) {
-    GameObject* vue = rect(&root, "Scroll", taille, pos);
+GameObject* liste(GameObject& root, Vec2 taille, Vec2 pos, const std::string& nom) {
+    GameObject* vue = rect(&root, nom, taille, pos);
     addImage(vue, "ui/white", rgb(247, 229, 200));
     vue->addComponent<platform::ui::RectMask2D>();
     GameObject* contenu = rect(vue, "Contenu", taille, {});
@@ -104,10 +110,8 @@ ElementsCommuns::Timer* compteARebours(GameObject& parent, Vec2 pos) {
 }
 
 DemandesJetonsItem* ligneDemande(GameObject& parent) {
-    GameObject* o = rect(&parent, "DemandesJetonsItem", {520, 80}, {});
-    SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 0.5f});
-    addImage(o, "ui/white", rgb(255, 250, 240))->setRaycastTarget(false);
-    auto* im = avatar(o, {-212, 0});
+    GameObject* o = ligne(parent, "DemandesJetonsItem", {520, 80});
+    auto* im = avatar(o, 68, {-212, 0});
     auto* l = nom(o, {250, 56}, {-35, 0});
     GameObject* b = SceneBuilding::dialogButton(o, "Bouton", {160, 64}, {160, 0}, false);
     auto* bb = b->getComponent<BoutonBase>();
@@ -120,10 +124,8 @@ DemandesJetonsItem* ligneDemande(GameObject& parent) {
 }
 
 JetonsRecusItem* ligneRecu(GameObject& parent) {
-    GameObject* o = rect(&parent, "JetonsRecusItem", {500, 90}, {});
-    SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 0.5f});
-    addImage(o, "ui/white", rgb(255, 250, 240))->setRaycastTarget(false);
-    auto* im = avatar(o, {-200, 0});
+    GameObject* o = ligne(parent, "JetonsRecusItem", {500, 90});
+    auto* im = avatar(o, 68, {-200, 0});
     auto* l = nom(o, {290, 56}, {20, 0});
     auto* jeton = addImage(rect(o, "Jeton", {56, 56}, {210, 0}), ArtCatalog::iconSprite(BoutonIcones::JETON));
     jeton->setRaycastTarget(false);

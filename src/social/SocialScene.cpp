@@ -91,7 +91,8 @@ void tirelire(GameObject* parent, Vec2 pos) {
 // The countdown to the harvested mushrooms' end; hidden while none is due.
 void timerChampis(GameObject* parent, Vec2 pos) {
     GameObject* o = rect(parent, "Timer_Champis", {200, 44}, pos);
-    addImage(o, "panel/tooltip", rgb(90, 30, 40, 0.9f))->setRaycastTarget(false);
+    // A light plate: the countdown writes in its dark red.
+    addImage(o, "ui/white", rgb(255, 240, 225, 0.95f))->setRaycastTarget(false);
     icone(o, "Montre", BoutonIcones::TIMER, {34, 34}, {-74, 0});
     auto* t = o->addComponent<ElementsCommuns::Timer>();
     t->textColor = ElementsCommuns::Timer::RED;

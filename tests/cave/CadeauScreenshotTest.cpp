@@ -21,7 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 
 namespace {
@@ -30,18 +30,10 @@ using E = ModelCadeauCaverne;
 
 // The gift screen drawn offscreen: its selection, tickets, PP and won modes,
 // a regrouping in flight and the refused spend's dialog.
-class CadeauScreenshot : public testing_support::OffscreenPlayerFixture {
+class CadeauScreenshot : public testing_support::ScreenshotFixture {
 protected:
     CadeauScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         CadeauController::Reset();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         ModelCaverne::Reset();
         CadeauView::MaxHauteur = 6;
         ModelProfil::typeEligible = 1;
@@ -59,24 +51,12 @@ protected:
         ModelCaverne::bouton_pp_couleur = "vert";
         Plateau("52");
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false);
     }
     ~CadeauScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         CadeauController::Reset();
-        LocaleParser::SetLocale({}, "");
         ModelCaverne::Reset();
         ModelProfil::typeEligible = 0;
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     static void Plateau(const std::string& map) {
         ModelCaverne::pp_largeur = 5;
@@ -92,18 +72,13 @@ protected:
         return CadeauView::Instance;
     }
     platform::PixelImage Photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/cave");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("cave", nom);
         return px;
     }
     static bool Differentes(const platform::PixelImage& a, const platform::PixelImage& b) {
         if (a.width() != b.width() || a.height() != b.height()) return true;
         return std::memcmp(a.data(), b.data(), static_cast<std::size_t>(a.width()) * a.height() * 4) != 0;
     }
-    platform::MemoryPreferences prefs;
 };
 
 TEST_F(CadeauScreenshot, SelectionTicketsAndTheBoard) {

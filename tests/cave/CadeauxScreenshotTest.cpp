@@ -20,7 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 
 namespace {
@@ -29,42 +29,22 @@ using E = ModelCadeauCaverne;
 
 // The open cave drawn offscreen: every tile state on a tall and a short
 // screen, and the moments of a spend and of an unlock.
-class CadeauxScreenshot : public testing_support::OffscreenPlayerFixture {
+class CadeauxScreenshot : public testing_support::ScreenshotFixture {
 protected:
     CadeauxScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         CaverneController::Reset();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         ModelCaverne::Reset();
         ModelJoueur::Tirelire = 1200;
         ModelCaverne::bouton_spend = 500;
         ModelCaverne::prize_points = 1500;
         ModelCaverne::bouton_pp = 1;
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false);
     }
     ~CadeauxScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         CaverneController::Reset();
-        LocaleParser::SetLocale({}, "");
         ModelCaverne::Reset();
         ModelJoueur::Tirelire = 0;
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     static std::shared_ptr<E> g(int type, int pos, float prix, int unlock, std::string_view etat, int pp, const char* en) {
         auto c = std::make_shared<E>();
@@ -96,13 +76,8 @@ protected:
         engine().runFor(1.2, 1.0 / 60);
     }
     void Photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/cave");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("cave", nom);
     }
-    platform::MemoryPreferences prefs;
 };
 
 TEST_F(CadeauxScreenshot, TheOpenCaveTallAndShort) {
@@ -134,7 +109,8 @@ TEST_F(CadeauxScreenshot, ASpendAndAnUnlock) {
     v->DisableBoutons();
     v->LancerAnimeDepense({});
     engine().runFor(1.0, 1.0 / 60);
-    Photo("8-spend-at-1s");
+    // The gauges flash as the piggy bank pours in.
+    photoInPassing("cave", "8-spend-at-1s");
     engine().runFor(1.75 + 0.6, 1.0 / 60);
     Photo("9-unlock-banner");
 }

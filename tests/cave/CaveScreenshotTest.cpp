@@ -30,7 +30,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Scrollbar.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/Infobulle.h"
 #include "ui/Timer.h"
 #include "ui/BoutonColors.h"
@@ -38,38 +38,18 @@
 namespace {
 
 // The locked cave and its pop-ups drawn offscreen as a player meets them.
-class CaveScreenshot : public testing_support::OffscreenPlayerFixture {
+class CaveScreenshot : public testing_support::ScreenshotFixture {
 protected:
     CaveScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         ModelCaverne::Reset();
         ModelJoueur::Tirelire = 320;
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false);
     }
     ~CaveScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        LocaleParser::SetLocale({}, "");
         ModelCaverne::Reset();
         AchatPPController::Reset();
         ModelJoueur::Tirelire = 0;
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     static void Catalogue() {
         ModelCaverne::Catalogue c;
@@ -89,14 +69,9 @@ protected:
         engine().runFor(1, 1.0 / 60);
     }
     platform::PixelImage Photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/cave");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("cave", nom);
         return px;
     }
-    platform::MemoryPreferences prefs;
 };
 
 TEST_F(CaveScreenshot, TheLockedCaveAndItsPopUps) {

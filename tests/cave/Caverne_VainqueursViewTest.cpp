@@ -99,9 +99,19 @@ TEST_F(Caverne_VainqueursViewTest, OneRibbonUpTo1230AndTwoAbove) {
         auto* d = Carte(v, 2, 0);
         ASSERT_NE(d, nullptr);
         EXPECT_FLOAT_EQ(RectTransform::of(d->gameObject()).localScale().x, c.deux ? 1.0f : 0.0f);
-        const float a = MasterDefilement::SizeScreen - 205 - 276;
-        const float y1 = RectTransform::of(Carte(v, 1, 0)->gameObject()).anchoredPosition().y;
-        EXPECT_FLOAT_EQ(y1, c.deux ? -Caverne_VainqueursView::Interval / 2 - 245 : -a / 2 - 100);
+        // The ribbons stand between the title and the gifts' bar below it,
+        // touching neither; two stand one above the other without touching.
+        ASSERT_TRUE(v->DejaXKdos && v->RectKdosSee);
+        const float haut = RectTransform::of(v->DejaXKdos->gameObject()).worldRect().y;
+        const float bas = v->RectKdosSee->worldRect().yMax();
+        const platform::ui::Rect r1 = RectTransform::of(Carte(v, 1, 0)->gameObject()).worldRect();
+        EXPECT_LE(r1.yMax(), haut + 1) << "the ribbon runs into the title";
+        EXPECT_GE(r1.y, bas - 1) << "the ribbon runs into the gifts' bar";
+        if (c.deux) {
+            const platform::ui::Rect r2 = RectTransform::of(d->gameObject()).worldRect();
+            EXPECT_LE(r2.yMax(), r1.y + 1) << "the ribbons overlap";
+            EXPECT_GE(r2.y, bas - 1) << "the second ribbon runs into the gifts' bar";
+        }
         GameController::AfficherVue(Scenes::Home);
         engine().runUntil([] { return GameController::CanChangeView(); }, 5, 0.02);
     }

@@ -29,11 +29,19 @@ protected:
     }
 };
 
-TEST_F(ModelCaverneTest, StartsWithTheDefaultThresholds) {
-    EXPECT_EQ(ModelCaverne::montant_acces_caverne, 750);
-    EXPECT_EQ(ModelCaverne::pp_acces_caverne, 7000000);
-    EXPECT_EQ(ModelCaverne::popup_echange_nain, 1);
+// A new session forgets the catalogue and the thresholds the last one was
+// sent; the defaults it starts from are what the locked cave tells the player
+// (CadeauxLockViewTest.ShowsTheThresholdsAndTheCarousel).
+TEST_F(ModelCaverneTest, AResetForgetsWhatTheServerSent) {
+    const auto montant = ModelCaverne::montant_acces_caverne;
+    EXPECT_FALSE(ModelCaverne::cadeauxCaverne) << "no catalogue before the cave's first reply";
+    ASSERT_EQ(Cave("tirelire_spend", R"("cadeau":)" + Cadeaux(2, 1)), 0);
+    ASSERT_EQ(Cave("affiche_caverne", R"("affiche_pre_popup":1,"min_tirelire":5)"), 0);
+    ASSERT_TRUE(ModelCaverne::cadeauxCaverne);
+    ASSERT_EQ(ModelCaverne::montant_acces_caverne, 5);
+    ModelCaverne::Reset();
     EXPECT_FALSE(ModelCaverne::cadeauxCaverne);
+    EXPECT_EQ(ModelCaverne::montant_acces_caverne, montant);
 }
 
 // Rebuild or refresh in place, by count and case.

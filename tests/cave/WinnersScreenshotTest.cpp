@@ -22,42 +22,22 @@
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
 #include "platform/ui/Screen.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 
 namespace {
 
 // The winners showcase drawn offscreen, with one and with two ribbons.
-class WinnersScreenshot : public testing_support::OffscreenPlayerFixture {
+class WinnersScreenshot : public testing_support::ScreenshotFixture {
 protected:
     WinnersScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         ModelPreCaverne::Reset();
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false);
     }
     ~WinnersScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        LocaleParser::SetLocale({}, "");
         ModelPreCaverne::Reset();
         ModelJoueur::AccesCaverne = 0;
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     static void Bloc() {
         const char* noms[] = {"Tablet", "Headphones", "Smart watch", "Camera", "Game console", "Bicycle"};
@@ -78,13 +58,8 @@ protected:
         platform::ui::Screen::setSize(w, h);
     }
     void Photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/winners");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("winners", nom);
     }
-    platform::MemoryPreferences prefs;
 };
 
 TEST_F(WinnersScreenshot, TheShowcaseWithOneAndWithTwoRibbons) {

@@ -27,7 +27,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
 #include "social/FacebookController.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "platform/ui/Input.h"
@@ -46,56 +46,34 @@ std::shared_ptr<ModelMessage> mail(int id, int etat, const std::string& sujet, c
     return m;
 }
 
-class AccountPopUpsScreenshot : public testing_support::OffscreenPlayerFixture {
+class AccountPopUpsScreenshot : public testing_support::ScreenshotFixture {
 protected:
     AccountPopUpsScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
+        // The language names stand under their flags.
+        captions = {"flagUS/Nom", "flagEN/Nom", "flagFR/Nom", "flagDE/Nom", "flagIT/Nom"};
         ShellServices::Reset();
         ModelMessages::Reset();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         ModelJoueur::Langue = "en";
         ModelJoueur::IDJoueur = 1234;
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false);
         GameController::AfficherVue(Scenes::Home);
         EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
         engine().runFor(2, 1.0 / 60);
     }
     ~AccountPopUpsScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         ShellServices::Reset();
         ModelMessages::Reset();
-        LocaleParser::SetLocale({}, "");
         ModelJoueur::IsFBuser = false;
         ModelJoueur::IDJoueur = 0;
         FacebookController::IsConnected = false;
         SharedObjects::SetEtatMusic(true);
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     // Runs then, lets the pop-up settle and saves the frame.
     platform::PixelImage photo(const std::string& nom, const std::function<void()>& puis) {
         puis();
         engine().runFor(1.0, 1.0 / 60);
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/account");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("account", nom);
         return px;
     }
     // The drawn colour at an offset from an object's centre, in screen units
@@ -111,7 +89,6 @@ protected:
         auto* p = PopUpsManager::ActifPopUpPortrait.get();
         return p ? p->gameObject().getComponent<PopUpMessagerie>() : nullptr;
     }
-    platform::MemoryPreferences prefs;
 };
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/Transform.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 
 namespace {
 
@@ -65,17 +65,11 @@ std::shared_ptr<ModelNotif> carte(int titre, int texte, int teinte, bool promo) 
     return n;
 }
 
-class GainScreenshot : public testing_support::OffscreenPlayerFixture {
+class GainScreenshot : public testing_support::ScreenshotFixture {
 protected:
     GainScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
         AnimeGainBonus::ResetForTesting();
-        platform::setSavedPreferences(&prefs);
         platform::Clock::setSeconds(T0);
-        ModelPrincipal::_deltaTime = 0;
         if (!started) return;
         ShellTemplates::Register(engine());
         ShellTemplates::BuildLoadingScene(engine());
@@ -87,16 +81,10 @@ protected:
         GameController::InitCanceled = false;
     }
     ~GainScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
         AnimeGainBonus::ResetForTesting();
         ModelNotifs::Reset();
-        LocaleParser::SetLocale({}, "");
         ModelJoueur::JoursVisite = 0;
         ModelPrincipal::bonus_du_jour.reset();
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     void accueil() {
         GameController::AfficherVue(Scenes::Home);
@@ -104,17 +92,12 @@ protected:
         engine().runFor(2, 1.0 / 60);
     }
     platform::PixelImage photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/home");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("home", nom);
         return px;
     }
     static CarouselNotifs& carrousel() {
         return *HomeView::Instance->ui_paysage->findChild("carousel_notifs")->getComponent<CarouselNotifs>();
     }
-    platform::MemoryPreferences prefs;
 };
 
 }  // namespace
@@ -165,7 +148,11 @@ TEST_F(GainScreenshot, TheGainAtItsStepsForEachKind) {
             t = instant;
             char nom[64];
             std::snprintf(nom, sizeof nom, "8-gain-%s-%.2fs", g.nom, instant);
-            photo(nom);
+            // At a quarter second the gain is still coming in over its veil.
+            if (instant < 0.5)
+                photoInPassing("home", nom);
+            else
+                photo(nom);
         }
         engine().runFor(1.2, 1.0 / 60);
         EXPECT_EQ(fins, 1);

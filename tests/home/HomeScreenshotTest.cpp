@@ -25,45 +25,25 @@
 #include "platform/ui/Transform.h"
 #include "social/FacebookController.h"
 #include "social/ModelSocial.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 
 namespace {
 
 // The home screen drawn offscreen in the states a player meets, once its entry is over.
-class HomeScreenshot : public testing_support::OffscreenPlayerFixture {
+class HomeScreenshot : public testing_support::ScreenshotFixture {
 protected:
     HomeScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false, "fr");
     }
     ~HomeScreenshot() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        LocaleParser::SetLocale({}, "");
         ModelJoueur::NewMail = ModelJoueur::JoursVisite = 0;
         ModelJoueur::IsFBuser = false;
         FacebookController::IsConnected = false;
         ModelSocial::affichage_bouton = ModelSocial::max_jetons = 0;
         ModelSocial::SetNbJetons(0);
         ModelPrincipal::bonus_du_jour.reset();
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     // Shows the home screen, lets its entry end, runs then and saves the frame.
     platform::PixelImage photo(const std::string& nom, const std::function<void()>& puis = {}) {
@@ -74,14 +54,9 @@ protected:
             puis();
             engine().runFor(1.2, 1.0 / 60);
         }
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/home");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("home", nom);
         return px;
     }
-    platform::MemoryPreferences prefs;
 };
 
 }  // namespace

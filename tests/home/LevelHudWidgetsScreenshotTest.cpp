@@ -39,7 +39,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
@@ -49,99 +49,25 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
-class LevelHudWidgetsScreenshot : public testing_support::OffscreenPlayerFixture {
+class LevelHudWidgetsScreenshot : public testing_support::ScreenshotFixture {
 protected:
     LevelHudWidgetsScreenshot() {
-        platform::setAudio(&audio);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        ShellServices::Reset();
-        ModelPartieMatch3::ResetToDefaults();
-        CaseMatch3::PiecesWannaChange.clear();
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         if (!started) return;
-        player->backend().resize(576, 1024);
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        GameController::InitCanceled = false;
-        ScreenLoader::HideLoader(false);
-        ModelPartieMatch3::niveau = 3;
-        ModelPartieMatch3::SetMove(12);
-        ModelViesM3::max = 5;
-        ModelViesM3::SetDispo(3);
-        ModelJoueur::NbGems = 120;
-        ModelJoueur::Tirelire = 35;
-        ModelChampisM3::actif = false;
-        ModelChampisM3::cout = 25;
-        Match3Scene::Build(engine());
-        run(30);
-        std::vector<ItemRef> plan;
-        for (const char* row : {"221 231 241 251 261 211 221", "212 213 222 223 232 233 242",
-                                "253 262 263 111 112 113 114", "521 531 241 251 121 131 541",
-                                "321 331 341 421 431 441 351", "241 251 261 221 231 241 251",
-                                "121 131 141 221 151 161 121"}) {
-            std::istringstream in(row);
-            std::string code;
-            while (in >> code) plan.push_back(ModelItemM3::MakeFromCode(code));
-        }
-        ModelPartieMatch3::lignes = ModelPartieMatch3::colonnes = 7;
-        ModelPartieMatch3::plan = plan;
-        EXPECT_TRUE(CreationTableau::Instance()->InitializeM3());
-        BoardState::CanUpdate = false;
-        ControllerM3::AnimLancementEnCours = false;
-        UITexts::HaveToUpdate = true;
-        engine().runFor(2, 1.0 / 60);
+        openLevelScreen([] {
+            ModelPartieMatch3::niveau = 3;
+            ModelPartieMatch3::SetMove(12);
+            ModelViesM3::max = 5;
+            ModelViesM3::SetDispo(3);
+            ModelJoueur::NbGems = 120;
+            ModelJoueur::Tirelire = 35;
+            ModelChampisM3::actif = false;
+            ModelChampisM3::cout = 25;
+        });
     }
-    ~LevelHudWidgetsScreenshot() override {
-        PopUpsManager::ResetForTesting();
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        ControllerM3::ResetForTesting();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        ShellServices::Reset();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelViesM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        ModelJoueur::NbGems = 0;
-        ModelJoueur::Tirelire = 0;
-        CaseMatch3::PiecesWannaChange.clear();
-        UITexts::ResetFlags();
-        ShowGems::Shown = false;
-        LocaleParser::SetLocale({}, "");
-        platform::Clock::useSystem();
-        platform::setAudio(nullptr);
-    }
-    // Each shown label of root draws inside its own box.
     void dansSaBoite(const platform::PixelImage& px, GameObject& root, const std::string& nom) {
-        for (auto* l : root.getComponentsInChildren<platform::ui::RichTextLabel>(false)) {
-            if (l->text().empty() || !l->gameObject().activeInHierarchy()) continue;
-            const platform::RectI boite = windowRect(l->gameObject());
-            l->gameObject().SetActive(false);
-            platform::PixelImage sans = drawFrame();
-            l->gameObject().SetActive(true);
-            const platform::RectI ecran{0, 0, px.width(), px.height()};
-            EXPECT_GT(differing(px, sans, boite), 10) << nom << ": nothing drawn for " << l->text();
-            EXPECT_EQ(differing(px, sans, ecran), differing(px, sans, boite))
-                << nom << ": " << l->text() << " drawn out of its box";
-        }
+        expectLabelsDrawnInTheirBoxes(px, root, nom);
     }
-    void sauver(const platform::PixelImage& px, const std::string& nom) {
-        const auto dossier = std::filesystem::absolute("screenshots/level-hud-widgets");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
-    }
-    platform::NullAudioBackend audio;
+    static void sauver(const platform::PixelImage& px, const std::string& nom) { write(px, "level-hud-widgets", nom); }
 };
 
 TEST_F(LevelHudWidgetsScreenshot, TheGemPanelCountsTheGemsOverTheOutOfMovesPrompt) {

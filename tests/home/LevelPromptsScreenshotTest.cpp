@@ -45,7 +45,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/RichTextLabel.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
@@ -55,74 +55,19 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
-class LevelPromptsScreenshot : public testing_support::OffscreenPlayerFixture {
+class LevelPromptsScreenshot : public testing_support::ScreenshotFixture {
 protected:
     LevelPromptsScreenshot() {
-        platform::setAudio(&audio);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        ShellServices::Reset();
-        ModelPartieMatch3::ResetToDefaults();
-        CaseMatch3::PiecesWannaChange.clear();
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         if (!started) return;
-        player->backend().resize(576, 1024);
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        GameController::InitCanceled = false;
-        ScreenLoader::HideLoader(false);
-        // The level screen behind: a level in play with its board.
-        ModelPartieMatch3::niveau = 3;
-        ModelPartieMatch3::SetMove(0);
-        ModelViesM3::max = 5;
-        ModelViesM3::SetDispo(0);
-        ModelJoueur::NbGems = 120;
-        ModelChampisM3::actif = true;
-        Match3Scene::Build(engine());
-        run(30);
-        std::vector<ItemRef> plan;
-        for (const char* row : {"221 231 241 251 261 211 221", "212 213 222 223 232 233 242",
-                                "253 262 263 111 112 113 114", "521 531 241 251 121 131 541",
-                                "321 331 341 421 431 441 351", "241 251 261 221 231 241 251",
-                                "121 131 141 221 151 161 121"}) {
-            std::istringstream in(row);
-            std::string code;
-            while (in >> code) plan.push_back(ModelItemM3::MakeFromCode(code));
-        }
-        ModelPartieMatch3::lignes = ModelPartieMatch3::colonnes = 7;
-        ModelPartieMatch3::plan = plan;
-        EXPECT_TRUE(CreationTableau::Instance()->InitializeM3());
-        BoardState::CanUpdate = false;
-        ControllerM3::AnimLancementEnCours = false;
-        UITexts::HaveToUpdate = true;
-        engine().runFor(2, 1.0 / 60);
-    }
-    ~LevelPromptsScreenshot() override {
-        PopUpsManager::ResetForTesting();
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        ControllerM3::ResetForTesting();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        ShellServices::Reset();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelViesM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        ModelJoueur::NbGems = 0;
-        CaseMatch3::PiecesWannaChange.clear();
-        UITexts::ResetFlags();
-        LocaleParser::SetLocale({}, "");
-        platform::Clock::useSystem();
-        platform::setAudio(nullptr);
+        openLevelScreen([] {
+            // The level screen behind: a level in play with its board.
+            ModelPartieMatch3::niveau = 3;
+            ModelPartieMatch3::SetMove(0);
+            ModelViesM3::max = 5;
+            ModelViesM3::SetDispo(0);
+            ModelJoueur::NbGems = 120;
+            ModelChampisM3::actif = true;
+        });
     }
     // Opens the request, lets it settle, checks its labels keep inside their
     // boxes and saves the frame.
@@ -132,25 +77,9 @@ protected:
         platform::PixelImage px = drawFrame();
         auto* p = PopUpsManager::ActifPopUpPortrait.get();
         EXPECT_TRUE(p && p->isShow) << nom;
-        if (p) {
-            for (auto* l : p->gameObject().getComponentsInChildren<platform::ui::RichTextLabel>(false)) {
-                if (l->text().empty() || !l->gameObject().activeInHierarchy()) continue;
-                // A button's label is placed by its button, beside the icon.
-                if (l->gameObject().parent() && l->gameObject().parent()->getComponent<BoutonBase>()) continue;
-                const platform::RectI boite = windowRect(l->gameObject());
-                l->gameObject().SetActive(false);
-                platform::PixelImage sans = drawFrame();
-                l->gameObject().SetActive(true);
-                const platform::RectI ecran{0, 0, px.width(), px.height()};
-                EXPECT_GT(differing(px, sans, boite), 10) << nom << ": nothing drawn for " << l->text();
-                EXPECT_EQ(differing(px, sans, ecran), differing(px, sans, boite))
-                    << nom << ": " << l->text() << " drawn out of its box";
-            }
-        }
-        const auto dossier = std::filesystem::absolute("screenshots/level-prompts");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        // A button's label is placed by its button, beside the icon.
+        if (p) expectLabelsDrawnInTheirBoxes(px, p->gameObject(), nom, false);
+        write(px, "level-prompts", nom);
         return px;
     }
     void fermer() {
@@ -172,7 +101,6 @@ protected:
         return r;
     }
 
-    platform::NullAudioBackend audio;
 };
 
 }  // namespace

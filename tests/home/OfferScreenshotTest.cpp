@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
@@ -21,6 +22,8 @@
 #include "home/DataPopUp_WelcomeAndFreeOffer.h"
 #include "home/ModelPopups.h"
 #include "home/PopUp_PromoOffer.h"
+#include "home/PopUp_WelcomeAndFreeOffer.h"
+#include "platform/ui/RichTextLabel.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -30,12 +33,12 @@
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
 #include "shop/ModelPaiements.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 
 namespace {
 
-constexpr std::int64_t kMaintenant = 1'800'000'000;
+constexpr std::int64_t kMaintenant = testing_support::ScreenshotFixture::kNow;
 
 // The countdown's unit words, from the text table as the running game reads them.
 std::string unite(int id) { return ModelTexte::GetTexte(id).value_or(std::string()); }
@@ -45,29 +48,17 @@ const char* kTextesServeur =
     "\n<|>texte\n1593=Welcome pack\n<|>texte\n1595={nb} gems\n<|>texte\n1596={nb} bonus gems\n"
     "<|>texte\n2207=Buy\n<|>texte\n1984=Only {nb} packs left!\n<|>texte\n1985=Only {nb} pack left!\n";
 
-class OfferScreenshot : public testing_support::OffscreenPlayerFixture {
+class OfferScreenshot : public testing_support::ScreenshotFixture {
 protected:
     OfferScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         ShellServices::Reset();
         ModelPaiements::Reset();
         ModelPopups::Reset();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(kMaintenant);
-        ModelPrincipal::_deltaTime = 0;
         ModelJoueur::Langue = "en";
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en")) + kTextesServeur), "");
-        GameController::_txtLoaded = true;
+        openShell(kTextesServeur, false);
         Texte::SetTextLookup(&unite);
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        engine().runFor(1, 1.0 / 60);
         GameController::AfficherVue(Scenes::Home);
         EXPECT_TRUE(engine().runUntil([] { return GameController::CanChangeView(); }, 5, 1.0 / 60));
         engine().runFor(2, 1.0 / 60);
@@ -76,23 +67,32 @@ protected:
         PopUpsManager::CloseAllPopUp();
         ModelPaiements::Reset();
         ModelPopups::Reset();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         ShellServices::Reset();
-        LocaleParser::SetLocale({}, "");
         Texte::SetTextLookup(nullptr);
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
-    void photo(const std::string& nom) {
+    // The offer on top of the home screen, read as a player reads it: its
+    // texts and its buttons.
+    platform::PixelImage photo(const std::string& nom) {
         engine().runFor(1.0, 1.0 / 60);
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/offers");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        auto* pop = PopUpsManager::ActifPopUpPortrait.get();
+        EXPECT_NE(pop, nullptr);
+        if (!pop) return drawFrame();
+        platform::PixelImage px = ScreenshotFixture::photo("offers", nom, &pop->gameObject());
+        expectButtonsOnTop(pop->gameObject());
+        return px;
+    }
+    // The colour of the brightest part of a label's ink (its glyphs, not
+    // their outline or what is behind).
+    platform::Rgba8 couleurDuTexte(const platform::PixelImage& px, platform::ui::RichTextLabel& l) {
+        const platform::RectI r = inkRect(l);
+        int meilleure = -1;
+        platform::Rgba8 c;
+        for (int y = std::max(0, r.y); y < std::min(px.height(), r.y + r.h); ++y)
+            for (int x = std::max(0, r.x); x < std::min(px.width(), r.x + r.w); ++x) {
+                const auto v = px.at(x, y);
+                if (v.r + v.g > meilleure) meilleure = v.r + v.g, c = v;
+            }
+        return c;
     }
     // A picture of the offer: a gradient the player can tell from a blank.
     static TexturePtr affiche() {
@@ -121,19 +121,24 @@ protected:
         ASSERT_TRUE(pop);
         pop->ImageLoadComplete(affiche());
     }
-    platform::MemoryPreferences prefs;
 };
 
 TEST_F(OfferScreenshot, ThePromotionWithMoreThanAMinuteLeftThenUnderAMinute) {
     ASSERT_TRUE(started);
-    promotion(61);
-    photo("1-promotion-61s");
-    PopUpsManager::CloseAllPopUp();
-    engine().runFor(0.5, 1.0 / 60);
-    promotion(59);
-    photo("2-promotion-59s");
-    auto* pop = dynamic_cast<PopUp_PromoOffer*>(PopUpsManager::ActifPopUpPortrait.get());
-    ASSERT_TRUE(pop && pop->PopupReady());
+    // The time left is white while a minute and more is left, yellow under it.
+    for (const auto& [secondes, nom, blanc] : {std::tuple{61, "1-promotion-61s", true}, {59, "2-promotion-59s", false}}) {
+        SCOPED_TRACE(nom);
+        promotion(secondes);
+        const platform::PixelImage px = photo(nom);
+        auto* pop = dynamic_cast<PopUp_PromoOffer*>(PopUpsManager::ActifPopUpPortrait.get());
+        ASSERT_TRUE(pop && pop->PopupReady());
+        const platform::Rgba8 c = couleurDuTexte(px, *pop->txt_reste);
+        EXPECT_GT(c.r, 200);
+        EXPECT_GT(c.g, 200);
+        EXPECT_EQ(c.b > 150, blanc) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+        PopUpsManager::CloseAllPopUp();
+        engine().runFor(0.5, 1.0 / 60);
+    }
 }
 
 TEST_F(OfferScreenshot, TheWelcomePackWithItsStruckPrice) {
@@ -151,8 +156,22 @@ TEST_F(OfferScreenshot, TheWelcomePackWithItsStruckPrice) {
     o.gain_promo = 250;
     o.reste = 2;
     PopUpsManager::InstancierPopUp(DataPopUp_WelcomeAndFreeOffer::FromWelcomeOffer(o, {}, {}));
-    photo("3-pack-de-bienvenue");
-    EXPECT_EQ(PopUpsManager::ActualPopUp_Data->ID, KindOfPopup::WelcomeAndFreeOffers);
+    const platform::PixelImage px = photo("3-pack-de-bienvenue");
+    auto* pop = dynamic_cast<PopUp_WelcomeAndFreeOffer*>(PopUpsManager::ActifPopUpPortrait.get());
+    ASSERT_NE(pop, nullptr);
+    // The normal price struck through by its red line, the pack's price beside it.
+    EXPECT_EQ(pop->txt_prix_barre->text(), "7.99 €");
+    EXPECT_EQ(pop->txt_prix->text(), "1.99 €");
+    const platform::RectI barre = inkRect(*pop->txt_prix_barre), prix = inkRect(*pop->txt_prix);
+    EXPECT_LE(barre.x + barre.w, prix.x) << "the two prices overlap";
+    ASSERT_TRUE(pop->trait_barre && pop->trait_barre->activeInHierarchy());
+    int rouges = 0;
+    for (int y = barre.y; y < barre.y + barre.h; ++y)
+        for (int x = barre.x; x < barre.x + barre.w; ++x) {
+            const auto c = px.at(x, y);
+            if (c.r > 180 && c.g < 90 && c.b < 90) ++rouges;
+        }
+    EXPECT_GT(rouges, barre.w) << "no line across the old price";
 }
 
 TEST_F(OfferScreenshot, TheVideoOffer) {
@@ -161,7 +180,12 @@ TEST_F(OfferScreenshot, TheVideoOffer) {
     PopUpsManager::InstancierPopUp(std::make_shared<DataPopUp_Video>());
     photo("4-offre-video");
     ModelPartieMatch3::GemParVideo = 0;
-    EXPECT_EQ(PopUpsManager::ActualPopUp_Data->ID, KindOfPopup::Video);
+    ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
+    // The gems a video is worth, in words the player reads.
+    bool deux = false;
+    for (auto* l : drawnLabels(&PopUpsManager::ActifPopUpPortrait->gameObject()))
+        deux = deux || l->text().find('2') != std::string::npos;
+    EXPECT_TRUE(deux) << "the offer does not say how many gems";
 }
 
 }  // namespace

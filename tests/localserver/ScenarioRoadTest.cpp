@@ -24,6 +24,9 @@
 #include "net/SharedObjects.h"
 #include "ui/BoutonBase.h"
 #include "home/HomeView.h"
+#include "ui/ButtonSimple.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
 #include "home/MenuHome.h"
 #include "shop/BoutiqueView.h"
 #include "app/ShellServices.h"
@@ -75,6 +78,7 @@ struct Vu {
     std::string langue;
     bool voile = false;  // the input-blocking overlay
     bool menuLibre = false;  // the home menu's settings button answers
+    bool jouerAtteint = false;  // a tap at the home's Play button reaches it: nothing covers it
     int tickets = 0;         // ticket deliveries the server has had so far
 };
 
@@ -125,6 +129,9 @@ protected:
             if (HomeView::Instance && HomeView::Instance->_menuDepliant)
                 if (auto* o = HomeView::Instance->_menuDepliant->GO_boutonReglages.get())
                     if (auto* b = o->getComponent<BoutonBase>()) v.menuLibre = b->enabled();
+            if (HomeView::Instance)
+                if (const ButtonSimple* jouer = HomeView::Instance->BoutonPlay())
+                    v.jouerAtteint = atteint(jouer->gameObject());
             v.tickets = static_cast<int>(demandes("LIVRAISON_TICKETS").size());
             vus.push_back(v);
             if (noter) noter();
@@ -132,6 +139,14 @@ protected:
     }
 
     static std::string texte(int id) { return ModelTexte::GetTexte(id).value_or("?"); }
+
+    // Whether what the pointer would hit at o's middle is o or one of its children.
+    bool atteint(const platform::GameObject& o) {
+        const auto touches = platform::ui::UiSystem::of(*engine).raycastAll(platform::ui::Input::screenPointOf(o));
+        for (const platform::GameObject* h = touches.empty() ? nullptr : touches.front().gameObject; h; h = h->parent())
+            if (h == &o) return true;
+        return false;
+    }
 
     // The server's record of the push answers and the level requests, in
     // order: "POPUP_NOTIFS <service>" with " [<notif_id>]" when the form has one.
@@ -751,6 +766,8 @@ TEST_F(ScenarioRoadTest, TheHomeMenusShopSellsAPackOnce) {
     EXPECT_EQ(boutiqueOuverte, (std::vector<bool>{false, true, true, false, false})) << "closed by its close button";
     EXPECT_EQ(vus[3].ecran, Scenes::Home);
     EXPECT_FALSE(vus[3].voile);
+    EXPECT_FALSE(vus[1].jouerAtteint) << "the shop covers the home screen";
+    EXPECT_TRUE(vus[3].jouerAtteint) << "the shop closed: the home's Play takes the tap";
     EXPECT_EQ(vus[4].ecran, Scenes::Match3) << "Play on the home screen after the shop";
     EXPECT_EQ(requests("VALIDE_PAIEMENT_MOBILE").size(), 1u);
     EXPECT_EQ(requests("UPDATE_INFOS_PACKS_PAYMENTS").size(), 1u);

@@ -38,7 +38,7 @@
 #include "shop/ModelPaiements.h"
 #include "shop/OffreFric.h"
 #include "shop/PopUp_PasAssezDeGems.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "support/ScratchDir.h"
 #include "ui/BoutonColors.h"
 
@@ -50,21 +50,13 @@ const char* kTextesServeur =
     "<|>texte\n1439=Not enough gems\n<|>texte\n1831=You do not have enough gems for this.\n"
     "<|>texte\n1440=Get gems\n";
 
-class BoutiqueScreenshot : public testing_support::OffscreenPlayerFixture {
+class BoutiqueScreenshot : public testing_support::ScreenshotFixture {
 protected:
     BoutiqueScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         ShellServices::Reset();
         ComportementBoutique::ResetForTesting();
         ModelPaiements::Reset();
         ModelPopups::Reset();
-        platform::setSavedPreferences(&prefs);
-        platform::Clock::setSeconds(1'800'000'000);
-        ModelPrincipal::_deltaTime = 0;
         ModelJoueur::Langue = "en";
         ModelJoueur::PtsFidelite = 1250;
         if (!started) return;
@@ -85,12 +77,7 @@ protected:
         ComportementBoutique::ResetForTesting();
         ModelPaiements::Reset();
         ModelPopups::Reset();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         ShellServices::Reset();
-        LocaleParser::SetLocale({}, "");
         ModelJoueur::PtsFidelite = 0;
         ModelProfil::typeEligible = 0;
         BoutiqueLayout::ResetForTesting();
@@ -100,8 +87,6 @@ protected:
             std::error_code ec;
             std::filesystem::remove_all(dossier_, ec);
         }
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     static void catalogue(int n) {
         ModelPaiements::paiements.clear();
@@ -127,11 +112,7 @@ protected:
     platform::PixelImage photo(const std::string& nom, const std::function<void()>& puis) {
         puis();
         engine().runFor(1.0, 1.0 / 60);
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/shop");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("shop", nom);
         return px;
     }
     // Pack pictures answered by hand, kept in a scratch folder.
@@ -173,7 +154,6 @@ protected:
         }
     }
     BoutiqueView* vue = nullptr;
-    platform::MemoryPreferences prefs;
     std::shared_ptr<platform::RecordingHttpClient> http_;
     std::filesystem::path dossier_;
 };

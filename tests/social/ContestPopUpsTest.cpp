@@ -21,70 +21,37 @@
 #include "social/FacebookController.h"
 #include "social/PopupFinRanking.h"
 #include "social/PopupRankingGagnant.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/Tirelire.h"
 
 namespace {
 
-std::shared_ptr<platform::ui::Texture> avatar(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    constexpr int n = 64;
-    std::vector<std::uint8_t> px(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const bool clair = std::hypot(x - 32.0f, y - 24.0f) < 13 || std::hypot(x - 32.0f, y - 70.0f) < 28;
-            auto* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
-            p[0] = clair ? 250 : r;
-            p[1] = clair ? 235 : g;
-            p[2] = clair ? 215 : b;
-            p[3] = 255;
-        }
-    return platform::ui::Texture::fromPixels(n, n, px, "avatar");
-}
+using testing_support::ScreenshotFixture;
 
 // A known profile with its avatar loaded, so that it answers at once.
 AmiFBPtr profil(const std::string& id, const std::string& nom, int teinte) {
     auto a = std::make_shared<AmiFB>(id, nom, "", "", false, false);
-    a->texture = avatar(static_cast<std::uint8_t>(60 + 50 * teinte), 120, static_cast<std::uint8_t>(200 - 40 * teinte));
+    a->texture = ScreenshotFixture::avatar(static_cast<std::uint8_t>(60 + 50 * teinte), 120, static_cast<std::uint8_t>(200 - 40 * teinte));
     FacebookController::_FriendsDatas[id] = a;
     return a;
 }
 
 platform::Json place(const char* id, int cagnotte) { return {{"idfb", id}, {"cagnotte", cagnotte}}; }
 
-class ContestPopUps : public testing_support::OffscreenPlayerFixture {
+class ContestPopUps : public ScreenshotFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(started);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        FacebookController::ResetForTesting();
-        ShellTemplates::Register(engine());
         PopupFinRanking::Register();
         PopupRankingGagnant::Register();
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        ScreenLoader::HideLoader(false);
-        engine().runFor(0.5, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell();
     }
-    void TearDown() override {
-        PopUpsManager::CloseAllPopUp();
-        LocaleParser::SetLocale({}, "");
-        FacebookController::ResetForTesting();
-        AmiFB::ResetForTesting();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-    }
+    void TearDown() override { AmiFB::ResetForTesting(); }
+    // The pop-up on top, read as a player reads it.
     void photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/social");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        auto* pop = PopUpsManager::ActifPopUpPortrait.get();
+        ASSERT_NE(pop, nullptr);
+        ScreenshotFixture::photo("social", nom, &pop->gameObject());
     }
     PopupRankingGagnant* gagnants(std::optional<platform::Json> g1, std::optional<platform::Json> g2,
                                   std::optional<platform::Json> g3, double attente = 1.0) {

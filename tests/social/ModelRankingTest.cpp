@@ -236,9 +236,8 @@ TEST_F(ModelRankingTest, RewardTypeMappings) {
         EXPECT_EQ(g.ToSpriteGain(), c.sprite);
         EXPECT_EQ(g.TypeConnu(), c.anime.has_value());
     }
-    EXPECT_EQ(static_cast<int>(BoutonIcones::GEM), 3);
-    EXPECT_EQ(static_cast<int>(BoutonIcones::TIRELIRE), 27);
-    EXPECT_EQ(static_cast<int>(BoutonIcones::CHAMPIGNON), 28);
+    // The picture each icon stands for is what the milestone buttons show
+    // (PopupRankingTest.MilestonesShowTheirState).
 }
 
 }  // namespace

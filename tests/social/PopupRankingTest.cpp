@@ -20,6 +20,7 @@
 #include "platform/ui/Input.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -100,6 +101,14 @@ protected:
     static std::string texteGain() {
         auto* a = AnimeGainBonus::Instance.get();
         return a && a->texteGain ? a->texteGain->text() : "";
+    }
+
+    // The picture a button's icon shows ("" when none shows).
+    static std::string image(const BoutonBase& b) {
+        auto* icone = b.icon.get();
+        if (!icone || !icone->activeInHierarchy()) return "";
+        auto* im = icone->getComponent<platform::ui::Image>();
+        return im && im->sprite() ? im->sprite()->name() : "";
     }
 
     platform::ScopedClock horloge;
@@ -185,14 +194,17 @@ TEST_F(PopupRankingTest, MilestonesShowTheirState) {
     EXPECT_TRUE(s.boutons_paliers[1]->_mustClignote);
     EXPECT_EQ(s.boutons_paliers[1]->Texte()->text(), "2");
     EXPECT_EQ(s.boutons_paliers[1]->icone, BoutonIcones::CHAMPIGNON);
+    EXPECT_EQ(image(*s.boutons_paliers[1]), "icon/champignon");
     EXPECT_FALSE(s.collecte_ok_paliers[1]->gameObject().activeSelf());
-    // Locked: shown, disabled, not blinking.
+    // Locked: shown, disabled, not blinking, its icon the reward's.
     EXPECT_TRUE(s.boutons_paliers[2]->gameObject().activeSelf());
     EXPECT_FALSE(s.boutons_paliers[2]->enabled());
     EXPECT_FALSE(s.boutons_paliers[2]->_mustClignote);
+    EXPECT_EQ(image(*s.boutons_paliers[2]), "icon/tirelire");
     // An unknown reward: its amount without an icon, one log line per drawing.
     EXPECT_TRUE(s.boutons_paliers[3]->gameObject().activeSelf());
     EXPECT_EQ(s.boutons_paliers[3]->icone, BoutonIcones::NONE);
+    EXPECT_EQ(image(*s.boutons_paliers[3]), "") << "no icon shows";
     EXPECT_GT(lignes("type gain non reconu"), lignesAvant);
     // The fifth gain has no state (and is an empty slot): nothing of it shows.
     EXPECT_FALSE(s.boutons_paliers[4]->gameObject().activeSelf());
@@ -394,23 +406,28 @@ TEST_F(PopupRankingTest, RegisteredPagesPlugIntoTheirSlots) {
     EXPECT_FALSE(RankingPages::Has(PagesRanking::MONDIAL));
 }
 
-// The list pages' rows: 88 apart under a 35 top, ten falling in one after the other.
+// The list pages' rows: one under the other from the list's top, ten falling
+// in one after the other.
 class RankingRowsTest : public testing_support::EngineFixture {};
 
 TEST_F(RankingRowsTest, RowsRestOnTheirPitchAndAtMostTenEnter) {
-    EXPECT_EQ(RankingRows::PositionLigne(0), -35);
-    EXPECT_EQ(RankingRows::PositionLigne(3), -35 - 3 * 88);
-    EXPECT_EQ(RankingRows::HauteurContenu(5), 5 * 88 + 70);
-
-    platform::GameObject* liste = engine().createObject("Liste");
-    platform::ui::RectTransform::of(*liste);
+    // A list of twelve rows of the pages' size, its content as tall as the pages make it.
+    platform::GameObject* ecran = engine().createObject("Ecran");
+    ecran->addComponent<platform::ui::Canvas>();
+    platform::GameObject* liste = engine().createObject("Liste", ecran);
+    auto& contenu = platform::ui::RectTransform::of(*liste);
+    contenu.setAnchors({0.5f, 1}, {0.5f, 1});
+    contenu.setPivot({0.5f, 1});
+    contenu.setSizeDelta({600, RankingRows::HauteurContenu(12)});
     std::vector<platform::ui::RectTransform*> rows;
     std::vector<platform::ui::CanvasGroup*> alphas;
     for (int i = 0; i < 12; ++i) {
         platform::GameObject* o = engine().createObject("Ligne" + std::to_string(i), liste);
         auto& rt = platform::ui::RectTransform::of(*o);
+        rt.setAnchors({0.5f, 1}, {0.5f, 1});
+        rt.setSizeDelta({560, 70});
         RankingRows::PlacerNouvelleLigne(rt, i);
-        EXPECT_EQ(rt.anchoredPosition().y, 165 - 88 * i);
+        EXPECT_GT(rt.anchoredPosition().y, RankingRows::PositionLigne(i)) << "a new row waits above its place";
         EXPECT_EQ(o->siblingIndex(), 0) << "drawn beneath the rows made before it";
         rows.push_back(&rt);
         alphas.push_back(o->addComponent<platform::ui::CanvasGroup>());
@@ -431,6 +448,18 @@ TEST_F(RankingRowsTest, RowsRestOnTheirPitchAndAtMostTenEnter) {
         EXPECT_NEAR(rows[i]->anchoredPosition().y, RankingRows::PositionLigne(i), 0.01) << i;
         EXPECT_NEAR(alphas[i]->alpha(), 1, 0.01) << i;
     }
+    // Settled: the first row at the list's top, each under the one before with
+    // a narrow gap, the last one inside the content, so scrolling reaches it.
+    engine().step(0);
+    const platform::ui::Rect boite = contenu.worldRect();
+    EXPECT_NEAR(rows[0]->worldRect().yMax(), boite.yMax(), 1);
+    for (int i = 1; i < 12; ++i) {
+        const float gap = rows[i - 1]->worldRect().y - rows[i]->worldRect().yMax();
+        EXPECT_GE(gap, 0) << i << " overlaps the row above";
+        EXPECT_LT(gap, 35) << i << " leaves a hole";
+    }
+    EXPECT_GE(rows[11]->worldRect().y, boite.y) << "the last row is out of the content";
+    EXPECT_LE(rows[11]->worldRect().y - boite.y, 89) << "the content runs on past its rows";
 }
 
 TEST_F(RankingRowsTest, ATabLightsWhenHoveredOrActiveAndAnswersOnlyWhenInactive) {

@@ -29,10 +29,12 @@
 #include "social/PopupRanking.h"
 #include "social/RankingPages.h"
 #include "social/RankingAmis.h"
+#include "social/RankingHistoriqueListeItem.h"
 #include "social/RankingHistory.h"
 #include "social/RankingInfos.h"
+#include "social/RankingInfosListeItem.h"
 #include "social/RankingMondial.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 #include "ui/SceneBuilding.h"
 
@@ -41,25 +43,13 @@ namespace {
 using FC = FacebookController;
 using platform::Json;
 
-constexpr std::int32_t kNow = 1'800'000'000;
+constexpr std::int32_t kNow = testing_support::ScreenshotFixture::kNow;
 constexpr std::int32_t kMoi = 4242;
 
 std::shared_ptr<platform::ui::Texture> visage(int graine) {
-    constexpr int n = 64;
-    const std::uint8_t r = static_cast<std::uint8_t>(60 + (graine * 53) % 180);
-    const std::uint8_t g = static_cast<std::uint8_t>(80 + (graine * 31) % 150);
-    const std::uint8_t b = static_cast<std::uint8_t>(90 + (graine * 71) % 160);
-    std::vector<std::uint8_t> px(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const bool clair = std::hypot(x - 32.0f, y - 24.0f) < 13 || std::hypot(x - 32.0f, y - 70.0f) < 28;
-            auto* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
-            p[0] = clair ? 250 : r;
-            p[1] = clair ? 235 : g;
-            p[2] = clair ? 215 : b;
-            p[3] = 255;
-        }
-    return platform::ui::Texture::fromPixels(n, n, px, "visage");
+    return testing_support::ScreenshotFixture::avatar(static_cast<std::uint8_t>(60 + (graine * 53) % 180),
+                                                      static_cast<std::uint8_t>(80 + (graine * 31) % 150),
+                                                      static_cast<std::uint8_t>(90 + (graine * 71) % 160));
 }
 
 const char* kNoms[] = {"Camille Martin", "Louis Bernard", "Emma Petit", "Hugo Durand", "Léa Moreau",
@@ -89,31 +79,17 @@ R rang(int idj, const std::string& idfb, int rank, const std::string& couleur, i
     return R(&j);
 }
 
-class RankingPagesScreenshot : public testing_support::OffscreenPlayerFixture {
+class RankingPagesScreenshot : public testing_support::ScreenshotFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(started);
-        platform::Clock::setSeconds(kNow);
-        ModelPrincipal::_deltaTime = 0;
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         // The shell's button skins, as the pop-up finds them.
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        ScreenLoader::HideLoader(false);
-        engine().runFor(0.5, 1.0 / 60);
-        GameController::InitCanceled = false;
-        FC::ResetForTesting();
+        openShell();
         FC::FB_ID = "100001";
         ModelJoueur::Init();
         ModelJoueur::IDJoueur = kMoi;
         ModelRanking::Reset();
         RankingAmis::amisAactiver.clear();
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         profils(10);
         platform::GameObject* ecran = engine().createObject("Ecran");
         ecran->addComponent<platform::ui::Canvas>();
@@ -123,24 +99,15 @@ protected:
         parent = SceneBuilding::rect(cadre, "Page", {600, 860}, {});
     }
     void TearDown() override {
-        FC::ResetForTesting();
-        LocaleParser::SetLocale({}, "");
         ModelRanking::Reset();
         RankingAmis::amisAactiver.clear();
         ModelJoueur::Init();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        platform::Clock::useSystem();
     }
-    void photo(const std::string& nom) {
+    // The page once its rows came in, checked as a player reads it.
+    platform::PixelImage photo(const std::string& nom, const platform::GameObject* vue = nullptr) {
         engine().runFor(1.2, 1.0 / 60);
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/social");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("social", nom, vue ? vue : parent);
+        return px;
     }
     void amis(std::int32_t fin, int gain, const std::string& nom) {
         ModelRanking::gem_par_amis = 5;
@@ -201,7 +168,21 @@ TEST_F(RankingPagesScreenshot, TheHistory) {
     }
     RankingHistory* page = RankingHistory::Build(*parent);
     page->UpdateContent();
-    photo("ranking-history");
+    const platform::PixelImage px = photo("ranking-history");
+    // Every win has its row; those in the list's view show the player's own on blue.
+    ASSERT_EQ(page->liste_items.size(), 9u);
+    const platform::GameObject& vue = *page->contentListe->gameObject().parent();
+    int vues = 0;
+    for (std::size_t k = 0; k < page->liste_items.size(); ++k) {
+        SCOPED_TRACE(k);
+        RankingHistoriqueListeItem& row = *page->liste_items[k];
+        EXPECT_FALSE(row.txtDate->text().empty());
+        if (!inside(row.imageFond->gameObject(), vue)) continue;
+        ++vues;
+        const platform::Rgba8 fond = meanColour(px, windowRect(row.imageFond->gameObject()));
+        EXPECT_EQ(fond.b > fond.r + 40, k == 4) << int(fond.r) << "," << int(fond.g) << "," << int(fond.b);
+    }
+    EXPECT_GE(vues, 6) << "the list's view shows few rows";
 }
 
 TEST_F(RankingPagesScreenshot, TheLevelTable) {
@@ -221,6 +202,18 @@ TEST_F(RankingPagesScreenshot, TheLevelTable) {
     RankingInfos* page = RankingInfos::Build(*parent);
     page->UpdateContent();
     photo("ranking-levels");
+    // Each level by its name with the cups it is worth, one row under the other.
+    ASSERT_EQ(page->liste_items.size(), 14u);
+    float dessous = 1e9f;
+    for (std::size_t k = 0; k < page->liste_items.size(); ++k) {
+        SCOPED_TRACE(k);
+        RankingInfosListeItem& row = *page->liste_items[k];
+        EXPECT_EQ(row.txtNomLevel->text(), noms[k]);
+        EXPECT_NE(row.txtGainCoupe->text().find(std::to_string(10 + 5 * k)), std::string::npos) << row.txtGainCoupe->text();
+        const platform::ui::Rect r = platform::ui::RectTransform::of(row.gameObject()).worldRect();
+        EXPECT_LE(r.yMax(), dessous + 1) << "rows overlap";
+        dessous = r.y;
+    }
 }
 
 // The same pages where the player meets them: plugged into the pop-up.
@@ -249,9 +242,9 @@ TEST_F(RankingPagesScreenshot, ThePagesInThePopUp) {
     auto* p = dynamic_cast<PopupRanking*>(PopUpsManager::ActifPopUpPortrait.get());
     ASSERT_NE(p, nullptr);
     ASSERT_NE(dynamic_cast<RankingAmis*>(p->contentAmis.get()), nullptr);
-    photo("ranking-popup-friends");
+    photo("ranking-popup-friends", &p->gameObject());
     p->ModeMondial();
-    photo("ranking-popup-world");
+    photo("ranking-popup-world", &p->gameObject());
     PopUpsManager::CloseAllPopUp();
     for (auto page : {PagesRanking::AMIS, PagesRanking::MONDIAL, PagesRanking::HISTORIQUE, PagesRanking::INFOS})
         RankingPages::Unregister(page);

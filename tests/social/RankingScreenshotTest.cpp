@@ -18,7 +18,7 @@
 #include "social/ModelRankingSolo.h"
 #include "social/PopupRanking.h"
 #include "social/RankingSolo.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
@@ -32,40 +32,20 @@ ModelRankingSoloGain palier(int coupes, int gain, const char* type) {
     return g;
 }
 
-class RankingScreenshot : public testing_support::OffscreenPlayerFixture {
+class RankingScreenshot : public testing_support::ScreenshotFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(started);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         ModelPrincipal::Init();
-        ShellTemplates::Register(engine());
         PopupRanking::Register();
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        ScreenLoader::HideLoader(false);
-        engine().runFor(0.5, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell();
     }
     void TearDown() override {
         PopUpsManager::CloseAllPopUp();
-        LocaleParser::SetLocale({}, "");
         ModelPrincipal::Init();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
     }
     void photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/social");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        ScreenshotFixture::photo("social", nom, &PopUpsManager::ActifPopUpPortrait->gameObject());
     }
 };
 

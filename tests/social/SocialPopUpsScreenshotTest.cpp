@@ -28,28 +28,13 @@
 #include "social/ModelFB.h"
 #include "social/PopupFeedFacebook.h"
 #include "social/PopupInvitationsFacebook.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
 namespace {
 
-// A round face on a coloured ground, as an avatar stands in.
-std::shared_ptr<platform::ui::Texture> avatar(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    constexpr int n = 64;
-    std::vector<std::uint8_t> px(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float tete = std::hypot(x - 32.0f, y - 24.0f), corps = std::hypot(x - 32.0f, y - 70.0f);
-            const bool clair = tete < 13 || corps < 28;
-            auto* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
-            p[0] = clair ? 250 : r;
-            p[1] = clair ? 235 : g;
-            p[2] = clair ? 215 : b;
-            p[3] = 255;
-        }
-    return platform::ui::Texture::fromPixels(n, n, px, "avatar");
-}
+using testing_support::ScreenshotFixture;
 
 // The post's picture: a sky over green hills.
 std::shared_ptr<platform::ui::Texture> paysage() {
@@ -67,42 +52,21 @@ std::shared_ptr<platform::ui::Texture> paysage() {
     return platform::ui::Texture::fromPixels(w, h, px, "post");
 }
 
-class SocialPopUpsScreenshot : public testing_support::OffscreenPlayerFixture {
+class SocialPopUpsScreenshot : public ScreenshotFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(started);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        FacebookController::ResetForTesting();
         ModelFB::Reset();
-        ShellTemplates::Register(engine());
         PopupInvitationsFacebook::Register();
         PopupFeedFacebook::Register();
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        ScreenLoader::HideLoader(false);
-        engine().runFor(0.5, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell();
     }
-    void TearDown() override {
-        PopUpsManager::CloseAllPopUp();
-        LocaleParser::SetLocale({}, "");
-        FacebookController::ResetForTesting();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-    }
+    // The pop-up on top, read as a player reads it.
     void photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/social");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        auto* pop = PopUpsManager::ActifPopUpPortrait.get();
+        ASSERT_NE(pop, nullptr);
+        ScreenshotFixture::photo("social", nom, &pop->gameObject());
+        expectButtonsOnTop(pop->gameObject());
     }
 };
 
@@ -117,7 +81,7 @@ TEST_F(SocialPopUpsScreenshot, TheFriendPicker) {
         a->idfb = std::to_string(200000 + i);
         a->nom = noms[i];
         // The third one has no picture.
-        if (i != 2) a->texture = avatar(static_cast<std::uint8_t>(60 + 40 * i), 120, static_cast<std::uint8_t>(200 - 30 * i));
+        if (i != 2) a->texture = ScreenshotFixture::avatar(static_cast<std::uint8_t>(60 + 40 * i), 120, static_cast<std::uint8_t>(200 - 30 * i));
         amis.push_back(a);
         d->liste_amis.push_back(a);
     }

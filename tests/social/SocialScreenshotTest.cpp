@@ -31,7 +31,7 @@
 #include "social/RouleauxSpin.h"
 #include "social/SocialController.h"
 #include "social/SocialView.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonColors.h"
 #include "ui/Infobulle.h"
 #include "ui/Tirelire.h"
@@ -40,21 +40,14 @@ namespace {
 
 using platform::ui::RectTransform;
 
-class SocialScreenshot : public testing_support::OffscreenPlayerFixture {
+class SocialScreenshot : public testing_support::ScreenshotFixture {
 protected:
     static constexpr long long MAINTENANT = 1'800'000'000;
 
     SocialScreenshot() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
         SocialController::Reset();
         SocialView::graineRouleaux = 7;
-        platform::setSavedPreferences(&prefs);
         platform::Clock::setSeconds(MAINTENANT);
-        ModelPrincipal::_deltaTime = 0;
         ModelJoueur::Tirelire = 1250;
         ModelJoueur::NbGems = 340;
         ModelChampisM3::quantite = 45;
@@ -63,20 +56,10 @@ protected:
         ModelSocial::max_jetons = 5;
         ModelSocial::SetNbJetons(3);
         if (!started) return;
-        ShellTemplates::Register(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(2, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell({}, false);
     }
     ~SocialScreenshot() override {
         SocialController::Reset();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        LocaleParser::SetLocale({}, "");
         SocialView::graineRouleaux.reset();
         ModelGainSpin::reset();
         ModelJoueur::Tirelire = 0;
@@ -85,8 +68,6 @@ protected:
         ModelChampisM3::next_mort = 0;
         ModelChampisM3::destruction = 0;
         ModelSocial::SetNbJetons(0);
-        platform::setSavedPreferences(nullptr);
-        platform::Clock::useSystem();
     }
     void Ouvrir(int w, int h) {
         player->backend().resize(w, h);
@@ -97,11 +78,7 @@ protected:
         ASSERT_NE(SocialView::Instance, nullptr);
     }
     void Photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/social");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        platform::PixelImage px = ScreenshotFixture::photo("social", nom);
     }
     void Paysage() {
         SocialView::Instance->SetOrientation(Views::AbsView::LANDSCAPE);
@@ -117,7 +94,6 @@ protected:
         auto* l = o ? o->getComponent<platform::ui::RichTextLabel>() : nullptr;
         return l ? l->text() : "";
     }
-    platform::MemoryPreferences prefs;
 };
 
 TEST_F(SocialScreenshot, TheHubAtRestInEachShape) {

@@ -25,86 +25,66 @@
 #include "social/PopupAideSocial.h"
 #include "social/PopupDemandesJetons.h"
 #include "social/PopupJetonsRecus.h"
-#include "support/OffscreenPlayerFixture.h"
+#include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
 namespace {
 
-constexpr std::int64_t kMaintenant = 1'800'000'000;
-
-// A round face on a coloured ground, as an avatar stands in.
-std::shared_ptr<platform::ui::Texture> avatar(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    constexpr int n = 64;
-    std::vector<std::uint8_t> px(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const bool clair = std::hypot(x - 32.0f, y - 24.0f) < 13 || std::hypot(x - 32.0f, y - 70.0f) < 28;
-            auto* p = &px[static_cast<std::size_t>((y * n + x) * 4)];
-            p[0] = clair ? 250 : r;
-            p[1] = clair ? 235 : g;
-            p[2] = clair ? 215 : b;
-            p[3] = 255;
-        }
-    return platform::ui::Texture::fromPixels(n, n, px, "avatar");
-}
+using testing_support::ScreenshotFixture;
+constexpr std::int64_t kMaintenant = ScreenshotFixture::kNow;
 
 std::vector<AmiFBPtr> amis(int n) {
     const char* noms[] = {"Camille Martin", "Lucas Bernard", "Chloé Dubois", "Hugo Lefèvre"};
     std::vector<AmiFBPtr> out;
     for (int i = 0; i < n; ++i) {
         auto a = std::make_shared<AmiFB>(std::to_string(200000 + i), noms[i % 4], "", "", false, false);
-        if (i != 2) a->texture = avatar(static_cast<std::uint8_t>(60 + 40 * i), 120, static_cast<std::uint8_t>(200 - 30 * i));
+        if (i != 2) a->texture = ScreenshotFixture::avatar(static_cast<std::uint8_t>(60 + 40 * i), 120, static_cast<std::uint8_t>(200 - 30 * i));
         out.push_back(a);
     }
     return out;
 }
 
-class TokenPopUpsScreenshot : public testing_support::OffscreenPlayerFixture {
+class TokenPopUpsScreenshot : public ScreenshotFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(started);
-        platform::Clock::setSeconds(kMaintenant);
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        FacebookController::ResetForTesting();
         ModelFB::Reset();
-        ModelPrincipal::_deltaTime = 0;
-        ShellTemplates::Register(engine());
         PopupDemandesJetons::Register();
         PopupJetonsRecus::Register();
         PopupAideSocial::Register();
-        ShellTemplates::BuildLoadingScene(engine());
-        LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        GameController::_txtLoaded = true;
-        engine().runFor(1, 1.0 / 60);
-        ScreenLoader::HideLoader(false);
-        engine().runFor(0.5, 1.0 / 60);
-        GameController::InitCanceled = false;
+        openShell();
     }
-    void TearDown() override {
-        PopUpsManager::CloseAllPopUp();
-        LocaleParser::SetLocale({}, "");
-        FacebookController::ResetForTesting();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        BoutonColors::ResetForTesting();
-        ModelParamsSpin::params_spin.clear();
-        platform::Clock::useSystem();
-    }
+    void TearDown() override { ModelParamsSpin::params_spin.clear(); }
+    // The pop-up drawn, read as a player reads it: its texts and buttons.
     void photo(const std::string& nom) {
-        platform::PixelImage px = drawFrame();
-        const auto dossier = std::filesystem::absolute("screenshots/social");
-        std::filesystem::create_directories(dossier);
-        std::string erreur;
-        EXPECT_TRUE(platform::writePng(px, (dossier / (nom + ".png")).string(), &erreur)) << erreur;
+        auto* pop = PopUpsManager::ActifPopUpPortrait.get();
+        ASSERT_NE(pop, nullptr);
+        ScreenshotFixture::photo("social", nom, &pop->gameObject());
+        expectButtonsOnTop(pop->gameObject());
+    }
+    // Each friend's row shows the friend's name, inside the list's frame, one
+    // under the other.
+    template <class Row>
+    void expectRows(const std::vector<platform::Ref<Row>>& rows, const std::vector<AmiFBPtr>& qui,
+                    const platform::GameObject& cadre) {
+        ASSERT_EQ(rows.size(), qui.size());
+        float dessous = 1e9f;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(rows[i]);
+            EXPECT_NE(rows[i]->texte->text().find(qui[i]->nom.substr(0, qui[i]->nom.find(' '))), std::string::npos)
+                << rows[i]->texte->text();
+            EXPECT_TRUE(inside(rows[i]->gameObject(), cadre));
+            const platform::ui::Rect r = platform::ui::RectTransform::of(rows[i]->gameObject()).worldRect();
+            EXPECT_LE(r.yMax(), dessous + 1) << "rows overlap";
+            dessous = r.y;
+        }
     }
     void demandes(std::int32_t dans, const std::string& nom) {
         auto d = std::make_shared<DataPopup_DemandesJetons>();
-        d->Liste = amis(3);
+        const auto qui = amis(3);
+        d->Liste = qui;
         d->TempsTo = static_cast<std::int32_t>(kMaintenant) + dans;
         d->forceAffichage = true;
         PopUpsManager::InstancierPopUp(d);
@@ -113,15 +93,20 @@ protected:
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->header_2->activeSelf(), dans > 0);
         photo(nom);
+        expectRows(p->list_items, qui, *p->conteneur->gameObject().parent());
     }
     void recus(int n, const std::string& nom) {
         auto d = std::make_shared<DataPopup_JetonsRecus>();
-        d->Liste = amis(n);
+        const auto qui = amis(n);
+        d->Liste = qui;
         d->forceAffichage = true;
         PopUpsManager::InstancierPopUp(d);
         engine().runFor(1.0, 1.0 / 60);
-        ASSERT_NE(dynamic_cast<PopupJetonsRecus*>(PopUpsManager::ActifPopUpPortrait.get()), nullptr);
+        auto* p = dynamic_cast<PopupJetonsRecus*>(PopUpsManager::ActifPopUpPortrait.get());
+        ASSERT_NE(p, nullptr);
         photo(nom);
+        expectRows(p->list_items, qui, *p->conteneur->gameObject().parent());
+        EXPECT_TRUE(onTop(p->boutonRecuperer->gameObject())) << "the collect button takes the tap";
     }
 };
 

@@ -43,16 +43,6 @@ bool upperHex(const std::string& s) {
 
 class ModelPartieMatch3Test : public ModelM3Fixture {};
 
-TEST_F(ModelPartieMatch3Test, ClassSetUpValues) {
-    EXPECT_EQ(M::nbCouleurSky, 2);
-    EXPECT_EQ(M::feed, -1);
-    EXPECT_EQ(M::liste_rounds, std::vector<int>(15, 0));
-    EXPECT_EQ(M::MAX_LEVELS, 14);
-    EXPECT_FALSE(M::_planToSave.has_value());
-    EXPECT_FALSE(M::PlanServeur().has_value());
-    EXPECT_EQ(M::Move(), 0);
-}
-
 TEST_F(ModelPartieMatch3Test, ScoreStringIsRenewedAtEveryWriteWithTwoFreshDraws) {
     M::SetScore(340);
     const std::string first = M::ScoreString();
@@ -104,6 +94,8 @@ TEST_F(ModelPartieMatch3Test, PieceColourRuleAtItsBoundaries) {
 
 TEST_F(ModelPartieMatch3Test, PieceDrawsAreEvenOverTheGiftColours) {
     M::pourcChampi = 0;
+    // Before a reply names the level's colours, the board refills in one colour.
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(M::GetPieceRandom(), 2);
     M::nbCouleurSky = 5;
     std::map<int, int> seen;
     for (int i = 0; i < 8000; ++i) ++seen[M::GetPieceRandom()];
@@ -130,8 +122,10 @@ TEST_F(ModelPartieMatch3Test, GeneratorIsMadeOnceWhenAbsent) {
 }
 
 TEST_F(ModelPartieMatch3Test, RoundMaxOutsideTheTableIsZero) {
+    // Before a reply sends the table, no level has rounds.
+    for (int niv = 1; niv <= M::MAX_LEVELS; ++niv) EXPECT_EQ(M::GetRoundMax(niv), 0) << niv;
     for (int i = 0; i < 15; ++i) M::liste_rounds[static_cast<std::size_t>(i)] = 100 + i;
-    EXPECT_EQ(M::GetRoundMax(14), 114);
+    EXPECT_EQ(M::GetRoundMax(M::MAX_LEVELS), 114) << "the last level has its place in the table";
     EXPECT_EQ(M::GetRoundMax(1), 101);
     EXPECT_EQ(M::GetRoundMax(15), 0);
     EXPECT_EQ(M::GetRoundMax(0), 0);
@@ -264,6 +258,8 @@ TEST_F(ModelPartieMatch3Test, SaveRecordIsExactJsonInKeyOrder) {
 }
 
 TEST_F(ModelPartieMatch3Test, SaveWithoutAPlanWritesNulls) {
+    // Before any validation: no plan to save and none to restore.
+    EXPECT_FALSE(M::PlanServeur().has_value());
     EXPECT_EQ(M::ToServiceSave(EtatPartie::Perdu, -1),
               "{\"etat\":\"perdu\",\"move\":0,\"final_move\":-1,\"score\":null,\"plan\":null,\"cdsi\":null,"
               "\"cdsi_o\":null,\"gid\":\"123456789\"}");

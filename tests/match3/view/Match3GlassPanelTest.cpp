@@ -74,10 +74,6 @@ protected:
     JaugeJellies* jauge = nullptr;
 };
 
-TEST(FondVitreFill, FollowsTheMovesUpToFive) {
-    const std::pair<int, float> cas[] = {{9, 1}, {5, 1}, {4, 0.8f}, {1, 0.2f}, {0, 0}, {-3, 0}};
-    for (auto [m, f] : cas) EXPECT_FLOAT_EQ(FondVitre::Remplissage(m), f) << m;
-}
 
 // Share of a 64-cell board; a board with no colourable cell gives the
 // floors, never a division by zero.
@@ -151,6 +147,22 @@ TEST_F(Match3GlassPanelTest, TheGaugeFollowsTheMovesThroughItsThreeLooks) {
     EXPECT_TRUE(MessageDansVitre::DontShowTexte);
     engine().runFor(0.4);
     EXPECT_NEAR(remplissage(), 0, 1e-3);
+}
+
+// The gauge the player sees is full from five moves up and loses a fifth a
+// move below, empty at none (or a count read below zero).
+TEST_F(Match3GlassPanelTest, FondVitreFillFollowsTheMovesUpToFive) {
+    Construire();
+    ModelPartieMatch3::SetMove(9);
+    EnJeu();
+    engine().runFor(1.5);
+    const std::pair<int, float> cas[] = {{9, 1}, {5, 1}, {4, 0.8f}, {1, 0.2f}, {0, 0}, {-3, 0}};
+    for (auto [m, f] : cas) {
+        ModelPartieMatch3::SetMove(m);
+        vitre->UpdateMyVitrePlease(false);
+        engine().runFor(1.0);
+        EXPECT_NEAR(remplissage(), f, 1e-3) << m;
+    }
 }
 
 // At zero moves the counter blinks white and red every 0.15 s until moves come back.
