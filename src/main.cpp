@@ -58,6 +58,11 @@
 
 namespace {
 
+// Under this window size the screens' texts get too small to read and their
+// layouts no longer hold; the window cannot be dragged smaller.
+constexpr int kLargeurMin = 384;
+constexpr int kHauteurMin = 480;
+
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
               << "usage: zanfora [--scene game|demo|uikit|effects|match3|board|loading|switch|dialog] [--screenshot PATH [--after SECONDS]]\n"
@@ -102,6 +107,8 @@ void showMatch3(platform::Engine& engine) {
 
 int main(int argc, char** argv) {
     platform::PlayerOptions options;
+    options.render.minWidth = kLargeurMin;
+    options.render.minHeight = kHauteurMin;
     std::string scene = "game";
     bool afterGiven = false;
     std::string scenario;
@@ -129,8 +136,10 @@ int main(int argc, char** argv) {
         } else if (a == "--size") {
             const char* v = value();
             int w = 0, h = 0;
-            if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+            if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w > 8192 || h > 8192)
                 return usage("--size needs WIDTHxHEIGHT");
+            if (w < kLargeurMin || h < kHauteurMin)
+                return usage("--size needs at least " + std::to_string(kLargeurMin) + "x" + std::to_string(kHauteurMin));
             options.render.width = w;
             options.render.height = h;
         } else if (a == "--server") {
