@@ -943,9 +943,10 @@ GameObject* glassPanel(GameObject* p) {
     MessageDansVitre::CoupsRestants = coups;
     // The remaining-cells bubble takes the place of the title and round while it shows.
     GameObject* bulle = at(fond, "InfoBulle");
-    place(bulle, {270, 92}, {40, 0});
+    // Over the title and round only: the jelly gauge under them stays in sight.
+    place(bulle, {270, 72}, {40, 12});
     image(bulle, "panel/header", rgb(245, 120, 190));
-    auto* nb = label(at(bulle, "NBCasesRestantes"), {250, 80}, {0, 0}, 28);
+    auto* nb = label(at(bulle, "NBCasesRestantes"), {250, 62}, {0, 0}, 28);
     nb->setAutoSize(true);
     nb->setFontSizeRange(14, 28);
     nb->setRaycastTarget(false);
