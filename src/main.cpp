@@ -81,7 +81,7 @@ const char* const kHelp =
     "  --screenshot PATH       write the frame shown after --after seconds as a PNG, then stop\n"
     "  --after SECONDS         when to take it (default 1)\n"
     "  --seconds SECONDS       stop after that much game time\n"
-    "  --size WIDTHxHEIGHT     the window or offscreen size (default 768x1024)\n"
+    "  --size WIDTHxHEIGHT     the window or offscreen size (default 768x1024, at least 384x480)\n"
     "  --offscreen             never open a window\n"
     "  --no-sound              play silently\n"
     "  --unpaced               offscreen, step each frame as soon as the previous one is drawn\n"
@@ -98,6 +98,11 @@ const char* const kHelp =
     "Closing the window, SIGINT or SIGTERM first sends the level's last save (2 s at most).\n"
     "Exit codes: 0 done, 1 a failed start or a scenario with problems, 2 a screenshot not written,\n"
     "64 a usage error.\n";
+
+// Under this window size the screens' texts get too small to read and their
+// layouts no longer hold; the window cannot be dragged smaller.
+constexpr int kLargeurMin = 384;
+constexpr int kHauteurMin = 480;
 
 int usage(const std::string& problem) {
     std::cerr << "zanfora: " << problem << "\n"
@@ -150,6 +155,8 @@ void showMatch3(platform::Engine& engine) {
 
 int main(int argc, char** argv) {
     platform::PlayerOptions options;
+    options.render.minWidth = kLargeurMin;
+    options.render.minHeight = kHauteurMin;
     std::string scene = "game";
     bool afterGiven = false;
     std::string scenario;
@@ -184,8 +191,10 @@ int main(int argc, char** argv) {
         } else if (a == "--size") {
             const char* v = value();
             int w = 0, h = 0;
-            if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192)
+            if (!v || std::sscanf(v, "%dx%d", &w, &h) != 2 || w > 8192 || h > 8192)
                 return usage("--size needs WIDTHxHEIGHT");
+            if (w < kLargeurMin || h < kHauteurMin)
+                return usage("--size needs at least " + std::to_string(kLargeurMin) + "x" + std::to_string(kHauteurMin));
             options.render.width = w;
             options.render.height = h;
         } else if (a == "--server") {

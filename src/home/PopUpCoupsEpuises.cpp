@@ -86,7 +86,8 @@ void PopUpCoupsEpuises::ConstructionPiecesBonus() {
             const int couleur = static_cast<int>(liste[static_cast<std::size_t>(k)].second);
             const int index = type == ModelItemM3::Mega && couleur != 1 ? ClickOnACase::whatsmypiece(19, 1, 1)
                                                                           : ClickOnACase::whatsmypiece(couleur, type, 1);
-            GameObject* piece = SceneBuilding::rect(l, "PieceBonus", {36, 36}, {});
+            // Each piece nearly fills its step, big enough to tell which piece it is.
+            GameObject* piece = SceneBuilding::rect(l, "PieceBonus", {pas * 0.95f, pas * 0.95f}, {});
             SceneBuilding::addImage(piece, platform::ArtCatalog::boardPieceSprite(index))->setRaycastTarget(false);
             auto& r = RectTransform::of(*piece);
             r.setLocalScale({1, 1, 1});

@@ -130,6 +130,21 @@ PixelImage gift(Rgba8 c) {
     return img;
 }
 
+// Each gift colour's own white emblem on the box's front, so the colours are
+// told apart by shape as well: a star, a disc, a leaf, a heart, a diamond.
+Sdf emblem(int color) {
+    const float cx = 48, cy = 62;
+    switch (color) {
+        case 1: return star(cx, cy, 17);
+        case 2: return cut(circle(cx, cy, 14), circle(cx, cy, 6));
+        case 3: return polygon({{cx, cy - 17}, {cx + 15, cy + 13}, {cx - 15, cy + 13}});
+        case 4:
+            return unite(unite(circle(cx - 7, cy - 5, 8.5f), circle(cx + 7, cy - 5, 8.5f)),
+                         polygon({{cx - 15, cy - 2}, {cx + 15, cy - 2}, {cx, cy + 15}}));
+        default: return polygon({{cx, cy - 17}, {cx + 14, cy}, {cx, cy + 17}, {cx - 14, cy}});
+    }
+}
+
 PixelImage piece(int color, int kind) {
     Rgba8 c = kPieceColors[static_cast<std::size_t>(color)].base;
     bool champi = color == 0;
@@ -146,8 +161,14 @@ PixelImage piece(int color, int kind) {
     Rgba8 stripe = rgb(255, 255, 255, 220);
     if (kind == 1)
         for (float y : {40.0f, 56.0f, 72.0f}) paint(img, roundBox(6, y - 3, 90, y + 3, 3), stripe);
+    // Vertical stripes stand clear of the box's ribbon down its middle.
     if (kind == 2)
-        for (float x : {28.0f, 48.0f, 68.0f}) paint(img, roundBox(x - 3, 10, x + 3, 88, 3), stripe);
+        for (float x : {22.0f, 34.0f, 62.0f, 74.0f}) paint(img, roundBox(x - 3, 10, x + 3, 88, 3), stripe);
+    if (!champi) {
+        const Sdf e = emblem(color);
+        paint(img, [e](float x, float y) { return e(x, y) - 3; }, darker(c, 0.45f));
+        paint(img, e, rgb(255, 255, 255));
+    }
     return img;
 }
 

@@ -65,6 +65,10 @@ struct RenderOptions {
     int width = 768;
     int height = 1024;
     std::string title = "Zanfora";
+    // The smallest window the player may drag it to (0: any); a smaller
+    // requested size opens at this one.
+    int minWidth = 0;
+    int minHeight = 0;
     // Never open a window, even with a display (tests, CI, screenshots).
     bool forceOffscreen = false;
 };

@@ -157,12 +157,15 @@ void CreationTableau::MajScale() {
         return;
     }
     MenuDefilantVertical::ScaleMaxPlateau = s;
-    DecalFXChampi = ((W2 - s * a) / 2 - 28) / s;
+    // The room may stand off the canvas's middle (a column of panels beside it).
+    const float decalX = parent->offsetMin().x;
+    const float decalCentre = (parent->offsetMin().x + parent->offsetMax().x) / 2;
+    DecalFXChampi = ((W2 - s * a) / 2 + decalCentre - 28) / s;
     DecalFXChampiY = ((H2 - 200 - 80 - s * b) / 2 + 200 - 50) / s;
     if (auto* placement = PlacementPlateauPortrait.get()) {
         placement->setLocalScale({s, s, s});
         const float o = parent->offsetMax().y;
-        placement->setAnchoredPosition({(W - a * s) / 2, -((H - b * s) / 2 - o)});
+        placement->setAnchoredPosition({decalX + (W - a * s) / 2, -((H - b * s) / 2 - o)});
     }
 }
 

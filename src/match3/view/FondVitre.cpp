@@ -71,6 +71,9 @@ void FondVitre::Update() {
         montrerBulles(bulles);
         BubulesState = bulles;
     }
+    // Whoever else shows them (the panel's appearing, the menu folding), an empty glass has no bubbles.
+    if (!bulles)
+        if (auto* p = Mybubules.get(); p && p->gameObject().activeSelf()) montrerBulles(false);
     if (ImageActuelle) {
         if (IsChampi && ImageActuelle->fillAmount() < 1) ImageActuelle->setFillAmount(1);
         ValueAmountVitre = ImageActuelle->fillAmount();

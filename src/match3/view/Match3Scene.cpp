@@ -25,6 +25,7 @@
 #include "match3/view/Match3BoardViews.h"
 #include "match3/view/Match3JellyTileView.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
+#include "match3/view/Match3HudLayout.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/FXCestGG.h"
@@ -391,6 +392,7 @@ void piggyTemplates(platform::Templates& t) {
         for (auto* l : {titre, gagne, montant}) {
             l->setRaycastTarget(false);
             l->setWordWrap(false);  // one line each: a long text shrinks instead
+            l->setAutoSize(true);
         }
         auto* fx = r.addComponent<FXGainTirelire>();
         fx->ObjectifAtteint = titre;
@@ -619,9 +621,12 @@ void registerTemplates(platform::Templates& t) {
         GameObject* parts = rect(&r, "GlowParticule", {10, 10}, {0, 0});
         auto* p = particles(parts, "fx/spark", rgb(255, 230, 140));
         p->main.playOnAwake = true;
-        GameObject* texte = rect(&r, "Texte", {400, 140}, {0, 0});
+        // Shown at twice its size at first: its box keeps it inside a portrait screen.
+        GameObject* texte = rect(&r, "Texte", {340, 150}, {0, 0});
         auto* l = texte->addComponent<platform::ui::RichTextLabel>();
         l->setFontSize(70);
+        l->setAutoSize(true);
+        l->setFontSizeRange(24, 70);
         l->setColor(Color::white());
         l->setAlignment(platform::TextAlign::Center);
         l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
@@ -819,6 +824,8 @@ void hudMovable(GameObject* p) {
     GameObject* replie = at(movable, "Bouton_Menu_repliant");
     button(replie, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
     pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
+    // It folds the menu back up: an up arrow.
+    image(rect(replie, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(21))->setRaycastTarget(false);
     replie->SetActive(false);
     GameObject* deroulant = at(movable, "MenuDefilantm3");
     pin(deroulant, {0, 0}, {100, 300}, {56, -160});
@@ -906,15 +913,28 @@ GameObject* glassPanel(GameObject* p) {
     fv->FondNoir = fondNoir;
     fv->Vagues = at(vitre, "Vagues");
     GameObject* bulles = at(vitre, "Bulle 1");
-    particles(bulles, "fx/bubble", Color{1, 1, 1, 0.8f})->emission.rateOverTime = 3;
+    {
+        // Small, slow bubbles from the glass's lower half, that burst before its top.
+        auto* ps = particles(bulles, "fx/bubble", Color{1, 1, 1, 0.8f});
+        ps->emission.rateOverTime = 3;
+        ps->emission.bursts.clear();
+        ps->main.startSpeed = {12, 24};
+        ps->main.startLifetime = {1.0f, 1.8f};
+        ps->main.startSize = {5, 10};
+        ps->shape.shape = ParticleSystem::Shape::Rectangle;
+        ps->shape.size = {50, 10};
+        ps->shape.angle = 8;
+        ps->shape.direction = 90;
+        RectTransform::of(*bulles).setAnchoredPosition({0, -22});
+    }
     bulles->getComponent<ParticleSystem>()->main.loop = true;
     bulles->getComponent<ParticleSystem>()->main.playOnAwake = true;
     bulles->SetActive(false);
     place(at(fond, "Vitre"), {110, 110}, {-150, 0});
     MessageDansVitre::IconCoups =
         image(rect(at(fond, "Icon"), "Image", {40, 40}, {-182, 0}), platform::ArtCatalog::iconSprite(28));
-    MessageDansVitre::Lvl = label(at(fond, "Lvl"), {260, 44}, {40, 26}, 30);
-    MessageDansVitre::Avancement = label(at(fond, "Avancement"), {260, 36}, {40, -24}, 24);
+    MessageDansVitre::Lvl = label(at(fond, "Lvl"), {260, 40}, {40, 32}, 30);
+    MessageDansVitre::Avancement = label(at(fond, "Avancement"), {260, 30}, {40, -2}, 24);
     // The moves left, in the glass circle.
     auto* coups = label(at(fond, "Vitre/CoupsRestants"), {68, 60}, {24, 0}, 44);
     coups->setAutoSize(true);
@@ -923,9 +943,10 @@ GameObject* glassPanel(GameObject* p) {
     MessageDansVitre::CoupsRestants = coups;
     // The remaining-cells bubble takes the place of the title and round while it shows.
     GameObject* bulle = at(fond, "InfoBulle");
-    place(bulle, {270, 92}, {40, 0});
+    // Over the title and round only: the jelly gauge under them stays in sight.
+    place(bulle, {270, 72}, {40, 12});
     image(bulle, "panel/header", rgb(245, 120, 190));
-    auto* nb = label(at(bulle, "NBCasesRestantes"), {250, 80}, {0, 0}, 28);
+    auto* nb = label(at(bulle, "NBCasesRestantes"), {250, 62}, {0, 0}, 28);
     nb->setAutoSize(true);
     nb->setFontSizeRange(14, 28);
     nb->setRaycastTarget(false);
@@ -937,18 +958,21 @@ GameObject* glassPanel(GameObject* p) {
     particles(at(fond, "LueurBonusCoups"), "fx/glow", rgb(255, 220, 90));
     particles(at(fond, "LueurBonusCases"), "fx/glow", rgb(245, 120, 190));
     GameObject* jauge = at(fond, "Jauge Jelly Sans reflets");
-    place(jauge, {360, 14}, {0, -52});
+    // Right of the glass circle, under the texts, clear of the panel's border.
+    place(jauge, {220, 14}, {20, -36});
+    image(rect(jauge, "Fond", {224, 18}, {0, 0}), "ui/white", rgb(30, 15, 60));
     auto* jj = jauge->addComponent<JaugeJellies>();
-    // Green under pink: the pink share grows over the green one.
+    // Green under pink: the pink share grows over the green one. Plain white
+    // tinted, so each share shows its own colour.
     for (const char* n : {"CadreGreen", "CadrePink"}) {
-        auto* img = image(rect(jauge, n, {360, 14}, {0, 0}), "gauge/fill", n[5] == 'P' ? rgb(245, 120, 190) : rgb(120, 220, 90));
+        auto* img = image(rect(jauge, n, {220, 14}, {0, 0}), "ui/white", n[5] == 'P' ? rgb(245, 120, 190) : rgb(120, 220, 90));
         img->setType(Image::Type::Filled);
         img->setFillMethod(Image::FillMethod::Horizontal);
         img->setFillAmount(0);
         (n[5] == 'P' ? jj->CadrePink : jj->CadreGreen) = &img->gameObject();
     }
     // The cells not yet pink, right of the gauge.
-    auto* taux = label(at(fond, "Taux Jelly"), {60, 26}, {186, -52}, 20);
+    auto* taux = label(at(fond, "Taux Jelly"), {60, 26}, {168, -36}, 20);
     taux->setRaycastTarget(false);
     MessageDansVitre::TauxJelly = taux;
     fond->addComponent<MessageDansVitre>();
@@ -973,7 +997,9 @@ void otherPanels(GameObject* p) {
     SceneBuilding::stretch(at(recolte, "mauve"));
     place(at(recolte, "Champignons/Champi"), {44, 44}, {-176, 20});
     at(recolte, "Champignons/Champi")->getComponent<Image>()->setSprite(platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28)));
-    image(at(recolte, "Champignons/Timer/Horloge"), platform::ArtCatalog::iconSprite(7));
+    // The clock beside the harvest's countdown says what the time is for.
+    place(at(recolte, "Champignons/Timer/Horloge"), {28, 28}, {-166, -26});
+    image(at(recolte, "Champignons/Timer/Horloge"), platform::ArtCatalog::iconSprite(14))->setRaycastTarget(false);
     at(recolte, "TireLire");
     GameObject* cochon = at(recolte, "TireLire/CochonJaune/Podium/Cochon_Anim");
     place(cochon, {80, 80}, {0, 0});
@@ -988,19 +1014,44 @@ void otherPanels(GameObject* p) {
     particles(at(recolte, "ReactiveObjectif"));
     particles(at(recolte, "Tirelire Particules New"), "fx/star");
 
+    // The bonus panel beside it: the bonus mode's name, its gauge (25 % a won
+    // level) with the percentage, the time the mode has left and the help button.
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)");
-    place(bonus, {420, 120}, {0, 0});
-    for (const char* n : {"mauve", "bleu", "Champignons (1)/Champi", "Champignons (1)/Champi (1)", "Champignons (1)/Fond",
-                          "Champignons (1)/Jauge (1)/Jauge Jelly"})
-        image(at(bonus, n), "ui/white", rgb(60, 110, 190));
-    for (const char* n : {"Fond/FondBonus", "Fond/FondBonusSombre", "Fond/rosace"}) at(at(bonus, "Champignons (1)"), n);
+    auto& br = place(bonus, {420, 120}, {0, 16});
+    br.setAnchors({0.5f, 0}, {0.5f, 0});
+    br.setPivot({0.5f, 0});
+    SceneBuilding::stretch(at(bonus, "mauve"));
+    image(at(bonus, "mauve"), "panel/header");
+    place(at(bonus, "bleu"), {0, 0}, {0, 0});
+    image(at(bonus, "bleu"), "ui/white", rgb(60, 110, 190));
     GameObject* champis = at(bonus, "Champignons (1)");
-    button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {50, 50}, {180, 40});
+    SceneBuilding::stretch(champis);
+    image(rect(champis, "Champi", {56, 56}, {-168, 12}), platform::ArtCatalog::iconSprite(28));
+    image(rect(champis, "Champi (1)", {36, 36}, {-150, -30}), platform::ArtCatalog::iconSprite(28));
+    // The name's dark strip; bright in double and triple mode, with a rosette in triple.
+    GameObject* fondTexte = rect(champis, "Fond", {250, 40}, {0, 32});
+    image(fondTexte, "ui/white", rgb(40, 20, 80, 0.6f));
+    SceneBuilding::stretch(at(fondTexte, "FondBonus"));
+    image(at(fondTexte, "FondBonus"), "ui/white", rgb(255, 200, 80, 0.35f))->setRaycastTarget(false);
+    SceneBuilding::stretch(at(fondTexte, "FondBonusSombre"));
+    image(at(fondTexte, "FondBonusSombre"), "ui/white", rgb(20, 10, 40, 0.35f))->setRaycastTarget(false);
+    image(rect(fondTexte, "rosace", {64, 64}, {-168, -20}), "fx/star", rgb(255, 220, 90))->setRaycastTarget(false);
+    at(fondTexte, "rosace")->SetActive(false);
+    // The gauge: a dark track and the fill over it, from the left.
+    GameObject* jauge = rect(champis, "Jauge (1)", {250, 18}, {0, -6});
+    image(jauge, "ui/white", rgb(30, 15, 60));
+    auto* remplissage = image(rect(jauge, "Jauge Jelly", {246, 14}, {0, 0}), "ui/white", rgb(255, 200, 80));
+    remplissage->setType(Image::Type::Filled);
+    remplissage->setFillMethod(Image::FillMethod::Horizontal);
+    remplissage->setFillAmount(0);
+    button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {52, 52}, {176, 32});
+    image(rect(at(champis, "Bouton_Info"), "Icone", {34, 34}, {0, 0}), platform::ArtCatalog::iconSprite(6))
+        ->setRaycastTarget(false);
+    place(at(champis, "TargetBonus"), {40, 40}, {0, -6});
     particles(at(champis, "TargetBonus/Particules"), "fx/star");
-    at(champis, "TargetBonusComplete");
+    place(at(champis, "TargetBonusComplete"), {40, 40}, {-160, 0});
     particles(at(champis, "Bonus Particle"), "fx/star");
     particles(at(champis, "LueurBonus"), "fx/glow");
-    bonus->SetActive(false);
 }
 
 void fxLayer(GameObject* p) {
@@ -1064,6 +1115,10 @@ void aideEnJeu(GameObject* p) {
 ElementsCommuns::Timer* countdown(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
     auto* l = label(o, size, pos, fontSize);
     l->setRaycastTarget(false);
+    // A countdown stays on one line: it shrinks to fit its box instead of wrapping.
+    l->setWordWrap(false);
+    l->setAutoSize(true);
+    l->setFontSizeRange(10, fontSize);
     auto* t = o->getOrAddComponent<ElementsCommuns::Timer>();
     t->texte = l;
     t->textColor = ElementsCommuns::Timer::GREEN;
@@ -1103,10 +1158,10 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->RecolteInactive = countdown(at(recolte, "BoutonToReact/Temps"), {130, 18}, {0, -14}, 14);
 
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
-    t->Bonus = counterLabel(bonus, "Mode", {180, 40}, {-80, 24}, 30);
-    t->BonusAlt = counterLabel(bonus, "ModeBonus", {180, 32}, {-80, -10}, 24);
-    t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {100, 32}, {110, -10}, 24);
-    t->Temps_Restant = countdown(at(bonus, "Temps"), {140, 28}, {-80, -42}, 20);
+    t->Bonus = counterLabel(bonus, "Mode", {170, 36}, {-36, 32}, 26);
+    t->BonusAlt = counterLabel(bonus, "ModeBonus", {76, 36}, {88, 32}, 22);
+    t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {70, 24}, {168, -8}, 20);
+    t->Temps_Restant = countdown(at(bonus, "Temps"), {250, 26}, {0, -36}, 18);
 }
 
 }  // namespace
@@ -1173,9 +1228,19 @@ void Match3Scene::Build(platform::Engine& engine) {
 
     GameObject* portrait = stretched(hud, "Match3_portrait");
     hudMovable(portrait);
-    glassPanel(portrait);
+    GameObject* vitre = glassPanel(portrait);
     otherPanels(portrait);
     fxLayer(portrait);
+    auto* disposition = portrait->addComponent<Match3HudLayout>();
+    disposition->Canvas = &RectTransform::of(*portrait);
+    disposition->Vitre = &RectTransform::of(*vitre);
+    disposition->ApparitionVitre = vitre->getComponent<ScaleAuStartNoRect>();
+    disposition->Recolte = &RectTransform::of(*at(portrait, "Always Show/Fond Mauve (1)"));
+    disposition->Bonus = &RectTransform::of(*at(portrait, "Always Show/Fond Mauve (2)"));
+    disposition->PanneauPlay = &RectTransform::of(*at(portrait, "fx/ParentPlay"));
+    disposition->PlacePlateau = board.parent;
+    disposition->Tableau = tableau;
+    disposition->Fond = board.canvas->findChild("FondPortrait")->getComponent<Image>();
     hudTexts(hud, portrait);
     stretched(portrait, "OverlayTirelire");
     stretched(portrait, "Transition_Parent");

@@ -177,7 +177,9 @@ void MenuDefilantVertical::GestionMenu() {
         for (auto* b : {&Panel, &ButtonPlay, &ButtonHome, &ButtonMenuReplie, &ButtonHelp, &ButtonSound, &Bande})
             montre(*b, false);
         echelle(InGamePortrait, 1, 0.32f, 0.25f, Ease::OutBack, 1.08f);
-        echelle(InGameVitre, 1.3f, 0.32f, 0.25f, Ease::OutBack, 1.08f);
+        // The glass panel comes back at the scale the screen's layout gave it.
+        const auto* montre = InGameVitre->getComponent<ScaleAuStartNoRect>();
+        echelle(InGameVitre, montre ? montre->ValueScaleFinal : 1.0f, 0.32f, 0.25f, Ease::OutBack, 1.08f);
         return;
     }
     if (ControllerM3::InPause) return;

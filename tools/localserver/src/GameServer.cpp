@@ -56,6 +56,18 @@ int trackOf(const std::string& path) {
     return (name[6] - '0') * 10 + (name[7] - '0');
 }
 
+// The level of a level picture's address such as "images/tavra_sd/levels/level_3.png", or -1.
+int levelImageOf(const std::string& path) {
+    const std::string dossier = "/levels/level_";
+    const auto at = path.find(dossier);
+    if (path.rfind("images/", 0) != 0 || at == std::string::npos || path.size() < 4 ||
+        path.compare(path.size() - 4, 4, ".png") != 0)
+        return -1;
+    const std::string chiffres = path.substr(at + dossier.size(), path.size() - 4 - at - dossier.size());
+    if (chiffres.empty() || chiffres.size() > 4 || chiffres.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(chiffres);
+}
+
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -505,6 +517,11 @@ void GameServer::installRoutes() {
                     auto png = ShopActions::PackPicture(path);
                     if (!png) res.status = 404;
                     else res.set_content(*png, "image/png");
+                    return;
+                }
+                // A level's picture is its background, portrait like the level screen.
+                if (const int niveau = levelImageOf(path); niveau > 0) {
+                    res.set_content(makeLevelBackground(niveau, 384, 512), "image/png");
                     return;
                 }
                 res.set_content(makePng(240, 240, static_cast<std::uint32_t>(std::hash<std::string>{}(path))),

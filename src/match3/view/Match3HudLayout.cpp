@@ -1,0 +1,96 @@
+#include "match3/view/Match3HudLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/ScaleAuStartNoRect.h"
+
+using platform::ui::RectTransform;
+using platform::ui::Vec2;
+
+namespace {
+
+void poser(RectTransform* r, Vec2 ancre, Vec2 pos, float echelle) {
+    if (!r) return;
+    r->setAnchors(ancre, ancre);
+    r->setPivot(ancre);
+    r->setAnchoredPosition(pos);
+    r->setLocalScale({echelle, echelle, 1});
+}
+
+}  // namespace
+
+void Match3HudLayout::Start() { Disposer(); }
+
+void Match3HudLayout::LateUpdate() {
+    if (!Canvas) return;
+    const auto r = Canvas->rect();
+    if (std::fabs(r.width - largeur_) > 0.5f || std::fabs(r.height - hauteur_) > 0.5f) Disposer();
+    else if (Fond && Fond->sprite().get() != spriteFond_) couvrirFond(largeur_, hauteur_);
+}
+
+void Match3HudLayout::couvrirFond(float W, float H) {
+    auto* img = Fond.get();
+    if (!img) return;
+    const auto sprite = img->sprite();
+    spriteFond_ = sprite.get();
+    auto& r = RectTransform::of(img->gameObject());
+    const float w = sprite ? sprite->rect().width : 0, h = sprite ? sprite->rect().height : 0;
+    if (!(w > 0) || !(h > 0)) return;
+    const float aspect = w / h;
+    const Vec2 taille = W / H > aspect ? Vec2{W, W / aspect} : Vec2{H * aspect, H};
+    r.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    r.setPivot({0.5f, 0.5f});
+    r.setAnchoredPosition({0, 0});
+    r.setSizeDelta(taille);
+}
+
+void Match3HudLayout::Disposer() {
+    if (!Canvas) return;
+    const auto r = Canvas->rect();
+    const float W = r.width, H = r.height;
+    if (!(W > 0) || !(H > 0)) return;
+    largeur_ = W;
+    hauteur_ = H;
+    paysage_ = Paysage(W, H);
+
+    // A hidden glass panel stays hidden: its next show grows it to the new scale.
+    const bool vitreCachee = Vitre && Vitre->localScale().x < 0.01f;
+    float echelleVitre = 1;
+    float gauchePlateau = 0, basPlateau = 0, hautPlateau = 0;
+    if (paysage_) {
+        // One column: the glass panel, the bonus panel, then the harvest panel
+        // with its piggy-bank strip above it.
+        const float colonne = HautVitre + HautBonus + HautRecolte + DepassementPodium + 2 * Marge;
+        const float k = std::clamp(std::min((H - HautBandeau - Marge) / colonne, (W * 0.42f) / LargeurPanneau), 0.3f, 1.0f);
+        echelleVitre = k;
+        float y = -HautBandeau;
+        poser(Vitre.get(), {0, 1}, {Marge, y}, k);
+        y -= (HautVitre + Marge) * k;
+        poser(Bonus.get(), {0, 1}, {Marge, y}, k);
+        y -= (HautBonus + Marge + DepassementPodium) * k;
+        poser(Recolte.get(), {0, 1}, {Marge, y}, k);
+        gauchePlateau = LargeurPanneau * k + Marge;
+        basPlateau = Marge;
+        hautPlateau = HautBandeau;
+    } else {
+        // The two bottom panels share the width; never wider than the glass panel.
+        const float k = std::clamp((W - 3 * Marge) / (2 * LargeurPanneau), 0.3f, 0.9f);
+        poser(Vitre.get(), {0.5f, 1}, {0, -HautBandeau}, 1);
+        const float demi = (LargeurPanneau * k + Marge) / 2;
+        poser(Recolte.get(), {0.5f, 0}, {-demi, Marge}, k);
+        poser(Bonus.get(), {0.5f, 0}, {demi, Marge}, k);
+        basPlateau = Marge + (HautRecolte + DepassementPodium) * k;
+        hautPlateau = HautBandeau + HautVitre + 6;
+    }
+    if (auto* s = ApparitionVitre.get()) s->ValueScaleFinal = echelleVitre;
+    if (vitreCachee) Vitre->setLocalScale({0, 0, 1});
+    if (auto* p = PlacePlateau.get()) {
+        p->setOffsetMin({gauchePlateau, basPlateau});
+        p->setOffsetMax({0, -hautPlateau});
+    }
+    if (auto* play = PanneauPlay.get()) play->setAnchoredPosition({gauchePlateau / 2, 0});
+    couvrirFond(W, H);
+    if (auto* t = Tableau.get()) t->MajScale();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+class CreationTableau;
+class ScaleAuStartNoRect;
+
+// Places the level screen's panels and the board's room for the canvas's shape.
+// Portrait: the glass panel under the top bar, the board, and the harvest and
+// bonus panels side by side under it. Landscape: the three panels in a column
+// on the left and the board on the right, as tall as the room under the bar.
+// It lays out again whenever the canvas changes size.
+class Match3HudLayout : public platform::Component {
+public:
+    // Height of the top bar's band, from the canvas's top edge.
+    static constexpr float HautBandeau = 124;
+    static constexpr float Marge = 12;
+    // Reference size of the panels, at scale 1.
+    static constexpr float LargeurPanneau = 420;
+    static constexpr float HautVitre = 120;
+    static constexpr float HautRecolte = 110;
+    static constexpr float HautBonus = 120;
+    // The piggy-bank strip stands out of the harvest panel's top edge by this much.
+    static constexpr float DepassementPodium = 32;
+
+    platform::Ref<platform::ui::RectTransform> Canvas;       // the HUD's root, in reference units
+    platform::Ref<platform::ui::RectTransform> Vitre;        // the glass panel
+    platform::Ref<platform::ui::RectTransform> Recolte;      // the harvest panel
+    platform::Ref<platform::ui::RectTransform> Bonus;        // the bonus panel
+    platform::Ref<platform::ui::RectTransform> PlacePlateau; // the room the board is fitted into
+    platform::Ref<platform::ui::RectTransform> PanneauPlay;  // the level-start panel, over the board
+    platform::Ref<ScaleAuStartNoRect> ApparitionVitre;       // shows the glass panel at its scale
+    platform::Ref<CreationTableau> Tableau;
+    // The level's picture behind the board: it covers the screen at its own aspect.
+    platform::Ref<platform::ui::Image> Fond;
+
+    // Wider than tall: the panels go in a column beside the board.
+    static bool Paysage(float largeur, float hauteur) { return largeur > hauteur; }
+    bool EnPaysage() const { return paysage_; }
+    // Lays out for the canvas's present size.
+    void Disposer();
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    float largeur_ = -1, hauteur_ = -1;
+    bool paysage_ = false;
+    const void* spriteFond_ = nullptr;
+    void couvrirFond(float largeur, float hauteur);
+};

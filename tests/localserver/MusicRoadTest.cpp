@@ -1,0 +1,93 @@
+// The game's music as a player hears it, on the game's boot against the local
+// game server run as a child process: the home track on the home screen and
+// the level's track on the level, each from the server's music files.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/AudioClip.h"
+#include "app/AudioSource.h"
+#include "app/GameController.h"
+#include "app/MusicManager.h"
+#include "app/Vues.h"
+#include "support/road/GameRoadFixture.h"
+
+namespace {
+
+// One of the music player's two sources in one frame.
+struct Voix {
+    std::string piste;  // the track file the source holds ("" without a clip)
+    float volume = 0;
+    bool joue = false;
+    bool audible() const { return joue && volume > 0.001f; }
+};
+
+struct Instant {
+    Scenes ecran = Scenes::None;
+    std::array<Voix, 2> voix;
+    // The sources that sound the track.
+    int entend(const std::string& piste) const {
+        int n = 0;
+        for (const auto& v : voix) n += v.audible() && v.piste == piste;
+        return n;
+    }
+    int audibles() const { return voix[0].audible() + voix[1].audible(); }
+};
+
+Voix voix(const AudioSource* s) {
+    Voix v;
+    if (!s) return v;
+    if (s->clip) {
+        const std::string& nom = s->clip->name();
+        v.piste = nom.substr(nom.rfind('/') + 1);
+    }
+    v.volume = s->volume;
+    v.joue = s->clipPlaying();
+    return v;
+}
+
+Instant maintenant() {
+    Instant i;
+    i.ecran = GameController::_vueActuelleId;
+    if (auto* m = MusicManager::instance) i.voix = {voix(m->source_0), voix(m->source_1)};
+    return i;
+}
+
+class MusicRoadTest : public localserver::testing::GameRoadFixture {
+protected:
+    MusicRoadTest() : GameRoadFixture("zf-music-road") {}
+};
+
+// A new player taps Play on the home screen (the push question answered "no")
+// and the first level opens, then goes home through the menu: each screen
+// plays its own track, one at a time.
+TEST_F(MusicRoadTest, HomeAndLevelEachPlayTheirOwnTrack) {
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(), "");
+    std::vector<Instant> vus;
+    EXPECT_EQ(playScenario("jouer_notifs_non.json", [&] { vus.push_back(maintenant()); }), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 3u);
+
+    const std::string accueil = "track_15.wav", niveau = "track_01.wav";
+    EXPECT_EQ(vus[0].ecran, Scenes::Home);
+    EXPECT_EQ(vus[0].entend(accueil), 1) << "the home screen plays its track";
+    EXPECT_EQ(vus[0].audibles(), 1) << "and only it";
+    EXPECT_EQ(vus[2].ecran, Scenes::Match3);
+    EXPECT_EQ(vus[2].entend(niveau), 1) << "the level plays its own track";
+    EXPECT_EQ(vus[2].audibles(), 1) << "the home track has gone quiet";
+
+    // Back home through the menu: the home track again, and only it.
+    until([] { return false; }, 3.0);
+    tap(engine->find("Canvas")->findChild("Match3_portrait/HUD_Movable/Bouton_Menu"));
+    until([] { return false; }, 1.5);
+    tap(engine->find("Canvas")->findChild("Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Home"));
+    EXPECT_TRUE(until([] { return GameController::_vueActuelleId == Scenes::Home; }, 30.0));
+    until([] { return false; }, 3.0);
+    const Instant fin = maintenant();
+    EXPECT_EQ(fin.entend(accueil), 1) << "home again, its track";
+    EXPECT_EQ(fin.audibles(), 1);
+}
+
+}  // namespace
