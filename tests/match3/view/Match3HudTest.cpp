@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
@@ -130,6 +131,19 @@ TEST_F(Match3HudTest, EnableBoutonsFollowsTheLevelsState) {
         EXPECT_EQ(Match3ViewElements::CouleurRanking, c.couleur) << c.nom;  // -7: kept as it was
         EXPECT_EQ(Match3ViewElements::IconeRanking, c.icone) << c.nom;
         EXPECT_EQ(Match3ViewElements::ClignoteRanking, c.clignote) << c.nom;
+        // The cup button's picture blinks red on the frames that follow, and keeps its colour otherwise.
+        auto* cup = hud().bouton_Ranking->gameObject().getComponent<platform::ui::Image>();
+        const auto couleur = cup->color();
+        int rouges = 0;
+        for (int k = 0; k < 30; ++k) {
+            frames(1);
+            rouges += cup->color() != couleur;
+        }
+        if (c.clignote) EXPECT_GT(rouges, 5) << c.nom;
+        else EXPECT_EQ(rouges, 0) << c.nom;
+        Match3ViewElements::ClignoteRanking = false;
+        frames(1);
+        EXPECT_EQ(cup->color(), couleur) << c.nom << ": the blinking gave the button its colour back";
     }
     BoardState::PlayingTuto = false;
 }
@@ -301,7 +315,9 @@ TEST_F(Match3HudTest, CountdownsEndOnTheServerClock) {
     ControllerM3::GainVieTODO = false;
     platform::Clock::advance(std::chrono::seconds(6));
     frames(70);
-    EXPECT_TRUE(ControllerM3::GainVieTODO);
+    // The board waits for the player: the life's gain shows at once, nothing pending.
+    EXPECT_TRUE(engine().find("Canvas/Match3_portrait/stGainVieX"));
+    EXPECT_FALSE(ControllerM3::GainVieTODO);
     EXPECT_FALSE(ControllerM3::HasToCheckRanking);
 
     BoardState::bCanAct = false;  // a move under way
