@@ -399,3 +399,29 @@ TEST_F(Match3HudTest, TheMenuButtonsMoveAwayFromTheNotch) {
 }
 
 }  // namespace
+
+// The piggy bank of an empty harvest stands a little higher from the screen's
+// start, without sliding; the first mushroom a flight harvests brings it and
+// its gauge down to their places in 0.2 s.
+TEST_F(Match3HudTest, ThePiggyBankComesDownWithTheFirstMushroomHarvested) {
+    ModelChampisM3::actif = true;
+    ModelChampisM3::quantite = 0;
+    ModelObjectifM3::champi = 10;
+    ModelPartieMatch3::bonus_multiplicateur = 1;
+    Construire();
+    auto y = [](const Match3ViewElements::Objet& o) { return platform::ui::RectTransform::of(*o).anchoredPosition().y; };
+    ASSERT_TRUE(Match3ViewElements::TirelireUI && Match3ViewElements::JaugeUI);
+    EXPECT_NEAR(y(Match3ViewElements::TirelireUI), hud().yTirelireBas + 12.7f, 1e-3f);
+    EXPECT_NEAR(y(Match3ViewElements::JaugeUI), hud().yJaugeBas + 13.2f, 1e-3f);
+    GameObject* couche = engine().find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/FxFrontChampiUI");
+    ASSERT_TRUE(couche);
+    GameObject* vol = engine().templates().instantiate("stPieceChampiFX", couche);
+    platform::ui::RectTransform::of(*vol).setAnchoredPosition({CreationTableau::DecalFXChampi + 600, CreationTableau::DecalFXChampiY});
+    frames(30);  // the flight counts its mushroom 0.28 s before it lands
+    ASSERT_EQ(ModelChampisM3::quantite, 1);
+    const float pendant = y(Match3ViewElements::TirelireUI);
+    frames(20);
+    EXPECT_NEAR(y(Match3ViewElements::TirelireUI), hud().yTirelireBas, 1e-3f);
+    EXPECT_NEAR(y(Match3ViewElements::JaugeUI), hud().yJaugeBas, 1e-3f);
+    EXPECT_GT(pendant, hud().yTirelireBas - 1e-3f) << "it slides, not jumps";
+}
