@@ -3,7 +3,11 @@
 #include "foundation/Logger.h"
 
 void IronSourceIntegration::StartRewarded(const platform::Delegate<IronSourceRewardedResult>& after,
-                                          const std::string&) {
+                                          const std::string& placement) {
+    if (provider_) {
+        provider_->Start(after, placement);
+        return;
+    }
     if (after) after(IronSourceRewardedResult::REWARDED_NO_VIDEO);
 }
 

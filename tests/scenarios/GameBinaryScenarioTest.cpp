@@ -85,6 +85,9 @@ const std::vector<Road>& Roads() {
         {.name = "PPExchangeWithoutCrowns", .files = {"echange_sans_couronnes.json"}},
         {.name = "ContestEnd", .files = {"fin_concours.json"}, .controls = {{"contest_mode", "mode=fin&dans=12&bascule=0"}}},
         {.name = "LevelsInARow", .files = {"niveaux_enchaines.json"}},
+        // A welcome level of two rounds, each won by its one swap.
+        {.name = "TwoRounds", .files = {"manches.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
+        {.name = "FirstRoundWon", .files = {"manche_gagnee.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
         {.name = "LivesSpentThenOneBought", .files = {"vie_achetee.json"}, .paced = false, .plainBuildOnly = true},
         {.name = "Inactivity", .files = {"inactivite.json"}, .paced = false},
         {.name = "TicketsAndPauses", .files = {"tickets_et_pauses.json"}, .paced = false},

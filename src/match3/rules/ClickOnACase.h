@@ -111,6 +111,19 @@ public:
     static void ActionNonValide();
     static void Reinit();
 
+    // Debug click modes, for a debugging tool only (the game never turns one
+    // on): while one is on, a touch applies it to the touched cell instead of
+    // playing. Reinit clears the first six.
+    static inline bool ClickToKill = false, ClickToJellyPink = false, ClickToJellyGreen = false,
+                       ClickToJellyEmpty = false, ClickToCreateSuper = false, ClickToCreateMega = false;
+    static inline bool PrintCase = false;
+    static bool ModeDebug() {
+        return ClickToKill || ClickToJellyPink || ClickToJellyGreen || ClickToCreateMega || ClickToCreateSuper ||
+               ClickToJellyEmpty || PrintCase;
+    }
+    // Applies the debug click modes that are on to this cell, in the order above.
+    void DebugTools();
+
     // The swap attempt of this tapped piece with the selected one [i1, j1]:
     // the special combinations in order, then the plain swap simulated on a
     // copy of the board; every outcome ends in ActionValide or ActionNonValide.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AppsFlyerIntegration.h"
+#include "app/IronSourceIntegration.h"
 #include "app/ScreenLoader.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
@@ -159,8 +160,11 @@ void ActionsServeurM3::MajComplete(std::uint64_t numero) {
 
 void ActionsServeurM3::CreerM3(Callback after) {
     creerComplete = after;
-    // The rewarded-video service of this system never reports a video, so
-    // the board is asked for at once.
+    // A video may be offered first; the game's own service never has one.
+    if (ModelPartieMatch3::MustShowVideo == 1 && IronSourceIntegration::RewardedVideoAvailable()) {
+        ShowPopupVideo();
+        return;
+    }
     DoCreerM3();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/IronSourceRewardedResult.h"
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -90,6 +91,13 @@ private:
     static void MajComplete(std::uint64_t numero);
     static void CreerComplete();
     static void DoCreerM3();
+    // The rewarded-video offer before a new board (ActionsServeurM3Video.cpp).
+    static void ShowPopupVideo();
+    static void DoShowVideo();
+    static void DoShowBoutique();
+    static void CreerM3ApresVideo(IronSourceRewardedResult result);
+    static void AfterVisionnageVideo();
+    static void apresBoutiqueVideo();
     static void lancerMajEnAttente();
     static void GainObjectifComplete();
     static void SaveWinComplete();

@@ -2,8 +2,10 @@
 // and the swap attempt with its special combinations and its plain swap
 // checked on a copy of the board.
 #include <cstdlib>
+#include <string>
 #include <utility>
 
+#include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
@@ -12,12 +14,14 @@
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/EchangesEntreCases.h"
 #include "match3/rules/Grid.h"
+#include "match3/rules/JellyGestion.h"
 #include "match3/rules/TestsCombos.h"
 #include "match3/view/ClaquezIci.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/IconeSelection.h"
 #include "match3/view/Match3SFX.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -116,6 +120,10 @@ void ClickOnACase::OnPointerUp() { Gliss = false; }
 void ClickOnACase::ClickGestion() {
     CaseMatch3* cell = cellOf(*this);
     if (!cell) return;
+    if (ModeDebug()) {
+        DebugTools();
+        return;
+    }
     CaseMatch3* sel = selected();
     // Touching the selected piece always deselects, even while busy.
     if (sel && sel->i() == i && sel->j() == j) {
@@ -168,7 +176,44 @@ void ClickOnACase::ActionNonValide() {
     Deverouiller();
 }
 
-void ClickOnACase::Reinit() { ChosenOne.selected = false; }
+void ClickOnACase::Reinit() {
+    ClickToKill = ClickToJellyPink = ClickToJellyGreen = ClickToJellyEmpty = ClickToCreateSuper = ClickToCreateMega =
+        false;
+    ChosenOne.selected = false;
+}
+
+void ClickOnACase::DebugTools() {
+    CaseMatch3* cell = cellOf(*this);
+    if (!cell) return;
+    if (ClickToKill) cell->breadyforexplosionForced(true);
+    const auto gelee = [cell](int type) {
+        cell->JellyType(type);
+        JellyGestion::UpdateMoiToutCaTuSerasBrave(true);
+    };
+    if (ClickToJellyGreen) gelee(1);
+    if (ClickToJellyPink) gelee(0);
+    if (ClickToJellyEmpty) gelee(-1);
+    if (ClickToCreateMega) {
+        cell->type(ModelItemM3::Mega);
+        showPiece(*cell);
+    }
+    if (ClickToCreateSuper) {
+        cell->type(platform::Random::Range(2, 4));
+        showPiece(*cell);
+    }
+    if (PrintCase) {
+        const int stock = JellyGestion::MyArrayOfJelliesStockValues().inside(i, j)
+                              ? JellyGestion::MyArrayOfJelliesStockValues().at(i, j)
+                              : 0;
+        Logger::Log("cell [" + std::to_string(i) + ", " + std::to_string(j) + "]\n colour " +
+                          std::to_string(cell->color()) + ", case " + std::to_string(cell->item->case_type) +
+                          ", piece " + std::to_string(cell->type()) + "\n jelly " + std::to_string(cell->JellyType()) +
+                          ", layer " + std::to_string(stock) + "\n ready " +
+                          std::to_string(cell->breadyforexplosionOrExplosionForcee()) + ", falling " +
+                          std::to_string(cell->InAnimFalling) + ", selectable " +
+                          std::to_string(!CantBeChosen));
+    }
+}
 
 void ClickOnACase::TentativeDechange() {
     CaseMatch3* tapped = cellOf(*this);

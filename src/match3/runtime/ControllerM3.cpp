@@ -529,8 +529,8 @@ void ControllerM3::feedTermine(bool) {
 void ControllerM3::SuiteFeedFinDeSequence() {
     if (HasToCheckRanking) RankingNotInSequence(true);
     if (!EnvoiesLaCagnotte) {
-        // The one-life-gained effect lands with the lives flows.
-        GainVieTODO = false;
+        // A life that came back during the move shows once the move is over.
+        if (GainVieTODO) InstanciationPlusXCoeurs(1);
         StopPause();
     }
     PopMessageCompliment();
@@ -602,7 +602,11 @@ void ControllerM3::IncrementeCoupes() {
     UpdateMyView(true);
 }
 
-void ControllerM3::IncrementeTirelire() { UpdateMyView(false); }
+void ControllerM3::IncrementeTirelire() {
+    // On a won level the piggy bank was the last gain before the cups.
+    if (_isWin) Fais_Moi_Une_Action(FXCoupe);
+    UpdateMyView(false);
+}
 
 void ControllerM3::IncrementeVie() { UpdateMyView(false); }
 

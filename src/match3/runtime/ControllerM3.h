@@ -170,6 +170,13 @@ public:
     }
     // Mutes or unmutes the explosion sounds.
     static void SonBloquage(bool bloque) { BloqueSonExplosion = bloque; }
+    // Entry points for a debugging tool; the game itself never calls them:
+    // the end-of-round explosions of the special pieces, a HUD refresh, the
+    // next level at once, the go-back-to banner for NouveauNiveau.
+    static void DestructionChaineMega();
+    static void RetourSave() { UpdateMyView(false); }
+    static void TricheNewLevel();
+    static void DebugShowGo();
     static void FinDeSquence() { FinDeSquenceHook(); }
     static void ReinitVariablesTemporairesTableaux() { ReinitVariablesTemporairesTableauxHook(); }
     static void OutOfMove() { OutOfMoveHook(); }

@@ -160,6 +160,7 @@ void ControllerM3::ValidePerdu() {
     ActionsServeurM3::CancelAutoSaveM3();
     Match3ViewElements::CheckBonusCouleurValide();
     ReinitElementsBetweenLevels();
+    Match3ViewElements::ShowGoBackTo(NouveauNiveau);
     LooseTransition = true;
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::launchApresPerte>(), 2.35f);
 }

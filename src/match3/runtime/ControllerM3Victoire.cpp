@@ -22,6 +22,8 @@
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "social/ModelRanking.h"
 
@@ -266,22 +268,12 @@ void ControllerM3::ReinitElementsBetweenLevels() {
     if (hud()) hud()->EnableBoutons();
 }
 
-namespace {
-void detruireLesCases() {
-    BoardGrid* b = BoardState::Cases();
-    if (!b) return;
-    b->forEachCell([](CaseMatch3& c) {
-        if (c.MyGo && c.MyGo->Exists()) c.MyGo->Destroy();
-    });
-}
-}  // namespace
-
 void ControllerM3::_doShowNextRound() {
     LancerMusicDuNiveau();
     _isWin = false;
     CantFallAnymore = false;
     CaseMatch3::ArretezTousDeTomber();
-    detruireLesCases();
+    Match3ViewElements::DestructionCasesAndGlowAndJellies();
     ActionsServeurM3::CreerM3(Callback::bindStatic<static_cast<void (*)()>(&ControllerM3::_doPlay)>());
 }
 
@@ -303,13 +295,20 @@ void ControllerM3::_doShowNextLevel() {
     _isWin = false;
     CantFallAnymore = false;
     CaseMatch3::ArretezTousDeTomber();
-    detruireLesCases();
+    Match3ViewElements::DestructionCasesAndGlowAndJellies();
 }
 
+void ControllerM3::DestructionChaineMega() { CaseMatch3::ExplosionsFin(); }
+void ControllerM3::TricheNewLevel() { LaunchNewScene(ModelPartieMatch3::niveau + 1); }
+void ControllerM3::DebugShowGo() { Match3ViewElements::ShowGoBackTo(NouveauNiveau); }
+
 void ControllerM3::_DestructionBonus() {
+    // The frame and its lights fade out before they go.
+    for (platform::GameObject* o : {CestGGGo.get(), LoupiteGo.get()})
+        if (auto* g = o ? o->getComponent<platform::ui::CanvasGroup>() : nullptr) platform::tween::fade(*g, 0, 0.15f);
     for (platform::GameObject* o : {CestGGGo.get(), LoupiteGo.get(), CestGGGoText.get()}) detruireDans(o, 0.18f);
     CestGGGo = nullptr;
     LoupiteGo = nullptr;
     CestGGGoText = nullptr;
-    if (auto* c = Match3ViewElements::CestGGCadre.get()) c->setLocalScale({0, 0, 1});
+    if (auto* c = Match3ViewElements::CestGGCadre.get()) platform::tween::scale(*c, 0, 0.15f);
 }

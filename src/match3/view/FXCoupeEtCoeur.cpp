@@ -1,4 +1,5 @@
 #include "match3/view/FXCoupeEtCoeur.h"
+#include "match3/view/Match3ViewElements.h"
 
 #include "app/KindOfPopup.h"
 #include "app/PopUpTemplates.h"
@@ -96,6 +97,8 @@ void FXCoupeEtCoeur::DestinationAtteinteStar() {
         s->transformOrNull()->setLocalPosition({a.x - 5, a.y - 5, 0});
     }
     CallAfter();
+    // The menu button, where the cups landed, flashes.
+    Match3ViewElements::LanceAnimOverlayBouton();
 }
 
 void FXCoupeEtCoeur::GestionLueur() {

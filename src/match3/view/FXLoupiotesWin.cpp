@@ -89,25 +89,10 @@ void FXLoupiotesWin::CreationDesPointsDansLesAngles(float Width, float Height) {
     MaLoupioteBD = creer(w - 18, 29 - h, 1.5f);
 }
 
-void FXLoupiotesWin::AffLight(int l) {
-    phase_ = l;
-    if (ControllerM3::_isWin) {
-        auto allume = [l](std::vector<Lumiere>& v) {
-            for (std::size_t k = 0; k < v.size(); ++k)
-                if (static_cast<int>(k % 3) == l)
-                    if (auto* a = v[k].get()) a->AllumeLight(0);
-        };
-        allume(MesLoupiotesHaut);
-        allume(MesLoupiotesDroite);
-        allume(MesLoupiotesBas);
-        allume(MesLoupiotesGauche);
-        if (l == 1)
-            for (Lumiere* c : {&MaLoupioteHG, &MaLoupioteHD, &MaLoupioteBG, &MaLoupioteBD})
-                if (auto* a = c->get()) a->AllumeLight(0);
-        phase_ = l >= 2 ? 0 : l + 1;
-    }
-    // Bound to this effect: the chase ends with it.
-    SetTimeout::Add(platform::Callback::bind<&FXLoupiotesWin::prochainPas>(this), Periode);
+void FXLoupiotesWin::Allumer(int l) {
+    for (const auto* rang : {&MesLoupiotesHaut, &MesLoupiotesDroite, &MesLoupiotesBas, &MesLoupiotesGauche})
+        AllumerTiers(*rang, l);
+    if (l == 1)
+        for (Lumiere* c : {&MaLoupioteHG, &MaLoupioteHD, &MaLoupioteBG, &MaLoupioteBD})
+            if (auto* a = c->get()) a->AllumeLight(0);
 }
-
-void FXLoupiotesWin::prochainPas() { AffLight(phase_); }

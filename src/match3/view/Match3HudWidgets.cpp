@@ -1,6 +1,9 @@
 #include "match3/view/Match3HudWidgets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "match3/view/Ampoule.h"
 #include "app/GameController.h"
@@ -8,6 +11,8 @@
 #include "match3/view/ClickBoutonSon.h"
 #include "match3/view/CochonAnim.h"
 #include "match3/view/Horloge.h"
+#include "match3/view/LoupiotesCadreCestGG.h"
+#include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/PodiumTextes.h"
 #include "match3/view/ShowGems.h"
@@ -17,7 +22,9 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectMask2D.h"
 #include "net/ModelTexte.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -210,9 +217,34 @@ void boutonSon(GameObject* portrait) {
     b->AddClickListener(platform::Callback::bind<&ClickBoutonSon::Actualiser>(son));
 }
 
+
+// The level-won frame's own lights, clockwise along its edge from the top left.
+void lumieresCadreGagne(GameObject* hud) {
+    platform::Engine& e = hud->engine();
+    GameObject* cadre = e.find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre2/CestGGTarget/Cadrecestgg");
+    if (!cadre || !e.templates().has("Loupiote")) return;
+    const auto taille = platform::ui::RectTransform::of(*cadre).sizeDelta();
+    // Evenly spaced, about 44 units apart, each corner lit once.
+    const float w = taille.x / 2 - 12, h = taille.y / 2 - 12;
+    const int nH = std::max(1, static_cast<int>(std::lround(2 * w / 44))), nV = std::max(1, static_cast<int>(std::lround(2 * h / 44)));
+    const float pasH = 2 * w / static_cast<float>(nH), pasV = 2 * h / static_cast<float>(nV);
+    std::vector<platform::ui::Vec2> places;
+    for (int i = 0; i < nH; ++i) places.push_back({-w + static_cast<float>(i) * pasH, h});
+    for (int i = 0; i < nV; ++i) places.push_back({w, h - static_cast<float>(i) * pasV});
+    for (int i = 0; i < nH; ++i) places.push_back({w - static_cast<float>(i) * pasH, -h});
+    for (int i = 0; i < nV; ++i) places.push_back({-w, -h + static_cast<float>(i) * pasV});
+    auto* lumieres = cadre->addComponent<LoupiotesCadreCestGG>();
+    for (const auto& p : places) {
+        GameObject* o = e.templates().instantiate("Loupiote", cadre);
+        platform::ui::RectTransform::of(*o).setAnchoredPosition(p);
+        lumieres->MyLoupiotes.push_back(o->getComponent<LoupiouteAllumage>());
+    }
+}
+
 }  // namespace
 
 void Match3HudWidgets::Build(GameObject* hud, GameObject* portrait) {
+    lumieresCadreGagne(hud);
     petitsWidgets(portrait);
     boutonSon(portrait);
     podium(hud, portrait);

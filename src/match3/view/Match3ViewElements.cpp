@@ -4,6 +4,7 @@
 
 #include "app/ViewManager.h"
 #include "match3/view/Ampoule.h"
+#include "match3/view/ClignoteHud.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
@@ -178,6 +179,31 @@ Match3ViewElements::Match3ViewElements() {
     EtatActuelReactiver = ModelChampisM3::actif;
     TouchController(true);
     ChangeMaterialsGrayscale();
+    // The back-to-level banner waits hidden beside the level-start panel.
+    for (auto* r : {RetourAuMonde.get(), RetourAuMondeStep2.get()})
+        if (r) r->setLocalScale({0, 0, 1});
+    // The menu and cup buttons blink while a ranking waits to be shown.
+    auto clignoter = [](platform::ui::Button* b, const bool& drapeau) {
+        if (!b) return;
+        auto* c = b->gameObject().getOrAddComponent<ClignoteHud>();
+        c->Clignote = &drapeau;
+        c->Cible = b->gameObject().getComponent<platform::ui::Image>();
+    };
+    clignoter(bouton_Menu.get(), ClignoteMenu);
+    clignoter(bouton_Ranking.get(), ClignoteRanking);
+    if (TirelireUI && JaugeUI) {
+        auto& tirelire = platform::ui::RectTransform::of(*TirelireUI);
+        auto& jauge = platform::ui::RectTransform::of(*JaugeUI);
+        yTirelireBas = tirelire.anchoredPosition().y;
+        yJaugeBas = jauge.anchoredPosition().y;
+        // The screen opens with the panel already in its place: it only slides as the harvest changes.
+        if (ModelChampisM3::quantite <= 0) {
+            tirelire.setAnchoredPosition({tirelire.anchoredPosition().x, yTirelireBas + LeveeTirelire});
+            jauge.setAnchoredPosition({jauge.anchoredPosition().x, yJaugeBas + LeveeJauge});
+            StateTirelire = true;
+        }
+    }
+    UpdateJaugeTirelire();
 }
 
 void Match3ViewElements::UpdateElements() {
@@ -250,7 +276,9 @@ void Match3ViewElements::TouchController(bool Etat) {
     }
 }
 
-void Match3ViewElements::GestionBoutonAide(bool /*AnimTexte*/) {
+void Match3ViewElements::GestionBoutonAide(bool AnimTexte) {
+    // The player's own switch says what it did.
+    if (AnimTexte) AnimTexteAide();
     if (!bouton_Sound) return;
     CouleurAide = Shuffle::DesactiveAideContextuelle ? BoutonColors::ROUGE : BoutonColors::JAUNE;
     if (auto* img = bouton_Sound->gameObject().getComponent<platform::ui::Image>())

@@ -33,6 +33,11 @@ public:
     Img Jauge, JaugeTireLire;
     // The piggy-bank panel stands raised (no mushroom held).
     bool StateTirelire = false;
+    // Where the screen put the piggy bank and its gauge: their place while
+    // mushrooms are held; with none they stand a little higher.
+    float yTirelireBas = 0, yJaugeBas = 0;
+    static constexpr float LeveeTirelire = 12.7f;
+    static constexpr float LeveeJauge = 13.2f;
 
     // --- class-wide
     static inline Button bouton_home{}, bouton_Menu{}, bouton_Sound{};
@@ -98,6 +103,9 @@ public:
     static void TouchController(bool Etat);
     // Shows the move-hint switch's state on its button.
     static void GestionBoutonAide(bool AnimTexte);
+    // The message over the board saying the move hint is now on or off; it pops in and goes.
+    static void AnimTexteAide();
+    static void RetourAfterAnimTexte();
     // The harvest panel's active or inactive content.
     static void SwitchGameobjects(bool Etat);
     static void ReinitMode();
@@ -118,6 +126,8 @@ public:
     static void EnableLevelTextsWithoutMenu();
     static void DisableLevelTextsWithoutMenu();
     static void PlayFXCoupes();
+    // The menu button's flash as the cups land on it.
+    static void LanceAnimOverlayBouton();
     // The level-won frame pops in as the level-won text flies to it.
     static void AppearCestGGArea();
     // The distributor's pulse as it drops a mushroom.
@@ -128,6 +138,12 @@ public:
     static void JoueLesParticulesPourLaTirelire();
     static void JoueLesParticulesPourLaTirelireImpact();
     static void GainObjectifComplete(bool ok);
+    // The banner naming the level to go back to, closing itself 2.2 s later.
+    static void ShowGoBackTo(int Index);
+    static void CloseGoBackTo();
+    // Stops the cascade and destroys the board layers' objects (not those
+    // tagged "DontDestroy"), before the next board is built.
+    static void DestructionCasesAndGlowAndJellies();
 
     // Every class-wide handle dropped (the scene is going).
     static void Oublier();

@@ -11,7 +11,10 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "foundation/ExtensionsMethods.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/Shuffle.h"
+#include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
 #include "foundation/SetTimeout.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
@@ -19,6 +22,8 @@
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
+#include "platform/Engine.h"
+#include "platform/tween/TweenEngine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -104,6 +109,19 @@ void Match3ViewElements::UpdateJaugeTirelire() {
     // mushrooms is none, and shows an empty gauge rather than a division by zero.
     if (!TirelireUI || !JaugeUI || !JaugeTireLire) return;
     const int q = ModelChampisM3::quantite, c = ModelObjectifM3::champi;
+    // The piggy bank rises while it holds no mushroom and comes down with the first.
+    auto placer = [](platform::GameObject& o, float y) {
+        platform::tween::anchorPosY(platform::ui::RectTransform::of(o), y, 0.2f);
+    };
+    if (q <= 0 && !StateTirelire) {
+        placer(*TirelireUI, yTirelireBas + LeveeTirelire);
+        placer(*JaugeUI, yJaugeBas + LeveeJauge);
+        StateTirelire = true;
+    } else if (q >= 1 && StateTirelire) {
+        placer(*TirelireUI, yTirelireBas);
+        placer(*JaugeUI, yJaugeBas);
+        StateTirelire = false;
+    }
     JaugeTireLire->setFillAmount(c > 0 ? std::clamp(static_cast<float>(q) / static_cast<float>(c), 0.0f, 1.0f) : 0.0f);
     UITexts::UpdateJaugePourcif();
     if (ModelPartieMatch3::Move() <= 0 && !ControllerM3::_isWin) return;
@@ -131,7 +149,6 @@ void Match3ViewElements::DisableLevelTextsWithoutMenu() {
     for (auto* r : {LevelVitre.get(), AvancementVitre.get()})
         platform::tween::scale(*r, 0, 0.25f).setEase(platform::tween::Ease::InBack);
 }
-void Match3ViewElements::PlayFXCoupes() {}
 void Match3ViewElements::AppearCestGGArea() {
     platform::ui::RectTransform* r = CestGGCadre.get();
     if (!r) return;
@@ -145,18 +162,21 @@ void Match3ViewElements::ShakeMonChampiDistributeur() {
     platform::tween::scale(*r, 1.05f, 0.06f);
     platform::tween::scale(*r, 1.0f, 0.05f).setDelay(0.07f);
 }
-void Match3ViewElements::JoueLesParticulesCoupsRestants() {
-    if (auto* p = LueurCoupsRestants.get()) p->Play();
+namespace {
+// A burst already under way plays on rather than starting over.
+void rejouer(platform::ui::ParticleSystem* p) {
+    if (p && !p->isPlaying()) p->Play();
 }
-void Match3ViewElements::JoueLesParticulesCasesRestantes() {
-    if (auto* p = LueurCasesRestants.get()) p->Play();
-}
-void Match3ViewElements::JoueLesParticulesPourLaTirelire() {
-    if (auto* p = TirelireParticles.get()) p->Play();
-}
+}  // namespace
+void Match3ViewElements::JoueLesParticulesCoupsRestants() { rejouer(LueurCoupsRestants.get()); }
+void Match3ViewElements::JoueLesParticulesCasesRestantes() { rejouer(LueurCasesRestants.get()); }
+void Match3ViewElements::JoueLesParticulesPourLaTirelire() { rejouer(TirelireParticles.get()); }
 void Match3ViewElements::JoueLesParticulesPourLaTirelireImpact() {
-    if (auto* p = TirelireFinParticles.get()) p->Play();
+    // The HUD's piggy-bank amount shows the coin's arrival on the next step.
+    UITexts::OnlyTirelireJoueur = true;
+    rejouer(TirelireFinParticles.get());
 }
+void Match3ViewElements::PlayFXCoupes() { rejouer(LueurGainCoupes.get()); }
 
 void Match3ViewElements::GainObjectifComplete(bool ok) {
     ScreenLoader::HideOverlay();
@@ -175,4 +195,91 @@ void Match3ViewElements::GainObjectifComplete(bool ok) {
     ControllerM3::BlockControlsForCagnotteEnCour = false;
     ControllerM3::JouerFX(ControllerM3::FXTirelireGg);
     if (auto& h = ControllerM3::MyElements) h->UpdateJaugeTirelire();
+}
+
+// The banner naming the level a lost level sends the player back to, round 1
+// of its rounds; it closes itself.
+void Match3ViewElements::ShowGoBackTo(int Index) {
+    if (!RetourAuMonde || !RetourAuMondeStep2) return;
+    // The banner shares the level-start panel's parent, which waits hidden between levels.
+    if (ParentPlay) ParentPlay->gameObject().SetActive(true);
+    const int rounds = ModelPartieMatch3::GetRoundMax(Index);
+    const std::string suffixe = rounds > 0 ? "/" + std::to_string(rounds) : std::string();
+    std::string titre = ModelTexte::GetTexte(1358).value_or(std::string());
+    const std::string cle = "{niveau}";
+    if (auto at = titre.find(cle); at != std::string::npos) titre.replace(at, cle.size(), std::to_string(Index));
+    if (auto* l = RetourAuMonde->gameObject().getComponent<platform::ui::RichTextLabel>())
+        l->setText("<#FFCE00FF>" + ModelTexte::GetTexte(2321).value_or(std::string()));
+    if (auto* l = RetourAuMondeStep2->gameObject().getComponent<platform::ui::RichTextLabel>())
+        l->setText("<font=\"BubCyrilic SDF\" material=\"BubCyrilic_Butons\">" + titre + "<br><#FFFE66FF>1" + suffixe);
+    for (auto* r : {RetourAuMonde.get(), RetourAuMondeStep2.get()}) {
+        platform::tween::TweenEngine::of(r->gameObject().engine()).kill(r);
+        r->setLocalScale({0, 0, 1});
+    }
+    platform::tween::scale(*RetourAuMonde, 1, 0.35f).setEase(platform::tween::Ease::OutBack);
+    platform::tween::scale(*RetourAuMondeStep2, 1, 0.35f).setDelay(1.2f).setEase(platform::tween::Ease::OutBack);
+    SetTimeout::Add(platform::Callback::lambda(&RetourAuMonde->gameObject(), [] { CloseGoBackTo(); }), 2.2f);
+}
+
+void Match3ViewElements::CloseGoBackTo() {
+    if (!RetourAuMonde) return;
+    platform::tween::scale(*RetourAuMonde, 0, 0.35f).setEase(platform::tween::Ease::InBack);
+    if (RetourAuMondeStep2) platform::tween::scale(*RetourAuMondeStep2, 0, 0.35f).setEase(platform::tween::Ease::InBack);
+}
+
+// The board's objects go before the next board is built: the cascade stops
+// first, so no step reaches a view on its way out.
+void Match3ViewElements::DestructionCasesAndGlowAndJellies() {
+    BoardState::CanUpdate = false;
+    // The pieces, wherever the screen keeps them (a headless board has no layers).
+    if (BoardGrid* b = BoardState::Cases())
+        b->forEachCell([](CaseMatch3& c) {
+            if (c.MyGo && c.MyGo->Exists()) c.MyGo->Destroy();
+        });
+    for (platform::GameObject* couche : {Jellies.get(), Pieces.get(), Glow.get(), Plateau.get()}) {
+        if (!couche) continue;
+        const std::size_t n = couche->childCount();
+        for (std::size_t i = 0; i < n && i < couche->childCount(); ++i) {
+            platform::GameObject* enfant = couche->child(i);
+            if (enfant->tag() == "DontDestroy") continue;
+            couche->engine().destroy(enfant);
+        }
+    }
+}
+
+// The menu button's overlay lights up and the button swells, then both settle back.
+void Match3ViewElements::LanceAnimOverlayBouton() {
+    platform::GameObject* o = OverlayBouton.get();
+    if (!o) return;
+    if (auto* img = o->getComponent<platform::ui::Image>()) {
+        img->setEnabled(true);
+        img->setAlpha(0);
+        platform::tween::fade(*img, 235.0f / 255.0f, 0.45f);
+        platform::tween::fade(*img, 0, 0.45f).setDelay(0.46f);
+    }
+    if (auto* r = o->getComponent<platform::ui::RectTransform>()) {
+        platform::tween::scale(*r, 1.05f, 0.45f).setEase(platform::tween::Ease::OutBack);
+        platform::tween::scale(*r, 1, 0.45f).setDelay(0.46f).setEase(platform::tween::Ease::InBack);
+    }
+    SetTimeout::Add(platform::Callback::bindStatic<&Match3ViewElements::BoutonMenuDansFXCoupes>(), 0.55f);
+}
+
+void Match3ViewElements::AnimTexteAide() {
+    platform::ui::RectTransform* r = TextAideInacAct.get();
+    if (!r) return;
+    const bool eteinte = Shuffle::DesactiveAideContextuelle;
+    const std::string police = std::string("<font=\"BubCyrilic SDF\" material=\"") +
+                               (eteinte ? "BubCyrilic_ButonsBonusRougebordBlanc" : "BubCyrilic_ButonsBonusJaune") + "\">";
+    if (auto* l = r->gameObject().getComponent<platform::ui::RichTextLabel>())
+        l->setText(police + ModelTexte::GetTexte(eteinte ? 2323 : 2322).value_or(std::string()));
+    platform::tween::TweenEngine::of(r->gameObject().engine()).kill(r);
+    r->setLocalScale({0, 0, 1});
+    platform::tween::scale(*r, 1, 0.25f)
+        .setEase(platform::tween::Ease::OutBack)
+        .onComplete(platform::Callback::bindStatic<&Match3ViewElements::RetourAfterAnimTexte>());
+}
+
+void Match3ViewElements::RetourAfterAnimTexte() {
+    if (platform::ui::RectTransform* r = TextAideInacAct.get())
+        platform::tween::scale(*r, 0, 0.25f).setDelay(0.5f).setEase(platform::tween::Ease::InBack);
 }

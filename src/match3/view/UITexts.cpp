@@ -257,9 +257,10 @@ void UITexts::DelayedAction() {
 
 void UITexts::CompteurVieEnd() {
     ActionsServeurM3::MajM3(Callback::bindStatic<&redessiner>());
-    // The life gain's effect is played by the level controller at the end of
-    // a move sequence; until the effect exists it stays pending there.
+    // Shown at once while the board waits for the player; during a move it
+    // stays pending until the move's end.
     ControllerM3::GainVieTODO = true;
+    if (!ControllerM3::_isWin && BoardState::bCanAct) ControllerM3::InstanciationPlusXCoeurs(1);
 }
 
 void UITexts::EndTimerConcours() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "LevelFixture.h"
@@ -156,6 +157,48 @@ TEST_F(PieceInputTest, AnEmptiedLookingPieceIsShownAgainAtTheNextFixedStep) {
     EXPECT_FLOAT_EQ(v.alpha, 255);
     EXPECT_EQ(v.sprite, ClickOnACase::whatsmypiece(4, 1, 1));
     EXPECT_FALSE(k.breadyToBecomeSuper);
+}
+
+}  // namespace
+}  // namespace m3level
+
+namespace m3level {
+namespace {
+
+// The debug click modes, turned on as a debugging tool does: a touch applies
+// the mode to the touched cell, selects nothing and spends no move; Reinit
+// clears the six editing modes.
+TEST_F(PieceInputTest, DebugClickModesApplyToTheTouchedCellInsteadOfPlaying) {
+    struct Cas {
+        const char* nom;
+        bool* mode;
+        std::function<bool(CaseMatch3&)> attendu;
+    };
+    const Cas cas[] = {
+        {"kill", &ClickOnACase::ClickToKill, [](CaseMatch3& c) { return c.breadyforexplosionForced(); }},
+        {"green", &ClickOnACase::ClickToJellyGreen, [](CaseMatch3& c) { return c.JellyType() == 1; }},
+        {"empty", &ClickOnACase::ClickToJellyEmpty, [](CaseMatch3& c) { return c.JellyType() == -1; }},
+        {"pink", &ClickOnACase::ClickToJellyPink, [](CaseMatch3& c) { return c.JellyType() == 0; }},
+        {"mega", &ClickOnACase::ClickToCreateMega, [](CaseMatch3& c) { return c.type() == ModelItemM3::Mega; }},
+        {"line clearer", &ClickOnACase::ClickToCreateSuper, [](CaseMatch3& c) { return c.type() == 2 || c.type() == 3; }},
+        {"print", &ClickOnACase::PrintCase, [this](CaseMatch3&) { return log().contains("cell [3, 3]"); }},
+    };
+    const int coups = ModelPartieMatch3::Move();
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        *c.mode = true;
+        level->Tap(3, 3);
+        EXPECT_TRUE(c.attendu(cell(3, 3)));
+        EXPECT_TRUE(nothingSelected());
+        ClickOnACase::Reinit();
+        ClickOnACase::PrintCase = false;
+        EXPECT_FALSE(ClickOnACase::ModeDebug());
+        level->RunFor(2);
+    }
+    EXPECT_EQ(ModelPartieMatch3::Move(), coups);
+    // With every mode off a touch selects again.
+    level->Tap(0, 0);
+    EXPECT_TRUE(selectedAt(0, 0));
 }
 
 }  // namespace

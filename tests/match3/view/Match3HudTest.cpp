@@ -24,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
@@ -130,6 +131,19 @@ TEST_F(Match3HudTest, EnableBoutonsFollowsTheLevelsState) {
         EXPECT_EQ(Match3ViewElements::CouleurRanking, c.couleur) << c.nom;  // -7: kept as it was
         EXPECT_EQ(Match3ViewElements::IconeRanking, c.icone) << c.nom;
         EXPECT_EQ(Match3ViewElements::ClignoteRanking, c.clignote) << c.nom;
+        // The cup button's picture blinks red on the frames that follow, and keeps its colour otherwise.
+        auto* cup = hud().bouton_Ranking->gameObject().getComponent<platform::ui::Image>();
+        const auto couleur = cup->color();
+        int rouges = 0;
+        for (int k = 0; k < 30; ++k) {
+            frames(1);
+            rouges += cup->color() != couleur;
+        }
+        if (c.clignote) EXPECT_GT(rouges, 5) << c.nom;
+        else EXPECT_EQ(rouges, 0) << c.nom;
+        Match3ViewElements::ClignoteRanking = false;
+        frames(1);
+        EXPECT_EQ(cup->color(), couleur) << c.nom << ": the blinking gave the button its colour back";
     }
     BoardState::PlayingTuto = false;
 }
@@ -301,7 +315,9 @@ TEST_F(Match3HudTest, CountdownsEndOnTheServerClock) {
     ControllerM3::GainVieTODO = false;
     platform::Clock::advance(std::chrono::seconds(6));
     frames(70);
-    EXPECT_TRUE(ControllerM3::GainVieTODO);
+    // The board waits for the player: the life's gain shows at once, nothing pending.
+    EXPECT_TRUE(engine().find("Canvas/Match3_portrait/stGainVieX"));
+    EXPECT_FALSE(ControllerM3::GainVieTODO);
     EXPECT_FALSE(ControllerM3::HasToCheckRanking);
 
     BoardState::bCanAct = false;  // a move under way
@@ -383,3 +399,29 @@ TEST_F(Match3HudTest, TheMenuButtonsMoveAwayFromTheNotch) {
 }
 
 }  // namespace
+
+// The piggy bank of an empty harvest stands a little higher from the screen's
+// start, without sliding; the first mushroom a flight harvests brings it and
+// its gauge down to their places in 0.2 s.
+TEST_F(Match3HudTest, ThePiggyBankComesDownWithTheFirstMushroomHarvested) {
+    ModelChampisM3::actif = true;
+    ModelChampisM3::quantite = 0;
+    ModelObjectifM3::champi = 10;
+    ModelPartieMatch3::bonus_multiplicateur = 1;
+    Construire();
+    auto y = [](const Match3ViewElements::Objet& o) { return platform::ui::RectTransform::of(*o).anchoredPosition().y; };
+    ASSERT_TRUE(Match3ViewElements::TirelireUI && Match3ViewElements::JaugeUI);
+    EXPECT_NEAR(y(Match3ViewElements::TirelireUI), hud().yTirelireBas + 12.7f, 1e-3f);
+    EXPECT_NEAR(y(Match3ViewElements::JaugeUI), hud().yJaugeBas + 13.2f, 1e-3f);
+    GameObject* couche = engine().find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/FxFrontChampiUI");
+    ASSERT_TRUE(couche);
+    GameObject* vol = engine().templates().instantiate("stPieceChampiFX", couche);
+    platform::ui::RectTransform::of(*vol).setAnchoredPosition({CreationTableau::DecalFXChampi + 600, CreationTableau::DecalFXChampiY});
+    frames(30);  // the flight counts its mushroom 0.28 s before it lands
+    ASSERT_EQ(ModelChampisM3::quantite, 1);
+    const float pendant = y(Match3ViewElements::TirelireUI);
+    frames(20);
+    EXPECT_NEAR(y(Match3ViewElements::TirelireUI), hud().yTirelireBas, 1e-3f);
+    EXPECT_NEAR(y(Match3ViewElements::JaugeUI), hud().yJaugeBas, 1e-3f);
+    EXPECT_GT(pendant, hud().yTirelireBas - 1e-3f) << "it slides, not jumps";
+}

@@ -184,11 +184,25 @@ TEST_F(WinEffectsTest, TheCupsGoOnToTheWinOnLandingUnlessToldNotTo) {
         const Bilan avant = bilan();
         GameObject* fx = engine().templates().instantiate("stfxcups", engine().find("Canvas/Match3_portrait"));
         fx->findChild("Coupe")->getComponent<FXCoupeEtCoeur>()->GotoNewtLevel = c.continuer;
-        secondes(1.7);
+        // The cup counter glows as the cups reach it, once, before the landing.
+        platform::ui::ParticleSystem* lueur = Match3ViewElements::LueurGainCoupes.get();
+        ASSERT_TRUE(lueur);
+        lueur->Stop();
+        bool lueurVue = false;
+        for (int k = 0; k < 102; ++k) {
+            frames(1);
+            lueurVue = lueurVue || lueur->isPlaying();
+        }
+        EXPECT_TRUE(lueurVue);
         EXPECT_FALSE(ControllerM3::EntreDeuxPlateaux());
         secondes(0.2);  // 1.9 s: landed at 1.8 s
         EXPECT_EQ(ControllerM3::EntreDeuxPlateaux(), c.gagne);
-        secondes(4);
+        // The menu button flashes where the cups landed, then the flash goes.
+        auto* flash = Match3ViewElements::OverlayBouton->getComponent<platform::ui::Image>();
+        secondes(0.35);
+        EXPECT_GT(flash->alpha(), 0.6f);
+        secondes(3.65);
+        EXPECT_NEAR(flash->alpha(), 0.0f, 1e-3f);
         EXPECT_FALSE(at("stfxcups"));
         rienDeReste(avant);
     }

@@ -432,8 +432,9 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     m["cas"] = cas;
     applySaveIntervals(fixtures_.levelSaves(), m);
     m["capital"] = capital(player);
-    Json rounds = Json::array();
-    for (int i = 1; i <= level.roundMax; ++i) rounds.push_back(i);
+    // The rounds of each level, indexed by level number (0 unused).
+    Json rounds = Json::array({0});
+    for (int n = 1; n <= fixtures_.lastLevel(); ++n) rounds.push_back(fixtures_.level(n).roundMax);
     m["liste_round"] = rounds;
     Json names = Json::array();
     for (const auto& [n, l] : fixtures_.levels()) names.push_back(std::to_string(n));

@@ -1,0 +1,3 @@
+#include "match3/view/LoupiotesCadreCestGG.h"
+
+void LoupiotesCadreCestGG::Allumer(int l) { AllumerTiers(MyLoupiotes, l); }

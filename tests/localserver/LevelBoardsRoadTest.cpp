@@ -1,0 +1,204 @@
+// What a player sees between two boards, on the game's boot against the local
+// game server run as a child process: the won board's objects cleared before
+// the next one comes (a next round, a next level), the level-won frame
+// shrinking away, the banner naming the level a lost level sends back to,
+// and a life that comes back during a move shown at the move's end.
+// Every frame is looked at as it is drawn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/BoardGrid.h"
+#include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/view/LoupiotesCadreCestGG.h"
+#include "match3/view/LoupiouteAllumage.h"
+#include "match3/view/Match3ViewElements.h"
+#include "match3/view/MenuDefilantVertical.h"
+#include "match3/model/ModelViesM3.h"
+#include "net/ModelPrincipal.h"
+#include "net/ModelTexte.h"
+#include "platform/Clock.h"
+#include "platform/GameObject.h"
+#include "platform/Json.h"
+#include "platform/ui/RichTextLabel.h"
+#include "support/road/GameRoadFixture.h"
+
+namespace {
+
+using platform::GameObject;
+
+constexpr const char* kPlacement = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/";
+
+class LevelBoardsRoadTest : public localserver::testing::GameRoadFixture {
+protected:
+    LevelBoardsRoadTest() : GameRoadFixture("zf-level-boards-road") {}
+
+    // The first level's cells all coloured but its corner: each round's one
+    // winning swap colours it, whatever the refill brings.
+    void premierNiveau(int rounds) {
+        editFixture("levels/level_1.json", [rounds](platform::Json& u) {
+            for (auto& ligne : u["plan"])
+                for (auto& c : ligne) c = "2" + c.get<std::string>().substr(1);
+            u["plan"][0][0] = "1" + u["plan"][0][0].get<std::string>().substr(1);
+            u["round_max"] = rounds;
+        });
+    }
+
+    // What the frames showed between two boards.
+    struct Vu {
+        // A frame with no board running and none of the old board's floor,
+        // jelly or pieces left.
+        bool plateauVide = false;
+        // The won board's objects were still there once the cascade stopped.
+        bool restesApresArret = false;
+        // The level-won frame at its size, then part way to nothing.
+        float cadreMax = 0;
+        bool cadreRetrecit = false;
+        // The back-to-level banner, fully grown, and what it said.
+        bool banniere = false;
+        std::string ligne1, ligne2;
+        bool banniereFermee = false;
+        bool banniereSansTexte = false;
+        // The second round's board in play.
+        bool manche2 = false;
+        // The level-won frame's own lights: how many at most lit together
+        // while won, out of how many, and whether any lit before the win.
+        int allumees = 0, lumieres = 0;
+        bool allumeeAvant = false;
+        // The life that came back during the level's last move: shown while
+        // the move ran, and once it was over.
+        bool vieEnCoup = false, vieApres = false;
+    };
+
+    static int enfants(const std::string& chemin, platform::Engine& e) {
+        platform::GameObject* o = e.find(std::string(kPlacement) + chemin);
+        return o ? static_cast<int>(o->childCount()) : -1;
+    }
+
+    void regarder() {
+        eachFrame = [this](double dt) {
+            platform::Engine& e = *engine;
+            const int sols = enfants("Plateau", e), jelly = enfants("Cadre/Jelly", e);
+            if (BoardState::Cases() && !BoardState::CanUpdate) {
+                int pieces = 0;
+                BoardState::Cases()->forEachCell([&](CaseMatch3& c) { pieces += c.MyGo && c.MyGo->Exists(); });
+                if (sols == 0 && jelly == 0 && pieces == 0) vu.plateauVide = true;
+            }
+            if (auto* c = Match3ViewElements::CestGGCadre.get()) {
+                const float s = c->localScale().x;
+                vu.cadreMax = std::max(vu.cadreMax, s);
+                if (vu.cadreMax > 0.5f && s > 0.01f && s < 0.4f) vu.cadreRetrecit = true;
+            }
+            if (auto* c = Match3ViewElements::CestGGCadre.get())
+                if (auto* l = c->gameObject().getComponent<LoupiotesCadreCestGG>()) {
+                    int n = 0;
+                    for (const auto& a : l->MyLoupiotes) n += a && a->EtatLoupiote();
+                    vu.lumieres = static_cast<int>(l->MyLoupiotes.size());
+                    if (ControllerM3::_isWin) vu.allumees = std::max(vu.allumees, n);
+                    else if (vu.cadreMax == 0 && n > 0) vu.allumeeAvant = true;
+                }
+            auto* r1 = Match3ViewElements::RetourAuMonde.get();
+            auto* r2 = Match3ViewElements::RetourAuMondeStep2.get();
+            if (r1 && r2 && r1->gameObject().activeInHierarchy()) {
+                const std::string l1 = r1->gameObject().getComponent<platform::ui::RichTextLabel>()->text();
+                if (r1->localScale().x > 0.99f && r2->localScale().x > 0.99f && !vu.banniere) {
+                    vu.banniere = true;
+                    vu.ligne1 = l1;
+                    vu.ligne2 = r2->gameObject().getComponent<platform::ui::RichTextLabel>()->text();
+                }
+                // Hidden (not grown) while the level-start panel shares its parent.
+                if (!vu.banniere && l1.empty() && r1->localScale().x > 0.01f) vu.banniereSansTexte = true;
+                if (vu.banniere && r1->localScale().x < 0.01f) vu.banniereFermee = true;
+            }
+            // Once the level is played again, its next life comes back in the
+            // middle of the move: the player's clock jumps to it and runs on.
+            if (horlogeAvancee) {
+                platform::Clock::advance(std::chrono::duration<double>(dt));
+            } else if (vu.banniereFermee && ModelPartieMatch3::niveau == 2 && ModelPartieMatch3::Move() == 1 &&
+                       ControllerM3::InPause && !BoardState::bCanAct && ModelViesM3::prochain > 0) {
+                const auto reste = ModelPrincipal::GetTempsRestantTo(ModelViesM3::prochain);
+                platform::Clock::set(platform::Clock::now() + std::chrono::seconds(std::max(0, reste) + 1));
+                horlogeAvancee = true;
+            }
+            if (ModelPartieMatch3::round == 2 && BoardState::CanUpdate && !ControllerM3::_isWin && ControllerM3::BeginningOver)
+                vu.manche2 = true;
+            if (horlogeAvancee && e.find("Canvas/Match3_portrait/stGainVieX"))
+                (ControllerM3::InPause ? vu.vieEnCoup : vu.vieApres) = true;
+        };
+    }
+    ~LevelBoardsRoadTest() override { platform::Clock::useSystem(); }
+
+    std::vector<std::string> jouer(const std::string& fichier) {
+        if (auto error = boot(Boot{}); !error.empty()) return {"boot: " + error};
+        regarder();
+        return playScenario(fichier, {});
+    }
+
+    Vu vu;
+    bool horlogeAvancee = false;
+};
+
+}  // namespace
+
+// A first level of two rounds, both won by their one swap: between the rounds
+// the cascade stops and the first board's floor, jelly and pieces all go before
+// the second board comes; the level-won frame shrinks away, not at once.
+TEST_F(LevelBoardsRoadTest, BetweenTwoRoundsTheOldBoardGoesWholeBeforeTheNextComes) {
+    premierNiveau(2);
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(jouer("manches.json"), std::vector<std::string>{});
+    EXPECT_TRUE(vu.plateauVide);
+    EXPECT_GT(vu.cadreMax, 0.5f) << "the level-won frame showed";
+    EXPECT_TRUE(vu.cadreRetrecit);
+    // Its lights ran in thirds while the round stayed won (a light stays lit
+    // a little longer than a step, so two thirds at most), and not before.
+    ASSERT_GT(vu.lumieres, 6);
+    EXPECT_GT(vu.allumees, 0);
+    EXPECT_LE(vu.allumees, 2 * ((vu.lumieres + 2) / 3));
+    EXPECT_FALSE(vu.allumeeAvant);
+    // The second round came on a board of its own.
+    EXPECT_TRUE(vu.manche2);
+}
+
+// The welcome level won, the next lost out of moves: the banner names the
+// level to play again, round 1 of its one round, and closes by itself.
+TEST_F(LevelBoardsRoadTest, ALostLevelNamesTheLevelToPlayAgainThenTheBannerCloses) {
+    premierNiveau(1);
+    unwinnableLevel(2, 2);
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(jouer("niveaux_enchaines.json"), std::vector<std::string>{});
+    EXPECT_TRUE(vu.plateauVide) << "the won level's board went before the next level's";
+    ASSERT_TRUE(vu.banniere);
+    EXPECT_FALSE(vu.banniereSansTexte);
+    EXPECT_EQ(vu.ligne1, "<#FFCE00FF>" + ModelTexte::GetTexte(2321).value_or("?"));
+    std::string titre = ModelTexte::GetTexte(1358).value_or("?");
+    if (auto at = titre.find("{niveau}"); at != std::string::npos) titre.replace(at, 8, "2");
+    EXPECT_EQ(vu.ligne2, "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_Butons\">" + titre + "<br><#FFFE66FF>1/1");
+    EXPECT_TRUE(vu.banniereFermee);
+    // The life that came back during the last move showed once the move was over.
+    ASSERT_TRUE(horlogeAvancee) << "the level was not played again";
+    EXPECT_TRUE(until([&] { return vu.vieApres; }, 10));
+    EXPECT_FALSE(vu.vieEnCoup);
+
+    // The menu's hint switch turned off says so over the board, then the message goes.
+    ASSERT_TRUE(until([] { return ControllerM3::CanMove() && !ControllerM3::InPause; }, 10));
+    if (!MenuDefilantVertical::bDeplie) tap(engine->find("Canvas/Match3_portrait/HUD_Movable/Bouton_Menu"));
+    // The menu's buttons pop in as it unfolds: the player taps the switch once it shows.
+    GameObject* aide = engine->find("Canvas/Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Sound");
+    ASSERT_TRUE(aide);
+    ASSERT_TRUE(until([&] { return aide->activeInHierarchy() && aide->transformOrNull()->localScale().x > 0.99f; }, 3));
+    tap(aide);
+    auto* message = Match3ViewElements::TextAideInacAct.get();
+    ASSERT_TRUE(message);
+    ASSERT_TRUE(until([&] { return message->localScale().x > 0.99f; }, 2)) << "the hint message popped in";
+    EXPECT_EQ(message->gameObject().getComponent<platform::ui::RichTextLabel>()->text(),
+              "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_ButonsBonusRougebordBlanc\">" +
+                  ModelTexte::GetTexte(2323).value_or("?"));
+    EXPECT_TRUE(until([&] { return message->localScale().x < 0.01f; }, 3)) << "and went";
+}
