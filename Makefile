@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 GEN = -G Ninja
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test deps configure build build-asan bench fuzz clean
+.PHONY: play test deps configure build build-asan bench fuzz reference-images clean
 
 # The local game server runs on a free loopback port while the game plays.
 # Only the game and the server are built: the tests and benches wait for
@@ -45,6 +45,12 @@ fuzz: deps
 # Fails when a bench fails; BENCH_ARGS go to every bench binary.
 bench: deps build
 	tools/run-benches.sh $(BUILD)/bench/bench_* $(if $(BENCH_ARGS),-- $(BENCH_ARGS))
+
+# Draws the reference pictures of the main screens again, into
+# tests/reference/images, after a change of art or layout (look at them before
+# committing them).
+reference-images: build
+	ZF_UPDATE_REFERENCES=1 ctest --test-dir $(BUILD) -R '^ReferenceImages\.' --output-on-failure
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

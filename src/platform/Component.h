@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/Trackable.h"
 
@@ -24,8 +25,13 @@ public:
     void setEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // What the frame's passes look for, as bits the base classes that they
+    // handle set when made (ui::ComponentKind); 0 for the others.
+    std::uint32_t kinds() const { return kinds_; }
 
 protected:
+    void addKinds(std::uint32_t bits) { kinds_ |= bits; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -53,6 +59,7 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying_ = false;
+    std::uint32_t kinds_ = 0;
 };
 
 }  // namespace platform

@@ -284,6 +284,7 @@ void Engine::destroyObjectNow(GameObject* o) {
         for (auto& c : x->components_)
             if (c->awoken_ && !c->destroying_) {
                 c->destroying_ = true;
+                x->componentsChanged();
                 guarded("OnDestroy", [&] { c->OnDestroy(); });
             }
     // Objects created under a dying object by its OnDestroy hooks go with it.
@@ -296,6 +297,7 @@ void Engine::destroyObjectNow(GameObject* o) {
             unregisterComponent(c.get());
             c->endLife();
         }
+        x->componentsChanged();
         x->endLife();
     }
     objectCount_ -= subtree.size();
@@ -310,6 +312,7 @@ void Engine::destroyObjectNow(GameObject* o) {
 
 void Engine::destroyComponentNow(Component* c) {
     c->destroying_ = true;
+    c->object_->componentsChanged();
     disable(*c);
     if (c->awoken_) guarded("OnDestroy", [&] { c->OnDestroy(); });
     unregisterComponent(c);
@@ -321,6 +324,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (it != list.end()) {
         std::unique_ptr<Component> keep = std::move(*it);
         list.erase(it);
+        c->object_->componentsChanged();
     }
 }
 

@@ -15,10 +15,19 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return Engine::current().createObject(std::move(name), parent);
 }
 
+namespace {
+// Moves on whenever an object's own switch or its parent changes: every kept
+// activeInHierarchy answer is then worked out again. Objects live on the
+// engine thread.
+std::uint64_t hierarchyEpoch = 1;
+}  // namespace
+
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    if (activeEpoch_ != hierarchyEpoch) {
+        activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeEpoch_ = hierarchyEpoch;
+    }
+    return activeCached_;
 }
 
 void GameObject::SetActive(bool value) {
@@ -26,14 +35,17 @@ void GameObject::SetActive(bool value) {
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     if (!parentActive) {
         activeSelf_ = value;  // nothing changes in the hierarchy until the parent is active
+        ++hierarchyEpoch;
         return;
     }
     if (value) {
         activeSelf_ = true;
+        ++hierarchyEpoch;
         engine_->notifyActivation(*this, true);
     } else {
         engine_->notifyActivation(*this, false);
         activeSelf_ = false;
+        ++hierarchyEpoch;
     }
 }
 
@@ -81,6 +93,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     from.erase(it);
     const int scene = sceneId();
     parent_ = newParent;
+    ++hierarchyEpoch;
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else {
@@ -142,10 +155,29 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     raw->object_ = this;
     raw->engine_ = engine_;
     components_.push_back(std::move(c));
+    componentsChanged();
     if (!transform_)
         if (auto* t = dynamic_cast<ui::Transform*>(raw)) transform_ = t;
     engine_->registerComponent(raw);
     if (activeInHierarchy() && !destroying_) engine_->awakeAndEnable(*raw);
+}
+
+void GameObject::componentsChanged() {
+    typed_.clear();
+    kinds_ = 0;
+    for (auto& c : components_)
+        if (!c->destroying_) kinds_ |= c->kinds_;
+}
+
+const std::vector<void*>& GameObject::typedList(const void* key, Caster cast) const {
+    for (auto& l : typed_)
+        if (l.key == key) return l.items;
+    TypedList made{key, {}};
+    for (auto& c : components_)
+        if (!c->destroying_)
+            if (void* t = cast(c.get())) made.items.push_back(t);
+    typed_.push_back(std::move(made));
+    return typed_.back().items;
 }
 
 }  // namespace platform

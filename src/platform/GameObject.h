@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,32 @@ class Transform;
 }
 
 class Engine;
+
+// The components of one type an object holds, in order (GameObject::componentList).
+template <class T>
+class ComponentRange {
+public:
+    explicit ComponentRange(const std::vector<void*>& items)
+        : first_(items.data()), last_(items.data() + items.size()) {}
+    struct iterator {
+        void* const* at;
+        T* operator*() const { return static_cast<T*>(*at); }
+        iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return at != other.at; }
+    };
+    iterator begin() const { return {first_}; }
+    iterator end() const { return {last_}; }
+    std::size_t size() const { return static_cast<std::size_t>(last_ - first_); }
+    bool empty() const { return first_ == last_; }
+    T* front() const { return static_cast<T*>(*first_); }
+
+private:
+    void* const* first_;
+    void* const* last_;
+};
 
 // A named object in the scene hierarchy; it owns its children and components.
 class GameObject : public Trackable {
@@ -62,10 +89,8 @@ public:
     }
     template <class T>
     T* getComponent() const {
-        for (auto& c : components_)
-            if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const auto& list = typedList(typeKey<T>(), &castTo<T>);
+        return list.empty() ? nullptr : static_cast<T*>(list.front());
     }
     template <class T>
     T* getOrAddComponent() {
@@ -74,12 +99,21 @@ public:
     }
     template <class T>
     std::vector<T*> getComponents() const {
+        const auto& list = typedList(typeKey<T>(), &castTo<T>);
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        out.reserve(list.size());
+        for (void* t : list) out.push_back(static_cast<T*>(t));
         return out;
     }
+    // The live components of type T in order, without a copy: valid until a
+    // component of this object is added or goes, so never held across a call
+    // that may do either.
+    template <class T>
+    ComponentRange<T> componentList() const {
+        return ComponentRange<T>(typedList(typeKey<T>(), &castTo<T>));
+    }
+    // The kind bits of its live components together (Component::kinds).
+    std::uint32_t componentKinds() const { return kinds_; }
     // Depth first, this object first.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
@@ -116,13 +150,31 @@ private:
     GameObject(Engine& engine, std::string name);
 
     void attach(std::unique_ptr<Component> c);
+    // Drops the typed lists and counts the kinds again: called whenever a
+    // component is added, starts going or is removed.
+    void componentsChanged();
+
+    // Component look-ups go through lists of each type asked for, made once
+    // by dynamic_cast and kept until the components change.
+    using Caster = void* (*)(Component*);
+    template <class T>
+    static void* castTo(Component* c) {
+        return dynamic_cast<std::remove_cv_t<T>*>(c);
+    }
+    template <class T>
+    struct TypeTag {
+        static inline const char id = 0;
+    };
+    template <class T>
+    static const void* typeKey() {
+        return &TypeTag<std::remove_cv_t<T>>::id;
+    }
+    const std::vector<void*>& typedList(const void* key, Caster cast) const;
     std::vector<std::unique_ptr<GameObject>>& parentList() const;
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto& c : components_)
-            if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (void* t : typedList(typeKey<T>(), &castTo<T>)) out.push_back(static_cast<T*>(t));
         for (auto& ch : children_) ch->collect<T>(out, includeInactive);
     }
 
@@ -136,6 +188,16 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     ui::Transform* transform_ = nullptr;
+    std::uint32_t kinds_ = 0;
+    // activeInHierarchy as last worked out, valid while no object's own
+    // switch or parent changed since (hierarchy epoch).
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeCached_ = false;
+    struct TypedList {
+        const void* key;
+        std::vector<void*> items;
+    };
+    mutable std::vector<TypedList> typed_;
 };
 
 }  // namespace platform

@@ -214,9 +214,9 @@ TEST(SdlRenderBackend, ScaledDrawsLookLikeSdlsSmoothScalingAndFollowTheirTexture
     EXPECT_EQ(b->textureCount(), 0u);
 }
 
-// Veils of one colour and tinted opaque backgrounds, which the backend blends
-// itself or from tinted kept copies, give SDL's own pixels: over a varied
-// picture, scaled or not, tinted, translucent, off the edge and clipped.
+// Veils of one colour and opaque backgrounds, which the backend blends itself
+// or copies unblended (from tinted kept copies), give SDL's own pixels: over a
+// varied picture, scaled or not, tinted or not, translucent, off the edge and clipped.
 TEST(SdlRenderBackend, OneColourAndTintedOpaqueCopiesGiveSdlsPixels) {
     auto b = offscreen(96, 80);
     ASSERT_TRUE(b);
@@ -246,6 +246,10 @@ TEST(SdlRenderBackend, OneColourAndTintedOpaqueCopiesGiveSdlsPixels) {
         {"tinted background", degrade, {0, 0, 96, 80}, {40, 88, 150, 255}, {}},
         {"tinted at its size", degrade, {30, 20, 8, 16}, {170, 110, 40, 255}, {}},
         {"tinted, off the edge", degrade, {70, -8, 40, 50}, {255, 120, 255, 255}, {}},
+        {"opaque at its size", degrade, {30, 20, 8, 16}, {255, 255, 255, 255}, {}},
+        {"opaque at its size, off the edge and clipped", degrade, {90, -4, 8, 16}, {255, 255, 255, 255},
+         SDL_Rect{92, 0, 3, 20}},
+        {"opaque, scaled", degrade, {0, 0, 96, 80}, {255, 255, 255, 255}, {}},
     };
     const TextureId dessous = b->createTexture(fond);
     for (const Cas& c : cas) {

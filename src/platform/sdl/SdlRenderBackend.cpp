@@ -511,8 +511,8 @@ private:
                 if (info->uniform && (modulated || info->colour.a == 255 || info->colour.a == 0) &&
                     fillUniform(info->colour, c, dst))
                     return true;
-                // Opaque and drawn opaque: the modulated copy covers what it is drawn over.
-                if (info->opaque && c.a == 255 && modulated && flip == SDL_FLIP_NONE) {
+                // Opaque and drawn opaque: the (modulated) copy covers what it is drawn over.
+                if (info->opaque && c.a == 255 && flip == SDL_FLIP_NONE) {
                     const std::uint32_t tint = 0xff000000u | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
                     if (SDL_Texture* baked = scaledCopy(id, *tex, src, dst.w, dst.h, tint)) {
                         SDL_RenderCopy(renderer_, baked, nullptr, &dst);
@@ -529,6 +529,14 @@ private:
                 return true;
             }
         }
+        // An opaque part drawn 1:1 and untinted covers what it is drawn over: copied unblended.
+        if (software_ && !modulated && flip == SDL_FLIP_NONE && dst.w == src.w && dst.h == src.h)
+            if (const RegionInfo* info = region(id, *tex, src); info && info->opaque) {
+                SDL_SetTextureBlendMode(tex->tex, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(renderer_, tex->tex, &src, &dst);
+                SDL_SetTextureBlendMode(tex->tex, SDL_BLENDMODE_BLEND);
+                return true;
+            }
         SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->tex, c.a);
         if (flip == SDL_FLIP_NONE)

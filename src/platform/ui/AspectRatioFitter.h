@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 
 namespace platform::ui {
 
@@ -7,6 +8,7 @@ namespace platform::ui {
 // rect fits inside (or covers) the parent's rect, centred on its anchors.
 class AspectRatioFitter : public Component {
 public:
+    AspectRatioFitter() { addKinds(ComponentKind::AspectRatioFitter); }
     enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
     AspectMode aspectMode() const { return mode_; }

@@ -20,9 +20,11 @@ void Canvas::setRenderMode(RenderMode m) {
 }
 
 Canvas* Canvas::of(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (auto* c : o->getComponents<Canvas>())
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (!(o->componentKinds() & ComponentKind::Canvas)) continue;
+        for (auto* c : o->componentList<Canvas>())
             if (c->enabled()) return c;
+    }
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 
 namespace platform::ui {
 
@@ -12,6 +13,7 @@ class CanvasScaler;
 // the sorting, and then sorts with the root canvases by sort order.
 class Canvas : public Component {
 public:
+    Canvas() { addKinds(ComponentKind::Canvas); }
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     RenderMode renderMode() const { return renderMode_; }

@@ -9,11 +9,13 @@ namespace platform::ui {
 namespace {
 template <class F>
 void walkGroups(const GameObject& object, F f) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (auto* g : o->getComponents<CanvasGroup>()) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (!(o->componentKinds() & ComponentKind::CanvasGroup)) continue;
+        for (auto* g : o->componentList<CanvasGroup>()) {
             if (!g->enabled()) continue;
             if (!f(*g) || g->ignoreParentGroups()) return;
         }
+    }
 }
 }  // namespace
 

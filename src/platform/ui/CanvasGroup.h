@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 
 namespace platform::ui {
 
@@ -8,6 +9,7 @@ namespace platform::ui {
 // that ignores its parents.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { addKinds(ComponentKind::CanvasGroup); }
     float alpha() const { return alpha_; }
     void setAlpha(float a) { alpha_ = a; }  // kept unclamped; clamped when drawn
     bool interactable() const { return interactable_; }

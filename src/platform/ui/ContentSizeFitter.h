@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 
 namespace platform::ui {
 
@@ -7,6 +8,7 @@ namespace platform::ui {
 // group or graphic), per axis; a scroll view's content list grows this way.
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter() { addKinds(ComponentKind::ContentSizeFitter); }
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit() const { return fit_[0]; }
     void setHorizontalFit(FitMode m) { fit_[0] = m; }

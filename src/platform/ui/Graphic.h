@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/Vector.h"
@@ -17,6 +18,7 @@ class Texture;
 // raycast target takes the pointer whatever its alpha.
 class Graphic : public Component {
 public:
+    Graphic() { addKinds(ComponentKind::Graphic); }
     Color color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     float alpha() const { return color_.a; }

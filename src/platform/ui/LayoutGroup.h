@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Vector.h"
 
 namespace platform::ui {
@@ -24,6 +25,7 @@ enum class TextAnchor {
 // parent's upper-left corner, as they are placed from there.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup() { addKinds(ComponentKind::LayoutGroup); }
     RectOffset padding() const { return padding_; }
     void setPadding(RectOffset p) { padding_ = p; }
     TextAnchor childAlignment() const { return alignment_; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Rect.h"
 
 namespace platform::ui {
@@ -8,6 +9,7 @@ namespace platform::ui {
 // while the component is enabled.
 class RectMask2D : public Component {
 public:
+    RectMask2D() { addKinds(ComponentKind::RectMask2D); }
     // The clip rect in screen space (bounding box of the world corners).
     Rect clipRect() const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Vector.h"
 
@@ -9,6 +10,7 @@ namespace platform::ui {
 // (canvas units) and tinted with effectColor.
 class Shadow : public Component {
 public:
+    Shadow() { addKinds(ComponentKind::Shadow); }
     Color effectColor() const { return color_; }
     void setEffectColor(Color c) { color_ = c; }
     Vec2 effectDistance() const { return distance_; }

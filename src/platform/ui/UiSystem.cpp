@@ -1,6 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Engine.h"
 #include "platform/ui/AspectRatioFitter.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
+#include "platform/ui/Transform.h"
 #include "platform/ui/TriggerSystem.h"
 
 namespace platform::ui {
@@ -34,15 +36,16 @@ UiSystem& UiSystem::of(Engine& engine) { return engine.extension<UiSystem>(); }
 UiSystem& UiSystem::current() { return of(Engine::current()); }
 
 namespace {
-void collectActive(GameObject& o, std::vector<GameObject*>& out) {
+// Active objects holding any of the kinds asked for, in tree order.
+void collectActive(GameObject& o, std::uint32_t kinds, std::vector<GameObject*>& out) {
     if (!o.activeSelf() || o.destroying()) return;
-    out.push_back(&o);
-    for (std::size_t i = 0; i < o.childCount(); ++i) collectActive(*o.child(i), out);
+    if (o.componentKinds() & kinds) out.push_back(&o);
+    for (std::size_t i = 0; i < o.childCount(); ++i) collectActive(*o.child(i), kinds, out);
 }
 
-std::vector<GameObject*> activeObjects(Engine& e) {
+std::vector<GameObject*> activeObjects(Engine& e, std::uint32_t kinds) {
     std::vector<GameObject*> out;
-    for (std::size_t i = 0; i < e.rootCount(); ++i) collectActive(*e.root(i), out);
+    for (std::size_t i = 0; i < e.rootCount(); ++i) collectActive(*e.root(i), kinds, out);
     return out;
 }
 
@@ -56,12 +59,13 @@ T* enabledComponent(GameObject& o) {
 void UiSystem::setScreenSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    for (auto* o : activeObjects(engine_))
+    for (auto* o : activeObjects(engine_, ComponentKind::Canvas))
         if (auto* c = enabledComponent<Canvas>(*o)) c->fitToScreen();
 }
 
 void UiSystem::updateLayout() {
-    const auto objects = activeObjects(engine_);
+    // Only objects with a canvas, a group or a fitter take part: the others are passed over by one bit test.
+    const auto objects = activeObjects(engine_, ComponentKind::Layout);
     for (auto* o : objects)
         if (auto* c = enabledComponent<Canvas>(*o)) c->fitToScreen();
     for (int axis = 0; axis < 2; ++axis) {
@@ -80,67 +84,142 @@ struct Batch {
     Canvas* canvas;
     int order;
     std::vector<DrawItem> items;
+    std::vector<int> places;  // for raycasts: each item's place among all the batch's graphics
+    int graphics = 0;
 };
 
-void visit(GameObject& o, Canvas* canvas, bool clipped, Rect clip, std::vector<Batch>& batches, std::size_t batch) {
-    if (!o.activeSelf() || o.destroying()) return;
-    if (auto* c = enabledComponent<Canvas>(o)) {
-        if (!canvas || c->overrideSorting()) {
-            batches.push_back({c, c->sortingOrder(), {}});
-            batch = batches.size() - 1;
+// The world matrix of a visited object, worked out once and only when a
+// graphic at or below it asks: the parent's matrix times its own local one,
+// as Transform::localToWorldMatrix multiplies them, so the values are the same.
+struct WorldMatrix {
+    WorldMatrix(const WorldMatrix* p, const Transform* t) : parent(p), transform(t) {}
+    const WorldMatrix* parent;
+    const Transform* transform;  // null: the parent's matrix passes through
+    mutable bool known = false;
+    mutable Matrix4 value;
+    const Matrix4& get() const {
+        if (!known) {
+            const Matrix4 base = parent ? parent->get() : Matrix4{};
+            value = transform ? base * transform->localMatrix() : base;
+            known = true;
         }
-        canvas = c;
+        return value;
     }
-    if (auto* m = enabledComponent<RectMask2D>(o)) {
-        const Rect r = m->clipRect();
-        clip = clipped ? clip.intersect(r) : r;
-        clipped = true;
-    }
-    if (canvas) {
-        for (auto* g : o.getComponents<Graphic>()) {
-            if (!g->enabled()) continue;
+};
+
+struct Visit {
+    std::vector<Batch>& batches;
+    bool forRaycasts;  // only raycast targets, without matrices, alpha or shadows
+};
+
+void visit(GameObject& o, Canvas* canvas, bool clipped, Rect clip, bool groupAbove, const WorldMatrix* parentWorld,
+           Visit& v, std::size_t batch) {
+    if (!o.activeSelf() || o.destroying()) return;
+    const std::uint32_t kinds = o.componentKinds();
+    if (kinds & ComponentKind::Canvas)
+        if (auto* c = enabledComponent<Canvas>(o)) {
+            if (!canvas || c->overrideSorting()) {
+                v.batches.push_back({c, c->sortingOrder(), {}, {}, 0});
+                batch = v.batches.size() - 1;
+            }
+            canvas = c;
+        }
+    if (kinds & ComponentKind::RectMask2D)
+        if (auto* m = enabledComponent<RectMask2D>(o)) {
+            const Rect r = m->clipRect();
+            clip = clipped ? clip.intersect(r) : r;
+            clipped = true;
+        }
+    groupAbove = groupAbove || (kinds & ComponentKind::CanvasGroup);
+    WorldMatrix world{parentWorld, o.transformOrNull()};
+    if (canvas && (kinds & ComponentKind::Graphic)) {
+        Batch& b = v.batches[batch];
+        // Asking a graphic for its rect transform adds one where there is none:
+        // the list is then copied, as it changes.
+        const bool listSteady = dynamic_cast<RectTransform*>(o.transformOrNull()) != nullptr;
+        std::vector<Graphic*> copy;
+        if (!listSteady) copy = o.getComponents<Graphic>();
+        auto add = [&](Graphic* g) {
+            if (!g->enabled()) return;
+            const int place = b.graphics++;
+            if (v.forRaycasts) {
+                if (!g->raycastTarget()) return;
+                DrawItem item;
+                item.graphic = g;
+                item.canvas = b.canvas;
+                item.clipped = clipped;
+                item.clipRect = clip;
+                b.items.push_back(std::move(item));
+                b.places.push_back(place);
+                return;
+            }
             DrawItem item;
             item.graphic = g;
-            item.canvas = batches[batch].canvas;
-            item.sortingOrder = batches[batch].order;
-            item.groupAlpha = CanvasGroup::effectiveAlpha(o);
+            item.canvas = b.canvas;
+            item.sortingOrder = b.order;
+            item.groupAlpha = groupAbove ? CanvasGroup::effectiveAlpha(o) : 1.0f;
             item.clipped = clipped;
             item.clipRect = clip;
-            item.localToWorld = g->rectTransform().localToWorldMatrix();
-            for (auto* s : o.getComponents<Shadow>())
-                if (s->enabled()) item.shadows.push_back(s);
-            batches[batch].items.push_back(std::move(item));
-        }
+            item.localToWorld = listSteady ? world.get() : g->rectTransform().localToWorldMatrix();
+            if (kinds & ComponentKind::Shadow)
+                for (auto* s : o.componentList<Shadow>())
+                    if (s->enabled()) item.shadows.push_back(s);
+            b.items.push_back(std::move(item));
+        };
+        if (listSteady)
+            for (auto* g : o.componentList<Graphic>()) add(g);
+        else
+            for (auto* g : copy) add(g);
     }
-    for (std::size_t i = 0; i < o.childCount(); ++i) visit(*o.child(i), canvas, clipped, clip, batches, batch);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        visit(*o.child(i), canvas, clipped, clip, groupAbove, &world, v, batch);
+}
+
+std::vector<Batch> batches(Engine& engine, bool forRaycasts) {
+    std::vector<Batch> out;
+    Visit v{out, forRaycasts};
+    for (std::size_t i = 0; i < engine.rootCount(); ++i) visit(*engine.root(i), nullptr, false, {}, false, nullptr, v, 0);
+    std::stable_sort(out.begin(), out.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+    return out;
 }
 }  // namespace
 
 std::vector<DrawItem> UiSystem::drawList() {
-    std::vector<Batch> batches;
-    for (std::size_t i = 0; i < engine_.rootCount(); ++i) visit(*engine_.root(i), nullptr, false, {}, batches, 0);
-    std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+    auto sorted = batches(engine_, false);
+    std::size_t n = 0;
+    for (auto& b : sorted) n += b.items.size();
     std::vector<DrawItem> out;
-    for (auto& b : batches)
+    out.reserve(n);
+    for (auto& b : sorted)
         for (auto& it : b.items) out.push_back(std::move(it));
     return out;
 }
 
 std::vector<RaycastResult> UiSystem::raycastAll(Vec2 screen) {
-    const auto list = drawList();
+    // The raycast targets alone, each with its place in the whole draw order.
+    const auto sorted = batches(engine_, true);
     std::vector<RaycastResult> hits;
-    for (std::size_t i = list.size(); i-- > 0;) {
-        const DrawItem& it = list[i];
-        Graphic* g = it.graphic;
-        if (!g->raycastTarget()) continue;
-        // A world canvas is seen through the main camera.
-        Vec2 point = screen;
-        if (it.canvas && it.canvas->rootCanvas().renderMode() == Canvas::RenderMode::WorldSpace)
-            if (Camera* cam = Camera::main()) point = cam->screenToWorldPoint({screen, 0}).xy();
-        if (it.clipped && !it.clipRect.contains(point)) continue;
-        if (!CanvasGroup::allowsRaycasts(g->gameObject())) continue;
-        if (!g->rectTransform().containsScreenPoint(point)) continue;
-        hits.push_back({&g->gameObject(), g, static_cast<int>(i), screen});
+    int before = 0;
+    std::vector<int> starts;
+    starts.reserve(sorted.size());
+    for (auto& b : sorted) {
+        starts.push_back(before);
+        before += b.graphics;
+    }
+    for (std::size_t k = sorted.size(); k-- > 0;) {
+        const Batch& b = sorted[k];
+        for (std::size_t i = b.items.size(); i-- > 0;) {
+            const DrawItem& it = b.items[i];
+            Graphic* g = it.graphic;
+            // A world canvas is seen through the main camera.
+            Vec2 point = screen;
+            if (it.canvas && it.canvas->rootCanvas().renderMode() == Canvas::RenderMode::WorldSpace)
+                if (Camera* cam = Camera::main()) point = cam->screenToWorldPoint({screen, 0}).xy();
+            if (it.clipped && !it.clipRect.contains(point)) continue;
+            if (!CanvasGroup::allowsRaycasts(g->gameObject())) continue;
+            if (!g->rectTransform().containsScreenPoint(point)) continue;
+            hits.push_back({&g->gameObject(), g, starts[k] + b.places[i], screen});
+        }
     }
     return hits;
 }
