@@ -19,27 +19,45 @@ std::optional<std::vector<std::optional<InfoShuffle>>> UtilM3::CalculShuffle(con
     return _shuffle(true);
 }
 
+namespace {
+// The plan of the series under way and the attempt being tested, as bytes:
+// an attempt moves pieces between cells without making a single record.
+CompactBoard& seriesBoard() {
+    static CompactBoard b;
+    return b;
+}
+CompactBoard& attemptBoard() {
+    static CompactBoard b;
+    return b;
+}
+}  // namespace
+
 bool UtilM3::isClearable(const Plan& plan) {
     if (!fullPlan(plan)) return false;
-    const int L = lignes, C = colonnes;
-    auto p = [&](int li, int co) -> const ModelItemM3& { return *plan[co + li * C]; };
+    CompactBoard& board = attemptBoard();
+    board.Assign(lignes, colonnes, plan);
+    return isClearable(board);
+}
+
+bool UtilM3::isClearable(const CompactBoard& board) {
+    const int L = board.lignes(), C = board.colonnes();
+    const std::uint16_t* key = board.keys();
+    auto p = [&](int li, int co) { return key[co + li * C]; };
     for (int co = 0; co < C; ++co) {
         int count = 0;
         for (int li = 0; li < L - 1; ++li) {
-            if (!p(li, co).IsCompatible(p(li + 1, co))) {
+            if (p(li, co) != p(li + 1, co)) {
                 count = 0;
                 continue;
             }
             if (++count > 1) return true;
-            if (co < C - 1 && p(li + 1, co).IsCompatible(p(li + 1, co + 1)) &&
-                p(li + 1, co).IsCompatible(p(li, co + 1)))
-                return true;
+            if (co < C - 1 && p(li + 1, co) == p(li + 1, co + 1) && p(li + 1, co) == p(li, co + 1)) return true;
         }
     }
     for (int li = 0; li < L; ++li) {
         int count = 0;
         for (int co = 1; co < C; ++co) {
-            if (!p(li, co - 1).IsCompatible(p(li, co))) {
+            if (p(li, co - 1) != p(li, co)) {
                 count = 0;
                 continue;
             }
@@ -52,22 +70,25 @@ bool UtilM3::isClearable(const Plan& plan) {
 UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
     _nbRetryShuffle = first ? 0 : _nbRetryShuffle + 1;
     const int n = colonnes * lignes;
+    CompactBoard& source = seriesBoard();
+    source.Assign(lignes, colonnes, _plan);
     std::vector<int> movable;
     for (int i = 0; i < n; ++i)
-        if (_plan[i]->Movable()) movable.push_back(i);
+        if (source.movable(i)) movable.push_back(i);
 
-    std::vector<std::optional<InfoShuffle>> result(n);
-    Plan placed(n);
-    std::vector<Proposition> moves;
+    // Cells without a movable piece keep theirs; every attempt that reaches
+    // the end writes every movable cell once.
+    CompactBoard& placed = attemptBoard();
+    placed = source;
+    std::vector<int> from(n, -1);
+    std::vector<int> free;
+    free.reserve(movable.size());
+    static thread_local std::vector<Proposition> moves;
     for (int attempt = 0; attempt < AttemptsPerSeries; ++attempt) {
-        std::vector<int> free = movable;
+        free.assign(movable.begin(), movable.end());
         bool abandoned = false;
-        for (int j = 0; j < n && !abandoned; ++j) {
-            if (!_plan[j]->Movable()) {
-                placed[j] = _plan[j];
-                result[j].reset();
-                continue;
-            }
+        for (int j = 0; j < n; ++j) {
+            if (!source.movable(j)) continue;
             int k = Rand().range(0, static_cast<int>(free.size()));
             int c = free[k];
             if (c == j) {
@@ -81,13 +102,20 @@ UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
                 }
             }
             free.erase(free.begin() + k);
-            placed[c] = _plan[j]->CloneShuffle(*_plan[c]);
-            result[c] = InfoShuffle(placed[c], c, j, _plan[c]);
+            placed.SetPiece(c, source.colour(j), source.type(j));
+            from[c] = j;
         }
         if (abandoned) continue;
         if (isClearable(placed)) continue;
         ListPropositions(placed, moves, true);
-        if (!moves.empty()) return result;
+        if (moves.empty()) continue;
+        // Only the accepted arrangement is made into records.
+        std::vector<std::optional<InfoShuffle>> result(n);
+        for (int c : movable) {
+            const int j = from[c];
+            result[c] = InfoShuffle(_plan[j]->CloneShuffle(*_plan[c]), c, j, _plan[c]);
+        }
+        return result;
     }
     return _shuffleFail();
 }
