@@ -2,11 +2,6 @@
 
 #include <cstddef>
 
-namespace {
-// Keys of the cells that match nothing: one each, above every colour.
-constexpr std::uint16_t kLoneKey = 0x8000;
-}  // namespace
-
 void CompactBoard::Resize(int lignes, int colonnes) {
     if (lignes <= 0 || colonnes <= 0) lignes = colonnes = 0;
     lignes_ = lignes;
@@ -58,7 +53,7 @@ void CompactBoard::derive(int id) {
     immuable_[id] = imm;
     movable_[id] = !dead_[id] && !imm && colour != ModelItemM3::NoColor;
     special_[id] = type == ModelItemM3::SuperHori || type == ModelItemM3::SuperVerti || type == ModelItemM3::Mega;
-    key_[id] = (dead_[id] || block || bomb) ? static_cast<std::uint16_t>(kLoneKey + id)
+    key_[id] = (dead_[id] || block || bomb) ? static_cast<std::uint16_t>(LoneKey + id)
                                             : static_cast<std::uint16_t>(static_cast<std::uint8_t>(colour));
     moverKey_[id] = movable_[id] ? key_[id] : NotMovable;
     hintKey_[id] = (block || bomb) ? NoHintKey : static_cast<std::int16_t>(colour);

@@ -29,6 +29,20 @@ public:
     // The piece (colour, type) of a movable cell lands in cell id, which keeps
     // its own cell type and becomes alive.
     void SetPiece(int id, std::int8_t colour, std::int8_t type);
+    // The same for the piece of cell from of another board of the same size,
+    // whose cell is movable, as is cell id: its facts are copied, not derived.
+    // (Inline: a shuffle attempt moves every piece of the board.)
+    void MovePiece(int id, const CompactBoard& other, int from) {
+        colour_[id] = other.colour_[from];
+        type_[id] = other.type_[from];
+        dead_[id] = 0;
+        movable_[id] = 1;
+        special_[id] = other.special_[from];
+        // A movable piece's key is its colour, or its own for a colour bomb.
+        const std::uint16_t k = other.key_[from];
+        key_[id] = moverKey_[id] = k >= LoneKey ? static_cast<std::uint16_t>(LoneKey + id) : k;
+        hintKey_[id] = other.hintKey_[from];
+    }
 
     int lignes() const { return lignes_; }
     int colonnes() const { return colonnes_; }
@@ -51,6 +65,8 @@ public:
     // key of a movable piece, NotMovable otherwise.
     std::uint16_t moverKey(int id) const { return moverKey_[id]; }
     static constexpr std::uint16_t NotMovable = 0xFFFF;
+    // Keys of the cells that match nothing start here: one each, above every colour.
+    static constexpr std::uint16_t LoneKey = 0x8000;
     // What IsCompatibleForTransform compares: the colour, NoHintKey for a
     // block or a colour bomb (dead pieces still count).
     std::int16_t hintKey(int id) const { return hintKey_[id]; }

@@ -1,6 +1,8 @@
 // The shuffle of UtilM3: random arrangements of the movable pieces, with the
 // recolouring fallback and, past the last series, a restart of the game.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -30,6 +32,49 @@ CompactBoard& attemptBoard() {
     static CompactBoard b;
     return b;
 }
+
+// Rng::range(0, span) of the shuffle's generator, draw for draw, without its two
+// 64-bit divisions a draw (most of an attempt's time): the rejection bound of
+// each span is kept, and the remainder is taken by multiplication.
+class Draws {
+public:
+    int below(int span) {
+        if (span <= 1) return span == 1 ? (UtilM3::Rand().range(0, 1)) : 0;
+        const Span& s = span_(span);
+        std::uint64_t x;
+        do x = UtilM3::Rand().next();
+        while (x >= s.limit);
+        // x mod span with a 128-bit inverse (exact for every 64-bit x).
+        const unsigned __int128 low = s.inverse * x;
+        const auto lo = static_cast<std::uint64_t>(low), hi = static_cast<std::uint64_t>(low >> 64);
+        const unsigned __int128 bottom = (static_cast<unsigned __int128>(lo) * s.d) >> 64;
+        const unsigned __int128 top = static_cast<unsigned __int128>(hi) * s.d;
+        return static_cast<int>((bottom + top) >> 64);
+    }
+
+private:
+    struct Span {
+        std::uint64_t d = 0, limit = 0;
+        unsigned __int128 inverse = 0;
+    };
+    const Span& span_(int span) {
+        if (static_cast<std::size_t>(span) >= spans_.size()) spans_.resize(static_cast<std::size_t>(span) + 1);
+        Span& s = spans_[static_cast<std::size_t>(span)];
+        if (s.d == 0) {
+            s.d = static_cast<std::uint64_t>(span);
+            s.limit = UINT64_MAX - UINT64_MAX % s.d;
+            s.inverse = ~static_cast<unsigned __int128>(0) / s.d + 1;
+        }
+        return s;
+    }
+    std::vector<Span> spans_;
+};
+
+Draws& draws() {
+    static Draws d;
+    return d;
+}
+
 }  // namespace
 
 bool UtilM3::isClearable(const Plan& plan) {
@@ -81,15 +126,18 @@ UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
     CompactBoard& placed = attemptBoard();
     placed = source;
     std::vector<int> from(n, -1);
-    std::vector<int> free;
-    free.reserve(movable.size());
+    // The destinations still free, in ascending order (two bytes a cell: the
+    // list is shifted down at every piece placed).
+    const std::vector<std::uint16_t> allFree(movable.begin(), movable.end());
+    std::vector<std::uint16_t> free;
+    free.reserve(allFree.size());
     static thread_local std::vector<Proposition> moves;
     for (int attempt = 0; attempt < AttemptsPerSeries; ++attempt) {
-        free.assign(movable.begin(), movable.end());
+        free.assign(allFree.begin(), allFree.end());
         bool abandoned = false;
         for (int j = 0; j < n; ++j) {
             if (!source.movable(j)) continue;
-            int k = Rand().range(0, static_cast<int>(free.size()));
+            int k = draws().below(static_cast<int>(free.size()));
             int c = free[k];
             if (c == j) {
                 if (j == n - 1) {
@@ -97,12 +145,12 @@ UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
                     break;
                 }
                 for (int retry = 0; retry < 99 && c == j; ++retry) {
-                    k = Rand().range(0, static_cast<int>(free.size()));
+                    k = draws().below(static_cast<int>(free.size()));
                     c = free[k];
                 }
             }
             free.erase(free.begin() + k);
-            placed.SetPiece(c, source.colour(j), source.type(j));
+            placed.MovePiece(c, source, j);
             from[c] = j;
         }
         if (abandoned) continue;
