@@ -1,11 +1,15 @@
 // The board analysis on 9 x 9 boards: the list of swaps, the hint's choice
 // among them, a brute-force swap-and-rescan for comparison, and the shuffle.
+// The analysis reads compact boards (bytes a cell); the record benches include
+// reading the records into one. "Streamed": 4096 boards in turn, far more than
+// the caches hold, as a board met after a cascade is; "warm": one board.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/CompactBoard.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/rules/UtilM3.h"
 #include "match3/runtime/BestProposition.h"
@@ -50,6 +54,76 @@ const std::vector<UtilM3::Plan>& boards() {
     }();
     return all;
 }
+
+// The same boards in compact form, and many more of them for the streamed runs.
+const std::vector<CompactBoard>& compactBoards(std::size_t count) {
+    static std::vector<CompactBoard> all;
+    if (all.size() < count) {
+        all.clear();
+        for (std::size_t k = 0; k < count; ++k) {
+            all.emplace_back();
+            all.back().Assign(kSide, kSide, boards()[k % boards().size()]);
+        }
+    }
+    return all;
+}
+constexpr std::size_t kStreamed = 4096;
+
+void BM_CompactList9x9Streamed(benchmark::State& state) {
+    setSize();
+    const auto& all = compactBoards(kStreamed);
+    std::vector<Proposition> list;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        UtilM3::ListPropositions(all[i++ % kStreamed], list);
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_CompactList9x9Streamed);
+
+void BM_CompactList9x9Warm(benchmark::State& state) {
+    setSize();
+    const CompactBoard& board = compactBoards(kStreamed)[0];
+    std::vector<Proposition> list;
+    for (auto _ : state) {
+        UtilM3::ListPropositions(board, list);
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_CompactList9x9Warm);
+
+void BM_CompactStuckTest9x9Streamed(benchmark::State& state) {
+    setSize();
+    const auto& all = compactBoards(kStreamed);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(UtilM3::HasAnyMove(all[i++ % kStreamed]));
+}
+BENCHMARK(BM_CompactStuckTest9x9Streamed);
+
+// The hint as the idle board asks it: the list, then the best swap of it.
+void BM_CompactHint9x9Streamed(benchmark::State& state) {
+    setSize();
+    const auto& all = compactBoards(kStreamed);
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(UtilM3::getPropositon(all[i++ % kStreamed]));
+}
+BENCHMARK(BM_CompactHint9x9Streamed);
+
+void BM_CompactHintChoice9x9(benchmark::State& state) {
+    setSize();
+    const auto& all = compactBoards(boards().size());
+    std::vector<std::vector<Proposition>> lists;
+    for (std::size_t k = 0; k < boards().size(); ++k) {
+        lists.emplace_back();
+        UtilM3::ListPropositions(all[k], lists.back());
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t k = i++ % boards().size();
+        benchmark::DoNotOptimize(BestProposition::getBest(lists[k], all[k]));
+    }
+}
+BENCHMARK(BM_CompactHintChoice9x9);
 
 void BM_PropositionList9x9(benchmark::State& state) {
     setSize();

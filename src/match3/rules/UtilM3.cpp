@@ -1,6 +1,6 @@
 #include "match3/rules/UtilM3.h"
 
-#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "match3/model/ModelPartieMatch3.h"
@@ -9,40 +9,20 @@
 
 namespace {
 
-// Per-cell facts the pattern search reads many times, computed once per call.
-// Two cells are compatible exactly when their keys are equal: a dead piece, a
-// block and a colour bomb get a key of their own, every other piece its colour.
-struct CellFacts {
-    std::vector<int> key;
-    // key of a movable piece, kNotMovable otherwise: "may move and matches x"
-    // is then one comparison.
-    std::vector<int> moverKey;
-    std::vector<char> movable;
-    std::vector<char> special;
-    std::vector<Proposition> found;
-    static constexpr int kNotMovable = INT_MIN;
+// The plan paths read the records once into this board; the frame loop is the
+// only caller, so its buffers are reused.
+CompactBoard& scratchBoard() {
+    static CompactBoard b;
+    return b;
+}
 
-    void fill(const UtilM3::Plan& plan, int n) {
-        key.resize(n);
-        moverKey.resize(n);
-        movable.resize(n);
-        special.resize(n);
-        // At most 8 vertical and 16 horizontal candidates a cell.
-        found.resize(static_cast<std::size_t>(n) * 24);
-        for (int id = 0; id < n; ++id) {
-            const ModelItemM3& r = *plan[id];  // the caller checked the plan is whole
-            const bool bomb = r.IsMega() && r.item_color != ModelItemM3::Champi;
-            key[id] = (r.isDead || r.IsBlock() || bomb) ? -1 - id : r.item_color;
-            movable[id] = r.Movable();
-            moverKey[id] = movable[id] ? key[id] : kNotMovable;
-            special[id] = r.IsSuper() || r.IsMega();
-        }
-    }
-};
-
-CellFacts& scratch() {
-    static CellFacts f;  // the frame loop is the only caller: reuse the buffers
-    return f;
+// Candidate swaps written before they are counted (at most 8 vertical and 16
+// horizontal a cell), reused between calls.
+std::vector<Proposition>& foundBuffer(int n) {
+    static std::vector<Proposition> found;
+    const std::size_t need = static_cast<std::size_t>(n) * 24;
+    if (found.size() < need) found.resize(need);
+    return found;
 }
 
 }  // namespace
@@ -80,18 +60,22 @@ UtilM3::Plan UtilM3::plan2D_to_plan1D(const Grid<ItemRef>& plan) {
     return flat;
 }
 
-int UtilM3::getNumCombo(int id1, int id2, const Plan& plan) {
-    const int n = static_cast<int>(plan.size());
-    if (id1 < 0 || id2 < 0 || id1 >= n || id2 >= n || !plan[id1] || !plan[id2]) return -1;
-    const ModelItemM3& a = *plan[id1];
-    const ModelItemM3& b = *plan[id2];
-    auto lineGift = [](const ModelItemM3& x) { return x.IsSuper() && x.IsCadeau(); };
-    auto lineChampi = [](const ModelItemM3& x) { return x.IsSuper() && x.IsChampi(); };
-    auto bomb = [](const ModelItemM3& x) { return x.IsMega() && x.IsCadeau(); };
-    auto megaChampi = [](const ModelItemM3& x) { return x.IsMega() && x.IsChampi(); };
+namespace {
+
+// The combination of two pieces given by colour and type, -1 for none.
+int comboCode(int colourA, int typeA, int colourB, int typeB) {
+    struct P {
+        int colour, type;
+    };
+    const P a{colourA, typeA}, b{colourB, typeB};
+    auto isSuper = [](const P& x) { return x.type == ModelItemM3::SuperHori || x.type == ModelItemM3::SuperVerti; };
+    auto lineGift = [&](const P& x) { return isSuper(x) && x.colour > ModelItemM3::Champi; };
+    auto lineChampi = [&](const P& x) { return isSuper(x) && x.colour == ModelItemM3::Champi; };
+    auto bomb = [](const P& x) { return x.type == ModelItemM3::Mega && x.colour > ModelItemM3::Champi; };
+    auto megaChampi = [](const P& x) { return x.type == ModelItemM3::Mega && x.colour == ModelItemM3::Champi; };
     auto pair = [&](auto p, auto q) { return (p(a) && q(b)) || (q(a) && p(b)); };
 
-    if (pair([](const ModelItemM3& x) { return x.IsMega(); }, [](const ModelItemM3& x) { return x.IsNormal(); }))
+    if (pair([](const P& x) { return x.type == ModelItemM3::Mega; }, [](const P& x) { return x.type == ModelItemM3::Normal; }))
         return 0;
     if (lineGift(a) && lineGift(b)) return 1;
     if (pair(lineChampi, lineGift)) return 2;
@@ -103,6 +87,20 @@ int UtilM3::getNumCombo(int id1, int id2, const Plan& plan) {
     if (pair(bomb, megaChampi)) return 8;
     if (megaChampi(a) && megaChampi(b)) return 9;
     return -1;
+}
+
+}  // namespace
+
+int UtilM3::getNumCombo(int id1, int id2, const Plan& plan) {
+    const int n = static_cast<int>(plan.size());
+    if (id1 < 0 || id2 < 0 || id1 >= n || id2 >= n || !plan[id1] || !plan[id2]) return -1;
+    return comboCode(plan[id1]->item_color, plan[id1]->item_type, plan[id2]->item_color, plan[id2]->item_type);
+}
+
+int UtilM3::getNumCombo(int id1, int id2, const CompactBoard& board) {
+    const int n = board.size();
+    if (id1 < 0 || id2 < 0 || id1 >= n || id2 >= n) return -1;
+    return comboCode(board.colour(id1), board.type(id1), board.colour(id2), board.type(id2));
 }
 
 void UtilM3::addCombo(int id1, int id2, std::vector<Proposition>& list, const Plan& plan) {
@@ -129,13 +127,19 @@ bool UtilM3::fullPlan(const Plan& plan) {
 void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out, bool firstOnly) {
     out.clear();
     if (!fullPlan(plan)) return;
-    const int L = lignes, C = colonnes, n = L * C;
-    CellFacts& f = scratch();
-    f.fill(plan, n);
-    const int* key = f.key.data();
-    const int* moverKey = f.moverKey.data();
-    const char* mov = f.movable.data();
-    Proposition* found = f.found.data();
+    CompactBoard& board = scratchBoard();
+    board.Assign(lignes, colonnes, plan);
+    ListPropositions(board, out, firstOnly);
+}
+
+void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition>& out, bool firstOnly) {
+    out.clear();
+    const int L = board.lignes(), C = board.colonnes(), n = L * C;
+    if (n <= 0) return;
+    const std::uint16_t* key = board.keys();
+    const std::uint16_t* moverKey = board.moverKeys();
+    const std::uint8_t* mov = board.movables();
+    Proposition* found = foundBuffer(n).data();
     std::size_t count = 0;
     auto at = [C](int li, int co) { return co + li * C; };
     // [slot, mover] when the mover matches x and both may move. Written without
@@ -148,10 +152,13 @@ void UtilM3::ListPropositions(const Plan& plan, std::vector<Proposition>& out, b
 
     // 1. Pairs of specials, from each end.
     for (int id1 = 0; id1 < n; ++id1) {
-        if (!mov[id1] || !f.special[id1]) continue;
+        if (!mov[id1] || !board.special(id1)) continue;
         const int li = id1 / C, co = id1 % C;
         auto tryPair = [&](int id2) {
-            if (mov[id2] && f.special[id2]) addCombo(id1, id2, out, plan);
+            if (mov[id2] && board.special(id2)) {
+                const int code = getNumCombo(id1, id2, board);
+                if (code >= 0) out.push_back({id1, id2, code});
+            }
         };
         if (li > 0) tryPair(id1 - C);
         if (li < L - 1) tryPair(id1 + C);
@@ -247,22 +254,30 @@ std::optional<Proposition> UtilM3::getPropositon(const Grid<ItemRef>& plan) {
 
 std::optional<Proposition> UtilM3::getPropositon() { return getPropositon(ModelPartieMatch3::plan); }
 
+std::optional<Proposition> UtilM3::getPropositon(const CompactBoard& board) {
+    static thread_local std::vector<Proposition> list;  // the hint runs every 0.75 s: keep the room
+    ListPropositions(board, list);
+    return BestProposition::getBest(list, board);
+}
+
 bool UtilM3::HasAnyMove(const Plan& plan) {
+    if (!fullPlan(plan)) return false;
+    CompactBoard& board = scratchBoard();
+    board.Assign(lignes, colonnes, plan);
+    return HasAnyMove(board);
+}
+
+bool UtilM3::HasAnyMove(const CompactBoard& board) {
     // Stops at the first swap it finds, in a list that keeps its room.
     static thread_local std::vector<Proposition> list;
-    ListPropositions(plan, list, true);
+    ListPropositions(board, list, true);
     if (!list.empty()) return true;
-    if (!fullPlan(plan)) return false;
     // A Mega swapped with a Normal piece always fires; an emptied cell (colour 0)
     // is not a piece.
-    const int L = lignes, C = colonnes;
-    auto normalPiece = [&](int id) {
-        const ModelItemM3& r = *plan[id];
-        return r.Movable() && r.IsNormal();
-    };
+    const int L = board.lignes(), C = board.colonnes();
+    auto normalPiece = [&](int id) { return board.movable(id) && board.type(id) == ModelItemM3::Normal; };
     for (int id = 0; id < L * C; ++id) {
-        const ModelItemM3& r = *plan[id];
-        if (!r.Movable() || !r.IsMega()) continue;
+        if (!board.movable(id) || board.type(id) != ModelItemM3::Mega) continue;
         const int li = id / C, co = id % C;
         if ((li > 0 && normalPiece(id - C)) || (li < L - 1 && normalPiece(id + C)) ||
             (co > 0 && normalPiece(id - 1)) || (co < C - 1 && normalPiece(id + 1)))

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match3/model/ModelItemM3.h"
+#include "match3/rules/CompactBoard.h"
 #include "match3/rules/Grid.h"
 #include "match3/rules/InfoShuffle.h"
 #include "match3/rules/Proposition.h"
@@ -35,6 +36,7 @@ public:
 
     // The combination of swapping the specials at id1 and id2, -1 for none.
     static int getNumCombo(int id1, int id2, const Plan& plan);
+    static int getNumCombo(int id1, int id2, const CompactBoard& board);
     static void addCombo(int id1, int id2, std::vector<Proposition>& list, const Plan& plan);
 
     // Every swap that makes a line of three, a square or a combination of two
@@ -42,13 +44,17 @@ public:
     // full board of records gives an empty list.
     // With firstOnly the list stops at the first swap found (a stuck test).
     static void ListPropositions(const Plan& plan, std::vector<Proposition>& out, bool firstOnly = false);
+    // The same on a compact board (its own size, not lignes x colonnes).
+    static void ListPropositions(const CompactBoard& board, std::vector<Proposition>& out, bool firstOnly = false);
     // The hint: the best of the listed swaps, or none.
     static std::optional<Proposition> getPropositon(const Plan& plan);
     static std::optional<Proposition> getPropositon(const Grid<ItemRef>& plan);
     static std::optional<Proposition> getPropositon();  // the level's plan
+    static std::optional<Proposition> getPropositon(const CompactBoard& board);
     // Whether any swap does something, a Mega next to a Normal piece included
     // (the hint list leaves those pairs out; a board with one is not stuck).
     static bool HasAnyMove(const Plan& plan);
+    static bool HasAnyMove(const CompactBoard& board);
 
     // A new arrangement of the movable pieces with no ready-made line or
     // square and at least one move; one entry per destination cell, none for
@@ -58,6 +64,7 @@ public:
     static std::optional<std::vector<std::optional<InfoShuffle>>> CalculShuffle(const Plan& plan);
     // The plan already holds a line of three or a 2 x 2 square.
     static bool isClearable(const Plan& plan);
+    static bool isClearable(const CompactBoard& board);
 
     static constexpr int AttemptsPerSeries = 100;
     static constexpr int LastSeries = 31;

@@ -82,22 +82,31 @@ PropositionInfos voisinage(int id, int n, bool present, Key key) {
     return {0, std::max(all, squares), std::max(vertical, horizontal)};
 }
 
-}  // namespace
+// The stats of one swap on the keys; present tells a cell that has a record.
+template <class Present>
+PropositionStats statsCles(const Proposition& p, int n, const std::vector<int>& keys, Present present) {
+    const int c = ModelPartieMatch3::colonnes;
+    const int ligne = c > 0 ? std::max(p.id1 / c, p.id2 / c) : 0;
+    if (p.IsCombo()) return PropositionStats(p, {p.combo, 0, 0}, ligne);
+    if (p.id1 < 0 || p.id2 < 0 || p.id1 >= n || p.id2 >= n) return PropositionStats(p, {-1, 0, 0}, ligne);
+    // The swapped plan, seen through the exchange rather than copied.
+    auto swapped = [&](int k) { return keys[k == p.id1 ? p.id2 : k == p.id2 ? p.id1 : k]; };
+    const PropositionInfos a = voisinage(p.id1, n, present(p.id2), swapped);
+    const PropositionInfos b = voisinage(p.id2, n, present(p.id1), swapped);
+    return PropositionStats(p, {-1, std::max(a.all, b.all), std::max(a.lines, b.lines)}, ligne);
+}
 
-std::optional<Proposition> BestProposition::getBest(const std::vector<Proposition>& propositions,
-                                                    const std::vector<ItemRef>& plan) {
+// The best of the swaps on n cells whose keys are given.
+template <class Present>
+std::optional<Proposition> choisir(const std::vector<Proposition>& propositions, int n, const std::vector<int>& keys,
+                                   Present present) {
     if (propositions.empty()) return std::nullopt;
-    // Each cell's compatibility key once for every candidate (reused storage:
-    // the hint runs every 0.75 s).
-    static thread_local std::vector<int> keys;
-    keys.resize(plan.size());
-    for (std::size_t k = 0; k < plan.size(); ++k) keys[k] = cle(plan[k].get());
     // A swap's stats do not depend on the order of its two cells, and a later
     // equal candidate never replaces an earlier one: a pair already weighed is
     // skipped (the move list names many swaps more than once).
     static thread_local std::vector<unsigned> vus;
     static thread_local unsigned tour = 0;
-    const std::size_t paires = 2 * plan.size();
+    const std::size_t paires = 2 * static_cast<std::size_t>(n);
     if (vus.size() < paires) {
         vus.assign(paires, 0);
         tour = 0;
@@ -106,7 +115,6 @@ std::optional<Proposition> BestProposition::getBest(const std::vector<Propositio
         std::fill(vus.begin(), vus.end(), 0);
         tour = 1;
     }
-    const int n = static_cast<int>(plan.size());
     std::optional<PropositionStats> best;
     for (const auto& p : propositions) {
         if (!p.IsCombo() && p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n) {
@@ -117,7 +125,7 @@ std::optional<Proposition> BestProposition::getBest(const std::vector<Propositio
                 vu = tour;
             }
         }
-        PropositionStats s = statsAvecCles(p, plan, keys);
+        PropositionStats s = statsCles(p, n, keys, present);
         if (!best || s.TypeMove() > best->TypeMove() ||
             (s.TypeMove() == best->TypeMove() && s.ligne > best->ligne))
             best = s;
@@ -125,6 +133,32 @@ std::optional<Proposition> BestProposition::getBest(const std::vector<Propositio
     return best ? best->proposition : propositions.front();
 }
 
+// Each cell's key once for every candidate (reused storage: the hint runs every 0.75 s).
+std::vector<int>& keyBuffer(std::size_t n) {
+    static thread_local std::vector<int> keys;
+    keys.resize(n);
+    return keys;
+}
+
+}  // namespace
+
+std::optional<Proposition> BestProposition::getBest(const std::vector<Proposition>& propositions,
+                                                    const std::vector<ItemRef>& plan) {
+    if (propositions.empty()) return std::nullopt;
+    std::vector<int>& keys = keyBuffer(plan.size());
+    for (std::size_t k = 0; k < plan.size(); ++k) keys[k] = cle(plan[k].get());
+    return choisir(propositions, static_cast<int>(plan.size()), keys,
+                   [&](int id) { return plan[id] != nullptr; });
+}
+
+std::optional<Proposition> BestProposition::getBest(const std::vector<Proposition>& propositions,
+                                                    const CompactBoard& board) {
+    if (propositions.empty()) return std::nullopt;
+    const int n = board.size();
+    std::vector<int>& keys = keyBuffer(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) keys[k] = board.hintKey(k);
+    return choisir(propositions, n, keys, [](int) { return true; });
+}
 
 PropositionStats BestProposition::getStatsProposition(const Proposition& p, const std::vector<ItemRef>& plan) {
     const int c = ModelPartieMatch3::colonnes;
@@ -139,16 +173,7 @@ PropositionStats BestProposition::getStatsProposition(const Proposition& p, cons
 
 PropositionStats BestProposition::statsAvecCles(const Proposition& p, const std::vector<ItemRef>& plan,
                                                 const std::vector<int>& keys) {
-    const int c = ModelPartieMatch3::colonnes;
-    const int ligne = c > 0 ? std::max(p.id1 / c, p.id2 / c) : 0;
-    if (p.IsCombo()) return PropositionStats(p, {p.combo, 0, 0}, ligne);
-    const int n = static_cast<int>(plan.size());
-    if (p.id1 < 0 || p.id2 < 0 || p.id1 >= n || p.id2 >= n) return PropositionStats(p, {-1, 0, 0}, ligne);
-    // The swapped plan, seen through the exchange rather than copied.
-    auto swapped = [&](int k) { return keys[k == p.id1 ? p.id2 : k == p.id2 ? p.id1 : k]; };
-    const PropositionInfos a = voisinage(p.id1, n, plan[p.id2] != nullptr, swapped);
-    const PropositionInfos b = voisinage(p.id2, n, plan[p.id1] != nullptr, swapped);
-    return PropositionStats(p, {-1, std::max(a.all, b.all), std::max(a.lines, b.lines)}, ligne);
+    return statsCles(p, static_cast<int>(plan.size()), keys, [&](int id) { return plan[id] != nullptr; });
 }
 
 void BestProposition::AddToList(std::vector<int>& list, int value) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "match3/model/ModelItemM3.h"
+#include "match3/rules/CompactBoard.h"
 #include "match3/rules/Proposition.h"
 #include "match3/runtime/PropositionStats.h"
 
@@ -13,6 +14,9 @@ public:
     // on the same line the earlier. None for an empty list.
     static std::optional<Proposition> getBest(const std::vector<Proposition>& propositions,
                                               const std::vector<ItemRef>& plan);
+    // The same choice read from a compact board's keys.
+    static std::optional<Proposition> getBest(const std::vector<Proposition>& propositions,
+                                              const CompactBoard& board);
     static PropositionStats getStatsProposition(const Proposition& proposition, const std::vector<ItemRef>& plan);
     // The compatible pieces around cell id: in lines through it and in squares with it.
     static PropositionInfos getCasesProches(int id, const std::vector<ItemRef>& pieces);

@@ -35,6 +35,9 @@ public:
     virtual std::shared_ptr<PieceView> CreateBlock(float x, float y) = 0;
     // The jelly tile of a cell under the jelly layer.
     virtual std::shared_ptr<JellyTileView> CreateJellyTile(float x, float y) = 0;
+    // Removes the floor and jelly tiles made for the boards before: a new board
+    // (the next level, the next round) makes its own.
+    virtual void ClearBoard() {}
     // A copy of a named effect template in one of the board's layers (the
     // layer numbers of CreationTableau), at scale 1 and z 0; none when the scene lacks it.
     virtual platform::GameObject* CreateEffect(const std::string& name, int layer, float x, float y) = 0;

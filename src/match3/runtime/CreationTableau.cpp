@@ -81,6 +81,9 @@ bool CreationTableau::InitializeM3() {
     Grid<std::shared_ptr<PieceView>> overlays(side(ModelPartieMatch3::lignes), side(ModelPartieMatch3::colonnes));
     auto makeCell = [&](int i, int j, const ModelItemM3& rec) -> std::shared_ptr<PieceView> {
         if (!views) return nullptr;
+        // The build calls this only once it has accepted the plan: the last
+        // board's tiles go as the new board's first cell is made.
+        if (i == 0 && j == 0) views->ClearBoard();
         views->CreateFloorTile((i + j) % 2 == 1, static_cast<float>(j) * TaillePiece + departX - 240,
                                departY - static_cast<float>(i) * TaillePiece);
         if (rec.IsBlock()) {

@@ -39,8 +39,10 @@ void plusTard(float delay, F f) {
 
 // The game time the running nudge ends at: no new nudge before.
 float g_finNudge = -1;
-// The snapshot's records in flat order, for the move list.
+// The snapshot's records in flat order, and the same board in bytes, which the
+// move list and the hint read.
 UtilM3::Plan g_plat;
+CompactBoard g_compact;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void Shuffle::Reset() {
     MyMask = nullptr;
     MyArray = Grid<ItemRef>{};
     g_plat.clear();
+    g_compact = CompactBoard{};
     g_finNudge = -1;
 }
 
@@ -64,10 +67,15 @@ void Shuffle::CopyMyArrayOfCasesInMyArray() {
         for (int r = 0; r < b->lignes(); ++r)
             for (int c = 0; c < b->colonnes(); ++c) MyArray.at(r, c) = b->at(r, c).item->Clone();
         g_plat = UtilM3::plan2D_to_plan1D(MyArray);
+        g_compact.Assign(b->lignes(), b->colonnes(), g_plat);
         return;
     }
     for (int r = 0; r < b->lignes(); ++r)
-        for (int c = 0; c < b->colonnes(); ++c) *MyArray.at(r, c) = *b->at(r, c).item;
+        for (int c = 0; c < b->colonnes(); ++c) {
+            const ModelItemM3& cell = *b->at(r, c).item;
+            *MyArray.at(r, c) = cell;
+            g_compact.Set(c + r * b->colonnes(), cell);
+        }
 }
 
 bool Shuffle::MegaJouable() {
@@ -89,7 +97,7 @@ void Shuffle::PropositionGestion() {
     CopyMyArrayOfCasesInMyArray();
     UtilM3::lignes = MyArray.rows();
     UtilM3::colonnes = MyArray.cols();
-    if (auto candidate = UtilM3::getPropositon(g_plat)) {
+    if (auto candidate = UtilM3::getPropositon(g_compact)) {
         const auto& p = *candidate;
         FaisMoiBougerMesPieces(UtilM3::getLI(p.id1), UtilM3::getLI(p.id2), UtilM3::getCO(p.id1), UtilM3::getCO(p.id2));
         return;

@@ -30,7 +30,13 @@ GameObject* Match3BoardViews::copy(const std::string& templateName, GameObject* 
 }
 
 void Match3BoardViews::CreateFloorTile(bool dark, float x, float y) {
-    copy(dark ? CaseSombre : CaseClaire, Plateau.get(), x, y);
+    if (GameObject* o = copy(dark ? CaseSombre : CaseClaire, Plateau.get(), x, y)) boardTiles_.emplace_back(o);
+}
+
+void Match3BoardViews::ClearBoard() {
+    for (auto& tile : boardTiles_)
+        if (GameObject* o = tile.get()) o->engine().destroy(o);
+    boardTiles_.clear();
 }
 
 std::shared_ptr<PieceView> Match3BoardViews::CreatePiece(const std::string& templateName, float x, float y) {
@@ -56,7 +62,9 @@ std::shared_ptr<PieceView> Match3BoardViews::CreateBlock(float x, float y) {
 
 std::shared_ptr<JellyTileView> Match3BoardViews::CreateJellyTile(float x, float y) {
     GameObject* o = copy(JellyTile, Jelly.get(), x, y);
-    return o ? std::make_shared<Match3JellyTileView>(*o) : nullptr;
+    if (!o) return nullptr;
+    boardTiles_.emplace_back(o);
+    return std::make_shared<Match3JellyTileView>(*o);
 }
 
 GameObject* Match3BoardViews::CreateEffect(const std::string& name, int layer, float x, float y) {

@@ -33,8 +33,11 @@ public:
     std::shared_ptr<PieceView> CreateBlock(float x, float y) override;
     std::shared_ptr<JellyTileView> CreateJellyTile(float x, float y) override;
     platform::GameObject* CreateEffect(const std::string& name, int layer, float x, float y) override;
+    void ClearBoard() override;
 
 private:
+    // The floor and jelly tiles made since the last ClearBoard.
+    std::vector<platform::Ref<platform::GameObject>> boardTiles_;
     // The first piece-list name (slots 0..19) that contains name; "" when none.
     std::string findPiece(const std::string& name) const;
     // A copy of a template under parent at (x, y), scale 1, z 0; null when it cannot be made.

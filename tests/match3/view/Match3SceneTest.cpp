@@ -348,6 +348,27 @@ TEST(Match3SceneRegistration, RegisterMakesItTheMatch3ScreensScene) {
     ScreenScenes::Reset();
 }
 
+// The next level's board (or the next round's) replaces the last one's floor
+// and jelly tiles instead of piling up beside them, whatever its size.
+TEST_F(Match3SceneTest, ANewBoardTakesThePlaceOfTheLastOnesTiles) {
+    GameObject* plateau = atPath(engine(), "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Plateau");
+    GameObject* jelly = atPath(engine(), "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre/Jelly");
+    ASSERT_TRUE(plateau && jelly);
+    const std::size_t floorBefore = plateau->childCount(), jellyBefore = jelly->childCount();
+    for (int side : {3, 5, 4, 4}) {
+        std::vector<ItemRef> plan;
+        for (int k = 0; k < side * side; ++k) plan.push_back(ModelItemM3::MakeFromCode(k % 2 ? "221" : "141"));
+        ModelPartieMatch3::lignes = side;
+        ModelPartieMatch3::colonnes = side;
+        ModelPartieMatch3::plan = plan;
+        ASSERT_TRUE(CreationTableau::Instance()->InitializeM3());
+        BoardState::CanUpdate = false;
+        frames(1);
+        EXPECT_EQ(plateau->childCount(), floorBefore + side * side) << side;
+        EXPECT_EQ(jelly->childCount(), jellyBefore + side * side) << side;
+    }
+}
+
 // The board's own views on the scene: a built board's pieces, overlays, blocks
 // and jelly tiles are copies of the scene's templates that follow what the rules ask.
 TEST_F(Match3SceneTest, ABuiltBoardsViewsAreSceneObjectsThatFollowTheRules) {
