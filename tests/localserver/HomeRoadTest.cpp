@@ -49,7 +49,9 @@ TEST_F(HomeRoadTest, LoginFillsTheHomeModelsAndASecondOneDropsTheOldCards) {
     EXPECT_EQ(Carte(0).urlImage, ParamServeur::AvecPrefixe(ParamServeur::URL_IMAGES_NOTIFS + "news_1.png"));
     EXPECT_EQ(Carte(0).urlLink, "https://127.0.0.1/news");
     EXPECT_TRUE(Carte(1).PromoIsActive());
-    EXPECT_EQ(Carte(1).TempsRestant(), 3600);
+    // The client's clock runs on: a second may pass between the reply and this read.
+    EXPECT_GE(Carte(1).TempsRestant(), 3599);
+    EXPECT_LE(Carte(1).TempsRestant(), 3600);
     ASSERT_TRUE(ModelPopups::PopupCommercial);
     EXPECT_EQ(ModelPopups::PopupCommercial->type, "promo_offer");
     EXPECT_TRUE(ModelPopups::HasPopupCommercial());
