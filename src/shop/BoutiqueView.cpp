@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/GameController.h"
-#include "app/HttpWebView.h"
 #include "app/RawLoader.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
@@ -18,7 +17,6 @@
 #include "home/AnimeGainBonus.h"
 #include "home/ModelProfil.h"
 #include "net/ControllerExternalData.h"
-#include "net/ExternalURLs.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "net/PHP_AchatFidelite.h"
@@ -45,10 +43,8 @@
 #include "shop/OffreFric.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
-#include "ui/LiensExternes.h"
 #include "ui/MyCanvasScaler.h"
 #include "ui/SceneBuilding.h"
-#include "ui/TexteLinks.h"
 
 using platform::Callback;
 using platform::GameObject;
@@ -197,7 +193,6 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     legal->setAlignment(platform::TextAlign::Left);
     legal->setVerticalAlignment(platform::TextVerticalAlign::Top);
     legal->setWordWrap(true);
-    texteLegal->addComponent<TexteLinks>();
     groupeLegal->SetActive(false);
 
     auto* v = root->addComponent<BoutiqueView>();
@@ -444,21 +439,7 @@ void BoutiqueView::majTexteLegal() {
             Logger::LogError("[BoutiqueView] no legal text address for this language");
         }
     }
-    if (texte_legal) {
-        texte_legal->setText(texte_legal_texte);
-        if (auto* liens = texte_legal->gameObject().getComponent<TexteLinks>())
-            liens->AddOnLinkClicked(TexteLinks::OnLinkClicked::bind<&BoutiqueView::lienLegal>(this));
-    }
-}
-
-void BoutiqueView::lienLegal(const std::string& id, const std::string&) {
-    const auto base = AdresseTexteLegal(ModelJoueur::Langue);
-    const std::string adresse = base ? HttpWebView::Resoudre(*base, id) : id;
-    if (!LiensExternes::EstOuvrable(adresse)) {
-        Logger::LogWarning("[BoutiqueView] legal text link not opened", id);
-        return;
-    }
-    ExternalURLs::OpenURLInBrowser(adresse);
+    if (texte_legal) texte_legal->setText(texte_legal_texte);
 }
 
 void BoutiqueView::texteLegalRecu(const std::optional<std::string>& html) {

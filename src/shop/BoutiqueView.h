@@ -92,8 +92,6 @@ private:
     void gain(platform::GameObject* depuis);
     void majTexteLegal();
     void texteLegalRecu(const std::optional<std::string>& html);
-    // A link of the legal text, read against the text's own address, opens in the browser.
-    void lienLegal(const std::string& id, const std::string& texte);
     // The root controller's refresh (a language or sound change): only a
     // panel on screen is redrawn.
     void rafraichir();
