@@ -10,10 +10,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/BoutonBase.h"
+#include "ui/BoutonColors.h"
 #include "ui/LiensExternes.h"
 #include "ui/SceneBuilding.h"
 #include "ui/TexteLinks.h"
@@ -60,7 +65,10 @@ constexpr Rendu RENDUS[] = {
 };
 
 // Elements whose content is never shown.
-bool cache(const std::string& nom) { return nom == "script" || nom == "style" || nom == "head" || nom == "title"; }
+// A form's fields are drawn as entry fields below the text.
+bool cache(const std::string& nom) {
+    return nom == "script" || nom == "style" || nom == "head" || nom == "title" || nom == "form";
+}
 // Elements that end a paragraph.
 bool bloc(const std::string& nom) {
     return nom == "p" || nom == "div" || nom == "section" || nom == "article" || nom == "header" ||
@@ -85,6 +93,7 @@ void HttpWebView::Load(const std::string& url) {
     RecordingWebView::Load(url);
     body_.clear();
     title_.clear();
+    formulaire_ = {};
     afficherTexte();
     if (!http_) {
         OnLoadComplete(false, "no HTTP client");
@@ -104,8 +113,10 @@ void HttpWebView::loaded(const platform::HttpResponse& r) {
     }
     body_ = r.body;
     title_ = TagText(body_, "title");
+    formulaire_ = LireFormulaire(body_);
     afficherTexte();
     OnLoadComplete(true, "");
+    rafraichissement();
 }
 
 void HttpWebView::EvaluateJavaScript(const std::string& script) {
@@ -154,26 +165,40 @@ void HttpWebView::construirePage() {
     SceneBuilding::addImage(page, "ui/white", SceneBuilding::rgb(250, 248, 242));
     page->addComponent<platform::ui::RectMask2D>();
     auto* scroll = page->addComponent<platform::ui::ScrollRect>();
+    // The page's text, then its form, one under the other.
     GameObject* contenu = GameObject::Create("Contenu", page);
     auto& crt = RectTransform::of(*contenu);
     crt.setAnchors({0, 1}, {1, 1});
     crt.setPivot({0.5f, 1});
     crt.setSizeDelta({-2 * MARGE, 0});
     crt.setAnchoredPosition({0, -MARGE});
-    auto* label = contenu->addComponent<RichTextLabel>();
+    auto* colonne = contenu->addComponent<platform::ui::VerticalLayoutGroup>();
+    colonne->setSpacing(28);
+    colonne->setChildForceExpandHeight(false);
+    colonne->setPadding({0, 0, 0, static_cast<int>(MARGE)});
+    contenu->addComponent<platform::ui::ContentSizeFitter>()->setVerticalFit(
+        platform::ui::ContentSizeFitter::FitMode::PreferredSize);
+    GameObject* texteObj = GameObject::Create("Texte", contenu);
+    RectTransform::of(*texteObj);
+    auto* label = texteObj->addComponent<RichTextLabel>();
     label->setFontSize(30);
     label->setColor(SceneBuilding::rgb(45, 40, 35));
     label->setAlignment(platform::TextAlign::Left);
     label->setVerticalAlignment(platform::TextVerticalAlign::Top);
     label->setRaycastTarget(true);
-    auto* fitter = contenu->addComponent<platform::ui::ContentSizeFitter>();
-    fitter->setVerticalFit(platform::ui::ContentSizeFitter::FitMode::PreferredSize);
-    auto* liens = contenu->addComponent<TexteLinks>();
+    auto* liens = texteObj->addComponent<TexteLinks>();
     liens->AddOnLinkClicked(TexteLinks::OnLinkClicked::bind<&HttpWebView::lienClique>(this));
     scroll->setContent(&crt);
     scroll->setViewport(&RectTransform::of(*page));
     scroll->setHorizontal(false);
     scroll->setMovementType(platform::ui::ScrollRect::MovementType::Clamped);
+    GameObject* formulaire = GameObject::Create("Formulaire", contenu);
+    RectTransform::of(*formulaire);
+    auto* lignes = formulaire->addComponent<platform::ui::VerticalLayoutGroup>();
+    lignes->setSpacing(10);
+    lignes->setChildForceExpandHeight(false);
+    formulaire->SetActive(false);
+    formulaireObj_ = formulaire;
     page_ = page;
     texte_ = label;
     scroll_ = scroll;
@@ -198,10 +223,268 @@ void HttpWebView::afficherTexte() {
     auto* label = texte_.get();
     if (!label) return;
     label->setText(body_.empty() ? std::string() : TexteRiche(body_));
+    construireFormulaire();
     if (auto* s = scroll_.get()) s->setVerticalNormalizedPosition(1);  // a new page starts at its top
 }
 
 std::string HttpWebView::TexteAffiche() const { return texte_ ? texte_->text() : std::string(); }
+
+// --- form
+
+namespace {
+
+bool nomChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; }
+
+// A field's text is plain text: its angle brackets decoded too.
+std::string texteBrut(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (s.compare(i, 4, "&lt;") == 0) {
+            r += '<';
+            i += 4;
+        } else if (s.compare(i, 4, "&gt;") == 0) {
+            r += '>';
+            i += 4;
+        } else {
+            r += s[i++];
+        }
+    }
+    return HTML2TMP::DecodeHtmlChars(r);
+}
+
+}  // namespace
+
+std::string HttpWebView::Attribut(std::string_view balise, std::string_view nom) {
+    const std::string l = lower(balise);
+    std::size_t i = 0;
+    // Past the tag's own name.
+    while (i < l.size() && l[i] != ' ' && !blanc(l[i]) && l[i] != '>') ++i;
+    while (i < l.size() && l[i] != '>') {
+        while (i < l.size() && (blanc(l[i]) || l[i] == '/')) ++i;
+        const std::size_t debut = i;
+        while (i < l.size() && nomChar(l[i])) ++i;
+        if (i == debut) {
+            ++i;
+            continue;
+        }
+        const std::string_view cle = std::string_view(l).substr(debut, i - debut);
+        while (i < l.size() && blanc(l[i])) ++i;
+        std::string valeur;
+        if (i < l.size() && l[i] == '=') {
+            ++i;
+            while (i < l.size() && blanc(l[i])) ++i;
+            if (i < l.size() && (l[i] == '"' || l[i] == '\'')) {
+                const char q = l[i++];
+                const auto fin = l.find(q, i);
+                const std::size_t f = fin == std::string::npos ? l.size() : fin;
+                valeur = std::string(balise.substr(i, f - i));
+                i = f + 1;
+            } else {
+                const std::size_t d = i;
+                while (i < l.size() && !blanc(l[i]) && l[i] != '>') ++i;
+                valeur = std::string(balise.substr(d, i - d));
+            }
+        }
+        if (cle == nom) return texteBrut(valeur);
+    }
+    return "";
+}
+
+HttpWebView::Formulaire HttpWebView::LireFormulaire(const std::string& html) {
+    Formulaire f;
+    const std::string l = lower(html);
+    const auto debut = l.find("<form");
+    if (debut == std::string::npos) return f;
+    const auto ouverture = l.find('>', debut);
+    if (ouverture == std::string::npos) return f;
+    const std::string_view texte(html);
+    const auto balise = [&](std::size_t a, std::size_t b) { return texte.substr(a, b - a + 1); };
+    f.present = true;
+    f.action = Attribut(balise(debut, ouverture), "action");
+    f.methode = lower(Attribut(balise(debut, ouverture), "method"));
+    if (f.methode != "post") f.methode = "get";
+    auto fin = l.find("</form", ouverture);
+    if (fin == std::string::npos) fin = l.size();
+    for (std::size_t i = l.find('<', ouverture); i != std::string::npos && i < fin; i = l.find('<', i + 1)) {
+        const auto g = l.find('>', i);
+        if (g == std::string::npos || g > fin) break;
+        const std::string_view b = balise(i, g);
+        const auto est = [&](const char* nom) {
+            const std::size_t n = std::char_traits<char>::length(nom);
+            return l.compare(i + 1, n, nom) == 0 && i + 1 + n < l.size() && !nomChar(l[i + 1 + n]);
+        };
+        const auto legende = [&](const Champ& c) {
+            std::string t = Attribut(b, "title");
+            if (t.empty()) t = Attribut(b, "placeholder");
+            return t.empty() ? c.nom : t;
+        };
+        if (est("input")) {
+            const std::string type = lower(Attribut(b, "type"));
+            if (type == "submit") {
+                f.envoyer = Attribut(b, "value");
+                continue;
+            }
+            Champ c;
+            c.nom = Attribut(b, "name");
+            if (c.nom.empty()) continue;
+            c.valeur = Attribut(b, "value");
+            c.genre = type == "hidden"   ? Champ::Genre::Cache
+                      : type == "email"  ? Champ::Genre::Courriel
+                      : type == "number" ? Champ::Genre::Nombre
+                                         : Champ::Genre::Ligne;
+            c.legende = legende(c);
+            f.champs.push_back(std::move(c));
+        } else if (est("textarea")) {
+            Champ c;
+            c.nom = Attribut(b, "name");
+            const auto e = l.find("</textarea", g);
+            const std::size_t f2 = e == std::string::npos || e > fin ? fin : e;
+            c.valeur = texteBrut(texte.substr(g + 1, f2 - g - 1));
+            c.genre = Champ::Genre::Zone;
+            c.legende = legende(c);
+            if (!c.nom.empty()) f.champs.push_back(std::move(c));
+            i = f2;
+        } else if (est("button")) {
+            const auto e = l.find("</button", g);
+            const std::size_t f2 = e == std::string::npos || e > fin ? fin : e;
+            f.envoyer = texteBrut(texte.substr(g + 1, f2 - g - 1));
+            i = f2;
+        }
+    }
+    return f;
+}
+
+void HttpWebView::construireFormulaire() {
+    GameObject* zone = formulaireObj_.get();
+    if (!zone) return;
+    // The old rows go at the frame's end: out of the layout and of the taps now.
+    for (std::size_t k = zone->childCount(); k-- > 0;)
+        if (GameObject* enfant = zone->child(k)) {
+            enfant->SetActive(false);
+            enfant->setName("");
+            zone->engine().destroy(enfant);
+        }
+    saisies_.clear();
+    envoyer_ = nullptr;
+    zone->SetActive(formulaire_.present);
+    if (!formulaire_.present) return;
+    const auto hauteur = [](GameObject* o, float h) {
+        o->addComponent<platform::ui::LayoutElement>()->setPreferredHeight(h);
+    };
+    for (const auto& c : formulaire_.champs) {
+        if (c.genre == Champ::Genre::Cache) {
+            saisies_.emplace_back();
+            continue;
+        }
+        GameObject* legende = GameObject::Create("Legende_" + c.nom, zone);
+        auto* l = legende->addComponent<RichTextLabel>();
+        l->setFontSize(24);
+        l->setColor(SceneBuilding::rgb(90, 80, 70));
+        l->setAlignment(platform::TextAlign::Left);
+        l->setText(c.legende);
+        const bool zoneTexte = c.genre == Champ::Genre::Zone;
+        GameObject* champ = GameObject::Create("Champ_" + c.nom, zone);
+        RectTransform::of(*champ);
+        hauteur(champ, zoneTexte ? 200.f : 64.f);
+        SceneBuilding::addImage(champ, "ui/white", SceneBuilding::rgb(232, 226, 214));
+        GameObject* saisieObj = SceneBuilding::stretched(champ, "Texte");
+        SceneBuilding::inset(saisieObj, 16, 8);
+        auto* saisie = saisieObj->addComponent<RichTextLabel>();
+        saisie->setFontSize(28);
+        saisie->setColor(SceneBuilding::rgb(45, 40, 35));
+        saisie->setAlignment(platform::TextAlign::Left);
+        saisie->setVerticalAlignment(zoneTexte ? platform::TextVerticalAlign::Top : platform::TextVerticalAlign::Middle);
+        saisie->setWordWrap(zoneTexte);
+        saisie->setRaycastTarget(false);
+        auto* field = champ->addComponent<platform::ui::InputField>();
+        field->setTextComponent(saisie);
+        using CT = platform::ui::InputField::ContentType;
+        field->setContentType(c.genre == Champ::Genre::Courriel ? CT::EmailAddress
+                              : c.genre == Champ::Genre::Nombre ? CT::IntegerNumber
+                                                                : CT::Standard);
+        field->setLineType(zoneTexte ? platform::ui::InputField::LineType::MultiLineNewline
+                                     : platform::ui::InputField::LineType::SingleLine);
+        field->setCharacterLimit(zoneTexte ? 2000 : 120);
+        field->setTextWithoutNotify(c.valeur);
+        saisies_.emplace_back(field);
+    }
+    GameObject* ligne = GameObject::Create("LigneEnvoyer", zone);
+    RectTransform::of(*ligne);
+    hauteur(ligne, 100);
+    BoutonBase* bouton =
+        SceneBuilding::colouredButton(ligne, "BoutonEnvoyer", {320, 84}, {0, -8}, BoutonColors::VERT);
+    bouton->SetText(formulaire_.envoyer.empty() ? std::string("OK") : formulaire_.envoyer);
+    bouton->AddClickListener(platform::Callback::bind<&HttpWebView::EnvoyerFormulaire>(this));
+    envoyer_ = &bouton->gameObject();
+}
+
+platform::ui::InputField* HttpWebView::Saisie(const std::string& nom) const {
+    for (std::size_t k = 0; k < formulaire_.champs.size() && k < saisies_.size(); ++k)
+        if (formulaire_.champs[k].nom == nom) return saisies_[k].get();
+    return nullptr;
+}
+
+void HttpWebView::EnvoyerFormulaire() {
+    if (!formulaire_.present || !http_ || pending_) return;
+    platform::HttpRequest req;
+    const std::string action = formulaire_.action.empty() ? url_ : Resoudre(url_, formulaire_.action);
+    for (std::size_t k = 0; k < formulaire_.champs.size(); ++k) {
+        const auto& c = formulaire_.champs[k];
+        auto* saisie = k < saisies_.size() ? saisies_[k].get() : nullptr;
+        req.form.push_back({c.nom, saisie ? saisie->text() : c.valeur});
+    }
+    if (formulaire_.methode == "post") {
+        req.method = platform::HttpMethod::PostForm;
+        req.url = action;
+    } else {
+        std::string requete;
+        for (const auto& f : req.form)
+            requete += (requete.empty() ? "" : "&") + EncodageURL::Encoder(f.name) + "=" + EncodageURL::Encoder(f.value);
+        req.form.clear();
+        const std::string sans = action.substr(0, action.find_first_of("?#"));
+        req.url = sans + "?" + requete;
+    }
+    if (!LiensExternes::EstOuvrable(req.url)) {
+        Logger::LogWarning("[HttpWebView] form not sent", req.url);
+        return;
+    }
+    urlEnvoi_ = req.url;
+    pending_ = http_->send(std::move(req), platform::HttpCompletion::bind<&HttpWebView::formulaireRecu>(this));
+}
+
+void HttpWebView::formulaireRecu(const platform::HttpResponse& r) {
+    pending_ = 0;
+    if (!r.ok()) {
+        // The page and what the player typed stay as they were.
+        Logger::LogWarning("[HttpWebView] form answer not received", r.error.empty() ? std::to_string(r.status) : r.error);
+        return;
+    }
+    Navigate(urlEnvoi_);
+    body_ = r.body;
+    title_ = TagText(body_, "title");
+    formulaire_ = LireFormulaire(body_);
+    afficherTexte();
+    rafraichissement();
+}
+
+// A page that refreshes at once to a message address sends that message.
+void HttpWebView::rafraichissement() {
+    const std::string l = lower(body_);
+    for (auto p = l.find("<meta"); p != std::string::npos; p = l.find("<meta", p + 1)) {
+        const auto fin = l.find('>', p);
+        if (fin == std::string::npos) return;
+        const std::string_view balise = std::string_view(body_).substr(p, fin - p + 1);
+        if (lower(Attribut(balise, "http-equiv")) != "refresh") continue;
+        const std::string contenu = Attribut(balise, "content");
+        const auto u = lower(contenu).find("url=");
+        if (u == std::string::npos) return;
+        std::string cible = contenu.substr(u + 4);
+        while (!cible.empty() && blanc(cible.front())) cible.erase(0, 1);
+        if (lower(cible).rfind(SCHEMA_MESSAGES, 0) == 0) envoyerMessage(cible);
+        return;
+    }
+}
 
 // --- links
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/HttpClient.h"
@@ -11,6 +12,7 @@
 #include "platform/Trackable.h"
 
 namespace platform::ui {
+class InputField;
 class RichTextLabel;
 class ScrollRect;
 }  // namespace platform::ui
@@ -25,6 +27,11 @@ class ScrollRect;
 // scripts the game calls are answered from the page: "getTitle();" gives
 // "title:::" and the title, "closeme();" the content of the page's
 // <meta name="stub-close-answer"> (its closing handshake); other scripts "".
+// The page's first <form> is drawn below its text as entry fields (a field's
+// caption is its title, else its placeholder, else its name) and a send
+// button that posts (or gets) the fields to the form's action and shows the
+// answer; a page that refreshes at once to a message address sends that
+// message as it shows.
 class HttpWebView : public platform::RecordingWebView, public platform::Trackable {
 public:
     static constexpr std::string_view SCHEMA_MESSAGES = "zanfora://";
@@ -48,6 +55,26 @@ public:
     // A followed link, as a click on it in the page.
     void SuivreLien(const std::string& href);
 
+    // A page's form: its fields in page order (hidden ones included).
+    struct Champ {
+        enum class Genre { Cache, Ligne, Courriel, Nombre, Zone };
+        std::string nom, legende, valeur;
+        Genre genre = Genre::Ligne;
+    };
+    struct Formulaire {
+        bool present = false;
+        std::string action, methode = "get", envoyer;
+        std::vector<Champ> champs;
+    };
+    static Formulaire LireFormulaire(const std::string& html);
+    // The value of attribute nom in an opening tag's text ("" when absent).
+    static std::string Attribut(std::string_view balise, std::string_view nom);
+    // The drawn form's entry field of that name (null when none).
+    platform::ui::InputField* Saisie(const std::string& nom) const;
+    platform::GameObject* BoutonEnvoyer() const { return envoyer_.get(); }
+    // Sends the form with what its fields hold, as its button does.
+    void EnvoyerFormulaire();
+
     // The text between <tag ...> and </tag> (first one, "" when absent), and
     // the content of <meta name="name" content="...">; plain scans, no regex.
     static std::string TagText(const std::string& html, const std::string& tag);
@@ -64,6 +91,9 @@ private:
     void construirePage();
     void placerPage();
     void afficherTexte();
+    void construireFormulaire();
+    void formulaireRecu(const platform::HttpResponse& r);
+    void rafraichissement();
     void lienClique(const std::string& id, const std::string& text);
     void envoyerMessage(const std::string& lien);
 
@@ -73,4 +103,8 @@ private:
     platform::Ref<platform::GameObject> host_, page_;
     platform::Ref<platform::ui::RichTextLabel> texte_;
     platform::Ref<platform::ui::ScrollRect> scroll_;
+    platform::Ref<platform::GameObject> formulaireObj_, envoyer_;
+    Formulaire formulaire_;
+    std::vector<platform::Ref<platform::ui::InputField>> saisies_;  // one per field, null for hidden ones
+    std::string urlEnvoi_;
 };

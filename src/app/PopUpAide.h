@@ -11,9 +11,9 @@ class RichTextLabel;
 
 namespace PopUps {
 
-// The level's help pop-ups (kinds Aide1 and Aide2): a title, a text and the
-// close button, on the generic dialog's panel; their onClose brings the board
-// in. Least form: the pictures of each help come with the help screens.
+// The level's help pop-ups (kinds Aide1 and Aide2): a title, a text, a
+// picture of the move each teaches and the close button, on the generic
+// dialog's panel; their onClose brings the board in.
 class PopUpAide : public PopUpStandard {
 public:
     platform::Ref<platform::ui::RichTextLabel> texte;

@@ -225,6 +225,12 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
             platform::ui::Input::pointerUp(depart + d);
         }
         advance(dt_);
+    } else if (action == "type") {
+        // Typed on the keyboard into the entry field that has the focus; "key"
+        // presses a named key ("return", "backspace", "escape") instead.
+        if (s.contains("key")) platform::ui::Input::pressKey(texte(s, "key"));
+        else platform::ui::Input::typeText(texte(s, "text"));
+        advance(dt_);
     } else if (action == "move") {
         if (!s.contains("x") || !s.contains("y") || !s["x"].is_number() || !s["y"].is_number())
             return probleme("move needs x and y");

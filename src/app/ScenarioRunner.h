@@ -16,6 +16,8 @@ class Engine;
 //   {"do":"advance","seconds":84}            frames for that long
 //   {"do":"tap","path":"Canvas/Bouton"}      a tap on the centre of an active object
 //   {"do":"move","x":10,"y":20}              the pointer moves there
+//   {"do":"type","text":"Lyon"}              typed into the focused entry field ("key":
+//                                            "return", "backspace" or "escape" presses that key)
 //   {"do":"seed","value":7}                  the level's random draws seeded from then on, so
 //                                            the same moves give the same boards
 //   {"do":"wheel","path":"Canvas/Liste","dy":-3}

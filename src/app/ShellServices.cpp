@@ -24,7 +24,7 @@ ShellServices defauts() {
     s.AfficherBoutique = [](platform::Callback, bool) { absent("AfficherBoutique"); };
     s.ReAfficherBoutique = [] { absent("ReAfficherBoutique"); };
     s.BoutiqueClosed = [] {};
-    // Until the shop's pop-up lands, whoever waits for it goes on next frame.
+    // Without the shop installed, whoever waits for the not-enough-gems prompt goes on next frame.
     s.ShowPasAssezGems = [](platform::Callback after, bool) {
         absent("ShowPasAssezGems");
         if (!after.isNull()) SetTimeout::Add(after, 0);

@@ -20,6 +20,10 @@ struct DataPopUp_WelcomeAndFreeOffer : DataPopUp {
     static std::shared_ptr<DataPopUp_WelcomeAndFreeOffer> FromWelcomeOffer(const ModelPopupCommercial& offre,
                                                                             platform::Callback achat,
                                                                             platform::Callback onClose);
+    // The free gems offer: its title gives the pack's base gems.
+    static std::shared_ptr<DataPopUp_WelcomeAndFreeOffer> FromFreeOffer(const ModelPopupCommercial& offre,
+                                                                         platform::Callback achat,
+                                                                         platform::Callback onClose);
     // The text of the packs left.
     static std::string TexteReste(std::int32_t reste);
 };

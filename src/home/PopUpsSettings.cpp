@@ -136,6 +136,6 @@ void PopUpsSettings::ConnectFBResult(bool) { UpdateView(); }
 
 void PopUpsSettings::OpenRules() { ViewManager::AfficheLink(std::string(ViewManager::LinkLearnMore)); }
 
-void PopUpsSettings::QualityStepDown() { platform::Device::setQualityLevel(std::max(0, platform::Device::qualityLevel() - 1)); }
+void PopUpsSettings::QualityDown() { platform::Device::setQualityLevel(std::max(0, platform::Device::qualityLevel() - 1)); }
 
-void PopUpsSettings::QualityStepUp() { platform::Device::setQualityLevel(std::min(5, platform::Device::qualityLevel() + 1)); }
+void PopUpsSettings::QualityUp() { platform::Device::setQualityLevel(std::min(5, platform::Device::qualityLevel() + 1)); }

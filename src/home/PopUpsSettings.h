@@ -44,9 +44,9 @@ public:
     void ConnectFBResult(bool success);
     void OpenRules();
     void OpenLinkAccount() {}
-    // One quality step down or up (nothing calls them).
-    static void QualityStepDown();
-    static void QualityStepUp();
+    // The graphics quality one step up or down, each as its name says (nothing calls them).
+    static void QualityUp();
+    static void QualityDown();
     // Linked to the social network and connected to it now.
     static bool FacebookConnecte();
     // The close control: carried out once the guard allows.

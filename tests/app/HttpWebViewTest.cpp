@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
@@ -93,6 +95,35 @@ TEST(HttpWebViewTest, LinksReadAgainstTheirPage) {
     };
     for (const auto& c : cas) EXPECT_EQ(HttpWebView::Resoudre(base, c.entree), c.sortie) << c.entree;
     EXPECT_EQ(HttpWebView::Resoudre("http://h.test", "a.html"), "http://h.test/a.html");
+}
+
+TEST(HttpWebViewTest, AFormsFieldsAreReadInPageOrder) {
+    const auto f = HttpWebView::LireFormulaire(
+        R"(<p>x</p><FORM method="POST" action='profil.html?session=a&amp;b'><input type="hidden" name="k" value="7">)"
+        R"(<input name="ville" title="Town" value="L&eacute;on"><input type=email name=email placeholder="E-mail">)"
+        R"(<input type="text" value="no name"><textarea name="message" title="Message">Hi &lt;3</textarea>)"
+        R"(<button type="submit">Save</button></form><input name="outside">)");
+    ASSERT_TRUE(f.present);
+    EXPECT_EQ(f.methode, "post");
+    EXPECT_EQ(f.action, "profil.html?session=a&b");
+    EXPECT_EQ(f.envoyer, "Save");
+    using G = HttpWebView::Champ::Genre;
+    ASSERT_EQ(f.champs.size(), 4u) << "a field without a name and one outside the form are not sent";
+    const std::vector<std::tuple<std::string, std::string, std::string, G>> attendus{
+        {"k", "k", "7", G::Cache},
+        {"ville", "Town", "L\xC3\xA9on", G::Ligne},
+        {"email", "E-mail", "", G::Courriel},
+        {"message", "Message", "Hi <3", G::Zone}};
+    for (std::size_t k = 0; k < attendus.size(); ++k) {
+        const auto& [nom, legende, valeur, genre] = attendus[k];
+        EXPECT_EQ(f.champs[k].nom, nom);
+        EXPECT_EQ(f.champs[k].legende, legende);
+        EXPECT_EQ(f.champs[k].valeur, valeur);
+        EXPECT_EQ(f.champs[k].genre, genre) << nom;
+    }
+    EXPECT_FALSE(HttpWebView::LireFormulaire("<p>no form</p>").present);
+    EXPECT_EQ(HttpWebView::LireFormulaire("<form><input name=a>").champs.size(), 1u) << "an unclosed form";
+    EXPECT_EQ(HttpWebView::LireFormulaire("<form action=x").methode, "get");
 }
 
 class HttpWebViewPageTest : public testing_support::EngineFixture {
@@ -190,6 +221,63 @@ TEST_F(HttpWebViewPageTest, DrawnOnItsHostWithinTheInsetsAndFollowsItsLinks) {
     vue.reset();
     frames(1);
     EXPECT_FALSE(page2);
+}
+
+// The page's form: typed into through the event system, sent by its button
+// as a post of every field, the answer shown in its place; an answer that
+// refreshes to a message address sends the message; a failed send keeps what
+// was typed.
+TEST_F(HttpWebViewPageTest, AFormIsTypedIntoAndSentByItsButton) {
+    vue->SetHost(hote);
+    vue->Show();
+    vue->Load("http://127.0.0.1:8/pages/profil.html?session=s1");
+    repondre(R"(<title>Profile</title><body><h1>My profile</h1><form method="post" action="profil.html?session=s1">)"
+             R"(<input type="hidden" name="k" value="7"><input name="ville" title="Town" value="Lyon">)"
+             R"(<button>Save</button></form></body>)");
+    EXPECT_EQ(vue->TexteAffiche(), "<size=150%><b>My profile</b></size>");
+    auto* ville = vue->Saisie("ville");
+    ASSERT_NE(ville, nullptr);
+    EXPECT_EQ(ville->text(), "Lyon");
+    EXPECT_EQ(vue->Saisie("k"), nullptr) << "a hidden field is not drawn";
+    ASSERT_NE(vue->BoutonEnvoyer(), nullptr);
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(ville->gameObject()));
+    frames(2);
+    ASSERT_TRUE(ville->isFocused());
+    platform::ui::Input::pressKey("backspace");
+    platform::ui::Input::typeText("n 3");
+    frames(1);
+    EXPECT_EQ(ville->text(), "Lyon 3");
+
+    const auto avant = http->requests().size();
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*vue->BoutonEnvoyer()));
+    frames(2);
+    ASSERT_EQ(http->requests().size(), avant + 1);
+    const auto& envoi = http->last()->request;
+    EXPECT_EQ(envoi.method, platform::HttpMethod::PostForm);
+    EXPECT_EQ(envoi.url, "http://127.0.0.1:8/pages/profil.html?session=s1");
+    ASSERT_EQ(envoi.form.size(), 2u);
+    EXPECT_EQ(envoi.form[0].name, "k");
+    EXPECT_EQ(envoi.form[0].value, "7");
+    EXPECT_EQ(envoi.form[1].name, "ville");
+    EXPECT_EQ(envoi.form[1].value, "Lyon 3");
+
+    platform::HttpResponse echec;
+    echec.outcome = platform::HttpOutcome::Failed;
+    http->reply(http->last()->id, echec);
+    http->poll();
+    frames(1);
+    ASSERT_NE(vue->Saisie("ville"), nullptr);
+    EXPECT_EQ(vue->Saisie("ville")->text(), "Lyon 3") << "nothing typed is lost";
+
+    vue->EnvoyerFormulaire();
+    repondre(R"(<head><meta http-equiv="Refresh" content="0; url=zanfora://valider?data=%7B%22maj%22%3A1%7D"></head>)"
+             R"(<body><p>Saved</p></body>)");
+    EXPECT_EQ(vue->TexteAffiche(), "Saved");
+    EXPECT_EQ(vue->Saisie("ville"), nullptr) << "the answer has no form";
+    EXPECT_EQ(vue->Url(), "http://127.0.0.1:8/pages/profil.html?session=s1");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].path, "valider");
+    EXPECT_EQ(messages[0].args.at("data"), "{\"maj\":1}");
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "platform/Clock.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "ui/BoutonBase.h"
@@ -71,6 +72,13 @@ public:
         PopUpsManager::InstancierPopUp(std::move(r));
         engine().runUntil([] { return affiche<P>() && affiche<P>()->PopupReady(); }, 2, 0.01);
         return affiche<P>();
+    }
+    // A player's tap on the shown pop-up's button of that name, taken on the next frame.
+    static void taper(const char* bouton) {
+        auto* p = PopUpsManager::ActifPopUpPortrait.get();
+        GameObject* o = p ? p->gameObject().findChild(bouton) : nullptr;
+        ASSERT_NE(o, nullptr) << bouton;
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
     }
     std::shared_ptr<DataPopUp_CoupsEpuises> offre() {
         auto r = std::make_shared<DataPopUp_CoupsEpuises>();
@@ -182,7 +190,8 @@ TEST_F(LevelPromptsTest, BuyRunsThePurchaseAndCloseTheContinuation) {
         auto* p = ouvrir<PopUpCoupsEpuises>(offre());
         ASSERT_NE(p, nullptr);
         run(0.4);
-        p->ActionBouton();
+        taper("BoutonAcheter");
+        run(0.02);
         EXPECT_EQ(p->LayoutForItems->childCount(), gems < 9 ? 3u : 0u);
         run(1);
         EXPECT_EQ(achats, 1);
@@ -193,7 +202,7 @@ TEST_F(LevelPromptsTest, BuyRunsThePurchaseAndCloseTheContinuation) {
     auto* p = ouvrir<PopUpCoupsEpuises>(offre());
     ASSERT_NE(p, nullptr);
     run(0.4);
-    p->Fermer();
+    taper("BoutonClose");
     run(1);
     EXPECT_EQ(achats, 0);
     EXPECT_EQ(suites, 1);
@@ -218,19 +227,19 @@ TEST_F(LevelPromptsTest, ADoubleTapGivesOneAnswer) {
     };
     const std::vector<Cas> cas{
         {"moves buy", [](LevelPromptsTest& t) { t.ouvrir<PopUpCoupsEpuises>(t.offre()); },
-         [] { affiche<PopUpCoupsEpuises>()->ActionBouton(); }, [&] { return achats; }},
+         [] { taper("BoutonAcheter"); }, [&] { return achats; }},
         {"moves close", [](LevelPromptsTest& t) { t.ouvrir<PopUpCoupsEpuises>(t.offre()); },
-         [] { affiche<PopUpCoupsEpuises>()->Fermer(); }, [&] { return suites; }},
+         [] { taper("BoutonClose"); }, [&] { return suites; }},
         {"life buy", [&](LevelPromptsTest& t) { t.ouvrir<PopUpAchatVie>(vie()); },
-         [] { affiche<PopUpAchatVie>()->ActionBoutonGems(); }, [&] { return paye; }},
+         [] { taper("BoutonGems"); }, [&] { return paye; }},
         {"life ask", [&](LevelPromptsTest& t) { t.ouvrir<PopUpAchatVie>(vie()); },
-         [] { affiche<PopUpAchatVie>()->ActionBoutonFB(); }, [&] { return demande; }},
+         [] { taper("BoutonFB"); }, [&] { return demande; }},
         {"reactivation yes", [](LevelPromptsTest& t) { t.ouvrir<PopUp_Reactiver>(t.reactiver()); },
-         [] { affiche<PopUp_Reactiver>()->ActionOui(); }, [&] { return achats; }},
+         [] { taper("BoutonOui"); }, [&] { return achats; }},
         {"harvest no", [](LevelPromptsTest& t) { t.ouvrir<PopUpCollecteInactive>(t.collecte()); },
-         [] { affiche<PopUpCollecteInactive>()->ActionNon(); }, [&] { return suites; }},
+         [] { taper("BoutonNon"); }, [&] { return suites; }},
         {"piggy continue", [](LevelPromptsTest& t) { t.ouvrir<PopUp_Tirelire>(t.tirelire()); },
-         [] { affiche<PopUp_Tirelire>()->ActionTirelire(); }, [&] { return achats; }},
+         [] { taper("BoutonContinuer"); }, [&] { return achats; }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -241,7 +250,8 @@ TEST_F(LevelPromptsTest, ADoubleTapGivesOneAnswer) {
         const KindOfPopup k = kindAffiche();
         run(0.1);
         c.taper();
-        c.taper();
+        run(0.02);
+        if (PopUpsManager::ActifPopUpPortrait && PopUpsManager::ActifPopUpPortrait->isShow) c.taper();
         run(0.5);
         if (kindAffiche() == k && PopUpsManager::ActifPopUpPortrait->isShow) c.taper();
         run(1);
@@ -294,7 +304,7 @@ TEST_F(LevelPromptsTest, TheHarvestAnswers) {
         ControllerM3::ReinitPiecesSpeciales = false;
         PopUp_Reactiver* p = c.collecte ? ouvrir<PopUpCollecteInactive>(collecte()) : ouvrir<PopUp_Reactiver>(reactiver());
         ASSERT_NE(p, nullptr);
-        c.oui ? p->ActionOui() : p->ActionNon();
+        taper(c.oui ? "BoutonOui" : "BoutonNon");
         run(1);
         EXPECT_EQ(achats, c.achats);
         EXPECT_EQ(suites, c.suites);
@@ -318,7 +328,7 @@ TEST_F(LevelPromptsTest, TheHelpPulseStopsAfterTheClose) {
     run(0.5);
     EXPECT_NEAR(echelle(), 1, 1e-3) << "pulsing again";
     EXPECT_EQ(p->NumEnCour, PopUpAide3::aide2);
-    p->Fermer();
+    taper("BoutonClose");
     run(6);
     EXPECT_TRUE(p->StopTimeout);
     EXPECT_NEAR(echelle(), 0, 1e-3) << "the hide already scheduled ran; no show after it";
@@ -344,8 +354,8 @@ TEST_F(LevelPromptsTest, ThePiggyBankOnTheLastMoveGoesOutOfMovesFirst) {
     EXPECT_EQ(p->ProchaineCagnotte->text(), "+ $1.00");
     p->UpdateView();
     EXPECT_EQ(p->ParentPigInitial->childCount(), 1u) << "a refresh makes no second piggy bank";
-    p->ActionTirelire();
-    p->ActionTirelire();
+    taper("BoutonContinuer");
+    taper("BoutonContinuer");
     run(2);
     ASSERT_EQ(ordre.size(), 1u);
     EXPECT_EQ(ordre[0], "out of moves");

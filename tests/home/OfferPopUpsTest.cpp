@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/PersistentData.h"
 #include "platform/RecordingHttpClient.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "shop/Boutique.h"
 #include "shop/ComportementBoutique.h"
@@ -239,6 +240,30 @@ TEST_F(WelcomeTest, NoThanksRunsTheCloseActionOnce) {
     run(0.6);
     EXPECT_EQ(fermes, 1);
     EXPECT_EQ(achats, 0);
+}
+
+TEST_F(WelcomeTest, TheFreeOfferShowsItsGemsAndItsTakeButtonTakesThemOnce) {
+    LocaleParser::SetLocale(LocaleParser::Parse("<|>texte\n1630={nb} free gems!\n<|>texte\n1631=Yours\n<|>texte\n1632=Take them\n<|>texte\n2208=No thanks\n"), "");
+    int achats = 0, fermes = 0;
+    ModelPopupCommercial o;
+    o.type = "free_offer";
+    o.gain_base = 300;
+    PopUpsManager::InstancierPopUp(DataPopUp_WelcomeAndFreeOffer::FromFreeOffer(o, compteur(achats), compteur(fermes)));
+    run(0.8);
+    auto* p = welcome();
+    ASSERT_TRUE(p && p->PopupReady());
+    EXPECT_TRUE(p->groupe_free->activeSelf());
+    EXPECT_FALSE(p->groupe_welcome->activeSelf());
+    EXPECT_EQ(p->txt_titre->text(), "300 free gems!");
+    EXPECT_EQ(p->txtAchat->text(), "Take them");
+    const auto point = platform::ui::Input::screenPointOf(*p->btn_achat);
+    platform::ui::Input::tap(point);
+    run(0.1);
+    platform::ui::Input::tap(point);
+    run(0.6);
+    EXPECT_EQ(achats, 1);
+    EXPECT_EQ(fermes, 0);
+    EXPECT_NE(kindAffiche(), KindOfPopup::WelcomeAndFreeOffers);
 }
 
 class VideoTest : public OfferPopUpsTest {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameController.h"
+#include "app/PopUpsManager.h"
 #include "app/ViewManager.h"
 #include "app/Vues.h"
 #include "home/AnimeGainBonus.h"
@@ -21,6 +22,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "shop/BoutiqueView.h"
 #include "social/ModelSocial.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -35,6 +37,8 @@ struct Vu {
     std::size_t urlsOuvertes = 0;
     bool portailFb = false;  // the Facebook gate waits for the player
     std::string lienCarte;   // the link of the news card shown ("" between two)
+    KindOfPopup popup = KindOfPopup::Vide;
+    bool boutique = false;   // the shop's panel is shown
 };
 
 class HomeScenarioRoadTest : public localserver::testing::GameRoadFixture {
@@ -69,6 +73,8 @@ protected:
             v.bonusEnAttente = ModelPrincipal::bonus_du_jour && ModelPrincipal::bonus_du_jour->hasGain();
             v.urlsOuvertes = platform::Device::openedUrls().size();
             v.portailFb = static_cast<bool>(ViewManager::_OnUseFBCompleteAction);
+            if (PopUpsManager::ActualPopUp_Data) v.popup = PopUpsManager::ActualPopUp_Data->ID;
+            v.boutique = BoutiqueView::IsShow();
             auto* g1 = engine->find("zanfora_view/ui_paysage/carousel_notifs/groupe1");
             auto* g2 = engine->find("zanfora_view/ui_paysage/carousel_notifs/groupe2");
             if ((g1 != nullptr) != (g2 != nullptr))
@@ -103,37 +109,49 @@ TEST_F(HomeScenarioRoadTest, TheDailyChestIsClaimedOnceAndComesBackNoMoreThatDay
     EXPECT_EQ(requests("INIT").size(), 2u) << "the long pause restarted the start-up";
 }
 
-// Three cards, the promotion ending 20 s after the login (skipped): the http
-// card opens the browser, "flash::social" asks the Facebook gate; with unread
-// mail the same taps do nothing.
+// Three cards on the stock fixtures: the http card opens the browser, the
+// promotion's card turns to "flash::social", which asks the Facebook gate;
+// with unread mail the same taps do nothing.
 TEST_F(HomeScenarioRoadTest, NewsCardsOpenTheirLinksAndNothingWhileMailIsUnread) {
     for (int courrier : {0, 1}) {
         SCOPED_TRACE(courrier);
         vus.clear();
         platform::Device::reset();
-        demarrer([courrier](platform::Json& home) {
-            home["mail"] = courrier;
-            home["notif"][1]["duree"] = 20;
-        });
+        demarrer([courrier](platform::Json& home) { home["mail"] = courrier; });
         EXPECT_EQ(jouer("carrousel_notifs.json"), std::vector<std::string>{});
-        ASSERT_EQ(vus.size(), 3u);
+        ASSERT_EQ(vus.size(), 4u);
         EXPECT_EQ(vus[0].ecran, Scenes::Home);
         EXPECT_EQ(vus[0].lienCarte, "https://127.0.0.1/news");
-        EXPECT_EQ(vus[1].lienCarte, "flash::social") << "the promotion ended: skipped";
+        EXPECT_EQ(vus[1].lienCarte, "flash::buy");
+        EXPECT_EQ(vus[2].lienCarte, "flash::social");
         if (courrier == 0) {
             EXPECT_EQ(vus[1].urlsOuvertes, 1u);
             ASSERT_FALSE(platform::Device::openedUrls().empty());
             EXPECT_EQ(platform::Device::openedUrls().front(), "https://127.0.0.1/news");
-            EXPECT_TRUE(vus[2].portailFb) << "the social card asks for Facebook";
+            EXPECT_TRUE(vus[3].portailFb) << "the social card asks for Facebook";
         } else {
             EXPECT_EQ(vus[1].urlsOuvertes, 0u);
-            EXPECT_FALSE(vus[2].portailFb);
+            EXPECT_FALSE(vus[3].portailFb);
         }
         EXPECT_EQ(requests("SOCIAL").size(), 0u);
         arreter();
         ViewManager::_OnUseFBCompleteAction = {};
         freshScratch();
     }
+}
+
+// The promotion's card of the carousel opens the shop behind the running
+// promotion; its panel closes by its close button and Play then starts a level.
+TEST_F(HomeScenarioRoadTest, ThePromotionCardOpensTheShopWhichClosesBackHome) {
+    demarrer();
+    EXPECT_EQ(jouer("carrousel_boutique.json"), std::vector<std::string>{});
+    ASSERT_EQ(vus.size(), 5u);
+    EXPECT_EQ(vus[0].lienCarte, "flash::buy");
+    EXPECT_EQ(vus[1].popup, KindOfPopup::PromoOffers) << "the running promotion before the shop";
+    EXPECT_TRUE(vus[2].boutique);
+    EXPECT_FALSE(vus[3].boutique) << "closed by its close button";
+    EXPECT_EQ(vus[3].ecran, Scenes::Home);
+    EXPECT_EQ(vus[4].ecran, Scenes::Match3) << "Play on home then starts a level";
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(ModelTexteTest, ReviewModeSwitchesTwoIds) {
 // uses them, and the client's own ids clear of them.
 TEST_F(ModelTexteTest, IdListIsComplete) {
     const auto ids = ModelTexte::Ids();
-    EXPECT_EQ(ids.size(), 685u);
+    EXPECT_EQ(ids.size(), 688u);
     std::set<std::string_view> noms;
     std::map<int, int> parId;
     for (const auto& i : ids) {

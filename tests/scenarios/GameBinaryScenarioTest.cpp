@@ -69,8 +69,21 @@ const std::vector<Road>& Roads() {
          .files = {"coffre_du_jour.json"},
          .paced = false,
          .serverArgs = {"--start-time", "1800014400"}},
-        // The promotion's card ends 20 s after the login, so the carousel turns to the next.
-        {.name = "NewsCarousel", .files = {"carrousel_notifs.json"}, .flags = {{"home.json", "/notif/1/duree", 20}}},
+        {.name = "NewsCarousel", .files = {"carrousel_notifs.json"}},
+        {.name = "ShopFromAPromotionCard", .files = {"carrousel_boutique.json"}},
+        {.name = "ProfileSaved", .files = {"profil.json"}},
+        {.name = "MailWritten", .files = {"courrier_ecrit.json"}},
+        {.name = "CaveHelp", .files = {"caverne_aide.json"}},
+        // A first level of two moves that cannot be won, whose moves cost more
+        // than a new player's 50 gems.
+        {.name = "NotEnoughGemsThroughTheShop",
+         .files = {"niveau_sans_gemmes.json"},
+         .flags = {{"levels/level_1.json", "/coup", 2},
+                   {"levels/level_1.json", "/plan",
+                    platform::Json::parse(R"([["121","121","131","141","131"],["131","141","121","131","141"],)"
+                                          R"(["141","131","141","121","121"],["121","121","131","141","131"],)"
+                                          R"(["131","141","121","131","141"]])")},
+                   {"match3.json", "/service_m3/achat_coup/prix", 60}}},
         {.name = "Mailbox", .files = {"courrier.json"}, .flags = {{"home.json", "/mail", 1}}},
         {.name = "Settings", .files = {"reglages.json"}},
         {.name = "LockedCave", .files = {"caverne.json"}},

@@ -3,25 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "HtmlEscape.h"
+
 namespace localserver {
 
 namespace {
 
-std::string echappe(const std::string& s) {
-    std::string o;
-    o.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&': o += "&amp;"; break;
-            case '<': o += "&lt;"; break;
-            case '>': o += "&gt;"; break;
-            case '"': o += "&quot;"; break;
-            case '\'': o += "&#39;"; break;
-            default: o += c;
-        }
-    }
-    return o;
-}
+std::string echappe(const std::string& s) { return HtmlEscape(s); }
 
 int hexa(char c) {
     if (c >= '0' && c <= '9') return c - '0';

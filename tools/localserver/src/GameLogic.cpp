@@ -395,6 +395,49 @@ ActionReply GameLogic::profil(const ActionRequest& request) {
     return r;
 }
 
+std::string GameLogic::profilePage(const std::string& session, const AccountPages::Champs* envoi,
+                                   const std::string& action) {
+    const auto idj = playerOfSession(session);
+    if (!idj) return AccountPages::SignedOut("My profile", "close_profil");
+    std::lock_guard lock(mutex_);
+    Json& fiche = profiles_[*idj];
+    if (!fiche.is_object()) fiche = Json::object();
+    if (!envoi) return AccountPages::ProfileForm(fiche, action, "");
+    if (const std::string refus = AccountPages::ProfileRefusal(*envoi); !refus.empty()) {
+        Json saisi = Json::object();
+        for (const auto& [k, v] : *envoi) saisi[k] = v;
+        if (log_) log_("PROFIL page refused");
+        return AccountPages::ProfileForm(saisi, action, refus);
+    }
+    Json maj = Json::object();
+    std::string champs;
+    for (const char* k : AccountPages::kProfileFields) {
+        const auto it = envoi->find(k);
+        if (it == envoi->end()) continue;
+        fiche[k] = maj[k] = it->second;
+        champs += (champs.empty() ? "" : ",") + std::string(k);
+    }
+    // The field names only: what the player wrote stays out of the log.
+    if (log_) log_("PROFIL page saved: " + champs);
+    return AccountPages::ProfileSaved(maj);
+}
+
+std::string GameLogic::writeMessagePage(const std::string& session, const AccountPages::Champs* envoi,
+                                        const std::string& action) {
+    const auto idj = playerOfSession(session);
+    if (!idj) return AccountPages::SignedOut("Write to us", "close_messagerie");
+    std::lock_guard lock(mutex_);
+    if (!envoi) return AccountPages::MessageForm(action, {}, "");
+    ActionRequest r;
+    r.session = session;
+    for (const auto& [k, v] : *envoi) r.fields[k] = v;
+    Json service = Json::object();
+    const std::string ligne = mail_.sendMessage(*idj, r, service);
+    if (log_) log_(ligne + " (written on the page)");
+    if (service["etat"].value("autorise", std::string()) == "1") return AccountPages::MessageSent();
+    return AccountPages::MessageForm(action, *envoi, "Please write a subject of 4 characters and a message of 10 at least.");
+}
+
 void GameLogic::addStartupPopups(Json& login, const Json& heure) const {
     const Json& sp = fixtures_.startupPopups();
     const auto active = sp.find("active");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AccountPages.h"
 #include "DailyBonusActions.h"
 #include "Fixtures.h"
 #include "MailActions.h"
@@ -71,6 +72,11 @@ public:
     // The in-game mailbox: GET_MESSAGES and SEND_MESSAGES (MailActions).
     ActionReply getMessages(const ActionRequest& request);
     ActionReply sendMessages(const ActionRequest& request);
+    // The framed account pages: the form (sent: null), or the answer to the
+    // form sent; action is the address the form posts to.
+    std::string profilePage(const std::string& session, const AccountPages::Champs* envoi, const std::string& action);
+    std::string writeMessagePage(const std::string& session, const AccountPages::Champs* envoi,
+                                 const std::string& action);
     std::vector<MailActions::Envoi> sentMails() const;
     // The social hub and its slot machine (SOCIAL, SocialHubActions); a scripted
     // draw of none answers a spin without one.

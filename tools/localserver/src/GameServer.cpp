@@ -16,6 +16,7 @@
 #include "GeneratedMedia.h"
 #include "foundation/SecretFields.h"
 #include "net/ControllerExternalData.h"
+#include "net/EncodageURL.h"
 #include "net/ParamServeur.h"
 #include "net/Settings.h"
 #include "net/Vigenere.h"
@@ -477,6 +478,10 @@ void GameServer::installRoutes() {
 
     auto dispatch = [this](const httplib::Request& req, const std::string& body, httplib::Response& res) {
         const std::string path = stripSlash(req.path);
+        const auto pathOf = [this](const char* key) {
+            const std::string e = fixtures_.endpointOf(key);
+            return e.substr(0, e.find('?'));
+        };
         if (path.rfind(kControlPrefix, 0) == 0) return handleControl(req, body, res);
         if (path.rfind("graph/", 0) == 0) return handleGraph(req, path.substr(6), body, res);
         if (path == Settings::CHEMIN_PING) {
@@ -485,6 +490,24 @@ void GameServer::installRoutes() {
                 if (applyTransportFault(*rule, res)) return;
             }
             res.set_content("OK", "text/plain");
+            return;
+        }
+        // The framed profile and write-a-message pages: their form, and the
+        // answer to the form sent back, for the player of the page's session.
+        if (const bool profil = path == pathOf("a64"), ecrire = path == pathOf("a65"); profil || ecrire) {
+            record({path, req.method == "POST" ? "pages sent" : "pages", {}, nullptr});
+            if (auto rule = faults_.take("pages", false); rule && applyTransportFault(*rule, res)) return;
+            const std::string session = req.get_param_value("session");
+            const std::string action = path.substr(path.rfind('/') + 1) + "?session=" + EncodageURL::Encoder(session);
+            AccountPages::Champs champs;
+            if (req.method == "POST") {
+                const Formulaire form = readForm(body);
+                for (const auto& c : form.Champs()) champs[c.nom] = c.valeur;
+            }
+            const AccountPages::Champs* envoi = req.method == "POST" ? &champs : nullptr;
+            res.set_content(profil ? logic_->profilePage(session, envoi, action)
+                                   : logic_->writeMessagePage(session, envoi, action),
+                            "text/html; charset=utf-8");
             return;
         }
         if (req.method == "POST") {
@@ -564,15 +587,8 @@ void GameServer::installRoutes() {
                     res.set_content(*page, "text/html; charset=utf-8");
                     return;
                 }
-                // The profile and mail pages say what their close script answers,
-                // for the scripted web view of the tests.
-                std::string close;
-                if (path == fixtures_.endpointOf("a64")) close = "close_profil";
-                if (path == fixtures_.endpointOf("a65")) close = "close_messagerie";
-                res.set_content("<!doctype html><html><head><meta charset=\"utf-8\">" +
-                                    (close.empty() ? std::string()
-                                                   : "<meta name=\"stub-close-answer\" content=\"" + close + "\">") +
-                                    "<title>Zanfora " + name + "</title></head><body><h1>" + name +
+                res.set_content("<!doctype html><html><head><meta charset=\"utf-8\">"
+                                "<title>Zanfora " + name + "</title></head><body><h1>" + name +
                                     "</h1><p>Local server page.</p></body></html>",
                                 "text/html; charset=utf-8");
                 return;
