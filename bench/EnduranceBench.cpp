@@ -154,7 +154,7 @@ void BM_LevelsInARowUnpaced(benchmark::State& state) {
             boot.dataDir = (root / "device").string();
             if (!AppBoot::Build(offscreen.engine, boot, http, &error)) problem = error;
             ScenarioRunner runner(offscreen.engine);
-            runner.stepper = [&offscreen](double dt) { offscreen.player.pacedFrame(dt); };
+            runner.stepper = [&offscreen](double dt) { return offscreen.player.pacedFrame(dt); };
             runner.screenshot = [&offscreen](const std::string& path) {
                 offscreen.player.requestScreenshot(path);
                 offscreen.player.pacedFrame(1.0 / 60.0);

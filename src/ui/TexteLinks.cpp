@@ -6,7 +6,6 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UiKitServices.h"
 
@@ -27,11 +26,12 @@ void TexteLinks::AddOnLinkClicked(const OnLinkClicked& onLink) { OnLinkClickedCa
 
 void TexteLinks::RemoveOnLinkClicked(const OnLinkClicked& onLink) { OnLinkClickedCallbacks.remove(onLink); }
 
-void TexteLinks::OnPointerClick(platform::ui::PointerEventData&) {
+void TexteLinks::OnPointerClick(platform::ui::PointerEventData& eventData) {
     chooseCamera();
     auto* label = m_TextComponent.get();
     if (!label) return;
-    const platform::ui::Vec2 pos = platform::ui::Input::mousePosition();
+    // Where the click happened: a touch moves no mouse before it taps.
+    const platform::ui::Vec2 pos = eventData.position;
     if (!label->rectTransform().containsScreenPoint(pos)) return;
     int index = -1;
     try {

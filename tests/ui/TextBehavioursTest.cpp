@@ -20,9 +20,10 @@ protected:
         links = o->addComponent<TexteLinks>();
         o->SetActive(true);
     }
+    // A tap as a touch gives it: no pointer move before it.
     void clickAt(Vec2 p) {
-        Input::pointerMove(p);
-        links->OnPointerClick(e);
+        Input::tap(p);
+        frames(1);
     }
     void OnLink(const std::string& id, const std::string& text) { got.push_back(id + "|" + text); }
     struct Target : platform::Trackable {
@@ -35,7 +36,6 @@ protected:
     static constexpr Vec2 kOnLink{200, 545};
     RichTextLabel* label = nullptr;
     TexteLinks* links = nullptr;
-    PointerEventData e;
     std::vector<std::string> opened, got;
 };
 
