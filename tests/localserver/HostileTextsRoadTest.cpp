@@ -17,17 +17,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/road/GameRoadFixture.h"
+#include "support/road/ShownLabels.h"
 
 namespace {
 
-using platform::GameObject;
 using platform::ui::RichTextLabel;
-
-void collecter(GameObject& o, std::vector<RichTextLabel*>& out) {
-    if (!o.activeSelf()) return;
-    if (auto* l = o.getComponent<RichTextLabel>(); l && l->enabled()) out.push_back(l);
-    for (std::size_t i = 0; i < o.childCount(); ++i) collecter(*o.child(i), out);
-}
 
 class HostileTextsRoadTest : public localserver::testing::GameRoadFixture {
 protected:
@@ -40,8 +34,7 @@ protected:
 
     void regarder() {
         ecrans.push_back(GameController::_vueActuelleId);
-        std::vector<RichTextLabel*> labels;
-        for (std::size_t i = 0; i < engine->rootCount(); ++i) collecter(*engine->root(i), labels);
+        const std::vector<RichTextLabel*> labels = localserver::testing::shownLabels(*engine);
         std::string tout;
         for (RichTextLabel* l : labels) {
             if (!l->richText()) continue;
