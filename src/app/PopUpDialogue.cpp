@@ -47,9 +47,20 @@ void PopUpDialogue::UpdateView() {
     if (!param_dialog) return;
     const auto& p = *param_dialog;
     if (groupeTitre) groupeTitre->SetActive(p.titre.has_value());
-    if (p.titre && titre) titre->setText(*p.titre);
-    if (texte) texte->setText(p.texte.value_or(""));
-    if (texte2) texte2->setText(p.texte2.value_or(""));
+    // What the automatic sizing in the capped bubble cannot hold ends with an
+    // ellipsis (paged text turns its pages instead).
+    if (p.titre && titre) {
+        titre->setEllipsis(true);
+        titre->setText(*p.titre);
+    }
+    if (texte) {
+        texte->setEllipsis(true);
+        texte->setText(p.texte.value_or(""));
+    }
+    if (texte2) {
+        texte2->setEllipsis(true);
+        texte2->setText(p.texte2.value_or(""));
+    }
     if (boutonClose) {
         boutonClose->SetActive(p.showClose);
         EcouterBoutonClose(*boutonClose, platform::Callback::bind<&AbsPopUp2::OnClose>(static_cast<AbsPopUp2*>(this)),
@@ -82,7 +93,10 @@ void PopUpDialogue::LateUpdate() {
     if (!param_dialog || !_mustUpdateLayout) return;
     _mustUpdateLayout = false;
     if (!layoutBulle || !texte) return;
+    // The bubble follows the whole text's height, not the part its present box holds.
+    texte->setEllipsis(false);
     const float h = texte->preferredHeight();
+    texte->setEllipsis(true);
     if (h <= 10) {
         _mustUpdateLayout = true;  // not laid out yet: next frame
         return;

@@ -4,6 +4,7 @@
 #include "foundation/TypeFromServer.h"
 #include "net/ParamServeur.h"
 #include "net/RemplacerTout.h"
+#include "foundation/ExtensionsDico.h"
 #include "platform/JsonAccess.h"
 
 using platform::Json;
@@ -50,7 +51,8 @@ ModelCadeauCaverne::Lecture ModelCadeauCaverne::Lire(const Json& o) {
     l.unlock = entier(o, "tirelire_unlock");
     l.etat = texte(o, "etat_cadeau");
     l.time = entier(o, "time");
-    l.url = texte(o, "url_image");
+    // Its picture only shows it: an address of another kind is passed over.
+    if (auto u = Utilities::ExtensionsDico::TryText(platform::jsonMember(&o, "url_image"))) l.url = *u;
     l.nb_gems = entier(o, "gem");
     return l;
 }

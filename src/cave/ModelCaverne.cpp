@@ -56,13 +56,16 @@ void lireCadeauUnique(const Json* s, EcrituresDifferees& w) {
         w.Texte(b, "principal_ticket", ModelCaverne::etat_tickets);
         if (const Json* pp = ExtensionsDico::GetDictionary(b, "pp")) {
             w.Texte(pp, "type", ModelCaverne::bouton_pp_type);
-            w.Entier(pp, "montant", ModelCaverne::bouton_pp_montant);
-            w.Texte(pp, "couleur", ModelCaverne::bouton_pp_couleur);
+            // The buttons' amount and colour only show: unreadable ones are passed over.
+            w.EntierSiLisible(pp, "montant", ModelCaverne::bouton_pp_montant);
+            if (auto c = Utilities::ExtensionsDico::TryText(platform::jsonMember(pp, "couleur")))
+                w.Ajouter([c = *c] { ModelCaverne::bouton_pp_couleur = c; });
         }
         if (const Json* t = ExtensionsDico::GetDictionary(b, "ticket")) {
             w.Texte(t, "type", ModelCaverne::bouton_tickets_type);
             w.Entier(t, "quant", ModelCaverne::nb_tickets);
-            w.Texte(t, "couleur", ModelCaverne::bouton_tickets_couleur);
+            if (auto c = Utilities::ExtensionsDico::TryText(platform::jsonMember(t, "couleur")))
+                w.Ajouter([c = *c] { ModelCaverne::bouton_tickets_couleur = c; });
         }
     }
     w.Entier(unique, "ticket_end", ModelCaverne::fin_tickets);

@@ -30,8 +30,15 @@ void ItemPopUpMessagerie::SetMessage(std::shared_ptr<ModelMessage> m) {
 
 void ItemPopUpMessagerie::afficherTextes() {
     const std::string prefixe = _message->NonLu() ? "<b>" : "";
-    if (auto* t = titre.get()) t->setText(prefixe + TexteBrut(_message->Sujet));
-    if (auto* h = heure.get()) h->setText(prefixe + TexteBrut(_message->Heure));
+    // A subject or date longer than the row ends with an ellipsis.
+    if (auto* t = titre.get()) {
+        t->setEllipsis(true);
+        t->setText(prefixe + TexteBrut(_message->Sujet));
+    }
+    if (auto* h = heure.get()) {
+        h->setEllipsis(true);
+        h->setText(prefixe + TexteBrut(_message->Heure));
+    }
     // Any state but read shows the unread envelope.
     const std::size_t i = _message->NonLu() ? 1 : 0;
     if (auto* icone = EnveloppeIcone.get(); icone && i < Enveloppes.size())

@@ -16,9 +16,9 @@ using Utilities::ExtensionsDico;
 std::shared_ptr<ModelMessage> ModelMessage::FromData(const platform::Json& o) {
     auto m = std::make_shared<ModelMessage>();
     m->ID = ExtensionsDico::GetInt(&o, "num_message", 0);
-    m->NumElement = ExtensionsDico::GetInt(&o, "num", 0);
-    // The shown fields: a value of another kind reads as none, so one odd mail
-    // never refuses the whole mailbox.
+    // The shown fields (the running number among them): a value of another
+    // kind reads as none, so one odd mail never refuses the whole mailbox.
+    m->NumElement = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(&o, "num")).value_or(0);
     const auto texte = [&o](const char* key) {
         return ExtensionsDico::TryText(platform::jsonMember(&o, key)).value_or("");
     };

@@ -17,20 +17,26 @@ using Utilities::ExtensionsDico;
 
 namespace {
 
-// A text that must be there: absent or null reads as empty, another kind throws.
+// The profile's fields are shown and edited, never played on: a value of
+// another kind reads as an absent one, so no login or reply is refused for it.
 std::string texte(const Json* o, const char* key) {
-    const Json* v = platform::jsonMember(o, key);
-    return v ? EcrituresDifferees::TexteStrict(*v, key) : std::string();
+    return ExtensionsDico::TryText(platform::jsonMember(o, key)).value_or(std::string());
+}
+std::int32_t entier(const Json* o, const char* key, std::int32_t def) {
+    return Utilities::TypeFromServer::TryGetInt(platform::jsonMember(o, key)).value_or(def);
 }
 void toujoursTexte(EcrituresDifferees& w, const Json* o, const char* key, std::string& cible) {
     w.Ajouter([&cible, v = texte(o, key)] { cible = v; });
 }
 void toujoursEntier(EcrituresDifferees& w, const Json* o, const char* key, std::int32_t& cible) {
-    w.Ajouter([&cible, v = ExtensionsDico::GetInt(o, key, 0)] { cible = v; });
+    w.Ajouter([&cible, v = entier(o, key, 0)] { cible = v; });
+}
+// A present field written when readable, passed over otherwise.
+void texteSiLisible(EcrituresDifferees& w, const Json* o, const char* key, std::string& cible) {
+    if (auto v = ExtensionsDico::TryText(platform::jsonMember(o, key))) w.Ajouter([&cible, v = *v] { cible = v; });
 }
 void naissance(EcrituresDifferees& w, const Json* n, std::int32_t annee) {
-    w.Ajouter([d = ExtensionsDico::GetInt(n, "d", 1), m = ExtensionsDico::GetInt(n, "m", 1),
-               y = ExtensionsDico::GetInt(n, "y", annee)] {
+    w.Ajouter([d = entier(n, "d", 1), m = entier(n, "m", 1), y = entier(n, "y", annee)] {
         ModelProfil::Naissance_J = d;
         ModelProfil::Naissance_M = m;
         ModelProfil::Naissance_A = y;
@@ -45,21 +51,27 @@ bool drapeau(const Json& v) {
 }
 // The present keys of a "maj" block that the reply and the web page share.
 void majCommune(EcrituresDifferees& w, const Json* maj) {
-    w.Texte(maj, "nom", ModelProfil::Nom);
-    w.Texte(maj, "prenom", ModelProfil::Prenom);
-    w.Texte(maj, "email", ModelProfil::Email);
-    w.Texte(maj, "adresse_1", ModelProfil::Adresse1);
-    w.Texte(maj, "adresse_2", ModelProfil::Adresse2);
-    w.Texte(maj, "cp", ModelProfil::CodePostal);
-    w.Texte(maj, "ville", ModelProfil::Ville);
-    w.Entier(maj, "pays", ModelProfil::Pays);
-    w.Entier(maj, "pays_cp", ModelProfil::PaysCP);
-    w.Texte(maj, "tel_fixe", ModelProfil::TelFixe);
-    w.Texte(maj, "tel_mobile", ModelProfil::TelPortable);
-    w.Texte(maj, "d", ModelJoueur::Devise);
-    w.Flottant(maj, "tc", ModelJoueur::TauxChange);
-    w.Entier(maj, "genre", ModelProfil::Genre);
-    w.Entier(maj, "type", ModelProfil::typeEligible);
+    texteSiLisible(w, maj, "nom", ModelProfil::Nom);
+    texteSiLisible(w, maj, "prenom", ModelProfil::Prenom);
+    texteSiLisible(w, maj, "email", ModelProfil::Email);
+    texteSiLisible(w, maj, "adresse_1", ModelProfil::Adresse1);
+    texteSiLisible(w, maj, "adresse_2", ModelProfil::Adresse2);
+    texteSiLisible(w, maj, "cp", ModelProfil::CodePostal);
+    texteSiLisible(w, maj, "ville", ModelProfil::Ville);
+    w.EntierSiLisible(maj, "pays", ModelProfil::Pays);
+    w.EntierSiLisible(maj, "pays_cp", ModelProfil::PaysCP);
+    texteSiLisible(w, maj, "tel_fixe", ModelProfil::TelFixe);
+    texteSiLisible(w, maj, "tel_mobile", ModelProfil::TelPortable);
+    texteSiLisible(w, maj, "d", ModelJoueur::Devise);
+    if (const Json* v = platform::jsonMember(maj, "tc")) {
+        try {
+            w.Ajouter([f = Utilities::TypeFromServer::GetFloat(v)] { ModelJoueur::TauxChange = f; });
+        } catch (const Utilities::ConversionError&) {
+            Logger::LogWarning("[ModelProfil] tc unreadable");
+        }
+    }
+    w.EntierSiLisible(maj, "genre", ModelProfil::Genre);
+    w.EntierSiLisible(maj, "type", ModelProfil::typeEligible);
 }
 
 }  // namespace
@@ -84,22 +96,23 @@ void ModelProfil::LireLogin(const Json& login, EcrituresDifferees& w) {
     toujoursEntier(w, p, "pays", Pays);
     toujoursEntier(w, p, "sexe", Genre);
     toujoursEntier(w, p, "eligible", typeEligible);
-    w.Ajouter([v = ExtensionsDico::GetInt(p, "info_valide", 0) == 1] { profilValide = v; });
+    w.Ajouter([v = entier(p, "info_valide", 0) == 1] { profilValide = v; });
 }
 
 void ModelProfil::FromLogin(const Json& login) { EcrituresDifferees::Prendre(login, &LireLogin); }
 
 void ModelProfil::LireProfil(const Json& profil, EcrituresDifferees& w) {
     if (const Json* maj = ExtensionsDico::GetDictionary(&profil, "maj")) {
-        w.Ajouter([v = ExtensionsDico::GetInt(maj, "bonus_recu", 0)] { BonusRecu = v; });
+        w.Ajouter([v = entier(maj, "bonus_recu", 0)] { BonusRecu = v; });
         w.Entier(maj, "cas", majCas);
         const Json* ms = platform::jsonMember(maj, "mail_sent");
         w.Ajouter([v = ms && drapeau(*ms)] { mail_sent = v; });
         majCommune(w, maj);
         if (const Json* n = ExtensionsDico::GetDictionary(maj, "naissance")) naissance(w, n, 1);
-        if (platform::jsonMember(maj, "pv")) w.Ajouter([v = ExtensionsDico::GetInt(maj, "pv", 0) == 0] { profilValide = v; });
+        if (auto pv = Utilities::TypeFromServer::TryGetInt(platform::jsonMember(maj, "pv")))
+            w.Ajouter([v = *pv == 0] { profilValide = v; });
         w.Entier(maj, "cav", ModelJoueur::AccesCaverne);
-        w.Entier(maj, "tirelire_new", ModelJoueur::Tirelire);
+        w.EntierSiLisible(maj, "tirelire_new", ModelJoueur::Tirelire);
         // These two names look swapped against "d" and "tc"; they are read as the
         // server sends them, and a value of another kind is passed over.
         if (const Json* v = platform::jsonMember(maj, "taux_de_change"); v && (v->is_string() || v->is_number()))
@@ -124,11 +137,11 @@ void ModelProfil::LireProfil(const Json& profil, EcrituresDifferees& w) {
         toujoursEntier(w, j, "pays_cp", PaysCP);
         toujoursTexte(w, j, "tel_fixe", TelFixe);
         toujoursTexte(w, j, "tel_mobile", TelPortable);
-        w.Ajouter([v = ExtensionsDico::GetInt(j, "imel_valide", 0) == 1] { emailValide = v; });
+        w.Ajouter([v = entier(j, "imel_valide", 0) == 1] { emailValide = v; });
         toujoursEntier(w, j, "genre", Genre);
         naissance(w, ExtensionsDico::GetDictionary(j, "naissance"), 1);
         toujoursEntier(w, j, "popupProfil", bonusProfil);
-        w.Entier(j, "sw_eligible", typeEligible);
+        w.EntierSiLisible(j, "sw_eligible", typeEligible);
     }
     if (const Json* l = ExtensionsDico::GetList(&profil, "liste_pays")) LirePays(*l, w);
 }
@@ -161,7 +174,7 @@ void ModelProfil::FromProfilHTMLValide(const Json& data) {
     try {
         majCommune(w, maj);
         if (platform::jsonMember(maj, "naissance"))
-            w.Ajouter([s = ExtensionsDico::GetInt(maj, "naissance", 0)] { DOB = s; });
+            w.Ajouter([s = entier(maj, "naissance", 0)] { DOB = s; });
     } catch (const Utilities::ConversionError&) {
         // A page message is not a server reply: an unreadable one changes nothing.
         Logger::LogWarning("[ModelProfil] profile page message unreadable");

@@ -56,6 +56,8 @@ void Notification::UpdateDatas() {
 
 void Notification::MajTexte() {
     if (!texte || !notif) return;
+    // Server text: what the card cannot hold ends with an ellipsis.
+    texte->setEllipsis(true);
     std::string t = Texte::Replace(txt, notif->replaceFrom, notif->replaceTo);
     if (notif->promo) t = Texte::Replace(t, {std::string(RESTE)}, {Texte::ToCoCTime(last_rest, 2)});
     texte->setText(t);

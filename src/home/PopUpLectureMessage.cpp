@@ -20,8 +20,16 @@ void PopUpLectureMessage::UpdateView() {
     if (param_LectureMessage && param_LectureMessage->MonModel) {
         const auto& m = *param_LectureMessage->MonModel;
         if (auto* r = RectMessage.get()) r->setAnchoredPosition({r->anchoredPosition().x, 0});
-        if (auto* t = Titre.get()) t->setText(TexteBrut(m.Sujet));
-        if (auto* d = Date.get()) d->setText(TexteBrut(m.Heure));
+        // The title and the date end with an ellipsis where they leave their box;
+        // the body scrolls.
+        if (auto* t = Titre.get()) {
+            t->setEllipsis(true);
+            t->setText(TexteBrut(m.Sujet));
+        }
+        if (auto* d = Date.get()) {
+            d->setEllipsis(true);
+            d->setText(TexteBrut(m.Heure));
+        }
         if (auto* b = Message.get()) b->setText("<br>" + param_LectureMessage->texte + "<br><br><br>");
         ajusterCorps();
     }

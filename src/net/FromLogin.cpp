@@ -35,10 +35,11 @@ std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
         return TypeFromServer::TryGetInt(platform::jsonMember(o, key)).value_or(def);
     };
     w.Ajouter([n = montant(s, "gem_par_video", 1)] { ModelPartieMatch3::GemParVideo = n; });
+    // Switches: anything but 1, an unreadable value included, reads as off.
     if (const Json* v = platform::jsonMember(s, "popup_autorisation_notif"))
-        w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::must_show_popup_notif = b; });
+        w.Ajouter([b = TypeFromServer::TryGetInt(v) == 1] { ModelPrincipal::must_show_popup_notif = b; });
     if (const Json* v = platform::jsonMember(s, "ad"))
-        w.Ajouter([b = TypeFromServer::GetInt(v) == 1] { ModelPrincipal::mode_review = b; });
+        w.Ajouter([b = TypeFromServer::TryGetInt(v) == 1] { ModelPrincipal::mode_review = b; });
     if (const Json* etat = ExtensionsDico::GetDictionary(s, "etat")) w.Entier(etat, "jeu", ModelPrincipal::EtatJeu);
     w.Entier(s, "etat_joueur", ModelPrincipal::EtatJoueur);
 
@@ -56,7 +57,7 @@ std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
             MusicManager::SetVolume(SharedObjects::EtatMusic() ? 1.f : 0.f);
         });
     }
-    w.Entier(s, "bonus_profil", ModelProfil::bonusProfil);
+    w.EntierSiLisible(s, "bonus_profil", ModelProfil::bonusProfil);
 
     ModelNotifs::LireLogin(*s, w);
     ModelSocial::LireLogin(*s, w);

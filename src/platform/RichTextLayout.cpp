@@ -62,7 +62,14 @@ private:
     FontRequest fontOf(const RichTextStyle& st) const {
         FontRequest f;
         f.family = st.font.empty() ? p_.font : st.font;
-        float size = st.size ? st.size->resolve(p_.fontSize, p_.fontSize) : p_.fontSize;
+        float size = p_.fontSize;
+        if (st.size) {
+            // A size tag (server text among others) may enlarge a label up to twice
+            // its own size and never beyond its box's height.
+            float cap = 2 * p_.fontSize;
+            if (p_.height > 0) cap = std::min(cap, std::max(p_.fontSize, p_.height));
+            size = std::min(st.size->resolve(p_.fontSize, p_.fontSize), cap);
+        }
         f.pixelSize = pixelSizeOf(size * p_.scale);
         f.bold = st.bold;
         f.italic = st.italic;

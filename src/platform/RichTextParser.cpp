@@ -145,6 +145,23 @@ bool isKnown(const std::string& name) {
     return std::any_of(std::begin(known), std::end(known), [&](const char* k) { return name == k; });
 }
 
+// Any other tag (HTML the converter leaves, "<h1>", "<td>", "<img src=...>")
+// is not drawn; text such as "a < b" or "<3" is no tag and stays.
+bool isForeignTag(const Tag& t) {
+    if (t.name.empty() || t.name == "#") return false;
+    const unsigned char c = static_cast<unsigned char>(t.name.front());
+    return (c >= 'a' && c <= 'z');
+}
+
+// HTML blocks that end a line where they close (or, for rules, where they stand).
+bool endsLine(const Tag& t) {
+    static const char* const blocks[] = {"p", "h1", "h2", "h3", "h4", "h5", "h6", "tr", "li", "div",
+                                         "table", "ul", "ol", "blockquote", "center", "dt", "dd"};
+    if (t.name == "hr") return true;
+    if (!t.closing) return false;
+    return std::any_of(std::begin(blocks), std::end(blocks), [&](const char* b) { return t.name == b; });
+}
+
 class Parser {
 public:
     RichTextDocument run(std::string_view s) {
@@ -158,6 +175,10 @@ public:
                     std::string_view body = s.substr(i + 1, end - i - 1);
                     if (auto tag = splitTag(body); tag && isKnown(tag->name)) {
                         apply(*tag);
+                        i = end + 1;
+                        continue;
+                    } else if (tag && isForeignTag(*tag)) {
+                        foreign(*tag);
                         i = end + 1;
                         continue;
                     }
@@ -180,6 +201,17 @@ public:
     }
 
 private:
+    void foreign(const Tag& t) {
+        if (endsLine(t)) {
+            // Blocks ending together ("</td></tr></table>") end one line.
+            if (pending_.empty() && (doc_.runs.empty() || doc_.runs.back().kind == RichTextRun::Kind::LineBreak)) return;
+            lineBreak();
+        } else if (!t.closing && (t.name == "td" || t.name == "th")) {
+            // Cells of a row stay apart.
+            if (!pending_.empty() && pending_.back() != ' ') pending_ += ' ';
+        }
+    }
+
     void flush() {
         if (pending_.empty()) return;
         RichTextRun r;

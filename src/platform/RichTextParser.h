@@ -58,7 +58,9 @@ struct RichTextDocument {
 // Reads the tag set of the game's labels: b, i, u, color (name or #RRGGBB[AA]),
 // <#RRGGBBAA>, size, font (with material), material, line-height, br, link,
 // sprite and align, each with its closing tag. A closing tag with no opener does
-// nothing; a tag it does not know stays visible as text, as it was written.
+// nothing; any other tag is not drawn (the ends of HTML blocks such as </p>,
+// </h1>, </tr> and <hr> break the line, cells of a row are set apart by a
+// blank); "a < b" and "<3" are no tags and stay as written.
 RichTextDocument parseRichText(std::string_view markup);
 
 // The text as it stands, tags and all (a label with rich text switched off):

@@ -28,8 +28,9 @@ void ModelPaiements::LireServeur(const Json& infos, EcrituresDifferees& w) {
     if (const Json* o = ExtensionsDico::GetDictionary(&infos, "welcome_pack"))
         w.Ajouter([p = ModelPaiement::FromObject(*o)] { welcome_pack = p; });
     if (const Json* v = platform::jsonMember(&infos, "isPromo"))
-        w.Ajouter([b = Utilities::TypeFromServer::GetInt(v) == 1] { isPromo = b; });
-    w.Entier(&infos, "fin", fin);
+        w.Ajouter([b = Utilities::TypeFromServer::TryGetInt(v) == 1] { isPromo = b; });
+    // The offers' countdown only shows: an unreadable end keeps the last one.
+    w.EntierSiLisible(&infos, "fin", fin);
     w.Entier(&infos, "pts_fidelite", ModelJoueur::PtsFidelite);
 }
 

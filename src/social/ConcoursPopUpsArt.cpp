@@ -57,6 +57,8 @@ Place place(GameObject& parent, int rang, Vec2 taille, Vec2 pos) {
     const float largeurNom = taille.x - 200 - 210;
     p.nom = SocialPopUpsArt::label(rect(o, "Nom", {largeurNom, 60}, {gauche + 190 + largeurNom / 2, 0}), 16, 28,
                                    SocialPopUpsArt::BRUN, false);
+    // A winner's name keeps to its one line: shrunk, then cut with an ellipsis.
+    p.nom->setEllipsis(true);
     p.nom->setAlignment(platform::TextAlign::Left);
     p.nom->setRaycastTarget(false);
 

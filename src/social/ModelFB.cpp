@@ -7,10 +7,11 @@ using Utilities::ExtensionsDico;
 
 void ModelFB::LireLogin(const platform::Json& login, EcrituresDifferees& w) {
     const platform::Json* fb = ExtensionsDico::GetDictionary(&login, "info_fb");
-    w.Entier(fb, "max_invites", max_invites);
-    w.Entier(fb, "reset_time", reset_time);
-    w.Entier(fb, "gem_offert_link_fb", gem_offert_link_fb);
-    w.Entier(fb, "fb_min_nj_invit", fb_min_nj_invit);
+    // Limits and amounts of the invitations: an unreadable one keeps its value.
+    w.EntierSiLisible(fb, "max_invites", max_invites);
+    w.EntierSiLisible(fb, "reset_time", reset_time);
+    w.EntierSiLisible(fb, "gem_offert_link_fb", gem_offert_link_fb);
+    w.EntierSiLisible(fb, "fb_min_nj_invit", fb_min_nj_invit);
 }
 
 void ModelFB::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }

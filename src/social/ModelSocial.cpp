@@ -64,13 +64,18 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
         w.Ajouter([v = EcrituresDifferees::Textes(*l)] { demande_invite = v; });
     if (const Json* l = ExtensionsDico::GetList(o, "recu_invit"))
         w.Ajouter([v = EcrituresDifferees::Textes(*l)] { recu_invite = v; });
-    w.Entier(o, "etat_bouton", affichage_bouton);
-    w.Entier(o, "next_reponse", next_reponse);
-    w.Entier(o, "param_jeton_max", max_jetons);
-    w.Entier(o, "param_champi_destruction", ModelChampisM3::destruction);
+    // The draw and the balances above are what a spin plays on; the button's
+    // state, the answer time, the caps and the share offer only shape the
+    // hub: an unreadable one keeps its value.
+    w.EntierSiLisible(o, "etat_bouton", affichage_bouton);
+    w.EntierSiLisible(o, "next_reponse", next_reponse);
+    w.EntierSiLisible(o, "param_jeton_max", max_jetons);
+    w.EntierSiLisible(o, "param_champi_destruction", ModelChampisM3::destruction);
 
     if (platform::jsonMember(o, "feed"))
-        w.Ajouter([n = ExtensionsDico::GetInt(o, -1, {"feed", "aide_ami"})] { feed_social = n; });
+        w.Ajouter([n = TypeFromServer::TryGetInt(ExtensionsDico::GetValue(o, {"feed", "aide_ami"})).value_or(-1)] {
+            feed_social = n;
+        });
     else
         w.Ajouter([] { feed_social = -1; });
 
@@ -81,7 +86,7 @@ void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
 void ModelSocial::FromServiceSocial(const platform::Json& service) { Utilities::EcrituresDifferees::Prendre(service, &LireServiceSocial); }
 
 void ModelSocial::LireLogin(const Json& login, EcrituresDifferees& w) {
-    w.Entier(ExtensionsDico::GetDictionary(&login, "boutons"), "spin", affichage_bouton);
+    w.EntierSiLisible(ExtensionsDico::GetDictionary(&login, "boutons"), "spin", affichage_bouton);
 }
 
 void ModelSocial::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }

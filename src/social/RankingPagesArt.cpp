@@ -70,6 +70,9 @@ Color assombrir(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
 platform::ui::RichTextLabel* label(GameObject* o, float min, float max, Color c, platform::TextAlign a) {
     auto* l = SocialPopUpsArt::label(o, min, max, c, false);
+    // A row's text stays on its one line: shrunk down to the minimum, then cut
+    // with an ellipsis, never wrapped out of its row.
+    l->setEllipsis(true);
     l->setAlignment(a);
     l->setRaycastTarget(false);
     return l;

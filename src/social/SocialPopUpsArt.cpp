@@ -49,6 +49,8 @@ platform::ui::Image* avatar(GameObject* parent, float cote, Vec2 pos) {
 
 platform::ui::RichTextLabel* nom(GameObject* parent, Vec2 taille, Vec2 pos) {
     auto* l = label(rect(parent, "Nom", taille, pos), 16, 28, BRUN, false);
+    // A friend's name keeps to its row's one line: shrunk, then cut with an ellipsis.
+    l->setEllipsis(true);
     l->setAlignment(platform::TextAlign::Left);
     l->setRaycastTarget(false);
     return l;

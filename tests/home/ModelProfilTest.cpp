@@ -73,8 +73,11 @@ TEST_F(ModelProfilTest, ChangesKeepWhatTheyLackButThePlayerRecordDoesNot) {
     EXPECT_EQ(ModelProfil::Naissance_A, 1) << "the record's birth date defaults to 1";
     EXPECT_EQ(ModelProfil::typeEligible, 1) << "no sw_eligible, no change";
 
-    EXPECT_NE(Profil(R"("maj":{"nom":"X","pays":"abc"})"), 0);
-    EXPECT_EQ(ModelProfil::Prenom, "Bo") << "a refused reply changes nothing";
+    const auto pays = ModelProfil::Pays;
+    EXPECT_EQ(Profil(R"("maj":{"nom":"X","pays":"abc"})"), 0) << "an unreadable field never refuses the reply";
+    EXPECT_EQ(ModelProfil::Nom, "X");
+    EXPECT_EQ(ModelProfil::Pays, pays) << "the unreadable one is passed over";
+    EXPECT_EQ(ModelProfil::Prenom, "Bo");
 }
 
 TEST_F(ModelProfilTest, CountryListWithStates) {
@@ -118,7 +121,10 @@ TEST_F(ModelProfilTest, PageMessageChangesWhatItCarriesAndReportsToAnalytics) {
 
     platform::DeviceEventLog::Clear();
     ModelProfil::FromProfilHTMLValide(Json::parse(R"({"maj":"x","nom":"Y"})"));
-    ModelProfil::FromProfilHTMLValide(Json::parse(R"({"maj":{"nom":"Y","pays":"abc"}})"));
-    EXPECT_EQ(ModelProfil::Nom, "Doe") << "no object, or an unreadable one, changes nothing";
+    EXPECT_EQ(ModelProfil::Nom, "Doe") << "no object changes nothing";
     EXPECT_EQ(platform::DeviceEventLog::Entries().size(), 0u);
+    const auto pays = ModelProfil::Pays;
+    ModelProfil::FromProfilHTMLValide(Json::parse(R"({"maj":{"nom":"Y","pays":"abc"}})"));
+    EXPECT_EQ(ModelProfil::Nom, "Y") << "an unreadable field is passed over, the others taken";
+    EXPECT_EQ(ModelProfil::Pays, pays);
 }

@@ -252,6 +252,36 @@ TEST_F(UpdateModelsTest, OddShownValuesOfAMailKeepTheMailbox) {
     EXPECT_EQ(ModelJoueur::NewMail, 4) << "an unreadable count leaves the one shown";
 }
 
+TEST_F(UpdateModelsTest, OddShownValuesOfTheLoginKeepTheLogin) {
+    ModelFB::max_invites = 50;
+    ModelProfil::Pays = 3;
+    const char* login = R"({"login":{"xml_id":6,"etat_joueur":1,"popup_autorisation_notif":"oui","ad":[1],
+        "bonus_profil":"some","boutons":{"spin":"shown"},
+        "info_fb":{"max_invites":"many","reset_time":{},"gem_offert_link_fb":"30 gems"},
+        "info_joueur":{"profil":{"nom":["x"],"prenom":"Ana","zip":75001,"pays":"France","dob":{"d":"first","m":2},
+                                 "info_valide":"yes"}}}})";
+    EXPECT_EQ(Dispatch(ActionsServeur::LOGIN, login), 0);
+    EXPECT_EQ(ModelPrincipal::EtatJoueur, 1) << "the rest of the login is taken";
+    EXPECT_FALSE(ModelPrincipal::must_show_popup_notif) << "anything but 1 is off";
+    EXPECT_FALSE(ModelPrincipal::mode_review);
+    EXPECT_EQ(ModelFB::max_invites, 50) << "an unreadable limit keeps its value";
+    EXPECT_EQ(ModelProfil::Nom, "");
+    EXPECT_EQ(ModelProfil::Prenom, "Ana");
+    EXPECT_EQ(ModelProfil::CodePostal, "75001");
+    EXPECT_EQ(ModelProfil::Pays, 0) << "an unreadable profile field reads as an absent one";
+    EXPECT_EQ(ModelProfil::Naissance_J, 1);
+    EXPECT_EQ(ModelProfil::Naissance_M, 2);
+    EXPECT_FALSE(ModelProfil::profilValide);
+
+    // The hub's state beyond the draw and the balances: passed over, never a refusal.
+    ModelSocial::next_reponse = 9;
+    EXPECT_EQ(Dispatch(ActionsServeur::SOCIAL, R"({"service_jackpot":{"xml_id":7,"etat_bouton":"on","next_reponse":"soon",
+        "param_jeton_max":[5],"feed":{"aide_ami":"x"}}})"),
+              0);
+    EXPECT_EQ(ModelSocial::next_reponse, 9);
+    EXPECT_EQ(ModelSocial::feed_social, -1);
+}
+
 TEST_F(UpdateModelsTest, ResetLeavesNothingOfThePreviousAccount) {
     Dispatch(ActionsServeur::INIT, R"({"ij":{"x":1,"session":"secret-token","uid":7}})");
     Dispatch(ActionsServeur::LOGIN, R"({"login":{"xml_id":2,"etat_joueur":1,"ad":1,"bonus_du_jour":{"gems":4},

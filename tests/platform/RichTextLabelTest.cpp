@@ -210,3 +210,68 @@ TEST_F(RichTextLabelTest, ALabelDrawsItsSpritesFromTheSheetItNames) {
 }
 
 }  // namespace
+
+namespace {
+std::string shownText(const RichTextLayout& l) {
+    std::string out;
+    for (const auto& it : l.items) out += it.text;
+    return out;
+}
+bool endsWithMark(const std::string& s) {
+    const auto ends = [&](const std::string& m) { return s.size() >= m.size() && s.compare(s.size() - m.size(), m.size(), m) == 0; };
+    return ends("\u2026") || ends("...");
+}
+}  // namespace
+
+TEST_F(RichTextLabelTest, WithAnEllipsisWhatStillOverflowsItsRectIsCut) {
+    std::string many;
+    for (int i = 0; i < 200; ++i) many += "word ";
+    struct Case {
+        std::string text;
+        bool wrap, autoSize;
+        bool cut;
+        std::size_t maxLines;
+    };
+    const std::vector<Case> cases{
+        {"OK", false, false, false, 1},
+        {std::string(30, 'a'), false, false, true, 1},                  // one line, cut at its width
+        {std::string(24, 'a'), false, true, false, 1},                  // automatic sizing fits it first
+        {std::string(60, 'a'), false, true, true, 1},                   // at the minimum still too long: one line, cut
+        {many, true, false, true, 5},                                   // cut on the last line that fits
+        {"<size=300>" + many + "</size>", true, false, true, 5},        // a huge size changes nothing
+        {"<b>" + many + "</b><br><br>", true, false, true, 5},
+    };
+    label->setEllipsis(true);
+    label->setFontSizeRange(8, 10);
+    for (const Case& c : cases) {
+        label->setText(c.text);
+        label->setWordWrap(c.wrap);
+        label->setAutoSize(c.autoSize);
+        const RichTextLayout& l = label->layout();
+        const std::string shown = shownText(l);
+        EXPECT_EQ(endsWithMark(shown), c.cut) << c.text.substr(0, 40) << " -> " << shown;
+        EXPECT_LE(l.lines.size(), c.maxLines) << c.text.substr(0, 40);
+        EXPECT_LE(l.renderedWidth, 100.5f) << c.text.substr(0, 40);
+        EXPECT_LE(l.renderedHeight, 60.5f) << c.text.substr(0, 40);
+        if (c.cut) {
+            EXPECT_GT(shown.size(), 10u) << "as much as fits is kept: " << shown;
+        }
+    }
+}
+
+TEST_F(RichTextLabelTest, ASizeTagEnlargesUpToTwiceTheLabelsSizeAndNeverBeyondItsBox) {
+    label->setWordWrap(false);
+    struct Case {
+        const char* text;
+        int pixels;
+    };
+    const Case cases[] = {{"<size=150%>x</size>", 15}, {"<size=300>x</size>", 20}, {"<size=5>x</size>", 5}};
+    for (const Case& c : cases) {
+        label->setText(c.text);
+        ASSERT_FALSE(label->layout().items.empty());
+        EXPECT_EQ(label->layout().items.front().font.pixelSize, c.pixels) << c.text;
+    }
+    label->setFontSize(40);  // the box, 60 high, caps before twice the size
+    label->setText("<size=300>x</size>");
+    EXPECT_EQ(label->layout().items.front().font.pixelSize, 60);
+}

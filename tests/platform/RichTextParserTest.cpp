@@ -8,7 +8,7 @@ namespace {
 std::string visible(const RichTextDocument& d) { return d.plainText; }
 }  // namespace
 
-TEST(RichTextParser, TagsAreRemovedAndUnknownOnesStayVisible) {
+TEST(RichTextParser, TagsAreRemovedAndOtherTagsAreNotDrawn) {
     struct Case {
         const char* markup;
         const char* plain;
@@ -18,8 +18,13 @@ TEST(RichTextParser, TagsAreRemovedAndUnknownOnesStayVisible) {
         {"<b>bold</b> <i>it</i> <u>u</u>", "bold it u"},
         {"a<br>b<br/>c<br />d<br / >e", "a\nb\nc\nd\ne"},
         {"1 234</size> <font=\"BubCyrilic SDF\">EUR", "1 234 EUR"},  // stray closer, unclosed opener
-        {"<p>para</p>", "<p>para</p>"},
+        {"<p>para</p>", "para\n"},
+        {"<h1>Title</h1><p>one</p><p>two</p>", "Title\none\ntwo\n"},
+        {"<table><tr><td>cell</td><td>next</td></tr></table>end", "cell next\nend"},
+        {"<img src='x.png' alt=\"pic\">after<hr>", "after\n"},
+        {"<unknown attr=1>kept</unknown>", "kept"},
         {"a < b > c", "a < b > c"},
+        {"I <3 you, 2<3>1", "I <3 you, 2<3>1"},
         {"<<b>x</b>", "<x"},
         {"<color=red>r</color><#FFCE00FF>y</color>", "ry"},
         {"<sprite=2> 5", " 5"},

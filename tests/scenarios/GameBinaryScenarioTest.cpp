@@ -95,6 +95,8 @@ const std::vector<Road>& Roads() {
         {.name = "OpenedGiftBoard", .files = {"cadeau_pp.json"}, .flags = {{"cave_open.json", "/active", true}}},
         {.name = "OpenCaveScrolled", .files = {"caverne_defilee.json"}, .flags = {{"cave_open.json", "/active", true}}},
         {.name = "LongMail", .files = {"courrier_long.json"}, .flags = {{"home.json", "/mail", 1}}},
+        {.name = "LanguageEverywhere", .files = {"langue_partout.json"}},
+        {.name = "HostileTexts", .files = {"textes_hostiles.json"}, .flags = {{"hostile_texts.json", "/active", true}}},
         {.name = "PPExchangeWithoutCrowns", .files = {"echange_sans_couronnes.json"}},
         {.name = "ContestEnd", .files = {"fin_concours.json"}, .controls = {{"contest_mode", "mode=fin&dans=12&bascule=0"}}},
         {.name = "LevelsInARow", .files = {"niveaux_enchaines.json"}},

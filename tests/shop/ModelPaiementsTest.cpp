@@ -114,9 +114,14 @@ TEST_F(ModelPaiementsTest, AReplyChangesOnlyWhatItCarries) {
     ModelPaiements::FromServeur({{"fidelite", "none"}, {"paiements", Json::array({Json{{"x", 1}}, 5})}});
     EXPECT_EQ(ModelPaiements::offres_fidelite.size(), 2u);
 
-    // A value that cannot be read refuses the whole reply.
-    EXPECT_THROW(ModelPaiements::FromServeur({{"paiements", Json::array()}, {"fin", "soon"}}), Utilities::ConversionError);
+    // A balance that cannot be read refuses the whole reply; the offers' end
+    // only shows, and an unreadable one is passed over.
+    EXPECT_THROW(ModelPaiements::FromServeur({{"paiements", Json::array()}, {"pts_fidelite", "many"}}),
+                 Utilities::ConversionError);
     EXPECT_EQ(ModelPaiements::paiements.size(), 1u);
+    const auto fin = ModelPaiements::fin;
+    ModelPaiements::FromServeur({{"fin", "soon"}});
+    EXPECT_EQ(ModelPaiements::fin, fin);
 
     // Usable before "fin" with at least one pack.
     ModelPaiements::FromServeur({{"fin", maintenant - 10}});

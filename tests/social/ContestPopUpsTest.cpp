@@ -16,6 +16,7 @@
 #include "net/ModelTexte.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
@@ -99,6 +100,24 @@ TEST_F(ContestPopUps, TheThreeWinnersWithTheirAvatarsNamesAndJackpots) {
     EXPECT_EQ(p->nomJoueur[2]->text().find("<b>"), std::string::npos) << "a name is never read as tags";
     EXPECT_NE(p->tirelire[0]->texte->text(), p->tirelire[1]->texte->text());
     photo("contest-winners");
+}
+
+TEST_F(ContestPopUps, LongNamesStayOnTheirOneLineInsideTheirBoxes) {
+    profil("100001", "Marie-B\xC3\xA9r\xC3\xA9nice-Clothilde-Anne-Sophie de la Tour-Montgomery", 0);
+    profil("100002", std::string(90, 'W'), 1);
+    profil("100003", "Tom", 2);
+    auto* p = gagnants(place("100001", 125000), place("100002", 60000), place("100003", 25000));
+    ASSERT_NE(p, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        platform::ui::RichTextLabel* nom = p->nomJoueur[k].get();
+        ASSERT_NE(nom, nullptr);
+        const auto box = platform::ui::RectTransform::of(nom->gameObject()).rect();
+        EXPECT_EQ(nom->layout().lines.size(), 1u);
+        EXPECT_LE(nom->preferredWidth(), box.width + 0.5f);
+        EXPECT_LE(nom->preferredHeight(), box.height + 0.5f);
+    }
+    EXPECT_EQ(p->nomJoueur[2]->layout().plainText, "Tom") << "a short name is shown whole";
 }
 
 TEST_F(ContestPopUps, OnlyTheFirstPlaceKnownLeavesTheOthersLoading) {

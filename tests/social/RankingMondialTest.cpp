@@ -216,6 +216,30 @@ TEST_F(RankingPagesTest, WorldRowsShowPlaceIconsColoursAndNativeNames) {
     EXPECT_EQ(historique, 1) << "cleared: the callback dropped";
 }
 
+TEST_F(RankingPagesTest, WorldRowTextsStayOnOneLineInsideTheirBoxes) {
+    RankingMondial* page = RankingMondial::Build(parent("Mondial"));
+    profil("3000000001", "Marie-B\xC3\xA9r\xC3\xA9nice-Clothilde-Anne-Sophie Delacroix");
+    profil("3000000002", "Tom Dupont");
+    profil("3000000003", "Wolfeschlegelsteinhausenbergerdorffvoralternwarengewissenhaftschaferswessenschafe Jr");
+    ModelRanking::concours = {classe(1, "3000000001", 999999, ""), classe(2, "3000000002", -2147483647, ""),
+                              classe(3, "3000000003", 123456, "")};
+    page->UpdateContent();
+    ASSERT_EQ(page->liste_items.size(), 3u);
+    for (const auto& row : page->liste_items) {
+        for (platform::ui::RichTextLabel* l : {row->txtClassement.get(), row->txtNomJoueur.get(), row->txtCoupes.get()}) {
+            ASSERT_NE(l, nullptr);
+            if (!l->gameObject().activeSelf()) continue;
+            const auto box = platform::ui::RectTransform::of(l->gameObject()).rect();
+            SCOPED_TRACE(l->gameObject().path() + " \"" + l->text() + "\"");
+            EXPECT_EQ(l->layout().lines.size(), 1u) << "one line";
+            EXPECT_LE(l->preferredWidth(), box.width + 0.5f);
+            EXPECT_LE(l->preferredHeight(), box.height + 0.5f);
+        }
+    }
+    EXPECT_EQ(page->liste_items[0]->txtClassement->layout().plainText,
+              page->liste_items[0]->txtClassement->text()) << "a six-digit rank fits whole";
+}
+
 TEST_F(RankingPagesTest, TheHistoryShowsHowLongAgoAndThePlayersOwnWinOnBlue) {
     RankingHistory* page = RankingHistory::Build(parent("Historique"));
     page->UpdateContent();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
@@ -58,6 +59,12 @@ void RichTextLabel::setRichText(bool on) {
     if (on == richText_) return;
     richText_ = on;
     parsed_ = false;
+    laidOut_ = false;
+}
+
+void RichTextLabel::setEllipsis(bool on) {
+    if (on == ellipsis_) return;
+    ellipsis_ = on;
     laidOut_ = false;
 }
 
@@ -150,11 +157,89 @@ void RichTextLabel::autoSizedLayout(RichTextLayoutParams& p, TextShaper& s) {
         return true;
     };
     if (largest(wrap_)) return;
-    if (!wrap_ && largest(true)) return;
-    // Nothing fits: the minimum size, wrapped, a too-long word cut between letters.
-    p.wrap = true;
+    if (!wrap_ && !ellipsis_ && largest(true)) return;
+    // Nothing fits: the minimum size, wrapped, a too-long word cut between
+    // letters (or, with an ellipsis, as it wraps: the cut comes next).
+    p.wrap = ellipsis_ ? wrap_ : true;
     p.fontSize = static_cast<float>(lo);
     layout_ = layoutRichText(doc_, p, s);
+}
+
+namespace {
+bool overflows(const RichTextLayout& l, const RichTextLayoutParams& p) {
+    constexpr float kSlack = 0.5f;
+    if (p.width > 0 && l.renderedWidth > p.width * p.scale + kSlack) return true;
+    return l.lines.size() > 1 && p.height > 0 && l.renderedHeight > p.height * p.scale + kSlack;
+}
+
+std::size_t unitsOf(const RichTextRun& r) {
+    return r.kind == RichTextRun::Kind::Text ? utf8::decodeAll(r.text).size() : 1;
+}
+
+// The first n units (code points, breaks, sprites) of doc, blanks at its end
+// dropped, then the mark.
+RichTextDocument startWithMark(const RichTextDocument& doc, std::size_t n, const std::string& mark) {
+    RichTextDocument out;
+    out.links = doc.links;
+    for (const RichTextRun& r : doc.runs) {
+        if (n == 0) break;
+        const std::size_t u = unitsOf(r);
+        if (u <= n) {
+            out.runs.push_back(r);
+            n -= u;
+            continue;
+        }
+        RichTextRun cut = r;
+        cut.text.clear();
+        const std::vector<char32_t> cps = utf8::decodeAll(r.text);
+        for (std::size_t k = 0; k < n; ++k) utf8::append(cut.text, cps[k]);
+        out.runs.push_back(std::move(cut));
+        n = 0;
+    }
+    while (!out.runs.empty()) {
+        RichTextRun& last = out.runs.back();
+        if (last.kind == RichTextRun::Kind::LineBreak) {
+            out.runs.pop_back();
+            continue;
+        }
+        if (last.kind != RichTextRun::Kind::Text) break;
+        while (!last.text.empty() && (last.text.back() == ' ' || last.text.back() == '\t')) last.text.pop_back();
+        if (!last.text.empty()) break;
+        out.runs.pop_back();
+    }
+    if (!out.runs.empty() && out.runs.back().kind == RichTextRun::Kind::Text) {
+        out.runs.back().text += mark;
+    } else {
+        RichTextRun r;
+        r.text = mark;
+        if (!out.runs.empty()) r.style = out.runs.back().style;
+        out.runs.push_back(std::move(r));
+    }
+    for (const RichTextRun& r : out.runs) out.plainText += r.kind == RichTextRun::Kind::LineBreak ? std::string("\n") : r.text;
+    return out;
+}
+}  // namespace
+
+void RichTextLabel::ellipsizedLayout(const RichTextLayoutParams& p, TextShaper& s) {
+    const std::string mark = fontHasAllGlyphs(s, p.font, "\u2026") ? "\u2026" : "...";
+    std::size_t total = 0;
+    for (const RichTextRun& r : doc_.runs) total += unitsOf(r);
+    // The longest start that fits (a longer start never fits better); the
+    // whole text does not, the mark alone is shown even when it does not.
+    std::size_t fits = 0, fails = total;
+    RichTextLayout best = layoutRichText(startWithMark(doc_, 0, mark), p, s);
+    while (fails - fits > 1) {
+        const std::size_t m = fits + (fails - fits) / 2;
+        RichTextLayout l = layoutRichText(startWithMark(doc_, m, mark), p, s);
+        if (overflows(l, p)) {
+            fails = m;
+        } else {
+            fits = m;
+            best = std::move(l);
+        }
+    }
+    best.links = doc_.links;
+    layout_ = std::move(best);
 }
 
 void RichTextLabel::refreshLayout() {
@@ -166,16 +251,18 @@ void RichTextLabel::refreshLayout() {
     RichTextLayoutParams p = params();
     TextShaper& s = shaper();
     if (laidOut_ && p == askedParams_ && laidShaper_ == &s && askedAuto_ == autoSize_ && askedMin_ == fontSizeMin_ &&
-        askedMax_ == fontSizeMax_)
+        askedMax_ == fontSizeMax_ && askedEllipsis_ == ellipsis_)
         return;
     askedParams_ = p;
     askedAuto_ = autoSize_;
+    askedEllipsis_ = ellipsis_;
     askedMin_ = fontSizeMin_;
     askedMax_ = fontSizeMax_;
     if (autoSize_ && !paged_ && p.width > 0 && p.height > 0 && !doc_.runs.empty())
         autoSizedLayout(p, s);
     else
         layout_ = layoutRichText(doc_, p, s);
+    if (ellipsis_ && !paged_ && overflows(layout_, p)) ellipsizedLayout(p, s);
     laidParams_ = std::move(p);
     laidShaper_ = &s;
     laidOut_ = true;

@@ -46,6 +46,12 @@ public:
     // then cut between letters so that it stays inside the rect's width. Off
     // in paged mode; fontSize() is then what was set, shownFontSize() the size used.
     // A label whose rect a fitter takes from its own text keeps auto-size off.
+    // Ellipsis overflow: text that still overflows its rect (after automatic
+    // sizing) is cut where it stops fitting and ends with an ellipsis; a label
+    // that does not wrap then stays on its one line. A single line is never
+    // cut for its height. Off in paged mode.
+    bool ellipsis() const { return ellipsis_; }
+    void setEllipsis(bool on);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on) { autoSize_ = on; }
     float fontSizeMin() const { return fontSizeMin_; }
@@ -91,6 +97,8 @@ private:
     void refreshLayout();
     // The layout of the largest size that fits, and the params it was made with.
     void autoSizedLayout(RichTextLayoutParams& p, TextShaper& s);
+    // The longest start of the text that fits the rect with an ellipsis after it.
+    void ellipsizedLayout(const RichTextLayoutParams& p, TextShaper& s);
     void refreshTexture();
     // Canvas units to label pixels.
     float pixelScale() const;
@@ -107,6 +115,7 @@ private:
     int page_ = 1;
     bool richText_ = true;
     bool autoSize_ = false;
+    bool ellipsis_ = false;
     float fontSizeMin_ = 18, fontSizeMax_ = 72;
 
     // Caches: the parsed text, the layout for the params it was made with, the
@@ -118,6 +127,7 @@ private:
     // layout was made with (the automatic size and wrap).
     RichTextLayoutParams askedParams_;
     bool askedAuto_ = false;
+    bool askedEllipsis_ = false;
     float askedMin_ = 0, askedMax_ = 0;
     RichTextLayoutParams laidParams_;
     const TextShaper* laidShaper_ = nullptr;

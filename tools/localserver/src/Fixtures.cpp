@@ -115,6 +115,23 @@ bool Fixtures::load(const std::filesystem::path& folder, std::string* error) {
         !readJson(folder / "startup_popups.json", nullptr, startupPopups_, error))
         return false;
 
+    // hostile_texts.json, when switched on, puts what a careless or hostile
+    // server may send in place of the start-up messages, the home lists and the mails.
+    if (std::filesystem::exists(folder / "hostile_texts.json")) {
+        platform::Json hostile;
+        if (!readJson(folder / "hostile_texts.json", nullptr, hostile, error)) return false;
+        const auto active = hostile.find("active");
+        if (active != hostile.end() && active->is_boolean() && active->get<bool>()) {
+            if (const auto m = hostile.find("startup_messages"); m != hostile.end()) {
+                startupPopups_["active"] = true;
+                startupPopups_["messages"] = *m;
+            }
+            if (const auto h = hostile.find("home"); h != hostile.end() && h->is_object())
+                for (auto it = h->begin(); it != h->end(); ++it) home_[it.key()] = it.value();
+            if (const auto m = hostile.find("mails"); m != hostile.end()) mail_["mails"] = *m;
+        }
+    }
+
     levelSaves_ = platform::Json::object();
     if (std::filesystem::exists(folder / "level_saves.json") &&
         !readJson(folder / "level_saves.json", nullptr, levelSaves_, error))

@@ -24,7 +24,9 @@ struct LevelFixture {
 class Fixtures {
 public:
     // Reads init.json, login.json, match3.json, welcome_popup.json, levels/level_N.json,
-    // texts/<lang>.txt and the optional home.json, startup_popups.json and pages/<name>.html. False, with the reason, when a required file is missing or
+    // texts/<lang>.txt and the optional home.json, startup_popups.json, hostile_texts.json
+    // (when switched on, its messages, home lists and mails replace the others)
+    // and pages/<name>.html. False, with the reason, when a required file is missing or
     // malformed.
     bool load(const std::filesystem::path& folder, std::string* error);
 

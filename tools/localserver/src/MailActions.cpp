@@ -32,11 +32,18 @@ std::vector<MailActions::Mail>& MailActions::boite(long long idj) {
         if (!m.is_object()) continue;
         Mail mail;
         mail.id = ++id;
-        mail.sujet = m.value("sujet", std::string());
-        mail.contenu = m.value("contenu", std::string());
-        mail.heure = m.value("heure_gain", std::string());
-        mail.lu = m.value("etat", 1) == 0;
-        mail.corpsDansListe = m.value("corps_dans_liste", true);
+        const auto texte = [&m](const char* k) {
+            const auto f = m.find(k);
+            return f != m.end() && f->is_string() ? f->get<std::string>() : std::string();
+        };
+        mail.sujet = texte("sujet");
+        mail.contenu = texte("contenu");
+        mail.heure = texte("heure_gain");
+        const auto etat = m.find("etat");
+        mail.lu = etat != m.end() && etat->is_number_integer() && etat->get<long long>() == 0;
+        const auto dansListe = m.find("corps_dans_liste");
+        mail.corpsDansListe = dansListe == m.end() || !dansListe->is_boolean() || dansListe->get<bool>();
+        if (const auto b = m.find("brut"); b != m.end() && b->is_object()) mail.brut = *b;
         it->second.push_back(std::move(mail));
     }
     return it->second;
@@ -67,13 +74,17 @@ std::string MailActions::getMessages(long long idj, const ActionRequest& request
     } else if (choix != 2 && choix != 3) {
         Json liste = Json::array();
         int num = 0;
-        for (const auto& m : mails)
-            liste.push_back({{"num_message", m.id},
-                             {"num", ++num},
-                             {"sujet", m.sujet},
-                             {"contenu", m.corpsDansListe ? m.contenu : std::string()},
-                             {"etat", m.lu ? 0 : 1},
-                             {"heure_gain", m.heure}});
+        for (const auto& m : mails) {
+            Json row = {{"num_message", m.id},
+                        {"num", ++num},
+                        {"sujet", m.sujet},
+                        {"contenu", m.corpsDansListe ? m.contenu : std::string()},
+                        {"etat", m.lu ? 0 : 1},
+                        {"heure_gain", m.heure}};
+            if (m.brut.is_object())
+                for (auto it = m.brut.begin(); it != m.brut.end(); ++it) row[it.key()] = it.value();
+            liste.push_back(std::move(row));
+        }
         service["liste"] = std::move(liste);
     }
     service["maj"] = {{"nouveau_mail", unread(idj)}};

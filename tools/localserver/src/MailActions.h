@@ -20,6 +20,7 @@ public:
         std::string sujet, contenu, heure;
         bool lu = false;
         bool corpsDansListe = true;  // the list reply carries the body
+        platform::Json brut;         // fields the list row carries as written, odd kinds included
     };
     struct Envoi {
         long long idj = 0;
