@@ -5,6 +5,9 @@
 // player's own win on blue, the level names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,7 +41,9 @@ constexpr std::int32_t kNow = 1'800'000'000;
 constexpr std::int32_t kMoi = 4242;
 
 ModelRankingClassement classe(int idj, const std::string& idfb, int rank, const std::string& couleur) {
-    const Json j = {{"idj", idj}, {"rank", rank}, {"idfb", idfb}, {"cup", 5000 - rank}, {"couleur", couleur}};
+    // Cups fall with the rank, held within what the server sends for extreme ranks.
+    const std::int64_t cups = std::clamp<std::int64_t>(5000 - static_cast<std::int64_t>(rank), INT32_MIN, INT32_MAX);
+    const Json j = {{"idj", idj}, {"rank", rank}, {"idfb", idfb}, {"cup", cups}, {"couleur", couleur}};
     return ModelRankingClassement(&j);
 }
 

@@ -288,13 +288,21 @@ void expectSameShuffle(const records::Result& want, const records::Result& got, 
     }
 }
 
+// A thousand boards of each size in the plain build; the unoptimised
+// sanitizer build walks the first hundred of the same boards.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPlateaux = 100;
+#else
+constexpr int kPlateaux = 1000;
+#endif
+
 TEST(CompactBoard, GivesTheRecordsResultsOnSeededBoardsOfEverySize) {
     ModelPartieMatch3::pourcChampi = 10;
     int shuffled = 0, recoloured = 0;
     for (int side = 5; side <= 9; ++side) {
         match3_testing::SetBoardSize(side, side);
         platform::Rng rng(6500 + side);
-        for (int round = 0; round < 1000; ++round) {
+        for (int round = 0; round < kPlateaux; ++round) {
             const std::string where = std::to_string(side) + "x" + std::to_string(side) + " board " +
                                       std::to_string(round);
             const int colours = rng.range(3, 6);  // the levels play 4 or 5; 3 makes shuffles recolour
@@ -341,8 +349,8 @@ TEST(CompactBoard, GivesTheRecordsResultsOnSeededBoardsOfEverySize) {
         }
     }
     SetTimeout::ResetForTesting();  // a shuffle that gave up asked for a restart
-    EXPECT_GT(shuffled, 3000);
-    EXPECT_GT(recoloured, 500);
+    EXPECT_GT(shuffled, 3 * kPlateaux);
+    EXPECT_GT(recoloured, kPlateaux / 2);
     ModelPartieMatch3::nbCouleurSky = 2;
     ModelPartieMatch3::pourcChampi = 0;
 }
