@@ -85,6 +85,20 @@ bool ScenarioRunner::advanceUntil(const std::function<bool()>& cond, double seco
     return cond();
 }
 
+// A script's waits are sized for a machine at rest; on a loaded one the
+// server's reply, and the pop-up it opens, can come later. An object that is not
+// there yet is waited for, then given time to finish coming in before the tap.
+platform::GameObject* ScenarioRunner::objetAttendu(const std::string& path) {
+    if (path.empty()) return nullptr;
+    if (auto* o = engine_.find(path)) return o;
+    constexpr double kAttenteObjet = 10;
+    constexpr double kArrivee = 1.5;
+    if (!advanceUntil([&] { return engine_.find(path) != nullptr; }, kAttenteObjet)) return nullptr;
+    platform::logLine(platform::LogLevel::Info, "scenario: \"" + path + "\" came late; waiting for it to settle");
+    advance(kArrivee);
+    return engine_.find(path);
+}
+
 // One swap as a finger plays it: pressed on a piece, dragged onto its
 // neighbour, let go there. Answers whether the board counted the move.
 bool ScenarioRunner::drag(const std::array<int, 4>& c) {
@@ -191,7 +205,7 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
         advance(duree);
     } else if (action == "tap") {
         const std::string path = texte(s, "path");
-        auto* o = path.empty() ? nullptr : engine_.find(path);
+        auto* o = objetAttendu(path);
         if (!o) return probleme("no active object at \"" + path + "\"");
         platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
         advance(dt_);
@@ -202,7 +216,7 @@ void ScenarioRunner::step(const platform::Json& s, std::size_t index, std::vecto
         // The pointer over the object's centre, then the wheel turned there, or
         // a press dragged by (dx, dy) screen pixels over a few frames and let go.
         const std::string path = texte(s, "path");
-        auto* o = path.empty() ? nullptr : engine_.find(path);
+        auto* o = objetAttendu(path);
         if (!o) return probleme("no active object at \"" + path + "\"");
         const auto nombre = [&](const char* cle) {
             return s.contains(cle) && s[cle].is_number() ? s[cle].get<float>() : 0.0f;

@@ -9,12 +9,14 @@
 
 namespace platform {
 class Engine;
+class GameObject;
 }
 
 // Plays a timed script on an engine for headless runs and tests. The script is
 // a JSON list of steps run one after the other, each on the engine's clock:
 //   {"do":"advance","seconds":84}            frames for that long
-//   {"do":"tap","path":"Canvas/Bouton"}      a tap on the centre of an active object
+//   {"do":"tap","path":"Canvas/Bouton"}      a tap on the centre of an active object (one
+//                                            not there yet is waited for, up to 10 s)
 //   {"do":"move","x":10,"y":20}              the pointer moves there
 //   {"do":"type","text":"Lyon"}              typed into the focused entry field ("key":
 //                                            "return", "backspace" or "escape" presses that key)
@@ -68,6 +70,7 @@ private:
     void advance(double seconds);
     bool advanceUntil(const std::function<bool()>& cond, double seconds);
     bool drag(const std::array<int, 4>& cells);
+    platform::GameObject* objetAttendu(const std::string& path);
     void playMoves(const platform::Json& s, std::size_t index, std::vector<std::string>& problems);
 
     platform::Engine& engine_;
