@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -59,7 +60,15 @@ GameProcess::Result GameProcess::Wait(double maxSeconds) {
     r.started = true;
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) != pid) {
+    for (;;) {
+        const pid_t w = waitpid(pid, &status, WNOHANG);
+        if (w == pid) break;
+        // A child that cannot be waited for (already reaped elsewhere) will never
+        // report: say so now rather than sleeping out the whole deadline.
+        if (w < 0 && errno != EINTR) {
+            pid = -1;
+            return r;
+        }
         if (std::chrono::steady_clock::now() >= until) {
             r.timedOut = true;
             kill(pid, SIGKILL);
