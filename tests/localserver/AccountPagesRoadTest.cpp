@@ -1,6 +1,7 @@
 // The framed account pages of the home menu played by the scenarios of
 // tools/scenarios on the game's boot, against the local game server run as a
-// child process: the profile typed into its form and saved, the game told of
+// child process, in the language the player plays in (French): the profile
+// typed into its form and saved, the game told of
 // its changes, the page showing them again; a mail written and sent from the
 // mailbox, which comes back afterwards.
 #include <gtest/gtest.h>
@@ -67,9 +68,9 @@ TEST_F(AccountPagesRoadTest, TheProfileTypedAndSavedReachesTheGameAndComesBackOn
     ASSERT_TRUE(startChild());
     EXPECT_EQ(jouer("profil.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 5u);
-    EXPECT_NE(vus[0].page.find("My profile"), std::string::npos) << vus[0].page;
+    EXPECT_NE(vus[0].page.find("Mon profil"), std::string::npos) << vus[0].page;
     EXPECT_EQ(vus[1].prenom, "Marie") << "typed into its field";
-    EXPECT_NE(vus[2].page.find("Profile saved"), std::string::npos) << vus[2].page;
+    EXPECT_NE(vus[2].page.find("Profil enregistré"), std::string::npos) << vus[2].page;
     EXPECT_EQ(ModelProfil::Prenom, "Marie");
     EXPECT_EQ(ModelProfil::Nom, "Curie");
     EXPECT_EQ(ModelProfil::Email, "marie@example.com");
@@ -87,8 +88,8 @@ TEST_F(AccountPagesRoadTest, AMailWrittenOnItsPageIsSentAndTheMailboxComesBack) 
     ASSERT_TRUE(startChild());
     EXPECT_EQ(jouer("courrier_ecrit.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 4u);
-    EXPECT_NE(vus[0].page.find("Write to us"), std::string::npos) << vus[0].page;
-    EXPECT_NE(vus[2].page.find("Message sent"), std::string::npos) << vus[2].page;
+    EXPECT_NE(vus[0].page.find("Nous écrire"), std::string::npos) << vus[0].page;
+    EXPECT_NE(vus[2].page.find("Message envoyé"), std::string::npos) << vus[2].page;
     EXPECT_EQ(envois("pages/messagerie.html"), 1u);
     const std::string journal = journalServeur();
     EXPECT_NE(journal.find("SEND_MESSAGES taken (written on the page)"), std::string::npos) << journal;
