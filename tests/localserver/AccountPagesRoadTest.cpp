@@ -2,7 +2,7 @@
 // tools/scenarios on the game's boot, against the local game server run as a
 // child process, in the language the player plays in (French): the profile
 // typed into its form and saved, the game told of
-// its changes, the page showing them again; a mail written and sent from the
+// its changes and the gems a completed profile earns, the page showing them again; a mail written and sent from the
 // mailbox, which comes back afterwards.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/Vues.h"
+#include "home/AnimeGainBonus.h"
 #include "home/ModelProfil.h"
 #include "platform/GameObject.h"
 #include "platform/ui/InputField.h"
@@ -29,6 +30,7 @@ struct Vu {
     KindOfPopup popup = KindOfPopup::Vide;
     std::string page;    // the framed page's text ("" with no page open)
     std::string prenom;  // what the profile form's first-name field holds
+    std::string gain;    // the gain over the screen ("" while none plays)
 };
 
 class AccountPagesRoadTest : public localserver::testing::GameRoadFixture {
@@ -47,6 +49,8 @@ protected:
                 if (auto* l = texte->getComponent<platform::ui::RichTextLabel>()) v.page = l->text();
             if (auto* c = engine->find(std::string(kPage) + "/Formulaire/Champ_prenom"))
                 if (auto* f = c->getComponent<platform::ui::InputField>()) v.prenom = f->text();
+            if (auto* a = AnimeGainBonus::Instance.get())
+                if (a->gameObject().activeInHierarchy() && a->texteGain) v.gain = a->texteGain->text();
             vus.push_back(v);
         });
     }
@@ -77,7 +81,13 @@ TEST_F(AccountPagesRoadTest, TheProfileTypedAndSavedReachesTheGameAndComesBackOn
     EXPECT_EQ(ModelProfil::Ville, "Paris");
     EXPECT_EQ(envois("pages/profil.html"), 1u);
     const std::string journal = journalServeur();
-    EXPECT_NE(journal.find("PROFIL page saved: prenom,nom,email"), std::string::npos) << journal;
+    // The address completes the profile: the gems the locked cave promises come once.
+    EXPECT_NE(journal.find("PROFIL page saved: prenom,nom,email,adresse_1,adresse_2,cp,ville,tel_mobile, bonus 20"),
+              std::string::npos)
+        << journal;
+    EXPECT_EQ(vus[2].gain, "") << "not under the page";
+    EXPECT_NE(vus[3].gain.find("+ 20"), std::string::npos) << "the gain plays on the home screen: " << vus[3].gain;
+    EXPECT_EQ(vus[4].gain, "") << "once";
     EXPECT_EQ(journal.find("Curie"), std::string::npos) << "what the player wrote stays out of the log";
     EXPECT_EQ(vus[3].ecran, Scenes::Home);
     EXPECT_EQ(vus[3].page, "") << "closed by its close button";
