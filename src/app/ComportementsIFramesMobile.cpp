@@ -1,5 +1,6 @@
 #include "app/ComportementsIFramesMobile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ComportementsPlateforme.h"
@@ -203,7 +204,11 @@ void ComportementsIFramesMobile::OnProfilReceivedMessage(const platform::WebView
         const auto datas = platform::parseJson(it->second);
         if (datas && datas->is_object()) {
             const int bonus = Utilities::ExtensionsDico::GetInt(&*datas, "bonus_recu", -1);
-            if (bonus > 0) ShellServices::Get().AnimeGainGems("+ " + std::to_string(bonus));
+            // Played once the frame closes: over the page the player would never see it.
+            if (bonus > 0) {
+                const int b = std::min(bonus, kGemmesMax);
+                gemmesALaFermeture_ = std::min(gemmesALaFermeture_, kGemmesMax - b) + b;
+            }
             ShellServices::Get().FromProfilHTMLValide(*datas);
         }
     }
@@ -255,6 +260,11 @@ void ComportementsIFramesMobile::DoCloseIFrame() {
     forceClearCache = false;
     typeActu = FrameType::AUCUN;
     pageOuverte_.clear();
+    if (type == FrameType::PROFIL && gemmesALaFermeture_ > 0) {
+        const int gemmes = gemmesALaFermeture_;
+        gemmesALaFermeture_ = 0;
+        ShellServices::Get().AnimeGainGems("+ " + std::to_string(gemmes));
+    }
     if (type == FrameType::MESSAGES && onMessageClosed) {
         const Callback apres = std::move(onMessageClosed);
         onMessageClosed = {};
@@ -272,5 +282,6 @@ void ComportementsIFramesMobile::ResetForTesting() {
     firstFrame = true;
     pageLoaded = false;
     pageOuverte_.clear();
+    gemmesALaFermeture_ = 0;
     ComportementsPlateforme::HasIframe = false;
 }

@@ -66,6 +66,9 @@ private:
     static void detacher();
     static int barrePixels();
 
+    // The gems the profile page granted, shown when its frame closes.
+    static inline int gemmesALaFermeture_ = 0;
+    static constexpr int kGemmesMax = 1'000'000;
     static inline platform::Ref<IframeZN> _Iframe;
     static inline std::unique_ptr<platform::WebView> _webView;
     // A closed view lives on until the next opening: its handler may be on the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/GameController.h"
+#include "app/HttpWebView.h"
 #include "app/RawLoader.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
@@ -45,6 +46,7 @@
 #include "ui/BoutonColors.h"
 #include "ui/MyCanvasScaler.h"
 #include "ui/SceneBuilding.h"
+#include "ui/TexteLinks.h"
 
 using platform::Callback;
 using platform::GameObject;
@@ -164,6 +166,8 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     GameObject* container = rect(panneau, "Container", {-60, 860}, {0, -30});
     RectTransform::of(*container).setAnchors({0, 0.5f}, {1, 0.5f});
     container->addComponent<platform::ui::RectMask2D>();
+    // Clear, but it takes the finger: a drag between the tiles or under them scrolls too.
+    SceneBuilding::addImage(container, "ui/white", {1, 1, 1, 0});
     auto* scroll = container->addComponent<platform::ui::ScrollRect>();
     GameObject* contenu = GameObject::Create("ScrollContent", container);
     auto& contenuRt = RectTransform::of(*contenu);
@@ -193,6 +197,9 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     legal->setAlignment(platform::TextAlign::Left);
     legal->setVerticalAlignment(platform::TextVerticalAlign::Top);
     legal->setWordWrap(true);
+    // Its links (the game rules) take taps.
+    legal->setRaycastTarget(true);
+    auto* liensLegaux = texteLegal->addComponent<TexteLinks>();
     groupeLegal->SetActive(false);
 
     auto* v = root->addComponent<BoutiqueView>();
@@ -204,6 +211,7 @@ BoutiqueView* BoutiqueView::Instancier(platform::Engine& engine) {
     layout->GroupLegal = legalElement;
     layout->TexteLegal = legal;
     v->texte_legal = legal;
+    liensLegaux->AddOnLinkClicked(TexteLinks::OnLinkClicked::bind<&BoutiqueView::lienLegal>(v));
     v->panneau = panneau;
     v->cGroup = groupe;
     v->titre = titre;
@@ -430,6 +438,7 @@ void BoutiqueView::majTexteLegal() {
     if (texte_legal_loaded != langue && ModelProfil::typeEligible == 1) {
         if (auto url = AdresseTexteLegal(langue)) {
             texte_legal_loaded = langue;
+            texte_legal_adresse = *url;
             if (!texteLegalLoader || texteLegalLoader->Disposed()) texteLegalLoader = std::make_unique<RawLoader>();
             // A text of another language still on its way is not wanted any more.
             texteLegalLoader->Clear();
@@ -440,6 +449,12 @@ void BoutiqueView::majTexteLegal() {
         }
     }
     if (texte_legal) texte_legal->setText(texte_legal_texte);
+}
+
+void BoutiqueView::lienLegal(const std::string& id, const std::string&) {
+    // The page's links are written as a web page's, relative to its own address.
+    if (id.empty() || id.front() == '#') return;
+    ViewManager::AfficheLink(HttpWebView::Resoudre(texte_legal_adresse, id));
 }
 
 void BoutiqueView::texteLegalRecu(const std::optional<std::string>& html) {

@@ -47,6 +47,8 @@ public:
     // and the text as rich text.
     std::unique_ptr<RawLoader> texteLegalLoader;
     std::string texte_legal_loaded, texte_legal_texte;
+    // Where the legal text was asked for: its links are relative to it.
+    std::string texte_legal_adresse;
     int last_fric = -1, last_fidelite = -1;
     bool isShow = false;
 
@@ -92,6 +94,8 @@ private:
     void gain(platform::GameObject* depuis);
     void majTexteLegal();
     void texteLegalRecu(const std::optional<std::string>& html);
+    // A tapped link of the legal text opens its page in the game's frame.
+    void lienLegal(const std::string& id, const std::string& text);
     // The root controller's refresh (a language or sound change): only a
     // panel on screen is redrawn.
     void rafraichir();

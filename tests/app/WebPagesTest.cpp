@@ -118,11 +118,12 @@ TEST_F(WebPagesTest, ProfileMessages) {
         ViewManager::AfficherProfil();
         vue()->FinishLoad(true);
         vue()->SendMessage("maj", {{"data", c.data}});
-        EXPECT_EQ(gains, c.gains) << c.data;
+        EXPECT_TRUE(gains.empty()) << "not under the page: " << c.data;
         EXPECT_EQ(ModelProfil::Ville, c.ville) << c.data;
         EXPECT_TRUE(ouverte());
         vue()->SendMessage("fermer");
         EXPECT_FALSE(ouverte());
+        EXPECT_EQ(gains, c.gains) << "once the page has closed: " << c.data;
     }
     ViewManager::AfficherProfil();
     vue()->FinishLoad(true);

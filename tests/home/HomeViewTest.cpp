@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ControllerChargement.h"
+#include "platform/ui/UiSystem.h"
+#include "shop/BoutiqueView.h"
+#include "shop/ShopOnTheShell.h"
 #include "app/NavigationFixture.h"
 #include "foundation/SetTimeout.h"
 #include "home/ComportementNotifsMobile.h"
@@ -223,12 +226,54 @@ TEST_F(HomeViewTest, LeftBeforeTheEntryEndsRunsNoStep) {
     HomeView::HideMessage();
 }
 
-TEST_F(HomeViewTest, FirstEntryOpensTheShopOnce) {
+// The home screen with the shop behind it, as the game boots them: the shop's
+// hooks, its panel and a store that answers at once.
+class HomeShopEntryTest : public HomeViewTest {
+protected:
+    ShopOnTheShell boutique{engine()};
+
+    // Whether a tap at the object's centre reaches it (or one of its parts).
+    bool sousLeDoigt(const GameObject& o) {
+        auto hits = platform::ui::UiSystem::of(engine()).raycastAll(platform::ui::Input::screenPointOf(o));
+        GameObject* haut = hits.empty() ? nullptr : hits.front().gameObject;
+        return haut && (haut == &o || haut->isChildOf(&o));
+    }
+    // Every request the shop's opening sends answered in turn, until its panel shows.
+    bool repondreJusquaLaBoutique() {
+        for (std::size_t vus = 0; vus < remis.size() && !BoutiqueView::IsShow(); ++vus) {
+            remis[vus]->callback_empty();
+            run(0.6);
+        }
+        return BoutiqueView::IsShow();
+    }
+};
+
+// The first entry of a start that asks for the shop opens it over the home
+// screen, where it takes the taps meant for Play; closed, Play takes them
+// again, and a later entry of the home screen opens no shop.
+TEST_F(HomeShopEntryTest, FirstEntryOpensTheShopOnce) {
     ViewManager::FirstViewActu = Scenes::Home;
     ViewManager::FirstSubView = "boutique";
     ouvrir();
     run(1.5);
-    EXPECT_EQ(ViewManager::FirstSubView, "");
+    ASSERT_TRUE(repondreJusquaLaBoutique()) << remis.size() << " requests";
+    GameObject& play = HomeView::Instance->BoutonPlay()->gameObject();
+    EXPECT_FALSE(sousLeDoigt(play)) << "the shop covers Play";
+    auto* fermer = engine().find("BoutiqueView/Panneau/BoutonClose");
+    ASSERT_TRUE(fermer && fermer->activeInHierarchy());
+    EXPECT_TRUE(sousLeDoigt(*fermer));
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*fermer));
+    run(1.5);
+    EXPECT_FALSE(BoutiqueView::IsShow());
+    EXPECT_TRUE(sousLeDoigt(play)) << "Play under the finger again";
+
+    const std::size_t demandes = remis.size();
+    montrer(Scenes::Cadeaux);
+    ouvrir();
+    run(1.5);
+    EXPECT_EQ(remis.size(), demandes) << "the shop is not asked for again";
+    EXPECT_FALSE(BoutiqueView::IsShow());
+    EXPECT_TRUE(sousLeDoigt(HomeView::Instance->BoutonPlay()->gameObject()));
 }
 
 TEST_F(HomeViewTest, TitleLinesAndTextLinks) {

@@ -1,7 +1,8 @@
 // The framed account pages of the home menu played by the scenarios of
 // tools/scenarios on the game's boot, against the local game server run as a
-// child process: the profile typed into its form and saved, the game told of
-// its changes, the page showing them again; a mail written and sent from the
+// child process, in the language the player plays in (French): the profile
+// typed into its form and saved, the game told of
+// its changes and the gems a completed profile earns, the page showing them again; a mail written and sent from the
 // mailbox, which comes back afterwards.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/Vues.h"
+#include "home/AnimeGainBonus.h"
 #include "home/ModelProfil.h"
 #include "platform/GameObject.h"
 #include "platform/ui/InputField.h"
@@ -28,6 +30,7 @@ struct Vu {
     KindOfPopup popup = KindOfPopup::Vide;
     std::string page;    // the framed page's text ("" with no page open)
     std::string prenom;  // what the profile form's first-name field holds
+    std::string gain;    // the gain over the screen ("" while none plays)
 };
 
 class AccountPagesRoadTest : public localserver::testing::GameRoadFixture {
@@ -46,6 +49,8 @@ protected:
                 if (auto* l = texte->getComponent<platform::ui::RichTextLabel>()) v.page = l->text();
             if (auto* c = engine->find(std::string(kPage) + "/Formulaire/Champ_prenom"))
                 if (auto* f = c->getComponent<platform::ui::InputField>()) v.prenom = f->text();
+            if (auto* a = AnimeGainBonus::Instance.get())
+                if (a->gameObject().activeInHierarchy() && a->texteGain) v.gain = a->texteGain->text();
             vus.push_back(v);
         });
     }
@@ -67,16 +72,22 @@ TEST_F(AccountPagesRoadTest, TheProfileTypedAndSavedReachesTheGameAndComesBackOn
     ASSERT_TRUE(startChild());
     EXPECT_EQ(jouer("profil.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 5u);
-    EXPECT_NE(vus[0].page.find("My profile"), std::string::npos) << vus[0].page;
+    EXPECT_NE(vus[0].page.find("Mon profil"), std::string::npos) << vus[0].page;
     EXPECT_EQ(vus[1].prenom, "Marie") << "typed into its field";
-    EXPECT_NE(vus[2].page.find("Profile saved"), std::string::npos) << vus[2].page;
+    EXPECT_NE(vus[2].page.find("Profil enregistré"), std::string::npos) << vus[2].page;
     EXPECT_EQ(ModelProfil::Prenom, "Marie");
     EXPECT_EQ(ModelProfil::Nom, "Curie");
     EXPECT_EQ(ModelProfil::Email, "marie@example.com");
     EXPECT_EQ(ModelProfil::Ville, "Paris");
     EXPECT_EQ(envois("pages/profil.html"), 1u);
     const std::string journal = journalServeur();
-    EXPECT_NE(journal.find("PROFIL page saved: prenom,nom,email"), std::string::npos) << journal;
+    // The address completes the profile: the gems the locked cave promises come once.
+    EXPECT_NE(journal.find("PROFIL page saved: prenom,nom,email,adresse_1,adresse_2,cp,ville,tel_mobile, bonus 20"),
+              std::string::npos)
+        << journal;
+    EXPECT_EQ(vus[2].gain, "") << "not under the page";
+    EXPECT_NE(vus[3].gain.find("+ 20"), std::string::npos) << "the gain plays on the home screen: " << vus[3].gain;
+    EXPECT_EQ(vus[4].gain, "") << "once";
     EXPECT_EQ(journal.find("Curie"), std::string::npos) << "what the player wrote stays out of the log";
     EXPECT_EQ(vus[3].ecran, Scenes::Home);
     EXPECT_EQ(vus[3].page, "") << "closed by its close button";
@@ -87,8 +98,8 @@ TEST_F(AccountPagesRoadTest, AMailWrittenOnItsPageIsSentAndTheMailboxComesBack) 
     ASSERT_TRUE(startChild());
     EXPECT_EQ(jouer("courrier_ecrit.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 4u);
-    EXPECT_NE(vus[0].page.find("Write to us"), std::string::npos) << vus[0].page;
-    EXPECT_NE(vus[2].page.find("Message sent"), std::string::npos) << vus[2].page;
+    EXPECT_NE(vus[0].page.find("Nous écrire"), std::string::npos) << vus[0].page;
+    EXPECT_NE(vus[2].page.find("Message envoyé"), std::string::npos) << vus[2].page;
     EXPECT_EQ(envois("pages/messagerie.html"), 1u);
     const std::string journal = journalServeur();
     EXPECT_NE(journal.find("SEND_MESSAGES taken (written on the page)"), std::string::npos) << journal;

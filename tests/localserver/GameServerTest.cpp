@@ -80,6 +80,74 @@ TEST_F(LocalServerTest, TheShopsLegalTextComesInEachLanguage) {
     }
 }
 
+// The account pages follow the language the player plays in, and a page asked
+// for in a language ("?lang=") comes in it when it is written in it.
+TEST_F(LocalServerTest, TheAccountPagesAndTheCaveHelpComeInThePlayersLanguage) {
+    login(false);
+    ASSERT_TRUE(PHP_Base::static_session);
+    httplib::Client client("127.0.0.1", server_->port());
+    const std::string session = "?session=" + *PHP_Base::static_session;
+    struct Case {
+        const char* lang;
+        const char* profil;
+        const char* ecrire;
+        const char* tropCourt;  // the refusal of a message too short
+        const char* caverne;
+    } cases[] = {
+        {"en", "<h1>My profile</h1>", "<h1>Write to us</h1>", "a message of 10 at least", "<h1>The gift cave</h1>"},
+        {"fr", "<h1>Mon profil</h1>", "<h1>Nous écrire</h1>", "un message de 10 au moins", "<h1>La caverne aux cadeaux</h1>"},
+        {"de", "<h1>Mein Profil</h1>", "<h1>Schreib uns</h1>", "eine Nachricht mit mindestens 10", "<h1>Die Geschenkhöhle</h1>"},
+        {"it", "<h1>Il mio profilo</h1>", "<h1>Scrivici</h1>", "un messaggio di almeno 10", "<h1>La caverna dei regali</h1>"},
+    };
+    for (const auto& c : cases) {
+        PHP_ChangeLangue langue;
+        langue.langue = c.lang;
+        send(langue);
+        auto profil = client.Get(("/pages/profil.html" + session).c_str());
+        ASSERT_TRUE(profil) << c.lang;
+        EXPECT_NE(profil->body.find(c.profil), std::string::npos) << c.lang << ": " << profil->body;
+        auto ecrire = client.Get(("/pages/messagerie.html" + session).c_str());
+        ASSERT_TRUE(ecrire) << c.lang;
+        EXPECT_NE(ecrire->body.find(c.ecrire), std::string::npos) << c.lang;
+        auto refus = client.Post(("/pages/messagerie.html" + session).c_str(), "sujet=ab&message=court",
+                                 "application/x-www-form-urlencoded");
+        ASSERT_TRUE(refus) << c.lang;
+        EXPECT_NE(refus->body.find(c.tropCourt), std::string::npos) << c.lang << ": " << refus->body;
+        auto caverne = client.Get((std::string("/pages/aide_caverne.html?lang=") + c.lang).c_str());
+        ASSERT_TRUE(caverne) << c.lang;
+        EXPECT_NE(caverne->body.find(c.caverne), std::string::npos) << c.lang;
+    }
+    // A language no page is written in reads the English page.
+    EXPECT_NE(client.Get("/pages/aide_caverne.html?lang=es")->body.find("<h1>The gift cave</h1>"), std::string::npos);
+    EXPECT_NE(client.Get("/pages/aide_caverne.html?lang=../x")->body.find("<h1>The gift cave</h1>"), std::string::npos);
+}
+
+// The gems the locked cave promises for a completed profile: granted once, on
+// the save that completes it, and announced to the game in the answer page.
+TEST_F(LocalServerTest, TheProfileBonusIsGrantedOnceWhenTheProfileIsComplete) {
+    auto premier = login(false);
+    ASSERT_TRUE(PHP_Base::static_session);
+    const int promis = premier["login"]["bonus_profil"].get<int>();
+    ASSERT_GT(promis, 0);
+    const int avant = premier["login"]["info_joueur"]["consommable"]["gem"].get<int>();
+    httplib::Client client("127.0.0.1", server_->port());
+    const std::string page = "/pages/profil.html?session=" + *PHP_Base::static_session;
+    const auto envoyer = [&](const std::string& form) {
+        auto r = client.Post(page.c_str(), form, "application/x-www-form-urlencoded");
+        return r ? r->body : std::string();
+    };
+    // The name and e-mail only: saved, no gems yet.
+    const std::string nom = "prenom=Marie&nom=Curie&email=marie%40example.com";
+    EXPECT_EQ(envoyer(nom).find("bonus_recu"), std::string::npos);
+    // The address completes it: the gems come with the answer, and only once.
+    const std::string complet = nom + "&adresse_1=1+rue+Pierre&cp=75005&ville=Paris";
+    EXPECT_NE(envoyer(complet).find("%22bonus_recu%22%3A" + std::to_string(promis)), std::string::npos);
+    EXPECT_EQ(envoyer(complet).find("bonus_recu"), std::string::npos);
+    auto ensuite = login(false);
+    EXPECT_EQ(ensuite["login"]["info_joueur"]["consommable"]["gem"].get<int>(), avant + promis);
+    EXPECT_EQ(ensuite["login"]["bonus_profil"], 0) << "a bonus granted is promised no more";
+}
+
 TEST_F(LocalServerTest, TextFilesHoldEveryTextIdOfTheClientInEveryLanguage) {
     httplib::Client client("127.0.0.1", server_->port());
     std::map<std::string, std::string> files;

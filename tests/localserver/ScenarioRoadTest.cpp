@@ -22,6 +22,7 @@
 #include "net/ModelJoueur.h"
 #include "platform/SavedPreferences.h"
 #include "net/SharedObjects.h"
+#include "home/PopUpsSettings.h"
 #include "ui/BoutonBase.h"
 #include "home/HomeView.h"
 #include "ui/ButtonSimple.h"
@@ -389,8 +390,48 @@ TEST_F(ScenarioRoadTest, UnreadMailIsReadThroughTheMailboxAndTheLockLifts) {
 // nothing of the server, the French one turns it back; both switches go off.
 TEST_F(ScenarioRoadTest, TheSettingsChangeTheLanguageAndTheSwitches) {
     ASSERT_TRUE(child.running());
+    // What the settings pop-up shows at each picture: its title, the music
+    // line's words and its button's; then the home's Play label.
+    struct Montre {
+        std::string titre, musique, boutonMusique, boutonSon, jouer;
+        bool titreAtteint = false;  // a tap on the title reaches the pop-up: it is on top
+    };
+    std::vector<Montre> montres;
+    noter = [this, &montres] {
+        Montre m;
+        const auto libelle = [](platform::GameObject* o) {
+            auto* l = o ? o->getComponentInChildren<platform::ui::RichTextLabel>() : nullptr;
+            return l && o->activeInHierarchy() ? l->text() : std::string();
+        };
+        if (auto* o = engine->find("GameController/goCanvasPopupsPortrait/PopUpsSettings");
+            o && o->activeInHierarchy())
+            if (auto* p = o->getComponent<PopUpsSettings>()) {
+                if (p->Titre) {
+                    m.titre = p->Titre->text();
+                    m.titreAtteint = atteint(*o) || atteint(p->Titre->gameObject());
+                }
+                if (p->Musique) m.musique = p->Musique->text();
+                m.boutonMusique = libelle(p->btnMusic.get());
+                m.boutonSon = libelle(p->btnSound.get());
+            }
+        if (HomeView::Instance)
+            if (const ButtonSimple* j = HomeView::Instance->BoutonPlay()) m.jouer = libelle(&j->gameObject());
+        montres.push_back(m);
+    };
     EXPECT_EQ(jouer("reglages.json"), std::vector<std::string>{});
     ASSERT_EQ(vus.size(), 6u);
+    ASSERT_EQ(montres.size(), 6u);
+    EXPECT_EQ(montres[1].titre, "Settings") << "the pop-up on screen speaks English";
+    EXPECT_EQ(montres[1].musique, "Music");
+    EXPECT_EQ(montres[3].titre, "Réglages") << "and French again";
+    EXPECT_EQ(montres[3].musique, "Musique");
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_TRUE(montres[i].titreAtteint) << "picture " << i << ": covered";
+    EXPECT_NE(montres[4].boutonMusique, montres[3].boutonMusique) << "the music button shows it is off";
+    EXPECT_NE(montres[4].boutonSon, montres[3].boutonSon) << "so does the sound button";
+    EXPECT_EQ(montres[4].boutonMusique, montres[4].boutonSon);
+    EXPECT_EQ(montres[5].titre, "") << "closed";
+    EXPECT_EQ(montres[5].jouer, texte(ModelTexte::ACCUEIL_BTN_PLAY));
+    EXPECT_TRUE(vus[5].jouerAtteint) << "the home screen takes the taps again";
     EXPECT_EQ(vus[0].popup, KindOfPopup::Settings);
     EXPECT_EQ(vus[1].langue, "en");
     EXPECT_FALSE(vus[1].voile) << "the English texts came";

@@ -39,6 +39,7 @@
 #include "platform/ui/Input.h"
 #include "social/FacebookController.h"
 #include "social/ModelSocial.h"
+#include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "ui/BoutonColors.h"
 
@@ -47,31 +48,23 @@ using platform::PixelImage;
 
 namespace {
 
-class ReferenceImages : public testing_support::OffscreenPlayerFixture {
+class ReferenceImages : public testing_support::LevelScreenFixture<testing_support::OffscreenPlayerFixture> {
 protected:
     ReferenceImages() {
-        platform::setAudio(&audio);
         platform::setSavedPreferences(&prefs);
         platform::Clock::setSeconds(1'800'000'000);
         platform::Random::InitState(7);
         platform::Random::looks().reseed(7);
         ModelPrincipal::_deltaTime = 0;
-        ModelPartieMatch3::ResetToDefaults();
         ModelViesM3::max = 5;
         ModelViesM3::SetDispo(3);
         ModelJoueur::NbGems = 120;
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
     }
     ~ReferenceImages() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
+        endLevelScreen();
         ModelViesM3::ResetToDefaults();
         ModelJoueur::NbGems = 0;
-        UITexts::ResetFlags();
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
@@ -85,7 +78,6 @@ protected:
         ModelSocial::SetNbJetons(0);
         platform::setSavedPreferences(nullptr);
         platform::Clock::useSystem();
-        platform::setAudio(nullptr);
     }
 
     // Compares the frame with the kept picture of that name, or keeps it when
@@ -138,7 +130,6 @@ protected:
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
 
-    platform::NullAudioBackend audio;
     platform::MemoryPreferences prefs;
 };
 

@@ -38,6 +38,10 @@ struct Road {
     std::vector<Flag> flags{};
     std::vector<std::pair<const char*, const char*>> controls{};
     std::vector<std::string> serverArgs{};
+    // What the server must have seen once the scripts end: lines of its log,
+    // and web pages it served (paths under pages/).
+    std::vector<const char*> serverLog{};
+    std::vector<const char*> pagesServed{};
     // Levels played frame by frame for minutes: a sanitizer build would take
     // longer than the server's life, so only the plain build plays it.
     bool plainBuildOnly = false;
@@ -71,9 +75,15 @@ const std::vector<Road>& Roads() {
          .serverArgs = {"--start-time", "1800014400"}},
         {.name = "NewsCarousel", .files = {"carrousel_notifs.json"}},
         {.name = "ShopFromAPromotionCard", .files = {"carrousel_boutique.json"}},
-        {.name = "ProfileSaved", .files = {"profil.json"}},
-        {.name = "MailWritten", .files = {"courrier_ecrit.json"}},
-        {.name = "CaveHelp", .files = {"caverne_aide.json"}},
+        {.name = "ProfileSaved",
+         .files = {"profil.json"},
+         .serverLog = {"PROFIL page saved: prenom,nom,email,adresse_1,adresse_2,cp,ville,tel_mobile, bonus 20"},
+         .pagesServed = {"pages/profil.html"}},
+        {.name = "MailWritten",
+         .files = {"courrier_ecrit.json"},
+         .serverLog = {"SEND_MESSAGES taken (written on the page)"},
+         .pagesServed = {"pages/messagerie.html"}},
+        {.name = "CaveHelp", .files = {"caverne_aide.json"}, .pagesServed = {"pages/aide_caverne.html"}},
         // A first level of two moves that cannot be won, whose moves cost more
         // than a new player's 50 gems.
         {.name = "NotEnoughGemsThroughTheShop",
@@ -176,6 +186,18 @@ TEST_P(GameBinaryScenarioTest, PlaysToItsEndWithACleanLog) {
             ADD_FAILURE() << "the game's log ends with:\n" << text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
             return;
         }
+    }
+    if (!road.serverLog.empty()) {
+        std::ifstream in(root() / "server" / "server.log");
+        std::stringstream journal;
+        journal << in.rdbuf();
+        for (const char* ligne : road.serverLog)
+            EXPECT_NE(journal.str().find(ligne), std::string::npos) << ligne << "\n" << journal.str();
+    }
+    for (const char* page : road.pagesServed) {
+        bool servie = false;
+        for (const auto& r : requests("pages")) servie |= r.value("path", std::string()) == page;
+        EXPECT_TRUE(servie) << page;
     }
 }
 

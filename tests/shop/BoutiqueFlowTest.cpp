@@ -28,6 +28,7 @@
 #include "shop/OffreFric.h"
 #include "shop/PasAssezDeGems.h"
 #include "shop/PopUp_PasAssezDeGems.h"
+#include "shop/ShopOnTheShell.h"
 
 namespace {
 
@@ -83,24 +84,9 @@ TEST(WelcomeOffer, ThePacksLeftTextTakesTheSingularBelowTwo) {
 class BoutiqueFlowTest : public NavigationFixture {
 protected:
     BoutiqueFlowTest() {
-        ComportementBoutique::ResetForTesting();
-        Boutique::ResetForTesting();
-        ModelPaiements::Reset();
-        ModelPopups::Reset();
-        platform::DeviceServices::InstallStore(std::make_shared<platform::FakeStore>(platform::FakeStore::Options{}));
         PopUp_PasAssezDeGems::Register();
-        ComportementBoutique::InstallHooks();
-        vue = BoutiqueView::Instancier(engine());
         // Over the home screen, as in the game: the loading screen has gone.
         montrer(Scenes::Home);
-    }
-    ~BoutiqueFlowTest() override {
-        ComportementBoutique::ResetForTesting();
-        Boutique::ResetForTesting();
-        platform::DeviceServices::Reset();
-        ModelPaiements::Reset();
-        ModelPopups::Reset();
-        ResetSteps::Reset();
     }
     void packs(int n) {
         ModelPaiements::paiements.clear();
@@ -127,7 +113,8 @@ protected:
         run(0.6);
     }
     void taperFermerBoutique() { taper(vue->bb_boutonClose.get()); }
-    BoutiqueView* vue = nullptr;
+    ShopOnTheShell boutique{engine()};
+    BoutiqueView* vue = boutique.vue;
     int fins = 0;
 };
 

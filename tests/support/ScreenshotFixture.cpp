@@ -37,6 +37,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
+#include "support/LevelScreenFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 
@@ -89,18 +90,12 @@ ScreenshotFixture::ScreenshotFixture() {
 ScreenshotFixture::~ScreenshotFixture() {
     if (level_) {
         PopUpsManager::ResetForTesting();
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        ControllerM3::ResetForTesting();
+        tearDownLevelScreen(engine());
         ShellServices::Reset();
-        ModelPartieMatch3::ResetToDefaults();
         ModelViesM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
         ModelJoueur::NbGems = 0;
         ModelJoueur::Tirelire = 0;
         CaseMatch3::PiecesWannaChange.clear();
-        UITexts::ResetFlags();
         ShowGems::Shown = false;
         platform::setAudio(nullptr);
     }

@@ -1246,6 +1246,10 @@ void Match3Scene::Build(platform::Engine& engine) {
     stretched(portrait, "Transition_Parent");
     aideEnJeu(portrait);
     Match3HudWidgets::Build(hud, portrait);
+    // The bar and its menu draw over the side panels: in a landscape window the
+    // unfolded menu's buttons come down where the panels stand.
+    if (GameObject* barre = portrait->findChild("HUD_Movable"))
+        if (GameObject* panneaux = portrait->findChild("Always Show")) barre->setSiblingIndex(panneaux->siblingIndex());
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
 

@@ -2,7 +2,6 @@
 
 #include "BoardFixture.h"
 #include "match3/rules/ClickOnACase.h"
-#include "match3/runtime/ControllerM3.h"
 #include "match3/rules/MatchPass.h"
 
 using match3_testing::BoardFixture;
@@ -128,24 +127,6 @@ TEST_F(BoardStateTest, PassSetsTheCountdownAndCallsTheDestructionOnAMatch) {
     BoardState::HavetotestExplosion = true;
     Pass();
     EXPECT_FALSE(BoardState::HavetotestExplosion);
-}
-
-TEST_F(BoardStateTest, LevelHooksRunWhenInstalledOnly) {
-    ControllerM3::UpdateMyView(true);
-    ControllerM3::JaugePartieComplete();
-    bool forced = false;
-    int complete = 0;
-    ControllerM3::UpdateMyViewHook = platform::Delegate<bool>::lambda([&](bool f) { forced = f; });
-    ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++complete; });
-    ControllerM3::UpdateMyView(true);
-    ControllerM3::JaugePartieComplete();
-    EXPECT_TRUE(forced);
-    EXPECT_EQ(complete, 1);
-    ControllerM3::_isWin = true;
-    ControllerM3::ResetAtScreenStart();
-    EXPECT_FALSE(ControllerM3::_isWin);
-    ControllerM3::JaugePartieComplete();
-    EXPECT_EQ(complete, 1);
 }
 
 }  // namespace

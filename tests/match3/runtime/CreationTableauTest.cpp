@@ -205,7 +205,12 @@ TEST_F(CreationTableauTest, AStartingScreenForgetsEverythingOfThePreviousOne) {
     BoardState::DestructionAlignementsHook = oldDestruction;
     BoardState::GestionDesExplosionsforceesHook = oldForced;
     ControllerM3::_isWin = ControllerM3::CantFallAnymore = ControllerM3::FeedCombo8 = true;
-    ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([] {});
+    // The last screen's win and view steps, which must never run on the next one.
+    int anciens = 0;
+    ControllerM3::JaugePartieCompleteHook = platform::Callback::lambda([&] { ++anciens; });
+    ControllerM3::UpdateMyViewHook = platform::Delegate<bool>::lambda([&](bool) { ++anciens; });
+    ControllerM3::JaugePartieComplete();
+    ASSERT_EQ(anciens, 1) << "the screen's own step runs while it lives";
     ControllerM3::NouveauNiveau = 4;
     BoardState::Actualdelaibeforenextaction = 3;
 
@@ -225,6 +230,9 @@ TEST_F(CreationTableauTest, AStartingScreenForgetsEverythingOfThePreviousOne) {
                 platform::Callback::bindStatic<&CreationTableau::GestionDesExplosionsforcees>());
     EXPECT_FALSE(ControllerM3::_isWin || ControllerM3::CantFallAnymore || ControllerM3::FeedCombo8);
     EXPECT_TRUE(ControllerM3::JaugePartieCompleteHook.isNull());
+    ControllerM3::JaugePartieComplete();
+    ControllerM3::UpdateMyView(true);
+    EXPECT_EQ(anciens, 1) << "a full board or a view refresh asked now runs nothing of the last screen";
     EXPECT_EQ(ControllerM3::NouveauNiveau, 4);  // the lost-level replay's, kept
     EXPECT_EQ(JellyGestion::MyJelliestype().rows(), 0);
     EXPECT_FALSE(JellyGestion::IsInitialized);

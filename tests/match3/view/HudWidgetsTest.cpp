@@ -1,6 +1,6 @@
 // The level HUD's small widgets on the engine clock: the reactivate
 // button's faces, the pig's jump, the sound switch's look, the clock, the
-// glow, the growing rectangle, the loading balls, the podium and the bulb.
+// glow, the growing rectangle, the loading balls and the podium.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +11,6 @@
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/runtime/Shuffle.h"
-#include "match3/view/Ampoule.h"
 #include "match3/view/BoutonReactiver.h"
 #include "match3/view/ClickBoutonSon.h"
 #include "match3/view/CochonAnim.h"
@@ -22,7 +21,6 @@
 #include "match3/view/WidtheightCombo.h"
 #include "net/ModelTexte.h"
 #include "net/SharedObjects.h"
-#include "platform/ArtSprites.h"
 #include "platform/GameObject.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/SavedPreferences.h"
@@ -260,21 +258,6 @@ TEST_F(HudWidgetsTest, ThePodiumScrollsBothMessagesInTurnWithFivePulsesBetween) 
     EXPECT_EQ(p->_iterationActuelle, 0);
     EXPECT_NE(msg->text().find("40"), std::string::npos);
     EXPECT_NE(msg->text(), premier);
-}
-
-TEST_F(HudWidgetsTest, TheBulbShowsWhetherTheHintHelps) {
-    GameObject* o = SceneBuilding::rect(racine, "Bouton_Sound", {84, 84}, {});
-    auto* img = SceneBuilding::addImage(o, "ui/white");
-    auto* a = o->addComponent<Ampoule>();
-    a->MonAmpouleImage = img;
-    a->AmpouleOn = platform::ArtSprites::get(platform::ArtCatalog::iconSprite(BoutonIcones::MUSIC_ON));
-    a->AmpouleOff = platform::ArtSprites::get(platform::ArtCatalog::iconSprite(BoutonIcones::MUSIC_OFF));
-    Shuffle::DesactiveAideContextuelle = true;
-    a->ChangeIcon();
-    EXPECT_EQ(img->sprite(), a->AmpouleOff);
-    Shuffle::DesactiveAideContextuelle = false;
-    a->ChangeIcon();
-    EXPECT_EQ(img->sprite(), a->AmpouleOn);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 using platform::GameObject;
 using K = TexteScalable::TexteAAff;
@@ -39,24 +40,16 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
-class Match3CentreMessagesTest : public testing_support::EngineFixture {
+class Match3CentreMessagesTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     Match3CentreMessagesTest() {
-        platform::setAudio(&audio);
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        ModelPartieMatch3::ResetToDefaults();
         Match3SFX::PlayFXHook = platform::Delegate<int>::lambda([this](int id) { sons.push_back(id); });
     }
     ~Match3CentreMessagesTest() override {
         Detruire();
         Match3SFX::PlayFXHook = {};
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        UITexts::ResetFlags();
         TexteScalable::ReinitMesTextes = false;
-        platform::setAudio(nullptr);
     }
     void Detruire() {
         for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
@@ -72,7 +65,6 @@ protected:
     GameObject* label() { return centre().LeMessage.get(); }
     std::string montre() { return centre().Mytxt->text(); }
 
-    platform::NullAudioBackend audio;
     std::vector<int> sons;
 };
 

@@ -27,27 +27,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 using platform::GameObject;
 
 namespace {
 
-class Match3GlassPanelTest : public testing_support::EngineFixture {
+class Match3GlassPanelTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     Match3GlassPanelTest() {
-        platform::setAudio(&audio);
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        ModelPartieMatch3::ResetToDefaults();
     }
     ~Match3GlassPanelTest() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        UITexts::ResetFlags();
-        platform::setAudio(nullptr);
     }
     void Construire() {
         ASSERT_TRUE(Match3BoardScene::Build(engine(), 3));
@@ -69,7 +60,6 @@ protected:
     }
     float remplissage() { return vitre->ImageActuelle->fillAmount(); }
 
-    platform::NullAudioBackend audio;
     FondVitre* vitre = nullptr;
     JaugeJellies* jauge = nullptr;
 };

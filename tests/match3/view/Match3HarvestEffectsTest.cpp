@@ -24,29 +24,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 using platform::GameObject;
 
 namespace {
 
-class Match3HarvestEffectsTest : public testing_support::EngineFixture {
+class Match3HarvestEffectsTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     Match3HarvestEffectsTest() {
-        platform::setAudio(&audio);
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        ModelPartieMatch3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
     }
     ~Match3HarvestEffectsTest() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        UITexts::ResetFlags();
-        platform::setAudio(nullptr);
     }
     void Construire() {
         ASSERT_TRUE(Match3BoardScene::Build(engine(), 3));
@@ -64,7 +53,6 @@ protected:
         return m;
     }
 
-    platform::NullAudioBackend audio;
 };
 
 // Flights arriving within 0.2 s pulse the counter once; an asleep harvest

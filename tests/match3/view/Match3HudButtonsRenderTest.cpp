@@ -35,6 +35,7 @@
 #include "platform/SavedPreferences.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
+#include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
 #include "ui/BoutonBase.h"
@@ -51,12 +52,10 @@ constexpr const char* kSon = "HUD_Movable/MenuDefilantm3/Bouton_Musique";
 constexpr const char* kCoupe = "HUD_Movable/layout/groupe_gauche/Coupe/Bouton_Base";
 constexpr const char* kPodium = "Always Show/Fond Mauve (1)/Podium";
 
-class Match3HudButtonsRender : public testing_support::OffscreenPlayerFixture {
+class Match3HudButtonsRender : public testing_support::LevelScreenFixture<testing_support::OffscreenPlayerFixture> {
 protected:
     Match3HudButtonsRender() {
-        platform::setAudio(&audio);
         platform::setSavedPreferences(&prefs);
-        ModelPartieMatch3::ResetToDefaults();
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         ShellServices::Reset();
         // The skinned buttons' art, as the boot publishes it.
@@ -79,21 +78,12 @@ protected:
         skins->SetActive(true);
     }
     ~Match3HudButtonsRender() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera", "Skins"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelObjectifM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        UITexts::ResetFlags();
-        MenuDefilantVertical::bDeplie = false;
+        endLevelScreen();
+        if (GameObject* o = engine().find("Skins")) engine().destroyImmediate(o);
         ShellServices::Reset();
         BoutonColors::ResetForTesting();
         BoutonIcones::ResetForTesting();
         platform::setSavedPreferences(nullptr);
-        platform::setAudio(nullptr);
     }
     void Sauver(const PixelImage& shot, const char* nom) {
         const char* dir = std::getenv("ZF_SHOT_DIR");
@@ -149,7 +139,6 @@ protected:
     }
     const platform::RectI ecran() const { return {0, 0, 576, 1024}; }
 
-    platform::NullAudioBackend audio;
     platform::MemoryPreferences prefs;
 };
 

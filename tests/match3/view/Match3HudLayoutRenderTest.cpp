@@ -23,6 +23,7 @@
 #include "match3/view/UITexts.h"
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
+#include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
 
@@ -31,25 +32,12 @@ using platform::RectI;
 
 namespace {
 
-class Match3HudLayoutRender : public testing_support::OffscreenPlayerFixture {
+class Match3HudLayoutRender : public testing_support::LevelScreenFixture<testing_support::OffscreenPlayerFixture> {
 protected:
     Match3HudLayoutRender() {
-        platform::setAudio(&audio);
-        ModelPartieMatch3::ResetToDefaults();
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
     }
     ~Match3HudLayoutRender() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelObjectifM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        UITexts::ResetFlags();
-        MenuDefilantVertical::bDeplie = false;
-        platform::setAudio(nullptr);
     }
     GameObject* hud(const std::string& chemin) {
         GameObject* c = engine().find("Canvas");
@@ -59,7 +47,6 @@ protected:
         // A pixel of rounding either side is not an overlap.
         return a.x + 1 < b.x + b.w && b.x + 1 < a.x + a.w && a.y + 1 < b.y + b.h && b.y + 1 < a.y + a.h;
     }
-    platform::NullAudioBackend audio;
 };
 
 // A 9 x 9 board, the biggest the levels have.

@@ -30,6 +30,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
+#include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
 
@@ -38,28 +39,14 @@ using platform::PixelImage;
 
 namespace {
 
-class Match3HudPanelsRender : public testing_support::OffscreenPlayerFixture {
+class Match3HudPanelsRender : public testing_support::LevelScreenFixture<testing_support::OffscreenPlayerFixture> {
 protected:
     Match3HudPanelsRender() {
-        platform::setAudio(&audio);
-        ModelPartieMatch3::ResetToDefaults();
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         platform::savedPreferences().DeleteKey(GestionTuto::CleVu);
     }
     ~Match3HudPanelsRender() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelObjectifM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        UITexts::ResetFlags();
-        BoardState::PlayingTuto = false;
-        MenuDefilantVertical::bDeplie = false;
         platform::savedPreferences().DeleteKey(GestionTuto::CleVu);
-        platform::setAudio(nullptr);
     }
     void Sauver(const PixelImage& shot, const char* nom) {
         const char* dir = std::getenv("ZF_SHOT_DIR");
@@ -87,7 +74,6 @@ protected:
         run(90);
     }
     const platform::RectI ecran() const { return {0, 0, 576, 1024}; }
-    platform::NullAudioBackend audio;
 };
 
 }  // namespace

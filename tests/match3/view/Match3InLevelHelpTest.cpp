@@ -24,32 +24,21 @@
 #include "platform/SavedPreferences.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 using platform::GameObject;
 
 namespace {
 
-class Match3InLevelHelpTest : public testing_support::EngineFixture {
+class Match3InLevelHelpTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     Match3InLevelHelpTest() {
-        platform::setAudio(&audio);
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        ModelPartieMatch3::ResetToDefaults();
         platform::savedPreferences().DeleteKey(GestionTuto::CleVu);
     }
     ~Match3InLevelHelpTest() override {
         Detruire();
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        ModelObjectifM3::ResetToDefaults();
-        ModelChampisM3::ResetToDefaults();
-        UITexts::ResetFlags();
-        BoardState::PlayingTuto = false;
-        MenuDefilantVertical::bDeplie = false;
         platform::savedPreferences().DeleteKey(GestionTuto::CleVu);
-        platform::setAudio(nullptr);
     }
     void Detruire() {
         for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
@@ -70,7 +59,6 @@ protected:
     }
     int vus() { return platform::savedPreferences().GetInt(GestionTuto::CleVu, 0); }
 
-    platform::NullAudioBackend audio;
 };
 
 // Opened with the menu folded: bonus, harvest, then the menu unfolds and the

@@ -184,9 +184,4 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
 }
 
-TEST(MenuDefilantVerticalDistance, FollowsTheBoardScaleWithinItsBounds) {
-    const std::pair<float, float> cas[] = {{0, 400}, {1.7f, 400}, {2.2f, 364}, {2.7f, 328}, {5, 328}};
-    for (auto [s, d] : cas) EXPECT_FLOAT_EQ(MenuDefilantVertical::DistancePour(s), d) << s;
-}
-
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ParticleSystem.h"
+#include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
 
@@ -40,11 +41,9 @@ constexpr const char* kRays = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPor
 
 // The fixture level on the real match-3 screen, drawn offscreen and played
 // through the pointer as a player would, with the cascade running.
-class Match3LiveBoard : public testing_support::OffscreenPlayerFixture {
+class Match3LiveBoard : public testing_support::LevelScreenFixture<testing_support::OffscreenPlayerFixture> {
 protected:
     Match3LiveBoard() {
-        platform::setAudio(&audio);
-        ModelPartieMatch3::ResetToDefaults();
         if (!started) return;
         player->backend().resize(576, 1024);
         run(1);  // the screen takes its new size before the board is fitted to it
@@ -52,12 +51,6 @@ protected:
         run(2);
     }
     ~Match3LiveBoard() override {
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ModelPartieMatch3::ResetToDefaults();
-        platform::setAudio(nullptr);
     }
 
     static bool Settled() {
@@ -107,7 +100,6 @@ protected:
         EXPECT_TRUE(platform::writePng(px, (out / name).string(), &error)) << error;
     }
 
-    platform::NullAudioBackend audio;
     bool built = false;
 };
 

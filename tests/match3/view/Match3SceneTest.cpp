@@ -341,13 +341,6 @@ TEST_F(Match3SceneTest, AMissingTemplateFailsTheBuildAtOnceAndNamesIt) {
     EXPECT_NO_THROW(Match3Scene::CheckTemplates(partial));
 }
 
-TEST(Match3SceneRegistration, RegisterMakesItTheMatch3ScreensScene) {
-    ScreenScenes::Reset();
-    Match3Scene::Register();
-    EXPECT_TRUE(ScreenScenes::Has(Scenes::Match3));
-    ScreenScenes::Reset();
-}
-
 // The next level's board (or the next round's) replaces the last one's floor
 // and jelly tiles instead of piling up beside them, whatever its size.
 TEST_F(Match3SceneTest, ANewBoardTakesThePlaceOfTheLastOnesTiles) {

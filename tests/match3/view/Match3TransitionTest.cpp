@@ -20,31 +20,21 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 using platform::GameObject;
 
 namespace {
 
-class Match3TransitionTest : public testing_support::EngineFixture {
+class Match3TransitionTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     Match3TransitionTest() {
-        platform::setAudio(&audio);
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
-        ModelPartieMatch3::ResetToDefaults();
         Match3SFX::PlayFXHook = platform::Delegate<int>::lambda([this](int id) { sons.push_back(id); });
     }
     ~Match3TransitionTest() override {
         Match3SFX::PlayFXHook = {};
-        for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
-            if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
-        BoardState::ResetAtScreenStart();
-        GestionRayonsVertHori::Effects.reset();
-        ControllerM3::ResetForTesting();
-        ModelPartieMatch3::ResetToDefaults();
-        UITexts::ResetFlags();
-        platform::setAudio(nullptr);
     }
-    platform::NullAudioBackend audio;
     std::vector<int> sons;
 };
 

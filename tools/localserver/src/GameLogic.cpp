@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 
 #include "net/Vigenere.h"
 
@@ -120,6 +121,21 @@ std::optional<long long> GameLogic::playerOfSession(const std::string& session) 
 bool GameLogic::knowsSession(const std::string& session) const {
     std::lock_guard lock(mutex_);
     return !session.empty() && (issuedSessions_.count(session) || sessionPlayers_.count(session));
+}
+
+namespace {
+// What a complete profile holds: the gifts can be sent.
+constexpr const char* kChampsComplets[] = {"prenom", "nom", "email", "adresse_1", "cp", "ville"};
+}  // namespace
+
+int GameLogic::profileBonus() const {
+    const Json& b = fixtures_.login()["login"]["bonus_profil"];
+    return b.is_number_integer() ? b.get<int>() : 0;
+}
+
+std::string GameLogic::languageOf(long long idj) const {
+    const auto player = players_.find(idj);
+    return player ? player->lang : std::string("fr");
 }
 
 std::optional<PlayerState> GameLogic::playerOf(const ActionRequest& request) {
@@ -269,6 +285,8 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
     info["consommable"]["jetons"] = player->tokens;
     info["commercial"]["jours_visites"] = player->visits;
     login["shared"] = {{"datas", platform::toCompactJson(player->sharedData)}};
+    // A bonus already granted is promised no more.
+    if (player->profileBonusGiven) login["bonus_profil"] = 0;
     if (isNew) login["popup"] = Json::array({fixtures_.welcomePopup()});
     addHomeParts(login, *player, isNew, bonus);
     social_.addLoginParts(login);
@@ -398,16 +416,17 @@ ActionReply GameLogic::profil(const ActionRequest& request) {
 std::string GameLogic::profilePage(const std::string& session, const AccountPages::Champs* envoi,
                                    const std::string& action) {
     const auto idj = playerOfSession(session);
-    if (!idj) return AccountPages::SignedOut("My profile", "close_profil");
+    if (!idj) return AccountPages::SignedOut(true, "en");
     std::lock_guard lock(mutex_);
+    const std::string langue = languageOf(*idj);
     Json& fiche = profiles_[*idj];
     if (!fiche.is_object()) fiche = Json::object();
-    if (!envoi) return AccountPages::ProfileForm(fiche, action, "");
-    if (const std::string refus = AccountPages::ProfileRefusal(*envoi); !refus.empty()) {
+    if (!envoi) return AccountPages::ProfileForm(fiche, action, "", langue);
+    if (const std::string refus = AccountPages::ProfileRefusal(*envoi, langue); !refus.empty()) {
         Json saisi = Json::object();
         for (const auto& [k, v] : *envoi) saisi[k] = v;
         if (log_) log_("PROFIL page refused");
-        return AccountPages::ProfileForm(saisi, action, refus);
+        return AccountPages::ProfileForm(saisi, action, refus, langue);
     }
     Json maj = Json::object();
     std::string champs;
@@ -417,25 +436,37 @@ std::string GameLogic::profilePage(const std::string& session, const AccountPage
         fiche[k] = maj[k] = it->second;
         champs += (champs.empty() ? "" : ",") + std::string(k);
     }
+    // The bonus the login promises is granted once, the first time the name,
+    // e-mail and postal address are all given.
+    int bonus = 0;
+    const bool complet = std::all_of(std::begin(kChampsComplets), std::end(kChampsComplets),
+                                     [&](const char* k) { return !blank(fiche.value(k, std::string())); });
+    if (auto player = players_.find(*idj); complet && player && !player->profileBonusGiven) {
+        bonus = std::max(0, profileBonus());
+        player->profileBonusGiven = true;
+        player->gems += bonus;
+        players_.put(*player);
+    }
     // The field names only: what the player wrote stays out of the log.
-    if (log_) log_("PROFIL page saved: " + champs);
-    return AccountPages::ProfileSaved(maj);
+    if (log_) log_("PROFIL page saved: " + champs + (bonus > 0 ? ", bonus " + std::to_string(bonus) : ""));
+    return AccountPages::ProfileSaved(maj, bonus, langue);
 }
 
 std::string GameLogic::writeMessagePage(const std::string& session, const AccountPages::Champs* envoi,
                                         const std::string& action) {
     const auto idj = playerOfSession(session);
-    if (!idj) return AccountPages::SignedOut("Write to us", "close_messagerie");
+    if (!idj) return AccountPages::SignedOut(false, "en");
     std::lock_guard lock(mutex_);
-    if (!envoi) return AccountPages::MessageForm(action, {}, "");
+    const std::string langue = languageOf(*idj);
+    if (!envoi) return AccountPages::MessageForm(action, {}, "", langue);
     ActionRequest r;
     r.session = session;
     for (const auto& [k, v] : *envoi) r.fields[k] = v;
     Json service = Json::object();
     const std::string ligne = mail_.sendMessage(*idj, r, service);
     if (log_) log_(ligne + " (written on the page)");
-    if (service["etat"].value("autorise", std::string()) == "1") return AccountPages::MessageSent();
-    return AccountPages::MessageForm(action, *envoi, "Please write a subject of 4 characters and a message of 10 at least.");
+    if (service["etat"].value("autorise", std::string()) == "1") return AccountPages::MessageSent(langue);
+    return AccountPages::MessageForm(action, *envoi, AccountPages::MessageRefusal(langue), langue);
 }
 
 void GameLogic::addStartupPopups(Json& login, const Json& heure) const {

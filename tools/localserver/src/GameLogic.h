@@ -123,6 +123,10 @@ public:
 
     // The player a session belongs to, once it logged in.
     std::optional<long long> playerOfSession(const std::string& session) const;
+    // The language the player plays in (the server's default for one unknown).
+    std::string languageOf(long long idj) const;
+    // The gems the login promises for a completed profile.
+    int profileBonus() const;
     // A session INIT gave out or a player logged in with.
     bool knowsSession(const std::string& session) const;
 

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -581,6 +582,14 @@ void GameServer::installRoutes() {
                     const auto q = req.target.find('?');
                     res.set_content(CaveActions::DocumentsPage(q == std::string::npos ? "" : req.target.substr(q + 1)),
                                     "text/html; charset=utf-8");
+                    return;
+                }
+                // A page written in the language the address asks for ("name_fr"), else the page.
+                const std::string lang = req.get_param_value("lang");
+                const bool deuxLettres = lang.size() == 2 && std::islower(static_cast<unsigned char>(lang[0])) &&
+                                         std::islower(static_cast<unsigned char>(lang[1]));
+                if (auto page = deuxLettres ? fixtures_.page(name + "_" + lang) : std::nullopt) {
+                    res.set_content(*page, "text/html; charset=utf-8");
                     return;
                 }
                 if (auto page = fixtures_.page(name)) {

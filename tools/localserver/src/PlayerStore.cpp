@@ -32,6 +32,7 @@ platform::Json PlayerState::toJson() const {
     j["level_in_progress_number"] = levelInProgressNumber;
     j["bonus_day"] = bonusDay;
     j["bonus_pending"] = bonusPending;
+    j["profile_bonus_given"] = profileBonusGiven;
     return j;
 }
 
@@ -62,6 +63,7 @@ std::optional<PlayerState> PlayerState::fromJson(const platform::Json& j) {
     p.levelInProgressNumber = intOr("level_in_progress_number", 0);
     if (auto it = j.find("bonus_day"); it != j.end() && it->is_number_integer()) p.bonusDay = it->get<long long>();
     if (auto it = j.find("bonus_pending"); it != j.end() && it->is_object()) p.bonusPending = *it;
+    if (auto it = j.find("profile_bonus_given"); it != j.end() && it->is_boolean()) p.profileBonusGiven = it->get<bool>();
     return p;
 }
 

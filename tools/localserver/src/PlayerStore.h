@@ -29,6 +29,7 @@ struct PlayerState {
     // restart neither offers it again nor lets it be claimed twice.
     long long bonusDay = 0;                  // the day (Unix days) of the last offer, 0 for none
     platform::Json bonusPending;             // that offer while unclaimed, else null
+    bool profileBonusGiven = false;          // the completed profile's gems granted (once)
 
     platform::Json toJson() const;
     static std::optional<PlayerState> fromJson(const platform::Json& j);
