@@ -26,6 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -142,6 +143,45 @@ protected:
 
     Vu vu;
     bool horlogeAvancee = false;
+
+    // The bonus panel while the first round is in play, the level's reply
+    // giving the bonus `bonus`: its gauge's white glow and its two mushrooms.
+    struct Bonus {
+        int images = 0, montrees = 0;
+        float min = 1, max = 0;
+        float angleMin = 0, angleMax = 0;
+    };
+    void premiereManche(int multiplicateur, int pourcif, Bonus& b) {
+        premierNiveau(2);
+        editFixture("match3.json", [=](platform::Json& m) {
+            m["service_m3"]["bonus"]["multiplicateur"] = multiplicateur;
+            m["service_m3"]["bonus"]["jauge_pourcif"] = pourcif;
+        });
+        ASSERT_TRUE(startChild());
+        ASSERT_EQ(boot(Boot{}), "");
+        eachFrame = [this, &b](double) {
+            if (!BoardState::Cases() || ModelPartieMatch3::round != 1 || ControllerM3::_isWin ||
+                !ControllerM3::BeginningOver)
+                return;
+            const std::string panneau = "Canvas/Match3_portrait/Always Show/Fond Mauve (2)/Champignons (1)/";
+            GameObject* o = engine->find(panneau + "Jauge (1)/LueurBlanche");
+            auto* img = o ? o->getComponent<platform::ui::Image>() : nullptr;
+            if (!img || !o->activeInHierarchy()) return;
+            ++b.images;
+            if (img->enabled()) {
+                ++b.montrees;
+                b.min = std::min(b.min, img->alpha());
+                b.max = std::max(b.max, img->alpha());
+            }
+            if (GameObject* c = engine->find(panneau + "Champi")) {
+                float z = c->transformOrNull()->localEulerAngles().z;
+                if (z > 180) z -= 360;
+                b.angleMin = std::min(b.angleMin, z);
+                b.angleMax = std::max(b.angleMax, z);
+            }
+        };
+        ASSERT_EQ(playScenario("manches.json", {}), std::vector<std::string>{});
+    }
 };
 
 }  // namespace
@@ -201,4 +241,28 @@ TEST_F(LevelBoardsRoadTest, ALostLevelNamesTheLevelToPlayAgainThenTheBannerClose
               "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_ButonsBonusRougebordBlanc\">" +
                   ModelTexte::GetTexte(2323).value_or("?"));
     EXPECT_TRUE(until([&] { return message->localScale().x < 0.01f; }, 3)) << "and went";
+}
+
+// In triple mode the bonus gauge is full: it breathes under its white glow
+// and the panel's mushrooms rock in turn while the board is played.
+TEST_F(LevelBoardsRoadTest, InTripleModeTheFullBonusGaugeGlowsAndItsMushroomsRock) {
+    Bonus b;
+    premiereManche(3, 0, b);
+    ASSERT_GT(b.images, 20) << "the first round was not played";
+    EXPECT_EQ(b.montrees, b.images);
+    EXPECT_LT(b.min, 0.1f);
+    EXPECT_GT(b.max, 0.4f);
+    EXPECT_LE(b.max, 0.5f);
+    EXPECT_LT(b.angleMin, -4.0f);
+    EXPECT_GT(b.angleMax, 4.0f);
+}
+
+// A gauge not full in the simple mode: no glow, and the mushrooms stand still.
+TEST_F(LevelBoardsRoadTest, ABonusGaugeNotFullShowsNoGlowAndItsMushroomsStandStill) {
+    Bonus b;
+    premiereManche(1, 40, b);
+    ASSERT_GT(b.images, 20) << "the first round was not played";
+    EXPECT_EQ(b.montrees, 0);
+    EXPECT_EQ(b.angleMin, 0.0f);
+    EXPECT_EQ(b.angleMax, 0.0f);
 }

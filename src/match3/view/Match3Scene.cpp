@@ -53,11 +53,14 @@
 #include "match3/view/FondVitre.h"
 #include "match3/view/PetitsScores.h"
 #include "match3/view/InfoBulleNBCasesRestantes.h"
+#include "match3/view/JaugeBlancheBonus.h"
 #include "match3/view/JaugeJellies.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/view/ScaleUpThenDestroy.h"
+#include "match3/view/DestructionEclair.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
@@ -268,11 +271,10 @@ const std::vector<EffectTemplate>& effectTemplates() {
             {"PetitScore_1", "fx/star", jaune},
             {"PetitScore_2", "fx/star", jaune},              {"PetitScore_3", "fx/star", jaune},
             {"PieceChampiFX", "fx/glow", rgb(230, 60, 60)},  {"ChampiDistrib", "fx/star", jaune},
-            {"FxGlaceBreak", "fx/spark", rgb(200, 240, 255)}, {"FXMeageCadeau", "fx/glow", jaune},
+            {"FXMeageCadeau", "fx/glow", jaune},
             {"FXMegaChampi", "fx/glow", rgb(230, 60, 60)},   {"FXMeageCadeauPetit", "fx/glow", jaune},
             {"FXMegaChampiPetit", "fx/glow", rgb(230, 60, 60)}, {"MyFxSuperGO", "fx/glow", Color::white()},
             {"fxImpactPow", "fx/star", jaune},               {"MyFxSuper", "fx/glow", Color::white()},
-            {"EclairRouge", "fx/spark", rgb(240, 70, 60)},   {"EclairBleu", "fx/spark", rgb(80, 150, 250)},
             {"C7", "fx/star", jaune},
             {"PieceChangeParticles", "fx/spark", Color::white()}, {"InstanciationPrefab", "fx/star", jaune},
             {"FXNbCoups", "fx/star", jaune},                 {"FXNbCases", "fx/star", rose},
@@ -286,6 +288,38 @@ const std::vector<EffectTemplate>& effectTemplates() {
         return l;
     }();
     return list;
+}
+
+// The ice breaking on its piece: a flash that grows and fades, then goes,
+// over a burst of shards.
+void iceBreakTemplate(GameObject& root) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    image(&root, "fx/spark", rgb(200, 240, 255))->setRaycastTarget(false);
+    auto* s = root.addComponent<ScaleUpThenDestroy>();
+    s->MaxValue = 1.65f;
+    s->SpeedDecrementationAlpha = 0.3f;
+    GameObject* eclats = child(&root, "Eclats");
+    place(eclats, {kTaille, kTaille}, {0, 0});
+    auto* p = particles(eclats, "fx/spark", rgb(220, 250, 255));
+    p->setRaycastTarget(false);
+    p->main.playOnAwake = true;
+}
+
+// A colour bomb's lightning on its target: a flash over sparks; its flash
+// sweeps away before the lightning goes.
+void lightningTemplate(GameObject& root, Color c) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    Image* flash = image(&root, "fx/spark", c);
+    flash->setRaycastTarget(false);
+    flash->setType(Image::Type::Filled);
+    flash->setFillMethod(Image::FillMethod::Radial360);
+    flash->setFillAmount(1);
+    GameObject* sparks = child(&root, "Etincelles");
+    place(sparks, {kTaille, kTaille}, {0, 0});
+    auto* p = particles(sparks, "fx/spark", c);
+    p->setRaycastTarget(false);
+    p->main.playOnAwake = true;
+    root.addComponent<DestructionEclair>()->LaunchTime = 1.2f;
 }
 
 // A line ray's beam: a bright core in a glow, its pivot on its start so that
@@ -553,6 +587,9 @@ void registerTemplates(platform::Templates& t) {
         const Color c = e.colour;
         t.registerTemplate(e.name, [sprite, c](GameObject& r) { effectTemplate(r, sprite, c); });
     }
+    t.registerTemplate("FxGlaceBreak", iceBreakTemplate);
+    t.registerTemplate("EclairRouge", [](GameObject& r) { lightningTemplate(r, rgb(240, 70, 60)); });
+    t.registerTemplate("EclairBleu", [](GameObject& r) { lightningTemplate(r, rgb(80, 150, 250)); });
     t.registerTemplate("MyFxSuperGO", beamTemplate);
     t.registerTemplate("fxImpactPow", impactTemplate);
     t.registerTemplate("MyFxSuper", raySparksTemplate);
@@ -1044,6 +1081,10 @@ void otherPanels(GameObject* p) {
     remplissage->setType(Image::Type::Filled);
     remplissage->setFillMethod(Image::FillMethod::Horizontal);
     remplissage->setFillAmount(0);
+    // A white glow breathes over the gauge while it is full.
+    GameObject* lueur = rect(jauge, "LueurBlanche", {262, 30}, {0, 0});
+    image(lueur, "fx/glow", Color::white())->setRaycastTarget(false);
+    lueur->addComponent<JaugeBlancheBonus>()->TauxJelly = remplissage;
     button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {52, 52}, {176, 32});
     image(rect(at(champis, "Bouton_Info"), "Icone", {34, 34}, {0, 0}), platform::ArtCatalog::iconSprite(6))
         ->setRaycastTarget(false);
@@ -1171,7 +1212,8 @@ const std::vector<std::string>& Match3Scene::PieceTemplates() { return pieceName
 const std::vector<std::string>& Match3Scene::Templates() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> n = pieceNames();
-        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile"}) n.emplace_back(t);
+        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile", "FxGlaceBreak", "EclairRouge", "EclairBleu"})
+            n.emplace_back(t);
         for (const auto& e : effectTemplates()) n.emplace_back(e.name);
         for (auto e : EffectTemplates::All()) n.emplace_back(e);
         return n;
