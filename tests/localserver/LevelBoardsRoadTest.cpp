@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/view/AllumageDoubleHelice.h"
 #include "match3/view/LoupiotesCadreCestGG.h"
 #include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "app/PopUpsManager.h"
+#include "match3/model/ModelChampisM3.h"
+#include "net/ModelJoueur.h"
 #include "match3/model/ModelViesM3.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -150,6 +155,10 @@ protected:
         int images = 0, montrees = 0;
         float min = 1, max = 0;
         float angleMin = 0, angleMax = 0;
+        // The panel's lights: how many, how many lit at once at most, whether
+        // its first and its middle light were lit together, and its rosette.
+        int lumieres = 0, allumees = 0;
+        bool deuxBouts = false, rosaceVue = false, rosaceCachee = false;
     };
     void premiereManche(int multiplicateur, int pourcif, Bonus& b) {
         premierNiveau(2);
@@ -172,6 +181,17 @@ protected:
                 ++b.montrees;
                 b.min = std::min(b.min, img->alpha());
                 b.max = std::max(b.max, img->alpha());
+            }
+            if (auto* h = engine->find("Canvas/Match3_portrait/Always Show/Fond Mauve (2)/Loupiotes")) {
+                auto* d = h->getComponent<AllumageDoubleHelice>();
+                const auto& l = d->MesLoupioutes;
+                b.lumieres = static_cast<int>(l.size());
+                int n = 0;
+                for (const auto& a : l) n += a && a->EtatLoupiote();
+                b.allumees = std::max(b.allumees, n);
+                if (l.size() > 2 && l.front()->EtatLoupiote() && l[l.size() / 2]->EtatLoupiote()) b.deuxBouts = true;
+                if (GameObject* r = engine->find(panneau + "Fond")->findChild("rosace"))
+                    (r->activeInHierarchy() ? b.rosaceVue : b.rosaceCachee) = true;
             }
             if (GameObject* c = engine->find(panneau + "Champi")) {
                 float z = c->transformOrNull()->localEulerAngles().z;
@@ -255,6 +275,12 @@ TEST_F(LevelBoardsRoadTest, InTripleModeTheFullBonusGaugeGlowsAndItsMushroomsRoc
     EXPECT_LE(b.max, 0.5f);
     EXPECT_LT(b.angleMin, -4.0f);
     EXPECT_GT(b.angleMax, 4.0f);
+    // Its lights run as two sweeps at the triple pace, under the rosette.
+    ASSERT_GT(b.lumieres, 10);
+    EXPECT_TRUE(b.deuxBouts);
+    EXPECT_LT(b.allumees, b.lumieres / 2);
+    EXPECT_TRUE(b.rosaceVue);
+    EXPECT_FALSE(b.rosaceCachee);
 }
 
 // A gauge not full in the simple mode: no glow, and the mushrooms stand still.
@@ -265,4 +291,66 @@ TEST_F(LevelBoardsRoadTest, ABonusGaugeNotFullShowsNoGlowAndItsMushroomsStandSti
     EXPECT_EQ(b.montrees, 0);
     EXPECT_EQ(b.angleMin, 0.0f);
     EXPECT_EQ(b.angleMax, 0.0f);
+    // Its lights sweep all the same; no rosette out of triple mode.
+    EXPECT_TRUE(b.deuxBouts);
+    EXPECT_FALSE(b.rosaceVue);
+    EXPECT_TRUE(b.rosaceCachee);
+}
+
+// The harvest objective reached by a won level's mushrooms: the server pays
+// the piggy bank once, a piggy drops in, flies into the HUD piggy bank and
+// bursts there, and the win goes on at once with no piggy-bank pop-up: its
+// share offer, then the next level.
+TEST_F(LevelBoardsRoadTest, APiggyBankPaidOnAWonLevelFliesIntoTheHudAndTheWinGoesOn) {
+    premierNiveau(1);
+    editFixture("match3.json", [](platform::Json& m) {
+        m["service_m3"]["objectif"]["champi"] = 2;
+        m["service_m3"]["objectif"]["tirelire"] = 50;
+        m["service_m3"]["objectif"]["reward"] = 50;
+    });
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(Boot{}), "");
+    const int tirelire = ModelJoueur::Tirelire;
+    struct {
+        bool vu = false, etoile = false, popUp = false;
+        float distanceMin = 1e9f;
+    } c;
+    eachFrame = [this, &c](double) {
+        if (PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::TirelireGagnee)
+            c.popUp = true;
+        GameObject* fx = engine->find("Canvas/Match3_portrait/stfxTirelireVictoire");
+        if (!fx) return;
+        c.vu = true;
+        if (fx->findChild("Star")) c.etoile = true;
+        GameObject* cochon = fx->findChild("Cochon");
+        GameObject* cible = engine->find("Canvas/Match3_portrait/HUD_Movable/layout/groupe_droite/Tirelire");
+        if (cochon && cible) {
+            const auto a = cochon->transformOrNull()->position(), b = cible->transformOrNull()->position();
+            c.distanceMin = std::min(c.distanceMin, std::hypot(a.x - b.x, a.y - b.y));
+        }
+    };
+    ASSERT_EQ(playScenario("manche_gagnee.json", {}), std::vector<std::string>{});
+    // The win went on to the piggy bank's share offer; closed, the next level comes.
+    auto offre = [] {
+        return PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::Dialogue;
+    };
+    ASSERT_TRUE(until(offre, 20)) << "piggy seen " << c.vu;
+    EXPECT_TRUE(c.vu);
+    ASSERT_TRUE(until([&] { return !c.vu || !engine->find("Canvas/Match3_portrait/stfxTirelireVictoire"); }, 5));
+    GameObject* non = engine->find("GameController/goCanvasPopupsPortrait/PopUpDialogue/Boutons/Bouton1");
+    ASSERT_TRUE(non);
+    until([] { return false; }, 1.5);  // the offer pops in
+    tap(non);
+    ASSERT_TRUE(until([&] {
+        GameObject* play = engine->find("Canvas/Match3_portrait/fx/ParentPlay");
+        return play && play->activeInHierarchy();
+    }, 20)) << "the next level's start panel came";
+    EXPECT_TRUE(c.etoile) << "a star burst where it landed";
+    EXPECT_LT(c.distanceMin, 40.0f) << "it reached the HUD piggy bank";
+    EXPECT_FALSE(c.popUp);
+    int gains = 0;
+    for (const auto& r : requests("MATCH3"))
+        gains += r.contains("payload") && r["payload"].is_object() && r["payload"].value("cas", std::string()) == "gain_objectif";
+    EXPECT_EQ(gains, 1);
+    EXPECT_EQ(ModelJoueur::Tirelire, tirelire + 50);
 }

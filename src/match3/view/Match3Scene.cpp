@@ -30,6 +30,8 @@
 #include "match3/view/Match3View.h"
 #include "match3/view/FXCestGG.h"
 #include "match3/view/FXGainTirelire.h"
+#include "match3/view/FXTirelire.h"
+#include "match3/view/LoupiotesBONUS.h"
 #include "match3/view/FXLoupiotesWin.h"
 #include "match3/view/FXViePerdue.h"
 #include "match3/view/Bonus25Jauge.h"
@@ -435,6 +437,25 @@ void piggyTemplates(platform::Templates& t) {
         fx->Step2and3 = s23;
         fx->Cochon = &RectTransform::of(*cochon);
     });
+    // On a won level: the piggy picture, its glow and its trail, flown to the HUD piggy bank.
+    t.registerTemplate("stfxTirelireVictoire", [](GameObject& r) {
+        place(&r, {0, 0}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        GameObject* glow = rect(&r, "MyBroGlow", {220, 220}, {0, 0});
+        image(glow, "fx/glow", rgb(255, 190, 220, 0.85f))->setRaycastTarget(false);
+        GameObject* bro = rect(&r, "BroParticle", {10, 10}, {0, 0});
+        auto* trail = particles(bro, "fx/spark", rgb(245, 150, 200));
+        trail->main.playOnAwake = true;
+        trail->main.loop = true;
+        trail->emission.rateOverTime = 40;
+        bro->SetActive(false);
+        GameObject* pic = rect(&r, "Cochon", {90, 90}, {0, 0});
+        image(pic, platform::ArtCatalog::iconSprite(BoutonIcones::TIRELIRE))->setRaycastTarget(false);
+        auto* fx = pic->addComponent<FXTirelire>();
+        fx->Daddy = &r;
+        fx->BroParticle = bro;
+        fx->MyBroGlow = glow;
+    });
 }
 
 // --- the win and life effects: the bonus gauge, the full gauge, cups and
@@ -460,6 +481,20 @@ void bonus25Template(GameObject& r) {
     fill->setFillMethod(Image::FillMethod::Horizontal);
     fxLabel(rect(&r, "Bonus25%", {300, 110}, {0, 50}), {300, 110}, {0, 50}, 52);
     r.addComponent<Bonus25Jauge>();
+}
+
+// One chase light, dark until lit; its halo shows while it is.
+LoupiouteAllumage* loupiote(GameObject& r) {
+    place(&r, {22, 22}, {0, 0});
+    image(&r, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
+    auto* halo = image(rect(&r, "Light", {56, 56}, {0, 0}), "fx/glow", rgb(255, 236, 150));
+    halo->setRaycastTarget(false);
+    halo->setAlpha(0);
+    auto* l = r.addComponent<LoupiouteAllumage>();
+    l->Light = halo;
+    l->LoupioteEteinte = platform::ArtSprites::get("ui/disc");
+    l->LoupioteAllumee = platform::ArtSprites::get("fx/star");
+    return l;
 }
 
 void bonusCompleteTemplate(GameObject& r) {
@@ -491,6 +526,15 @@ void bonusCompleteTemplate(GameObject& r) {
     fx->ChampiBonustxt = nom;
     fx->Bonustxt = bonus;
     fx->ValueStrength = {0, 0, 25};
+    // A ring of lights round the badge, swept from two sides.
+    auto* anneau = r.addComponent<LoupiotesBONUS>();
+    constexpr int kLumieres = 14;
+    for (int i = 0; i < kLumieres; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kLumieres;
+        GameObject* o = rect(&r, "Loupiote" + std::to_string(i), {22, 22}, {0, 0});
+        anneau->MesLoupioutes.push_back(loupiote(*o));
+        RectTransform::of(*o).setAnchoredPosition({-118 * std::sin(a), 118 * std::cos(a)});
+    }
 }
 
 // Cups and hearts share their effect; the pictures tell them apart.
@@ -633,17 +677,7 @@ void registerTemplates(platform::Templates& t) {
         RectTransform::of(r).setPivot({0, 1});  // it lands on the piece's corner
     });
     // One chase light, dark until lit; its halo shows while it is.
-    t.registerTemplate("Loupiote", [](GameObject& r) {
-        place(&r, {22, 22}, {0, 0});
-        image(&r, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
-        auto* halo = image(rect(&r, "Light", {56, 56}, {0, 0}), "fx/glow", rgb(255, 236, 150));
-        halo->setRaycastTarget(false);
-        halo->setAlpha(0);
-        auto* l = r.addComponent<LoupiouteAllumage>();
-        l->Light = halo;
-        l->LoupioteEteinte = platform::ArtSprites::get("ui/disc");
-        l->LoupioteAllumee = platform::ArtSprites::get("fx/star");
-    });
+    t.registerTemplate("Loupiote", [](GameObject& r) { loupiote(r); });
     // The won level's lights round the board frame.
     t.registerTemplate("stMaLoupiote", [](GameObject& r) {
         place(&r, {0, 0}, {0, 0});
@@ -911,6 +945,8 @@ void hudMovable(GameObject* p) {
     image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
     particles(at(tirelire, "GainTirelire"), "fx/star", rgb(255, 220, 90));
     at(tirelire, "rosace");
+    // Where the piggy of a won level lands: over the HUD piggy bank.
+    place(at(droite, "TireLire"), {88, 80}, {48, 0});
     at(droite, "TireLire/Target");
 
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
