@@ -31,6 +31,9 @@
 #include "match3/view/FXCestGG.h"
 #include "match3/view/FXGainTirelire.h"
 #include "match3/view/FXTirelire.h"
+#include "match3/view/ScaleDownEverytime.h"
+#include "match3/view/SetStartZnull.h"
+#include "match3/view/GetCam.h"
 #include "match3/view/LoupiotesBONUS.h"
 #include "match3/view/FXLoupiotesWin.h"
 #include "match3/view/FXViePerdue.h"
@@ -281,7 +284,7 @@ const std::vector<EffectTemplate>& effectTemplates() {
             {"PieceChangeParticles", "fx/spark", Color::white()}, {"InstanciationPrefab", "fx/star", jaune},
             {"FXNbCoups", "fx/star", jaune},                 {"FXNbCases", "fx/star", rose},
             {"MyFxCups", "fx/star", jaune},                  {"MyFxCoeur", "fx/star", rose},
-            {"Star", "fx/star", jaune},                      {"fxTirelire", "fx/star", rose},
+            {"fxTirelire", "fx/star", rose},
             {"FXbonusCompleted", "fx/star", jaune},          {"FXBonus25", "fx/star", jaune},
             {"FXCestgg", "fx/star", jaune},                  {"MaLoupiote", "fx/glow", jaune},
             {"Loupiotes", "fx/glow", jaune},                 {"CoeurPerdu", "fx/bubble", rose},
@@ -486,6 +489,8 @@ void bonus25Template(GameObject& r) {
 // One chase light, dark until lit; its halo shows while it is.
 LoupiouteAllumage* loupiote(GameObject& r) {
     place(&r, {22, 22}, {0, 0});
+    // Made under frames that may sit off the canvas plane: the light stays on it.
+    r.addComponent<SetStartZnull>();
     image(&r, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
     auto* halo = image(rect(&r, "Light", {56, 56}, {0, 0}), "fx/glow", rgb(255, 236, 150));
     halo->setRaycastTarget(false);
@@ -631,6 +636,11 @@ void registerTemplates(platform::Templates& t) {
         const Color c = e.colour;
         t.registerTemplate(e.name, [sprite, c](GameObject& r) { effectTemplate(r, sprite, c); });
     }
+    // A landing's star burst: it bursts, then draws in on itself.
+    t.registerTemplate("Star", [](GameObject& r) {
+        effectTemplate(r, "fx/star", rgb(255, 220, 90));
+        r.addComponent<ScaleDownEverytime>();
+    });
     t.registerTemplate("FxGlaceBreak", iceBreakTemplate);
     t.registerTemplate("EclairRouge", [](GameObject& r) { lightningTemplate(r, rgb(240, 70, 60)); });
     t.registerTemplate("EclairBleu", [](GameObject& r) { lightningTemplate(r, rgb(80, 150, 250)); });
@@ -776,6 +786,8 @@ Board buildBoard() {
     b.canvas = GameObject::Create("Canvas x2");
     auto* canvas = b.canvas->addComponent<platform::ui::Canvas>();
     canvas->setSortingOrder(1);
+    // The board's canvas is drawn for the scene's main camera.
+    b.canvas->addComponent<GetCam>();
     b.scaler = b.canvas->addComponent<platform::ui::CanvasScaler>();
     b.scaler->setReferenceResolution({768, 1024});
     b.scaler->setMatchWidthOrHeight(0.5f);
@@ -1248,7 +1260,7 @@ const std::vector<std::string>& Match3Scene::PieceTemplates() { return pieceName
 const std::vector<std::string>& Match3Scene::Templates() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> n = pieceNames();
-        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile", "FxGlaceBreak", "EclairRouge", "EclairBleu"})
+        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile", "FxGlaceBreak", "EclairRouge", "EclairBleu", "Star"})
             n.emplace_back(t);
         for (const auto& e : effectTemplates()) n.emplace_back(e.name);
         for (auto e : EffectTemplates::All()) n.emplace_back(e);
