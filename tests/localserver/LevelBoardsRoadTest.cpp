@@ -18,6 +18,8 @@
 #include "match3/rules/CaseMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/AllumageDoubleHelice.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/LoupiotesBONUS.h"
 #include "match3/view/LoupiotesCadreCestGG.h"
 #include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/Match3ViewElements.h"
@@ -32,6 +34,7 @@
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -40,6 +43,16 @@ namespace {
 using platform::GameObject;
 
 constexpr const char* kPlacement = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/";
+
+// Two sweeps side by side: light k of the first half and light k of the
+// second lit at once (the first and the middle may meet at a pass's turn).
+template <class Lumieres>
+bool deuxMoities(const Lumieres& l) {
+    const std::size_t m = l.size() / 2;
+    for (std::size_t k = 1; k < m && m + k < l.size(); ++k)
+        if (l[k] && l[m + k] && l[k]->EtatLoupiote() && l[m + k]->EtatLoupiote()) return true;
+    return false;
+}
 
 class LevelBoardsRoadTest : public localserver::testing::GameRoadFixture {
 protected:
@@ -80,6 +93,10 @@ protected:
         // The life that came back during the level's last move: shown while
         // the move ran, and once it was over.
         bool vieEnCoup = false, vieApres = false;
+        // The glass's wave while the glass is not full: it drifted, and rode
+        // on the liquid's surface.
+        float bandeX = 1e9f, bandeNiveau = -1;
+        bool bandeBouge = false, bandeHorsSurface = false, bandeVue = false;
     };
 
     static int enfants(const std::string& chemin, platform::Engine& e) {
@@ -109,6 +126,19 @@ protected:
                     if (ControllerM3::_isWin) vu.allumees = std::max(vu.allumees, n);
                     else if (vu.cadreMax == 0 && n > 0) vu.allumeeAvant = true;
                 }
+            if (GameObject* b = e.find("Canvas/Match3_portrait/Always Show/Fond Mauve/FondVitre/Vagues/Bande")) {
+                const float niveau = FondVitre::ValueAmountVitre;
+                const auto p = platform::ui::RectTransform::of(*b).anchoredPosition();
+                if (niveau < 1 && b->activeInHierarchy()) {
+                    vu.bandeVue = true;
+                    if (vu.bandeX < 1e8f && p.x != vu.bandeX) vu.bandeBouge = true;
+                    // Judged once the liquid has held still for a frame: the wave follows it on the fixed step.
+                    if (niveau == vu.bandeNiveau && std::abs(p.y - (niveau * 100 - 100)) > 0.01f)
+                        vu.bandeHorsSurface = true;
+                }
+                vu.bandeX = p.x;
+                vu.bandeNiveau = niveau;
+            }
             auto* r1 = Match3ViewElements::RetourAuMonde.get();
             auto* r2 = Match3ViewElements::RetourAuMondeStep2.get();
             if (r1 && r2 && r1->gameObject().activeInHierarchy()) {
@@ -156,7 +186,7 @@ protected:
         float min = 1, max = 0;
         float angleMin = 0, angleMax = 0;
         // The panel's lights: how many, how many lit at once at most, whether
-        // its first and its middle light were lit together, and its rosette.
+        // the two halves lit together, and its rosette.
         int lumieres = 0, allumees = 0;
         bool deuxBouts = false, rosaceVue = false, rosaceCachee = false;
     };
@@ -189,7 +219,7 @@ protected:
                 int n = 0;
                 for (const auto& a : l) n += a && a->EtatLoupiote();
                 b.allumees = std::max(b.allumees, n);
-                if (l.size() > 2 && l.front()->EtatLoupiote() && l[l.size() / 2]->EtatLoupiote()) b.deuxBouts = true;
+                b.deuxBouts = b.deuxBouts || deuxMoities(l);
                 if (GameObject* r = engine->find(panneau + "Fond")->findChild("rosace"))
                     (r->activeInHierarchy() ? b.rosaceVue : b.rosaceCachee) = true;
             }
@@ -241,6 +271,10 @@ TEST_F(LevelBoardsRoadTest, ALostLevelNamesTheLevelToPlayAgainThenTheBannerClose
     if (auto at = titre.find("{niveau}"); at != std::string::npos) titre.replace(at, 8, "2");
     EXPECT_EQ(vu.ligne2, "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_Butons\">" + titre + "<br><#FFFE66FF>1/1");
     EXPECT_TRUE(vu.banniereFermee);
+    // Two moves leave the glass part full: its wave drifted on the surface.
+    EXPECT_TRUE(vu.bandeVue);
+    EXPECT_TRUE(vu.bandeBouge);
+    EXPECT_FALSE(vu.bandeHorsSurface);
     // The life that came back during the last move showed once the move was over.
     ASSERT_TRUE(horlogeAvancee) << "the level was not played again";
     EXPECT_TRUE(until([&] { return vu.vieApres; }, 10));
@@ -353,4 +387,33 @@ TEST_F(LevelBoardsRoadTest, APiggyBankPaidOnAWonLevelFliesIntoTheHudAndTheWinGoe
         gains += r.contains("payload") && r["payload"].is_object() && r["payload"].value("cas", std::string()) == "gain_objectif";
     EXPECT_EQ(gains, 1);
     EXPECT_EQ(ModelJoueur::Tirelire, tirelire + 50);
+}
+
+// A won level fills a three-quarter bonus gauge: the server raises the mode to
+// double, and the BONUS badge flies in with its ring of lights swept from two
+// sides before the win goes on.
+TEST_F(LevelBoardsRoadTest, AWonLevelThatFillsTheBonusGaugeShowsTheBadgeWithItsLights) {
+    premierNiveau(1);
+    editFixture("match3.json", [](platform::Json& m) { m["service_m3"]["bonus"]["jauge_pourcif"] = 75; });
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(Boot{}), "");
+    struct {
+        bool badge = false, deuxBouts = false;
+        int lumieres = 0;
+    } c;
+    eachFrame = [this, &c](double) {
+        GameObject* fx = engine->find("Canvas/Match3_portrait/stFXBonusCompleted");
+        auto* anneau = fx ? fx->getComponent<LoupiotesBONUS>() : nullptr;
+        if (!anneau) return;
+        c.badge = true;
+        const auto& l = anneau->MesLoupioutes;
+        c.lumieres = static_cast<int>(l.size());
+        c.deuxBouts = c.deuxBouts || deuxMoities(l);
+    };
+    ASSERT_EQ(playScenario("manche_gagnee.json", {}), std::vector<std::string>{});
+    ASSERT_TRUE(until([&] { return c.badge && !engine->find("Canvas/Match3_portrait/stFXBonusCompleted"); }, 20))
+        << "badge seen " << c.badge;
+    EXPECT_EQ(ModelPartieMatch3::bonus_multiplicateur, 2);
+    EXPECT_GT(c.lumieres, 6);
+    EXPECT_TRUE(c.deuxBouts);
 }

@@ -30,7 +30,9 @@
 #include "match3/view/Match3View.h"
 #include "match3/view/FXCestGG.h"
 #include "match3/view/FXGainTirelire.h"
+#include "match3/view/DefilementJelly.h"
 #include "match3/view/FXTirelire.h"
+#include "match3/view/FXparticleCupAndCoeur.h"
 #include "match3/view/ScaleDownEverytime.h"
 #include "match3/view/SetStartZnull.h"
 #include "match3/view/GetCam.h"
@@ -961,6 +963,15 @@ void hudMovable(GameObject* p) {
     place(at(droite, "TireLire"), {88, 80}, {48, 0});
     at(droite, "TireLire/Target");
 
+    // Where the cups and the hearts land, and their bursts.
+    auto& arrivees = movable->addComponent<FXparticleCupAndCoeur>()->Scene;
+    arrivees.DestinationCoupe = at(menu, "Target");
+    arrivees.DestinationCoeurs = at(coeur, "Target");
+    arrivees.FXParticleCoupe = at(gauche, "Coupe/Fond/Lueur");
+    arrivees.FXParticleCoeur = at(coeur, "LueurCoeur");
+    arrivees.Coupe = at(gauche, "Coupe");
+    arrivees.Coeur = coeur;
+
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
     group->CanvasASeSizeDessus = &RectTransform::of(*movable);
     group->GroupeGauche = &RectTransform::of(*gauche);
@@ -996,7 +1007,15 @@ GameObject* glassPanel(GameObject* p) {
     fv->mesImagesDeChampiSprite = {fv->ChampiSprite, platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28))};
     fv->Vitre = verre;
     fv->FondNoir = fondNoir;
-    fv->Vagues = at(vitre, "Vagues");
+    // The wave on the liquid's surface, kept inside the glass.
+    GameObject* vagues = at(vitre, "Vagues");
+    place(vagues, {100, 100}, {0, 0});
+    vagues->addComponent<platform::ui::RectMask2D>();
+    GameObject* bande = rect(vagues, "Bande", {240, 14}, {0, 0});
+    RectTransform::of(*bande).setAnchors({0.5f, 1}, {0.5f, 1});
+    image(bande, "fx/glow", Color{1, 1, 1, 0.35f})->setRaycastTarget(false);
+    bande->addComponent<DefilementJelly>();
+    fv->Vagues = vagues;
     GameObject* bulles = at(vitre, "Bulle 1");
     {
         // Small, slow bubbles from the glass's lower half, that burst before its top.

@@ -16,6 +16,7 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/FXparticleCupAndCoeur.h"
 #include "match3/view/GetCam.h"
 #include "match3/view/Match3BoardViews.h"
 #include "match3/view/Match3PieceView.h"
@@ -198,11 +199,19 @@ TEST_F(Match3SceneTest, TagsComponentsAndTheScreenFieldsAreInPlace) {
 
 // The small helpers on the objects that carry them: the board canvas takes
 // the main camera, a chase light made under a frame off the canvas plane
-// comes back to it, and a landing's star burst draws in on itself.
+// comes back to it, a landing's star burst draws in on itself, and the HUD
+// names where the cups and hearts land.
 TEST_F(Match3SceneTest, TheBoardCanvasTheLightsAndTheStarsCarryTheirHelpers) {
     auto* cam = engine().find("Canvas x2")->getComponent<GetCam>();
     ASSERT_TRUE(cam);
     EXPECT_EQ(cam->worldCamera.get(), engine().findWithTag("MainCamera")->getComponent<platform::ui::Camera>());
+
+    // The cups' and hearts' landing places, shared once the HUD has started.
+    const std::string hud = "Canvas/Match3_portrait/HUD_Movable/";
+    EXPECT_EQ(FXparticleCupAndCoeur::st.DestinationCoupe.get(), atPath(engine(), hud + "Bouton_Menu/Target"));
+    EXPECT_EQ(FXparticleCupAndCoeur::st.DestinationCoeurs.get(), atPath(engine(), hud + "layout/groupe_gauche/Vie/Coeur/Target"));
+    EXPECT_EQ(FXparticleCupAndCoeur::st.FXParticleCoupe.get(), atPath(engine(), hud + "layout/groupe_gauche/Coupe/Fond/Lueur"));
+    EXPECT_EQ(FXparticleCupAndCoeur::st.Coeur.get(), atPath(engine(), hud + "layout/groupe_gauche/Vie/Coeur"));
 
     GameObject* cadre = engine().find("Canvas/Match3_portrait/fx");
     ASSERT_TRUE(cadre);
