@@ -396,6 +396,35 @@ TEST_F(LocalServerTest, WinAdvancesOnceEvenWhenResent) {
     EXPECT_EQ(lost["capital"]["vie"]["quant"], 4);
 }
 
+// Each won board fills the bonus gauge by a quarter; the full gauge raises the
+// mode for an hour with the gauge empty again, and the mode ends on its time.
+TEST_F(LocalServerTest, WonBoardsFillTheBonusGaugeAndAFullOneRaisesTheModeForAnHour) {
+    auto now = std::make_shared<long long>(2'000'000'000);
+    clock_ = [now] { return *now; };
+    restartServer();
+    login(true);
+    struct Attendu {
+        int multiplicateur, jauge;
+        long long fin;
+    };
+    const Attendu attendus[] = {{1, 25, 0}, {1, 50, 0}, {1, 75, 0}, {2, 0, 2'000'003'600}, {2, 25, 2'000'003'600}};
+    for (const auto& a : attendus) {
+        PHP_Match3_Init display;
+        send(display);
+        PHP_Match3_Sauve win;
+        win.partie_client = saveRecord("gagne", 3, "1_500_2", Json::array());
+        const Json b = send(win)["service_m3"]["bonus"];
+        EXPECT_EQ(b["multiplicateur"], a.multiplicateur) << b.dump();
+        EXPECT_EQ(b["jauge_pourcif"], a.jauge) << b.dump();
+        EXPECT_EQ(b["next_fin"], a.fin) << b.dump();
+    }
+    *now += 3601;
+    PHP_Match3_Init display;
+    const Json b = send(display)["service_m3"]["bonus"];
+    EXPECT_EQ(b["multiplicateur"], 1);
+    EXPECT_EQ(b["jauge_pourcif"], 0);
+}
+
 TEST_F(LocalServerTest, LivesComeBackWithTime) {
     auto now = std::make_shared<long long>(2'000'000'000);
     clock_ = [now] { return *now; };

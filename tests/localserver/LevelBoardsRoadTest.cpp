@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -16,16 +17,24 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/view/AllumageDoubleHelice.h"
+#include "match3/view/FondVitre.h"
+#include "match3/view/LoupiotesBONUS.h"
 #include "match3/view/LoupiotesCadreCestGG.h"
 #include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "app/PopUpsManager.h"
+#include "match3/model/ModelChampisM3.h"
+#include "net/ModelJoueur.h"
 #include "match3/model/ModelViesM3.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -34,6 +43,16 @@ namespace {
 using platform::GameObject;
 
 constexpr const char* kPlacement = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/";
+
+// Two sweeps side by side: light k of the first half and light k of the
+// second lit at once (the first and the middle may meet at a pass's turn).
+template <class Lumieres>
+bool deuxMoities(const Lumieres& l) {
+    const std::size_t m = l.size() / 2;
+    for (std::size_t k = 1; k < m && m + k < l.size(); ++k)
+        if (l[k] && l[m + k] && l[k]->EtatLoupiote() && l[m + k]->EtatLoupiote()) return true;
+    return false;
+}
 
 class LevelBoardsRoadTest : public localserver::testing::GameRoadFixture {
 protected:
@@ -74,6 +93,10 @@ protected:
         // The life that came back during the level's last move: shown while
         // the move ran, and once it was over.
         bool vieEnCoup = false, vieApres = false;
+        // The glass's wave while the glass is not full: it drifted, and rode
+        // on the liquid's surface.
+        float bandeX = 1e9f, bandeNiveau = -1;
+        bool bandeBouge = false, bandeHorsSurface = false, bandeVue = false;
     };
 
     static int enfants(const std::string& chemin, platform::Engine& e) {
@@ -103,6 +126,19 @@ protected:
                     if (ControllerM3::_isWin) vu.allumees = std::max(vu.allumees, n);
                     else if (vu.cadreMax == 0 && n > 0) vu.allumeeAvant = true;
                 }
+            if (GameObject* b = e.find("Canvas/Match3_portrait/Always Show/Fond Mauve/FondVitre/Vagues/Bande")) {
+                const float niveau = FondVitre::ValueAmountVitre;
+                const auto p = platform::ui::RectTransform::of(*b).anchoredPosition();
+                if (niveau < 1 && b->activeInHierarchy()) {
+                    vu.bandeVue = true;
+                    if (vu.bandeX < 1e8f && p.x != vu.bandeX) vu.bandeBouge = true;
+                    // Judged once the liquid has held still for a frame: the wave follows it on the fixed step.
+                    if (niveau == vu.bandeNiveau && std::abs(p.y - (niveau * 100 - 100)) > 0.01f)
+                        vu.bandeHorsSurface = true;
+                }
+                vu.bandeX = p.x;
+                vu.bandeNiveau = niveau;
+            }
             auto* r1 = Match3ViewElements::RetourAuMonde.get();
             auto* r2 = Match3ViewElements::RetourAuMondeStep2.get();
             if (r1 && r2 && r1->gameObject().activeInHierarchy()) {
@@ -142,6 +178,60 @@ protected:
 
     Vu vu;
     bool horlogeAvancee = false;
+
+    // The bonus panel while the first round is in play, the level's reply
+    // giving the bonus `bonus`: its gauge's white glow and its two mushrooms.
+    struct Bonus {
+        int images = 0, montrees = 0;
+        float min = 1, max = 0;
+        float angleMin = 0, angleMax = 0;
+        // The panel's lights: how many, how many lit at once at most, whether
+        // the two halves lit together, and its rosette.
+        int lumieres = 0, allumees = 0;
+        bool deuxBouts = false, rosaceVue = false, rosaceCachee = false;
+    };
+    void premiereManche(int multiplicateur, int pourcif, Bonus& b) {
+        premierNiveau(2);
+        editFixture("match3.json", [=](platform::Json& m) {
+            m["service_m3"]["bonus"]["multiplicateur"] = multiplicateur;
+            m["service_m3"]["bonus"]["jauge_pourcif"] = pourcif;
+        });
+        ASSERT_TRUE(startChild());
+        ASSERT_EQ(boot(Boot{}), "");
+        eachFrame = [this, &b](double) {
+            if (!BoardState::Cases() || ModelPartieMatch3::round != 1 || ControllerM3::_isWin ||
+                !ControllerM3::BeginningOver)
+                return;
+            const std::string panneau = "Canvas/Match3_portrait/Always Show/Fond Mauve (2)/Champignons (1)/";
+            GameObject* o = engine->find(panneau + "Jauge (1)/LueurBlanche");
+            auto* img = o ? o->getComponent<platform::ui::Image>() : nullptr;
+            if (!img || !o->activeInHierarchy()) return;
+            ++b.images;
+            if (img->enabled()) {
+                ++b.montrees;
+                b.min = std::min(b.min, img->alpha());
+                b.max = std::max(b.max, img->alpha());
+            }
+            if (auto* h = engine->find("Canvas/Match3_portrait/Always Show/Fond Mauve (2)/Loupiotes")) {
+                auto* d = h->getComponent<AllumageDoubleHelice>();
+                const auto& l = d->MesLoupioutes;
+                b.lumieres = static_cast<int>(l.size());
+                int n = 0;
+                for (const auto& a : l) n += a && a->EtatLoupiote();
+                b.allumees = std::max(b.allumees, n);
+                b.deuxBouts = b.deuxBouts || deuxMoities(l);
+                if (GameObject* r = engine->find(panneau + "Fond")->findChild("rosace"))
+                    (r->activeInHierarchy() ? b.rosaceVue : b.rosaceCachee) = true;
+            }
+            if (GameObject* c = engine->find(panneau + "Champi")) {
+                float z = c->transformOrNull()->localEulerAngles().z;
+                if (z > 180) z -= 360;
+                b.angleMin = std::min(b.angleMin, z);
+                b.angleMax = std::max(b.angleMax, z);
+            }
+        };
+        ASSERT_EQ(playScenario("manches.json", {}), std::vector<std::string>{});
+    }
 };
 
 }  // namespace
@@ -181,6 +271,10 @@ TEST_F(LevelBoardsRoadTest, ALostLevelNamesTheLevelToPlayAgainThenTheBannerClose
     if (auto at = titre.find("{niveau}"); at != std::string::npos) titre.replace(at, 8, "2");
     EXPECT_EQ(vu.ligne2, "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_Butons\">" + titre + "<br><#FFFE66FF>1/1");
     EXPECT_TRUE(vu.banniereFermee);
+    // Two moves leave the glass part full: its wave drifted on the surface.
+    EXPECT_TRUE(vu.bandeVue);
+    EXPECT_TRUE(vu.bandeBouge);
+    EXPECT_FALSE(vu.bandeHorsSurface);
     // The life that came back during the last move showed once the move was over.
     ASSERT_TRUE(horlogeAvancee) << "the level was not played again";
     EXPECT_TRUE(until([&] { return vu.vieApres; }, 10));
@@ -201,4 +295,125 @@ TEST_F(LevelBoardsRoadTest, ALostLevelNamesTheLevelToPlayAgainThenTheBannerClose
               "<font=\"BubCyrilic SDF\" material=\"BubCyrilic_ButonsBonusRougebordBlanc\">" +
                   ModelTexte::GetTexte(2323).value_or("?"));
     EXPECT_TRUE(until([&] { return message->localScale().x < 0.01f; }, 3)) << "and went";
+}
+
+// In triple mode the bonus gauge is full: it breathes under its white glow
+// and the panel's mushrooms rock in turn while the board is played.
+TEST_F(LevelBoardsRoadTest, InTripleModeTheFullBonusGaugeGlowsAndItsMushroomsRock) {
+    Bonus b;
+    premiereManche(3, 0, b);
+    ASSERT_GT(b.images, 20) << "the first round was not played";
+    EXPECT_EQ(b.montrees, b.images);
+    EXPECT_LT(b.min, 0.1f);
+    EXPECT_GT(b.max, 0.4f);
+    EXPECT_LE(b.max, 0.5f);
+    EXPECT_LT(b.angleMin, -4.0f);
+    EXPECT_GT(b.angleMax, 4.0f);
+    // Its lights run as two sweeps at the triple pace, under the rosette.
+    ASSERT_GT(b.lumieres, 10);
+    EXPECT_TRUE(b.deuxBouts);
+    EXPECT_LT(b.allumees, b.lumieres / 2);
+    EXPECT_TRUE(b.rosaceVue);
+    EXPECT_FALSE(b.rosaceCachee);
+}
+
+// A gauge not full in the simple mode: no glow, and the mushrooms stand still.
+TEST_F(LevelBoardsRoadTest, ABonusGaugeNotFullShowsNoGlowAndItsMushroomsStandStill) {
+    Bonus b;
+    premiereManche(1, 40, b);
+    ASSERT_GT(b.images, 20) << "the first round was not played";
+    EXPECT_EQ(b.montrees, 0);
+    EXPECT_EQ(b.angleMin, 0.0f);
+    EXPECT_EQ(b.angleMax, 0.0f);
+    // Its lights sweep all the same; no rosette out of triple mode.
+    EXPECT_TRUE(b.deuxBouts);
+    EXPECT_FALSE(b.rosaceVue);
+    EXPECT_TRUE(b.rosaceCachee);
+}
+
+// The harvest objective reached by a won level's mushrooms: the server pays
+// the piggy bank once, a piggy drops in, flies into the HUD piggy bank and
+// bursts there, and the win goes on at once with no piggy-bank pop-up: its
+// share offer, then the next level.
+TEST_F(LevelBoardsRoadTest, APiggyBankPaidOnAWonLevelFliesIntoTheHudAndTheWinGoesOn) {
+    premierNiveau(1);
+    editFixture("match3.json", [](platform::Json& m) {
+        m["service_m3"]["objectif"]["champi"] = 2;
+        m["service_m3"]["objectif"]["tirelire"] = 50;
+        m["service_m3"]["objectif"]["reward"] = 50;
+    });
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(Boot{}), "");
+    const int tirelire = ModelJoueur::Tirelire;
+    struct {
+        bool vu = false, etoile = false, popUp = false;
+        float distanceMin = 1e9f;
+    } c;
+    eachFrame = [this, &c](double) {
+        if (PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::TirelireGagnee)
+            c.popUp = true;
+        GameObject* fx = engine->find("Canvas/Match3_portrait/stfxTirelireVictoire");
+        if (!fx) return;
+        c.vu = true;
+        if (fx->findChild("Star")) c.etoile = true;
+        GameObject* cochon = fx->findChild("Cochon");
+        GameObject* cible = engine->find("Canvas/Match3_portrait/HUD_Movable/layout/groupe_droite/Tirelire");
+        if (cochon && cible) {
+            const auto a = cochon->transformOrNull()->position(), b = cible->transformOrNull()->position();
+            c.distanceMin = std::min(c.distanceMin, std::hypot(a.x - b.x, a.y - b.y));
+        }
+    };
+    ASSERT_EQ(playScenario("manche_gagnee.json", {}), std::vector<std::string>{});
+    // The win went on to the piggy bank's share offer; closed, the next level comes.
+    auto offre = [] {
+        return PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::Dialogue;
+    };
+    ASSERT_TRUE(until(offre, 20)) << "piggy seen " << c.vu;
+    EXPECT_TRUE(c.vu);
+    ASSERT_TRUE(until([&] { return !c.vu || !engine->find("Canvas/Match3_portrait/stfxTirelireVictoire"); }, 5));
+    GameObject* non = engine->find("GameController/goCanvasPopupsPortrait/PopUpDialogue/Boutons/Bouton1");
+    ASSERT_TRUE(non);
+    until([] { return false; }, 1.5);  // the offer pops in
+    tap(non);
+    ASSERT_TRUE(until([&] {
+        GameObject* play = engine->find("Canvas/Match3_portrait/fx/ParentPlay");
+        return play && play->activeInHierarchy();
+    }, 20)) << "the next level's start panel came";
+    EXPECT_TRUE(c.etoile) << "a star burst where it landed";
+    EXPECT_LT(c.distanceMin, 40.0f) << "it reached the HUD piggy bank";
+    EXPECT_FALSE(c.popUp);
+    int gains = 0;
+    for (const auto& r : requests("MATCH3"))
+        gains += r.contains("payload") && r["payload"].is_object() && r["payload"].value("cas", std::string()) == "gain_objectif";
+    EXPECT_EQ(gains, 1);
+    EXPECT_EQ(ModelJoueur::Tirelire, tirelire + 50);
+}
+
+// A won level fills a three-quarter bonus gauge: the server raises the mode to
+// double, and the BONUS badge flies in with its ring of lights swept from two
+// sides before the win goes on.
+TEST_F(LevelBoardsRoadTest, AWonLevelThatFillsTheBonusGaugeShowsTheBadgeWithItsLights) {
+    premierNiveau(1);
+    editFixture("match3.json", [](platform::Json& m) { m["service_m3"]["bonus"]["jauge_pourcif"] = 75; });
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(Boot{}), "");
+    struct {
+        bool badge = false, deuxBouts = false;
+        int lumieres = 0;
+    } c;
+    eachFrame = [this, &c](double) {
+        GameObject* fx = engine->find("Canvas/Match3_portrait/stFXBonusCompleted");
+        auto* anneau = fx ? fx->getComponent<LoupiotesBONUS>() : nullptr;
+        if (!anneau) return;
+        c.badge = true;
+        const auto& l = anneau->MesLoupioutes;
+        c.lumieres = static_cast<int>(l.size());
+        c.deuxBouts = c.deuxBouts || deuxMoities(l);
+    };
+    ASSERT_EQ(playScenario("manche_gagnee.json", {}), std::vector<std::string>{});
+    ASSERT_TRUE(until([&] { return c.badge && !engine->find("Canvas/Match3_portrait/stFXBonusCompleted"); }, 20))
+        << "badge seen " << c.badge;
+    EXPECT_EQ(ModelPartieMatch3::bonus_multiplicateur, 2);
+    EXPECT_GT(c.lumieres, 6);
+    EXPECT_TRUE(c.deuxBouts);
 }

@@ -265,6 +265,13 @@ void ControllerM3::Play() {
 
 void ControllerM3::_doPlay() { _doPlay(false); }
 
+namespace {
+// Play pressed on the menu's level panel: the panel goes as the level starts.
+void desactiverPanneauMenu() {
+    if (auto* m = MenuDefilantVertical::Current()) m->DesactiverPanel();
+}
+}  // namespace
+
 void ControllerM3::_doPlay(bool autostart) {
     const bool dejaHorsCoups = PauseOutOfMove;
     PauseOutOfMove = false;
@@ -306,17 +313,18 @@ void ControllerM3::_doPlay(bool autostart) {
         } else if (aide) {
             echelle(plateaux, 0);
             echelle(vitre, 0);
+            if (!autostart) desactiverPanneauMenu();
             SetTimeout::Add(Callback::bindStatic<&ControllerM3::InstanciePopUpAideTimer>(), 0.35f);
         } else {
             SetTimeout::Add(Callback::bindStatic<&ControllerM3::CreeFxNbCoupsTimer>(), 0.95f);
             echelle(plateaux, 0);
             PlateauDesactived = true;
+            if (!autostart) desactiverPanneauMenu();
             vitre->_Show(0);
         }
         if (hud()) {
             hud()->UpdateElements();
-            hud()->UpdateJauge();
-            hud()->UpdateJaugeTirelire();
+            hud()->Init_Jauge();
         }
         FondVitre::SetJaugeNull = true;
         JaugeJellies::HasToReinit = true;

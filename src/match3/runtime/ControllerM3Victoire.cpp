@@ -157,7 +157,8 @@ void ControllerM3::JouerFX(int Action_Todo) {
     switch (Action_Todo) {
         case FXCoupe: modele = "stfxcups"; break;
         case FXCoeur: modele = "stfxcoeur"; break;
-        case FXTirelireGg: modele = "stfxTirelire"; break;
+        // A won level goes on at once after the piggy bank; during play its pop-up holds the board.
+        case FXTirelireGg: modele = _isWin ? "stfxTirelireVictoire" : "stfxTirelire"; break;
         case FXBonusComplete: modele = "stFXBonusCompleted"; break;
         default: return;
     }

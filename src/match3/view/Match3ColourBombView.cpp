@@ -52,5 +52,6 @@ void Match3ColourBombView::spawn(const std::string& templateName, float x, float
     auto& t = RectTransform::of(*o);
     t.setAnchoredPosition3D({x - at.x, y - at.y, 0});
     t.setLocalScale({1, 1, 1});
-    if (auto* p = o->getComponent<ParticleSystem>()) p->Play(false);
+    // A lightning's sparks sit under its flash.
+    if (auto* p = o->getComponentInChildren<ParticleSystem>()) p->Play(false);
 }

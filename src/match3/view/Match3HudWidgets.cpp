@@ -11,6 +11,7 @@
 #include "match3/view/ClickBoutonSon.h"
 #include "match3/view/CochonAnim.h"
 #include "match3/view/Horloge.h"
+#include "match3/view/AllumageDoubleHelice.h"
 #include "match3/view/LoupiotesCadreCestGG.h"
 #include "match3/view/LoupiouteAllumage.h"
 #include "match3/view/PiggyComingShaking.h"
@@ -218,33 +219,58 @@ void boutonSon(GameObject* portrait) {
 }
 
 
-// The level-won frame's own lights, clockwise along its edge from the top left.
-void lumieresCadreGagne(GameObject* hud) {
-    platform::Engine& e = hud->engine();
-    GameObject* cadre = e.find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre2/CestGGTarget/Cadrecestgg");
-    if (!cadre || !e.templates().has("Loupiote")) return;
-    const auto taille = platform::ui::RectTransform::of(*cadre).sizeDelta();
-    // Evenly spaced, about 44 units apart, each corner lit once.
-    const float w = taille.x / 2 - 12, h = taille.y / 2 - 12;
-    const int nH = std::max(1, static_cast<int>(std::lround(2 * w / 44))), nV = std::max(1, static_cast<int>(std::lround(2 * h / 44)));
+// Lights along a rectangle's edge, clockwise from its top left, `retrait`
+// units inside it and about `pas` apart, each corner lit once.
+std::vector<platform::ui::Vec2> placesAutour(platform::ui::Vec2 taille, float retrait, float pas) {
+    const float w = taille.x / 2 - retrait, h = taille.y / 2 - retrait;
+    const int nH = std::max(1, static_cast<int>(std::lround(2 * w / pas))), nV = std::max(1, static_cast<int>(std::lround(2 * h / pas)));
     const float pasH = 2 * w / static_cast<float>(nH), pasV = 2 * h / static_cast<float>(nV);
     std::vector<platform::ui::Vec2> places;
     for (int i = 0; i < nH; ++i) places.push_back({-w + static_cast<float>(i) * pasH, h});
     for (int i = 0; i < nV; ++i) places.push_back({w, h - static_cast<float>(i) * pasV});
     for (int i = 0; i < nH; ++i) places.push_back({w - static_cast<float>(i) * pasH, -h});
     for (int i = 0; i < nV; ++i) places.push_back({-w, -h + static_cast<float>(i) * pasV});
-    auto* lumieres = cadre->addComponent<LoupiotesCadreCestGG>();
+    return places;
+}
+
+std::vector<platform::Ref<LoupiouteAllumage>> lumieres(GameObject* o, const std::vector<platform::ui::Vec2>& places) {
+    std::vector<platform::Ref<LoupiouteAllumage>> l;
+    platform::Engine& e = o->engine();
     for (const auto& p : places) {
-        GameObject* o = e.templates().instantiate("Loupiote", cadre);
-        platform::ui::RectTransform::of(*o).setAnchoredPosition(p);
-        lumieres->MyLoupiotes.push_back(o->getComponent<LoupiouteAllumage>());
+        GameObject* lumiere = e.templates().instantiate("Loupiote", o);
+        platform::ui::RectTransform::of(*lumiere).setAnchoredPosition(p);
+        l.push_back(lumiere->getComponent<LoupiouteAllumage>());
     }
+    return l;
+}
+
+// The level-won frame's own lights.
+void lumieresCadreGagne(GameObject* hud) {
+    platform::Engine& e = hud->engine();
+    GameObject* cadre = e.find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre2/CestGGTarget/Cadrecestgg");
+    if (!cadre || !e.templates().has("Loupiote")) return;
+    cadre->addComponent<LoupiotesCadreCestGG>()->MyLoupiotes =
+        lumieres(cadre, placesAutour(platform::ui::RectTransform::of(*cadre).sizeDelta(), 12, 44));
+}
+
+// The bonus panel's lights on its edge, swept from two sides; its rosette
+// shows while the mode is triple.
+void lumieresBonus(GameObject* portrait) {
+    GameObject* panneau = chemin(portrait, "Always Show/Fond Mauve (2)");
+    if (!panneau || !portrait->engine().templates().has("Loupiote")) return;
+    GameObject* rang = SceneBuilding::stretched(panneau, "Loupiotes");
+    auto* h = rang->addComponent<AllumageDoubleHelice>();
+    // Smaller than the frame's, inside the panel's rim.
+    h->MesLoupioutes = lumieres(rang, placesAutour(platform::ui::RectTransform::of(*panneau).sizeDelta(), 9, 40));
+    for (auto& l : h->MesLoupioutes) l->gameObject().transformOrNull()->setLocalScale({0.6f, 0.6f, 1});
+    h->RosaceBonusTriple = chemin(panneau, "Champignons (1)/Fond/rosace");
 }
 
 }  // namespace
 
 void Match3HudWidgets::Build(GameObject* hud, GameObject* portrait) {
     lumieresCadreGagne(hud);
+    lumieresBonus(portrait);
     petitsWidgets(portrait);
     boutonSon(portrait);
     podium(hud, portrait);

@@ -6,6 +6,7 @@
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
+#include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
 
 using namespace platform;
@@ -97,8 +98,14 @@ void Match3PieceView::TweenTo(float x, float y, float seconds) {
     tween::anchorPos(*r, {x, y}, seconds);
 }
 
-void Match3PieceView::PlayEffect(const char*, float seconds) {
-    // Every named effect shows as a short pop of the piece until its own art exists.
+void Match3PieceView::PlayEffect(const char* name, float seconds) {
+    // An effect the scene has a template for plays on the piece, at its centre;
+    // any other shows as a short pop of the piece.
+    if (GameObject* o = object_.get(); o && name && o->engine().templates().has(name)) {
+        if (GameObject* fx = o->engine().templates().instantiate(name, o))
+            if (auto* t = dynamic_cast<ui::RectTransform*>(fx->transformOrNull())) t->setAnchoredPosition3D({0, 0, 0});
+        return;
+    }
     auto* r = rect();
     if (!r || !(seconds > 0)) return;
     tween::shakeScale(*r, seconds, {{0.15f, 0.15f, 0}, 6, 90, false, true});

@@ -30,6 +30,13 @@
 #include "match3/view/Match3View.h"
 #include "match3/view/FXCestGG.h"
 #include "match3/view/FXGainTirelire.h"
+#include "match3/view/DefilementJelly.h"
+#include "match3/view/FXTirelire.h"
+#include "match3/view/FXparticleCupAndCoeur.h"
+#include "match3/view/ScaleDownEverytime.h"
+#include "match3/view/SetStartZnull.h"
+#include "match3/view/GetCam.h"
+#include "match3/view/LoupiotesBONUS.h"
 #include "match3/view/FXLoupiotesWin.h"
 #include "match3/view/FXViePerdue.h"
 #include "match3/view/Bonus25Jauge.h"
@@ -53,11 +60,14 @@
 #include "match3/view/FondVitre.h"
 #include "match3/view/PetitsScores.h"
 #include "match3/view/InfoBulleNBCasesRestantes.h"
+#include "match3/view/JaugeBlancheBonus.h"
 #include "match3/view/JaugeJellies.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/view/ScaleUpThenDestroy.h"
+#include "match3/view/DestructionEclair.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
@@ -268,16 +278,15 @@ const std::vector<EffectTemplate>& effectTemplates() {
             {"PetitScore_1", "fx/star", jaune},
             {"PetitScore_2", "fx/star", jaune},              {"PetitScore_3", "fx/star", jaune},
             {"PieceChampiFX", "fx/glow", rgb(230, 60, 60)},  {"ChampiDistrib", "fx/star", jaune},
-            {"FxGlaceBreak", "fx/spark", rgb(200, 240, 255)}, {"FXMeageCadeau", "fx/glow", jaune},
+            {"FXMeageCadeau", "fx/glow", jaune},
             {"FXMegaChampi", "fx/glow", rgb(230, 60, 60)},   {"FXMeageCadeauPetit", "fx/glow", jaune},
             {"FXMegaChampiPetit", "fx/glow", rgb(230, 60, 60)}, {"MyFxSuperGO", "fx/glow", Color::white()},
             {"fxImpactPow", "fx/star", jaune},               {"MyFxSuper", "fx/glow", Color::white()},
-            {"EclairRouge", "fx/spark", rgb(240, 70, 60)},   {"EclairBleu", "fx/spark", rgb(80, 150, 250)},
             {"C7", "fx/star", jaune},
             {"PieceChangeParticles", "fx/spark", Color::white()}, {"InstanciationPrefab", "fx/star", jaune},
             {"FXNbCoups", "fx/star", jaune},                 {"FXNbCases", "fx/star", rose},
             {"MyFxCups", "fx/star", jaune},                  {"MyFxCoeur", "fx/star", rose},
-            {"Star", "fx/star", jaune},                      {"fxTirelire", "fx/star", rose},
+            {"fxTirelire", "fx/star", rose},
             {"FXbonusCompleted", "fx/star", jaune},          {"FXBonus25", "fx/star", jaune},
             {"FXCestgg", "fx/star", jaune},                  {"MaLoupiote", "fx/glow", jaune},
             {"Loupiotes", "fx/glow", jaune},                 {"CoeurPerdu", "fx/bubble", rose},
@@ -286,6 +295,38 @@ const std::vector<EffectTemplate>& effectTemplates() {
         return l;
     }();
     return list;
+}
+
+// The ice breaking on its piece: a flash that grows and fades, then goes,
+// over a burst of shards.
+void iceBreakTemplate(GameObject& root) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    image(&root, "fx/spark", rgb(200, 240, 255))->setRaycastTarget(false);
+    auto* s = root.addComponent<ScaleUpThenDestroy>();
+    s->MaxValue = 1.65f;
+    s->SpeedDecrementationAlpha = 0.3f;
+    GameObject* eclats = child(&root, "Eclats");
+    place(eclats, {kTaille, kTaille}, {0, 0});
+    auto* p = particles(eclats, "fx/spark", rgb(220, 250, 255));
+    p->setRaycastTarget(false);
+    p->main.playOnAwake = true;
+}
+
+// A colour bomb's lightning on its target: a flash over sparks; its flash
+// sweeps away before the lightning goes.
+void lightningTemplate(GameObject& root, Color c) {
+    place(&root, {kTaille, kTaille}, {0, 0});
+    Image* flash = image(&root, "fx/spark", c);
+    flash->setRaycastTarget(false);
+    flash->setType(Image::Type::Filled);
+    flash->setFillMethod(Image::FillMethod::Radial360);
+    flash->setFillAmount(1);
+    GameObject* sparks = child(&root, "Etincelles");
+    place(sparks, {kTaille, kTaille}, {0, 0});
+    auto* p = particles(sparks, "fx/spark", c);
+    p->setRaycastTarget(false);
+    p->main.playOnAwake = true;
+    root.addComponent<DestructionEclair>()->LaunchTime = 1.2f;
 }
 
 // A line ray's beam: a bright core in a glow, its pivot on its start so that
@@ -401,6 +442,25 @@ void piggyTemplates(platform::Templates& t) {
         fx->Step2and3 = s23;
         fx->Cochon = &RectTransform::of(*cochon);
     });
+    // On a won level: the piggy picture, its glow and its trail, flown to the HUD piggy bank.
+    t.registerTemplate("stfxTirelireVictoire", [](GameObject& r) {
+        place(&r, {0, 0}, {0, 0});
+        r.addComponent<platform::ui::CanvasGroup>();
+        GameObject* glow = rect(&r, "MyBroGlow", {220, 220}, {0, 0});
+        image(glow, "fx/glow", rgb(255, 190, 220, 0.85f))->setRaycastTarget(false);
+        GameObject* bro = rect(&r, "BroParticle", {10, 10}, {0, 0});
+        auto* trail = particles(bro, "fx/spark", rgb(245, 150, 200));
+        trail->main.playOnAwake = true;
+        trail->main.loop = true;
+        trail->emission.rateOverTime = 40;
+        bro->SetActive(false);
+        GameObject* pic = rect(&r, "Cochon", {90, 90}, {0, 0});
+        image(pic, platform::ArtCatalog::iconSprite(BoutonIcones::TIRELIRE))->setRaycastTarget(false);
+        auto* fx = pic->addComponent<FXTirelire>();
+        fx->Daddy = &r;
+        fx->BroParticle = bro;
+        fx->MyBroGlow = glow;
+    });
 }
 
 // --- the win and life effects: the bonus gauge, the full gauge, cups and
@@ -426,6 +486,22 @@ void bonus25Template(GameObject& r) {
     fill->setFillMethod(Image::FillMethod::Horizontal);
     fxLabel(rect(&r, "Bonus25%", {300, 110}, {0, 50}), {300, 110}, {0, 50}, 52);
     r.addComponent<Bonus25Jauge>();
+}
+
+// One chase light, dark until lit; its halo shows while it is.
+LoupiouteAllumage* loupiote(GameObject& r) {
+    place(&r, {22, 22}, {0, 0});
+    // Made under frames that may sit off the canvas plane: the light stays on it.
+    r.addComponent<SetStartZnull>();
+    image(&r, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
+    auto* halo = image(rect(&r, "Light", {56, 56}, {0, 0}), "fx/glow", rgb(255, 236, 150));
+    halo->setRaycastTarget(false);
+    halo->setAlpha(0);
+    auto* l = r.addComponent<LoupiouteAllumage>();
+    l->Light = halo;
+    l->LoupioteEteinte = platform::ArtSprites::get("ui/disc");
+    l->LoupioteAllumee = platform::ArtSprites::get("fx/star");
+    return l;
 }
 
 void bonusCompleteTemplate(GameObject& r) {
@@ -457,6 +533,15 @@ void bonusCompleteTemplate(GameObject& r) {
     fx->ChampiBonustxt = nom;
     fx->Bonustxt = bonus;
     fx->ValueStrength = {0, 0, 25};
+    // A ring of lights round the badge, swept from two sides.
+    auto* anneau = r.addComponent<LoupiotesBONUS>();
+    constexpr int kLumieres = 14;
+    for (int i = 0; i < kLumieres; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kLumieres;
+        GameObject* o = rect(&r, "Loupiote" + std::to_string(i), {22, 22}, {0, 0});
+        anneau->MesLoupioutes.push_back(loupiote(*o));
+        RectTransform::of(*o).setAnchoredPosition({-118 * std::sin(a), 118 * std::cos(a)});
+    }
 }
 
 // Cups and hearts share their effect; the pictures tell them apart.
@@ -553,6 +638,14 @@ void registerTemplates(platform::Templates& t) {
         const Color c = e.colour;
         t.registerTemplate(e.name, [sprite, c](GameObject& r) { effectTemplate(r, sprite, c); });
     }
+    // A landing's star burst: it bursts, then draws in on itself.
+    t.registerTemplate("Star", [](GameObject& r) {
+        effectTemplate(r, "fx/star", rgb(255, 220, 90));
+        r.addComponent<ScaleDownEverytime>();
+    });
+    t.registerTemplate("FxGlaceBreak", iceBreakTemplate);
+    t.registerTemplate("EclairRouge", [](GameObject& r) { lightningTemplate(r, rgb(240, 70, 60)); });
+    t.registerTemplate("EclairBleu", [](GameObject& r) { lightningTemplate(r, rgb(80, 150, 250)); });
     t.registerTemplate("MyFxSuperGO", beamTemplate);
     t.registerTemplate("fxImpactPow", impactTemplate);
     t.registerTemplate("MyFxSuper", raySparksTemplate);
@@ -596,17 +689,7 @@ void registerTemplates(platform::Templates& t) {
         RectTransform::of(r).setPivot({0, 1});  // it lands on the piece's corner
     });
     // One chase light, dark until lit; its halo shows while it is.
-    t.registerTemplate("Loupiote", [](GameObject& r) {
-        place(&r, {22, 22}, {0, 0});
-        image(&r, "ui/disc", rgb(255, 214, 90))->setRaycastTarget(false);
-        auto* halo = image(rect(&r, "Light", {56, 56}, {0, 0}), "fx/glow", rgb(255, 236, 150));
-        halo->setRaycastTarget(false);
-        halo->setAlpha(0);
-        auto* l = r.addComponent<LoupiouteAllumage>();
-        l->Light = halo;
-        l->LoupioteEteinte = platform::ArtSprites::get("ui/disc");
-        l->LoupioteAllumee = platform::ArtSprites::get("fx/star");
-    });
+    t.registerTemplate("Loupiote", [](GameObject& r) { loupiote(r); });
     // The won level's lights round the board frame.
     t.registerTemplate("stMaLoupiote", [](GameObject& r) {
         place(&r, {0, 0}, {0, 0});
@@ -705,6 +788,8 @@ Board buildBoard() {
     b.canvas = GameObject::Create("Canvas x2");
     auto* canvas = b.canvas->addComponent<platform::ui::Canvas>();
     canvas->setSortingOrder(1);
+    // The board's canvas is drawn for the scene's main camera.
+    b.canvas->addComponent<GetCam>();
     b.scaler = b.canvas->addComponent<platform::ui::CanvasScaler>();
     b.scaler->setReferenceResolution({768, 1024});
     b.scaler->setMatchWidthOrHeight(0.5f);
@@ -874,7 +959,18 @@ void hudMovable(GameObject* p) {
     image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
     particles(at(tirelire, "GainTirelire"), "fx/star", rgb(255, 220, 90));
     at(tirelire, "rosace");
+    // Where the piggy of a won level lands: over the HUD piggy bank.
+    place(at(droite, "TireLire"), {88, 80}, {48, 0});
     at(droite, "TireLire/Target");
+
+    // Where the cups and the hearts land, and their bursts.
+    auto& arrivees = movable->addComponent<FXparticleCupAndCoeur>()->Scene;
+    arrivees.DestinationCoupe = at(menu, "Target");
+    arrivees.DestinationCoeurs = at(coeur, "Target");
+    arrivees.FXParticleCoupe = at(gauche, "Coupe/Fond/Lueur");
+    arrivees.FXParticleCoeur = at(coeur, "LueurCoeur");
+    arrivees.Coupe = at(gauche, "Coupe");
+    arrivees.Coeur = coeur;
 
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
     group->CanvasASeSizeDessus = &RectTransform::of(*movable);
@@ -911,7 +1007,15 @@ GameObject* glassPanel(GameObject* p) {
     fv->mesImagesDeChampiSprite = {fv->ChampiSprite, platform::ArtSprites::get(platform::ArtCatalog::iconSprite(28))};
     fv->Vitre = verre;
     fv->FondNoir = fondNoir;
-    fv->Vagues = at(vitre, "Vagues");
+    // The wave on the liquid's surface, kept inside the glass.
+    GameObject* vagues = at(vitre, "Vagues");
+    place(vagues, {100, 100}, {0, 0});
+    vagues->addComponent<platform::ui::RectMask2D>();
+    GameObject* bande = rect(vagues, "Bande", {240, 14}, {0, 0});
+    RectTransform::of(*bande).setAnchors({0.5f, 1}, {0.5f, 1});
+    image(bande, "fx/glow", Color{1, 1, 1, 0.35f})->setRaycastTarget(false);
+    bande->addComponent<DefilementJelly>();
+    fv->Vagues = vagues;
     GameObject* bulles = at(vitre, "Bulle 1");
     {
         // Small, slow bubbles from the glass's lower half, that burst before its top.
@@ -1044,6 +1148,10 @@ void otherPanels(GameObject* p) {
     remplissage->setType(Image::Type::Filled);
     remplissage->setFillMethod(Image::FillMethod::Horizontal);
     remplissage->setFillAmount(0);
+    // A white glow breathes over the gauge while it is full.
+    GameObject* lueur = rect(jauge, "LueurBlanche", {262, 30}, {0, 0});
+    image(lueur, "fx/glow", Color::white())->setRaycastTarget(false);
+    lueur->addComponent<JaugeBlancheBonus>()->TauxJelly = remplissage;
     button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {52, 52}, {176, 32});
     image(rect(at(champis, "Bouton_Info"), "Icone", {34, 34}, {0, 0}), platform::ArtCatalog::iconSprite(6))
         ->setRaycastTarget(false);
@@ -1171,7 +1279,8 @@ const std::vector<std::string>& Match3Scene::PieceTemplates() { return pieceName
 const std::vector<std::string>& Match3Scene::Templates() {
     static const std::vector<std::string> all = [] {
         std::vector<std::string> n = pieceNames();
-        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile"}) n.emplace_back(t);
+        for (const char* t : {"CaseClaire", "CaseSombre", "Glowgo", "JellyTile", "FxGlaceBreak", "EclairRouge", "EclairBleu", "Star"})
+            n.emplace_back(t);
         for (const auto& e : effectTemplates()) n.emplace_back(e.name);
         for (auto e : EffectTemplates::All()) n.emplace_back(e);
         return n;

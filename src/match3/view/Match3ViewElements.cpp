@@ -17,6 +17,8 @@
 #include "match3/view/UITexts.h"
 #include "platform/AspectRatioKeeper.h"
 #include "platform/Engine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 
@@ -215,11 +217,42 @@ void Match3ViewElements::UpdateElements() {
     UpdateJauge();
 }
 
+void Match3ViewElements::makeMyChampisShakeTheirBodies(bool GoLeft) {
+    platform::ui::Image* c1 = Champi1Bonus.get();
+    platform::ui::Image* c2 = Champi2Bonus.get();
+    if (!c1 || !c2) {
+        ChampisBonusBougent = false;
+        return;
+    }
+    auto& r1 = c1->rectTransform();
+    auto& r2 = c2->rectTransform();
+    platform::tween::kill(&r1);
+    platform::tween::kill(&r2);
+    if (ModelPartieMatch3::bonus_multiplicateur != 3) {
+        ChampisBonusBougent = false;
+        platform::tween::rotateZ(r1, 0, 0.25f);
+        platform::tween::rotateZ(r2, 0, 0.25f);
+        return;
+    }
+    ChampisBonusBougent = true;
+    platform::tween::rotateZ(r1, GoLeft ? -5.0f : 5.0f, 0.35f);
+    platform::tween::rotateZ(r2, GoLeft ? 5.0f : -5.0f, 0.35f);
+    // The next rock goes with the mushroom: a screen gone takes it along.
+    platform::tween::delayedCall(0.55f, platform::Callback::lambda(c1, [GoLeft] { makeMyChampisShakeTheirBodies(!GoLeft); }))
+        .setTarget(&r1);
+}
+
+void Match3ViewElements::Init_Jauge() {
+    UpdateJauge();
+    UpdateJaugeTirelire();
+}
+
 void Match3ViewElements::UpdateJauge() {
     const float f = ModelPartieMatch3::bonus_multiplicateur == 3
                         ? 1.0f
                         : static_cast<float>(ModelPartieMatch3::bonus_jauge) / 100.0f;
     if (Jauge) Jauge->setFillAmount(f);
+    if (ModelPartieMatch3::bonus_multiplicateur == 3 && !ChampisBonusBougent) makeMyChampisShakeTheirBodies(true);
     ActualAmountFill = f;
     ValueAmountFillActual = f;
 }
@@ -338,6 +371,7 @@ void Match3ViewElements::Oublier() {
     JaugeUI = ButtonAReact = Bubulles = JaugeJellies = TauxJelly = OverlayTirelire = nullptr;
     OverlayBouton = FondBonusNormal = FondBonusSombre = RosaceModeTriple = nullptr;
     JaugeJellyAmount = FondMauveBonus = FondBleuBonus = Champi1Bonus = Champi2Bonus = nullptr;
+    ChampisBonusBougent = false;
     FondTexte = FondMauveRecolte = FondBleuRecolte = ChampiRecolte = FondTexteRecolte = nullptr;
     TimerImage = FondTimer = nullptr;
     LueurGainCoupes = ReactiveParticles = TirelireParticles = TirelireFinParticles = nullptr;

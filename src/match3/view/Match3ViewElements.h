@@ -94,6 +94,8 @@ public:
     // colours, the glass panel's texts, the bonus gauge.
     void UpdateElements();
     void UpdateJauge();
+    // Both gauges from the level's state: the bonus gauge, then the piggy bank's.
+    void Init_Jauge();
     void EnableBoutons();
     void DisableBoutons();
     // Shows or hides the menu's buttons (home, fold, menu, hint switch, help).
@@ -132,6 +134,10 @@ public:
     static void AppearCestGGArea();
     // The distributor's pulse as it drops a mushroom.
     static void ShakeMonChampiDistributeur();
+    // The bonus panel's two mushrooms rock in turn while the triple mode lasts,
+    // then stand straight again.
+    static void makeMyChampisShakeTheirBodies(bool GoLeft);
+    static inline bool ChampisBonusBougent = false;
     // The glass panel's burst when the moves message lands.
     static void JoueLesParticulesCoupsRestants();
     static void JoueLesParticulesCasesRestantes();

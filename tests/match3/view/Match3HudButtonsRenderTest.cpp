@@ -5,6 +5,8 @@
 // message and amount stay inside its strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -189,7 +191,12 @@ TEST_F(Match3HudButtonsRender, TheSoundButtonInTheMenuTurnsTheMusicAndTheSoundTo
     // Above the podium, whose message moves meanwhile, only the button changed.
     const platform::RectI dessus{0, 0, 576, windowRect(*at(kPodium)).y};
     const platform::RectI ombre{r.x - 8, r.y - 8, r.w + 16, r.h + 16};  // with its shadow
-    EXPECT_EQ(differing(menu, allume, dessus), differing(menu, allume, ombre)) << "nothing else changed";
+    // The bonus panel's lights sweep meanwhile, halos included.
+    const platform::RectI p = windowRect(*at("Always Show/Fond Mauve (2)"));
+    const int hautBonus = std::max(0, p.y - 30), basBonus = std::min(dessus.h, p.y + p.h + 30);
+    const platform::RectI bonus{0, hautBonus, 576, std::max(0, basBonus - hautBonus)};
+    EXPECT_EQ(differing(menu, allume, dessus) - differing(menu, allume, bonus), differing(menu, allume, ombre))
+        << "nothing else changed";
     Toucher(son);
     EXPECT_FALSE(SharedObjects::EtatMusic());
     EXPECT_FALSE(SharedObjects::EtatSon());

@@ -19,6 +19,7 @@
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3PieceView.h"
 #include "match3/view/Match3ViewElements.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/AudioBackend.h"
@@ -344,4 +345,68 @@ TEST_F(Match3LiveCombo, AColourBombWithALineClearerLightsTheBoardWithBeams) {
 TEST_F(Match3LiveCombo, TwoColourBombsBlastTheWholeBoard) {
     Rebuild(WithSpecials("134", "144"));
     PlayAndShoot("match3-board-two-bombs.png", 12, [this] { return Effect(kStock, "C7st"); });
+}
+
+// The ice over the piece above a match breaks as the match explodes: a flash
+// plays on the freed piece, grows, fades and goes within the next second.
+TEST_F(Match3LiveCombo, IceBesideAMatchBreaksWithAFlashOnItsPiece) {
+    std::vector<std::string> rows = Match3BoardScene::Rows();
+    rows[3].replace(0, 3, "351");
+    Rebuild(rows);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    ASSERT_TRUE(BoardState::Cases()->at(3, 0).IsFrozen());
+    // The first object under the board's pieces whose name holds name.
+    std::function<GameObject*(GameObject*)> flash = [&](GameObject* g) -> GameObject* {
+        if (!g) return nullptr;
+        if (g->name().find("FxGlaceBreak") != std::string::npos) return g;
+        for (std::size_t k = 0; k < g->childCount(); ++k)
+            if (GameObject* f = flash(g->child(k))) return f;
+        return nullptr;
+    };
+    Touch(4, 2);
+    Touch(5, 2);
+    platform::Ref<GameObject> fx;
+    for (int k = 0; k < 180 && !fx.get(); ++k) {
+        run(1);
+        fx = flash(engine().find(kStock));
+    }
+    ASSERT_TRUE(fx.get()) << "no flash where the ice broke";
+    EXPECT_FALSE(BoardState::Cases()->at(3, 0).IsFrozen());
+    run(12);
+    ASSERT_TRUE(fx.get());
+    const float grown = fx->transformOrNull()->localScale().x;
+    EXPECT_GT(grown, 0.1f);
+    run(12);
+    ASSERT_TRUE(fx.get());
+    EXPECT_GT(fx->transformOrNull()->localScale().x, grown) << "the flash does not grow";
+    run(30);
+    EXPECT_FALSE(fx.get()) << "the flash stays after its fade";
+}
+
+// A colour bomb's lightning lives a short life of its own: a second on its
+// flash sweeps away, and a moment later the lightning goes.
+TEST_F(Match3LiveCombo, AColourBombsLightningSweepsAwayThenGoes) {
+    Rebuild(WithSpecials("144", "132"));
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    Touch(4, 3);
+    Touch(4, 4);
+    platform::Ref<GameObject> eclair;
+    for (int k = 0; k < 600 && !eclair.get(); ++k) {
+        run(1);
+        if (GameObject* fx = Landed())
+            for (std::size_t n = 0; n < fx->childCount() && !eclair.get(); ++n)
+                if (fx->child(n)->name().find("EclairBleu") != std::string::npos) eclair = fx->child(n);
+    }
+    ASSERT_TRUE(eclair.get()) << "no lightning landed";
+    ASSERT_TRUE(eclair->getComponent<platform::ui::Image>());
+    EXPECT_FLOAT_EQ(eclair->getComponent<platform::ui::Image>()->fillAmount(), 1.0f);
+    run(60);
+    ASSERT_TRUE(eclair.get()) << "the lightning went before its flash swept away";
+    EXPECT_LT(eclair->getComponent<platform::ui::Image>()->fillAmount(), 1.0f) << "the flash never swept away";
+    run(18);
+    EXPECT_FALSE(eclair.get()) << "the lightning outlives its life";
 }

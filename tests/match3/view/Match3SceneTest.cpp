@@ -16,6 +16,8 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/FXparticleCupAndCoeur.h"
+#include "match3/view/GetCam.h"
 #include "match3/view/Match3BoardViews.h"
 #include "match3/view/Match3PieceView.h"
 #include "platform/ArtSprites.h"
@@ -193,6 +195,39 @@ TEST_F(Match3SceneTest, TagsComponentsAndTheScreenFieldsAreInPlace) {
     auto* glass = engine().find("Canvas/Match3_portrait/Always Show/Fond Mauve")->getComponent<ScaleAuStartNoRect>();
     ASSERT_TRUE(glass);
     EXPECT_EQ(glass->Bubulles.get(), atPath(engine(), "Canvas/Match3_portrait/Always Show/Fond Mauve/FondVitre/Bulle 1"));
+}
+
+// The small helpers on the objects that carry them: the board canvas takes
+// the main camera, a chase light made under a frame off the canvas plane
+// comes back to it, a landing's star burst draws in on itself, and the HUD
+// names where the cups and hearts land.
+TEST_F(Match3SceneTest, TheBoardCanvasTheLightsAndTheStarsCarryTheirHelpers) {
+    auto* cam = engine().find("Canvas x2")->getComponent<GetCam>();
+    ASSERT_TRUE(cam);
+    EXPECT_EQ(cam->worldCamera.get(), engine().findWithTag("MainCamera")->getComponent<platform::ui::Camera>());
+
+    // The cups' and hearts' landing places, shared once the HUD has started.
+    const std::string hud = "Canvas/Match3_portrait/HUD_Movable/";
+    EXPECT_EQ(FXparticleCupAndCoeur::st.DestinationCoupe.get(), atPath(engine(), hud + "Bouton_Menu/Target"));
+    EXPECT_EQ(FXparticleCupAndCoeur::st.DestinationCoeurs.get(), atPath(engine(), hud + "layout/groupe_gauche/Vie/Coeur/Target"));
+    EXPECT_EQ(FXparticleCupAndCoeur::st.FXParticleCoupe.get(), atPath(engine(), hud + "layout/groupe_gauche/Coupe/Fond/Lueur"));
+    EXPECT_EQ(FXparticleCupAndCoeur::st.Coeur.get(), atPath(engine(), hud + "layout/groupe_gauche/Vie/Coeur"));
+
+    GameObject* cadre = engine().find("Canvas/Match3_portrait/fx");
+    ASSERT_TRUE(cadre);
+    GameObject* lumiere = engine().templates().instantiate("Loupiote", cadre);
+    auto& r = platform::ui::RectTransform::of(*lumiere);
+    r.setAnchoredPosition3D({40, 10, -35});
+    frames(1);
+    EXPECT_FLOAT_EQ(r.anchoredPosition3D().z, 0);
+    EXPECT_FLOAT_EQ(r.anchoredPosition().x, 40);
+
+    GameObject* etoile = engine().templates().instantiate("Star", cadre);
+    frames(1);
+    engine().runFor(0.45);
+    EXPECT_NEAR(etoile->transformOrNull()->localScale().x, 0, 1e-3);
+    engine().destroyImmediate(lumiere);
+    engine().destroyImmediate(etoile);
 }
 
 // The piece list: the names the board asks for, unique as prefixes (the

@@ -662,6 +662,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_complement" || cas == "achat_champi")
         m["autorisation_achat"] = bought;
     match3_.harvestInto(player->idj, clock_(), std::max(60, intIn(tmpl, {"param", "champi", "attente"}, 3600)), m);
+    match3_.bonusInto(player->idj, clock_(), won, intIn(tmpl, {"param", "bonus", "duree"}, 3600), m);
     if (won)
         match3_.winCupsInto(player->idj, m);
     else
@@ -732,6 +733,7 @@ ActionReply GameLogic::receptionVie(const ActionRequest& request) {
     if (!player) return missingSession();
     ActionReply r = shaped("service_m3", "xml_id");
     Json m = levelObject(*player, "reception_vie", 0);
+    match3_.bonusInto(player->idj, clock_(), false, intIn(fixtures_.match3()["service_m3"], {"param", "bonus", "duree"}, 3600), m);
     m["xml_id"] = request.xmlId;
     r.body["service_m3"] = std::move(m);
     return r;

@@ -1,5 +1,7 @@
 #include "Match3Actions.h"
 
+#include <algorithm>
+
 namespace localserver {
 
 using platform::Json;
@@ -63,6 +65,39 @@ void Match3Actions::cupsInto(long long idj, Json& m) const {
     cup["total"] = it == cups_.end() ? 0 : it->second;
     if (!cup.contains("gagne")) cup["gagne"] = 0;
     if (!cup.contains("popup")) cup["popup"] = 0;
+}
+
+void Match3Actions::bonusInto(long long idj, long long now, bool won, long long duree, Json& m) {
+    Json& b = m["bonus"];
+    if (!b.is_object()) b = Json::object();
+    auto it = bonus_.find(idj);
+    if (it == bonus_.end()) {
+        Bonus depart;
+        if (b.contains("multiplicateur") && b["multiplicateur"].is_number_integer())
+            depart.multiplicateur = std::clamp(b["multiplicateur"].get<int>(), 1, 3);
+        if (b.contains("jauge_pourcif") && b["jauge_pourcif"].is_number_integer())
+            depart.jauge = std::clamp(b["jauge_pourcif"].get<int>(), 0, 100);
+        if (b.contains("next_fin") && b["next_fin"].is_number_integer()) depart.fin = b["next_fin"].get<long long>();
+        it = bonus_.emplace(idj, depart).first;
+    }
+    Bonus& e = it->second;
+    // A mode with an end that has passed is over (a fixture's 0 names no end).
+    if (e.multiplicateur > 1 && e.fin > 0 && e.fin <= now) {
+        e.multiplicateur = 1;
+        e.jauge = 0;
+        e.fin = 0;
+    }
+    if (won && e.multiplicateur < 3) {
+        e.jauge += 25;
+        if (e.jauge >= 100) {
+            ++e.multiplicateur;
+            e.jauge = 0;
+            e.fin = now + std::max(60LL, duree);
+        }
+    }
+    b["multiplicateur"] = e.multiplicateur;
+    b["jauge_pourcif"] = e.jauge;
+    b["next_fin"] = e.fin;
 }
 
 }  // namespace localserver

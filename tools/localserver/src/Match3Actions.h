@@ -73,7 +73,18 @@ public:
         return it == cups_.end() ? 0 : it->second;
     }
 
+    // Writes the player's bonus mode into the reply's "bonus", starting from
+    // the level fixture's. A won level fills the gauge by a quarter; a full
+    // gauge raises the mode (double, then triple) for `duree` seconds with the
+    // gauge empty again; a mode whose time is over is the normal one again.
+    void bonusInto(long long idj, long long now, bool won, long long duree, platform::Json& serviceM3);
+
 private:
+    struct Bonus {
+        int multiplicateur = 1, jauge = 0;
+        long long fin = 0;
+    };
+    std::map<long long, Bonus> bonus_;
     bool refuse_ = false;
     bool cup_ = false;
     bool rankingPopUp_ = false;
