@@ -3,12 +3,20 @@
 #include "shop/ComportementBoutique.h"
 #include "shop/PopUp_PasAssezDeGems.h"
 
-#include "app/AppsFlyerIntegration.h"
+#include "net/AppsFlyerIntegration.h"
 #include "app/InitAndroid.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "home/AnimeGainBonus.h"
+#include "cave/CaveReplyReaders.h"
 #include "cave/CaveScenes.h"
+#include "foundation/EcrituresDifferees.h"
+#include "foundation/ExtensionsDico.h"
+#include "home/HomeReplyReaders.h"
+#include "net/ReplyReaders.h"
+#include "net/SharedObjects.h"
+#include "shop/ShopReplyReaders.h"
+#include "social/SocialReplyReaders.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/ModelProfil.h"
 #include "net/FromLogin.h"
@@ -167,6 +175,31 @@ bool estLoopback(const std::string& url) {
 
 }  // namespace
 
+namespace {
+
+// The login reply's sound and music switches, once the stored preferences are taken.
+void sonsDuLogin(const platform::Json& login, Utilities::EcrituresDifferees& w) {
+    if (!Utilities::ExtensionsDico::GetDictionary(&login, "shared")) return;
+    w.Ajouter([] {
+        SFXManager::SetVolume(SharedObjects::EtatSon() ? 1.f : 0.f);
+        MusicManager::SetVolume(SharedObjects::EtatMusic() ? 1.f : 0.f);
+    });
+}
+
+void chargeTextes(const std::string& langue) { ControllerChargement::ChangeLangue(langue, true, false); }
+
+}  // namespace
+
+void AppBoot::InstallReplyReaders() {
+    HomeReplyReaders::Register();
+    CaveReplyReaders::Register();
+    ShopReplyReaders::Register();
+    SocialReplyReaders::Register();
+    ActionsServeurM3::RegisterReplyPart();
+    ReplyReaders::RegisterPart(ReplyReaders::Part::Login_Sons, &sonsDuLogin);
+    ModelJoueur::ChargeTextes = platform::Delegate<const std::string&>::bindStatic<&chargeTextes>();
+}
+
 void AppBoot::InstallShellHooks() {
     ShellEchange::ResetGameFromError = platform::Delegate<std::int32_t>::bindStatic<&resetDepuisEchange>();
     ShellEchange::AfficheErrReseau = platform::Callback::bindStatic<&ScreenLoader::AfficheErrReseau>();
@@ -260,6 +293,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     // A quit waits (briefly) for what it sent: the level's save reaches the server.
     platform::QuitHolds::of(engine).add([] { return ControllerExternalData::EnCours(); });
     InstallShellHooks();
+    InstallReplyReaders();
 
     ShellTemplates::Register(engine);
     PopupConnectFB::Register();

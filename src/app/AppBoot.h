@@ -31,6 +31,9 @@ public:
                       std::string* error);
     // The hooks of the exchange and of the request forms, onto the shell.
     static void InstallShellHooks();
+    // The protocol's reply readers, reply parts and session resets of every
+    // feature, and the shell's own (the sound switches, the texts' loading).
+    static void InstallReplyReaders();
     // Tests only: every hook and the saved preferences' file let go.
     static void Shutdown();
     // Tests only: every process-wide state of the client as in a fresh process.

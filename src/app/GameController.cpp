@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AbsView.h"
-#include "app/AppsFlyerIntegration.h"
+#include "net/AppsFlyerIntegration.h"
 #include "app/ComportementsIFramesMobile.h"
 #include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"

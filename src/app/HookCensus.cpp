@@ -10,6 +10,7 @@
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "net/ContexteRequetes.h"
 #include "net/ExternalURLs.h"
+#include "net/ModelJoueur.h"
 #include "net/ParamServeur.h"
 #include "net/ShellEchange.h"
 #include "shop/Boutique.h"
@@ -28,7 +29,7 @@ const std::vector<HookCensus::AVenir>& HookCensus::NonConstruits() {
 platform::HookStates HookCensus::Tous() {
     platform::HookStates tous;
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
-                       ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
+                       ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(), ModelJoueur::Hooks(),
                        ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(), LevelLinks::Hooks(),
                        ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());

@@ -179,12 +179,7 @@ void LocaleParser::SetLocale(std::map<int, std::string> textes, std::string url)
     _callLocaleChanged();
 }
 
-std::optional<std::string> LocaleParser::GetText(int index) {
-    if (!_textes) return std::string();
-    if (index < 0) return std::nullopt;
-    if (auto it = _textes->find(index); it != _textes->end()) return it->second;
-    return "NOT DEFINED " + std::to_string(index);
-}
+std::optional<std::string> LocaleParser::GetText(int index) { return TableTextes::Texte(index); }
 
 void LocaleParser::AddListener(const platform::Callback& callback) { callbacks.push_back(callback); }
 

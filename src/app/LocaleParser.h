@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/RawLoader.h"
+#include "net/TableTextes.h"
 #include "platform/Callback.h"
 #include "platform/Component.h"
 
@@ -76,6 +77,6 @@ private:
     static inline RawLoader* txtLoader = nullptr;
     static inline std::string _url_loading;
     static inline std::vector<platform::Callback> callbacks;
-    static inline std::shared_ptr<std::map<int, std::string>> _textes;
+    static inline std::shared_ptr<std::map<int, std::string>>& _textes = TableTextes::Courante;
     static inline std::string _url;
 };

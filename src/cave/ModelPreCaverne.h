@@ -6,6 +6,7 @@
 
 #include "app/ImageLoader.h"
 #include "cave/ModelGagnant.h"
+#include "net/PHP_PreCaverne.h"
 #include "foundation/EcrituresDifferees.h"
 #include "platform/Json.h"
 
@@ -16,7 +17,7 @@ class ImagesLoader;
 class ModelPreCaverne {
 public:
     // Winners asked for per request, the size of a block.
-    static constexpr int COUNT_BY_REQUEST = 30;
+    static constexpr int COUNT_BY_REQUEST = PHP_PreCaverne::COUNT_BY_REQUEST;
     // Picture queues of the winners' pool.
     static constexpr int FILES_IMAGES = 6;
 

@@ -5,7 +5,7 @@
 
 #include "home/ModelProfil.h"
 #include "net/ControllerExternalData.h"
-#include "net/PHP_Profil.h"
+#include "home/PHP_Profil.h"
 
 using platform::Callback;
 using Choix = PHP_Profil::ChoixProfil;

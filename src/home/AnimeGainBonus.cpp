@@ -277,3 +277,9 @@ void AnimeGainBonus::OnDestroy() {
         differer(std::move(fin));
     }
 }
+
+AnimeGainBonus::TypeGain AnimeGainBonus::TypeDuBonus(const BonusDuJour& bonus) {
+    if (bonus.gems > 0) return TypeGain::GEM;
+    if (bonus.tirelire > 0) return TypeGain::TIRELIRE;
+    return TypeGain::JETON;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/SFXManager.h"
+#include "net/BonusDuJour.h"
 #include "platform/Callback.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -36,6 +37,9 @@ class AnimeGainBonus : public platform::Component {
 public:
     enum class TypeGain : int { CHAMPIGNON = 0, JETON = 1, GEM = 2, TIRELIRE = 3 };
     using SonsSFX = SFXManager::SonsSFX;
+
+    // The icon of a daily bonus: its first amount above 0, tokens when none is.
+    static TypeGain TypeDuBonus(const BonusDuJour& bonus);
 
     static inline platform::Ref<AnimeGainBonus> Instance;
     static constexpr const char* NomTemplate = "AnimeGainBonus";

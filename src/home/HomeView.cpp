@@ -334,7 +334,7 @@ void HomeView::DailyBonusClicked() {
     if (!bonusEnAttente()) return;
     const BonusDuJour bonus = *ModelPrincipal::bonus_du_jour;
     AnimeGainBonus::StartAnimeGain(_dailyBonus ? &_dailyBonus->gameObject() : nullptr, "+ " + bonus.getGain(),
-                                   bonus.getTypeGain(), Callback::bind<&HomeView::DailyBonusComplete>(this),
+                                   AnimeGainBonus::TypeDuBonus(bonus), Callback::bind<&HomeView::DailyBonusComplete>(this),
                                    SFXManager::SonsSFX::Complimente);
     SharedObjects::SetOpenKDO(ModelJoueur::JoursVisite);
     SharedObjects::SetLastForceKDO(ModelPrincipal::GetTimeStamp());

@@ -5,7 +5,6 @@
 #include "foundation/TypeFromServer.h"
 #include "net/ModelJoueur.h"
 #include "net/ServiceReponse.h"
-#include "social/ModelSocial.h"
 #include "platform/JsonAccess.h"
 
 using platform::Json;
@@ -22,7 +21,7 @@ std::int32_t FromDailyBonus::PaseDatas(const Json& jsonobject) {
     w.Entier(maj, "gem", ModelJoueur::NbGems);
     w.Entier(maj, "fric", ModelJoueur::Tirelire);
     if (const Json* v = platform::jsonMember(maj, "jetons"))
-        w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::SetNbJetons(n); });
+        w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelJoueur::Jetons = n; });
     w.Appliquer();
     return 0;
 }

@@ -1,20 +1,14 @@
 #include "net/FromLogin.h"
 
-#include "app/MusicManager.h"
-#include "app/SFXManager.h"
 #include "foundation/EcrituresDifferees.h"
 #include "foundation/ExtensionsDico.h"
 #include "foundation/TypeFromServer.h"
-#include "home/ModelNotifs.h"
-#include "home/ModelPopups.h"
-#include "home/ModelProfil.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
+#include "net/ReplyReaders.h"
 #include "net/ServiceReponse.h"
 #include "net/SharedObjects.h"
-#include "social/ModelFB.h"
-#include "social/ModelSocial.h"
 #include "platform/JsonAccess.h"
 
 using platform::Json;
@@ -51,19 +45,10 @@ std::int32_t FromLogin::PaseDatas(const Json& jsonobject) {
     ModelJoueur::LireLogin(*s, w);
 
     if (const Json* shared = ExtensionsDico::GetDictionary(s, "shared")) {
-        w.Ajouter([sh = *shared] {
-            SharedObjects::FromLogin(sh);
-            SFXManager::SetVolume(SharedObjects::EtatSon() ? 1.f : 0.f);
-            MusicManager::SetVolume(SharedObjects::EtatMusic() ? 1.f : 0.f);
-        });
+        w.Ajouter([sh = *shared] { SharedObjects::FromLogin(sh); });
     }
-    w.EntierSiLisible(s, "bonus_profil", ModelProfil::bonusProfil);
-
-    ModelNotifs::LireLogin(*s, w);
-    ModelSocial::LireLogin(*s, w);
-    ModelPopups::LireLogin(*s, w);
-    ModelFB::LireLogin(*s, w);
-    ModelProfil::LireLogin(*s, w);
+    // The features' own parts, the sound switches after the preferences.
+    ReplyReaders::ReadParts(ReplyReaders::Part::Login_Notifs, ReplyReaders::Part::Login_Sons, *s, w);
 
     w.Appliquer();
     return 0;

@@ -4,8 +4,8 @@
 #include "platform/Json.h"
 
 // The LOGIN and LOGIN_V2 reply: the account, the wallet, the server-stored
-// preferences and sound switches, the state codes, the daily bonus, and the
-// home, social, Facebook and profile models.
+// preferences, the state codes and the daily bonus, then the parts the
+// features registered (home, social, Facebook, profile, the sound switches).
 class FromLogin {
 public:
     // The stored player number is not valid: the login flow forgets it and

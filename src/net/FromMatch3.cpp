@@ -8,12 +8,11 @@
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
-#include "match3/runtime/ActionsServeurM3.h"
 #include "net/ModelJoueur.h"
+#include "net/ReplyReaders.h"
 #include "net/RetourServeur.h"
 #include "net/ServiceReponse.h"
 #include "platform/Log.h"
-#include "social/ModelRanking.h"
 #include "platform/JsonAccess.h"
 
 static_assert(ModelPartieMatch3::LECTURE_REFUSEE == static_cast<int>(RetourServeur::ACTION_NON_VALIDE));
@@ -37,12 +36,6 @@ void lireParam(const Json* param, EcrituresDifferees& w) {
     }
     w.Entier(ExtensionsDico::GetDictionary(param, "bonus"), "destruction", ModelPartieMatch3::bonus_temps_max);
     // Spelled so by the server.
-    if (const Json* cc = ExtensionsDico::GetDictionary(param, "cagotte_concours")) {
-        const Json* fin = platform::jsonMember(cc, "fin_concours");
-        if (!fin) fin = platform::jsonMember(cc, "fin");
-        if (fin) w.Ajouter([n = TypeFromServer::GetInt(fin)] { ModelRanking::Setfin_concours(n); });
-        w.Entier(cc, "cagnotte", ModelRanking::cagnotte);
-    }
 }
 
 }  // namespace
@@ -54,14 +47,8 @@ std::int32_t FromMatch3::PaseDatas(const Json& jsonobject) {
     EcrituresDifferees w;
     w.Ajouter([] { ResultServiceLight = 1; });
 
-    const Json* tmax = platform::jsonMember(s, "temps_max");
-    const Json* tmin = platform::jsonMember(s, "temps_min");
-    if (tmax && tmin) {
-        w.Ajouter([a = TypeFromServer::GetInt(tmax), b = TypeFromServer::GetInt(tmin)] {
-            ActionsServeurM3::SetFORCE_SAVE_TIME(a);
-            ActionsServeurM3::SetGROUP_SAVE_TIME(b);
-        });
-    }
+    // The save timings, then the contest's pot and the cups (the ranking's).
+    ReplyReaders::ReadParts(ReplyReaders::Part::Match3_SaveTimes, ReplyReaders::Part::Match3_Ranking, *s, w);
 
     // The level readers read the whole object before anything is written.
     LectureServiceM3::Lire(*s);
@@ -77,10 +64,6 @@ std::int32_t FromMatch3::PaseDatas(const Json& jsonobject) {
 
     if (const Json* cap = ExtensionsDico::GetDictionary(s, "capital")) {
         w.Entier(cap, "gem", ModelJoueur::NbGems);
-        if (const Json* cup = ExtensionsDico::GetDictionary(cap, "cup")) {
-            w.Entier(cup, "total", ModelRanking::coupes);
-            w.Entier(cup, "gagne", ModelRanking::coupes_gagne);
-        }
     }
     // "social" (the friends' requests and lives received) is the level reader's.
     w.Entier(s, "acces_caverne", ModelJoueur::AccesCaverne);

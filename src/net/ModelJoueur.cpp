@@ -2,11 +2,9 @@
 
 #include <array>
 
-#include "app/ControllerChargement.h"
 #include "foundation/ExtensionsDico.h"
 #include "foundation/TypeFromServer.h"
 #include "platform/Log.h"
-#include "social/ModelSocial.h"
 #include "platform/JsonAccess.h"
 
 using platform::Json;
@@ -80,9 +78,9 @@ void ModelJoueur::LireLogin(const Json& login, EcrituresDifferees& w) {
             if (const Json* v = platform::jsonMember(c, "pts_fidelite"))
                 w.Ajouter([n = TypeFromServer::GetInt(v)] { PtsFidelite = n; });
             if (const Json* v = platform::jsonMember(c, "jetons"))
-                w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::SetNbJetons(n); });
+                w.Ajouter([n = TypeFromServer::GetInt(v)] { Jetons = n; });
             if (const Json* v = platform::jsonMember(c, "max_jetons"))
-                w.Ajouter([n = TypeFromServer::GetInt(v)] { ModelSocial::max_jetons = n; });
+                w.Ajouter([n = TypeFromServer::GetInt(v)] { MaxJetons = n; });
         }
         if (const Json* c = ExtensionsDico::GetDictionary(info, "commercial")) {
             if (const Json* v = platform::jsonMember(c, "idpx")) w.Ajouter([n = TypeFromServer::GetInt(v)] { IDPX = n; });
@@ -98,7 +96,7 @@ void ModelJoueur::LireLogin(const Json& login, EcrituresDifferees& w) {
         w.Ajouter([n = ExtensionsDico::GetInt(b, "vip", 0)] { type_acces_vip = n; });
     }
     // Always, even without either object: the texts of the language in force.
-    w.Ajouter([] { ControllerChargement::ChangeLangue(Langue, true, false); });
+    w.Ajouter([] { ChargeTextes(Langue); });
 }
 
 void ModelJoueur::FromLogin(const platform::Json& login) { Utilities::EcrituresDifferees::Prendre(login, &LireLogin); }

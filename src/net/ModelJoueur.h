@@ -5,6 +5,8 @@
 
 #include "foundation/EcrituresDifferees.h"
 #include "match3/model/LevelLinks.h"
+#include "platform/Callback.h"
+#include "platform/HookState.h"
 #include "platform/Json.h"
 
 // The player's account as the client knows it. Static state only; the login
@@ -29,6 +31,15 @@ public:
     static inline std::int32_t AccesCaverne = 0;  // gift-cave access state
     static inline std::int32_t type_acces_vip = 0;
     static inline std::int32_t JoursVisite = 0;  // count of visit days
+    // Slot-machine tokens as the server gives them, and their ceiling; the
+    // social model reads them kept within 0 and the ceiling.
+    static inline std::int32_t Jetons = 0;
+    static inline std::int32_t MaxJetons = 0;
+
+    // The shell loads the texts of a language: installed at start-up, called
+    // after every login with the language in force.
+    static inline platform::Delegate<const std::string&> ChargeTextes;
+    static platform::HookStates Hooks() { return {{"ModelJoueur.ChargeTextes", ChargeTextes.isNull()}}; }
 
     // The game's languages; a language from outside is used (in a path, an
     // address) only when it is one of them.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "home/BonusDuJour.h"
+#include "net/BonusDuJour.h"
 #include "match3/model/LevelLinks.h"
 #include "net/ActionsServeur.h"
 #include "net/RetourServeur.h"

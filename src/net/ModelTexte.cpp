@@ -1,12 +1,12 @@
 #include "net/ModelTexte.h"
 
-#include "app/LocaleParser.h"
 #include "foundation/Logger.h"
+#include "net/TableTextes.h"
 
-std::optional<std::string> ModelTexte::GetTexte(int id) { return LocaleParser::GetText(id); }
+std::optional<std::string> ModelTexte::GetTexte(int id) { return TableTextes::Texte(id); }
 
 std::string ModelTexte::TexteDuServeur(int id) {
-    if (id >= 0 && LocaleParser::IsLoaded() && !LocaleParser::HasText(id)) {
+    if (id >= 0 && TableTextes::Chargee() && !TableTextes::Contient(id)) {
         Logger::LogWarning("[ModelTexte] the server asks for a text the table lacks: " + std::to_string(id));
         return std::string();
     }

@@ -6,6 +6,9 @@ class PHP_PreCaverne : public PHP_Base {
 public:
     PHP_PreCaverne() : PHP_Base(ActionsServeur::PRE_CAVERNE) {}
 
+    // Winners a page of the list asks for.
+    static constexpr int COUNT_BY_REQUEST = 30;
+
     int start = 0;
     int gagnants = 0;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/AppsFlyerIntegration.h"
+#include "net/AppsFlyerIntegration.h"
 #include "app/GameController.h"
 #include "app/ShellServices.h"
 #include "app/ViewManager.h"

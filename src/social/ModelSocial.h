@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/EcrituresDifferees.h"
+#include "net/ModelJoueur.h"
 #include "platform/Json.h"
 
 // The social hub: the slot machine's tokens and last draw, the friends'
@@ -20,7 +21,7 @@ public:
     // Pays the piggy bank only when all three reels show it.
     static constexpr std::int32_t PHP_COCHON_DORE = 5;
 
-    static inline std::int32_t max_jetons = 0;
+    static inline std::int32_t& max_jetons = ModelJoueur::MaxJetons;
     // State of the hub button; above 0 when the hub is offered.
     static inline std::int32_t affichage_bouton = 0;
     // Friends helped, offered for a share; -1 when no share is offered.
@@ -49,5 +50,5 @@ public:
     static void Reset();
 
 private:
-    static inline std::int32_t _nb_jetons = 0;
+    static inline std::int32_t& _nb_jetons = ModelJoueur::Jetons;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/AppBoot.h"
-#include "app/AppsFlyerIntegration.h"
+#include "net/AppsFlyerIntegration.h"
 #include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
 #include "app/DataPopUp_Dialog.h"

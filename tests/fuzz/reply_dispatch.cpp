@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/AppBoot.h"
 #include "net/ModelPrincipal.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -18,6 +19,9 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static SilentSink sink;
     platform::setLogSink(&sink);
+    // Every feature's readers, as the game's boot registers them.
+    static const bool lecteurs = (AppBoot::InstallReplyReaders(), true);
+    (void)lecteurs;
     if (size < 1) return 0;
     // The first byte picks the action (a few values beyond the last one too).
     const std::int32_t action = data[0] % 36;

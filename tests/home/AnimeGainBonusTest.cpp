@@ -8,7 +8,7 @@
 
 #include "app/ShellServices.h"
 #include "home/AnimeGainBonus.h"
-#include "home/BonusDuJour.h"
+#include "net/BonusDuJour.h"
 #include "platform/ArtSprites.h"
 #include "platform/GameObject.h"
 #include "platform/PlaceholderArt.h"
@@ -75,7 +75,7 @@ TEST(BonusDuJourTest, AmountIconAndKindTable) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(c.b.hasGain(), c.gain);
         EXPECT_EQ(c.b.getGain(), c.texte);
-        EXPECT_EQ(c.b.getTypeGain(), c.icone);
+        EXPECT_EQ(AnimeGainBonus::TypeDuBonus(c.b), c.icone);
         EXPECT_EQ(c.b.getType(), c.type);
     }
     EXPECT_EQ(BonusDuJour({1234567, 0, 0}).getGain(), "1234567") << "plain digits";

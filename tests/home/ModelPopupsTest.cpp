@@ -4,7 +4,7 @@
 
 #include "home/HomeModelsFixture.h"
 #include "home/ModelPopups.h"
-#include "net/FromUpdateOffresPromo.h"
+#include "home/FromUpdateOffresPromo.h"
 
 using platform::Json;
 

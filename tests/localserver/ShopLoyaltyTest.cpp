@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/road/LocalServerFixture.h"
-#include "net/FromAchatFidelite.h"
+#include "shop/FromAchatFidelite.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_AchatFidelite.h"
 #include "shop/ModelPaiements.h"

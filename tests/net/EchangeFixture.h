@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppBoot.h"
 #include "net/ControllerExternalData.h"
 #include "net/Formulaire.h"
 #include "net/ModelJoueur.h"
@@ -48,6 +49,8 @@ protected:
         ControllerExternalData::SetHttpClient(http);
         ControllerExternalData::ModeInit = false;
         ControllerExternalData::LoginReady = true;
+        // The features' reply readers, as the game's boot registers them.
+        AppBoot::InstallReplyReaders();
         ModelPrincipal::Init();
         ModelJoueur::IDJoueur = 4242;
         server.setDefault("/ping", S::reply("ok"));

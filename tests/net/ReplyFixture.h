@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AppsFlyerIntegration.h"
+#include "app/AppBoot.h"
+#include "net/AppsFlyerIntegration.h"
 #include "app/ControllerChargement.h"
 #include "app/LocaleParser.h"
 #include "app/MusicManager.h"
@@ -40,6 +41,8 @@ protected:
     ReplyFixture() {
         platform::setSavedPreferences(&prefs);
         ParamServeur::RestaurerValeursIntegrees();
+        // The features' readers, as the game's boot registers them.
+        AppBoot::InstallReplyReaders();
         LocaleParser::ResetForTesting();
         ControllerChargement::ResetForTesting();
         // Text files are asked through the download cache: a scratch folder and

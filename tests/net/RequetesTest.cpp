@@ -32,7 +32,7 @@
 #include "net/PHP_Match3_Vie.h"
 #include "net/PHP_PopupNotifs.h"
 #include "net/PHP_PreCaverne.h"
-#include "net/PHP_Profil.h"
+#include "home/PHP_Profil.h"
 #include "net/PHP_Ranking.h"
 #include "net/PHP_Reactivation_Invite.h"
 #include "net/PHP_SendMessage.h"

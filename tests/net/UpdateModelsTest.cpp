@@ -12,6 +12,7 @@
 #include "net/FromLogin.h"
 #include "net/ModelJoueur.h"
 #include "net/PHP_Base.h"
+#include "net/ReplyReaders.h"
 #include "net/ReplyFixture.h"
 #include "net/SharedObjects.h"
 #include "shop/ModelPaiements.h"
@@ -165,6 +166,31 @@ TEST_F(UpdateModelsTest, ValuesOutsideTheActionsGiveTwo) {
         EXPECT_EQ(ModelPrincipal::UpdateModels(n, J(R"({"ij":{"x":5}})")), 2);
         EXPECT_EQ(ModelPrincipal::xml_id, -1);
     }
+}
+
+// A feature's reply arriving in a binary where that feature registered no
+// reader (or before it did) is refused with the invalid-action code, leaves
+// every model as it was, and is told in the log once; the actions whose reply
+// carries nothing are refused silently.
+TEST_F(UpdateModelsTest, AReplyNoFeatureReadsIsRefusedAndToldOnce) {
+    ReplyReaders::Reset();
+    const std::string profil = R"({"profil":{"xml_id":32,"joueur":{"nom":"N","maj":{"d":"EUR","tc":0.9}}}})";
+    for (int fois = 0; fois < 3; ++fois) {
+        EXPECT_EQ(Dispatch(ActionsServeur::PROFIL, profil), ModelPrincipal::RETOUR_ACTION_NON_VALIDE);
+        EXPECT_EQ(Dispatch(ActionsServeur::DECO, R"({"deco":{"xml_id":17}})"), ModelPrincipal::RETOUR_ACTION_NON_VALIDE);
+    }
+    EXPECT_EQ(ModelProfil::Nom, "");
+    EXPECT_EQ(ModelJoueur::Devise, "USD");
+    EXPECT_EQ(ModelPrincipal::xml_id, -1);
+    std::size_t dits = 0;
+    for (const auto& e : log().entries) dits += e.line.find("no reader for the reply of") != std::string::npos;
+    EXPECT_EQ(dits, 1u);
+    EXPECT_TRUE(log().contains("no reader for the reply of PROFIL"));
+
+    // The boot's registration brings the reader back.
+    AppBoot::InstallReplyReaders();
+    EXPECT_EQ(Dispatch(ActionsServeur::PROFIL, profil), 0);
+    EXPECT_EQ(ModelProfil::Nom, "N");
 }
 
 // The opening every parser shares, for a parser that refuses an id below 1

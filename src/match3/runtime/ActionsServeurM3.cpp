@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AppsFlyerIntegration.h"
+#include "net/AppsFlyerIntegration.h"
 #include "app/IronSourceIntegration.h"
 #include "app/ScreenLoader.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "foundation/TypeFromServer.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
@@ -18,6 +19,8 @@
 #include "net/PHP_Match3_GainObjectif.h"
 #include "net/PHP_Match3_Sauve.h"
 #include "net/PHP_Match3_SauveLight.h"
+#include "net/ReplyReaders.h"
+#include "platform/JsonAccess.h"
 
 using platform::Callback;
 
@@ -313,4 +316,18 @@ void ActionsServeurM3::ResetToDefaults() {
     group_save_time_ = 20;
     _lastSave = -1;
     numeroMaj_ = 0;
+}
+
+void ActionsServeurM3::RegisterReplyPart() {
+    ReplyReaders::RegisterPart(ReplyReaders::Part::Match3_SaveTimes,
+                               [](const platform::Json& s, Utilities::EcrituresDifferees& w) {
+                                   const auto* tmax = platform::jsonMember(&s, "temps_max");
+                                   const auto* tmin = platform::jsonMember(&s, "temps_min");
+                                   if (!tmax || !tmin) return;
+                                   w.Ajouter([a = Utilities::TypeFromServer::GetInt(tmax),
+                                              b = Utilities::TypeFromServer::GetInt(tmin)] {
+                                       SetFORCE_SAVE_TIME(a);
+                                       SetGROUP_SAVE_TIME(b);
+                                   });
+                               });
 }

@@ -26,6 +26,9 @@ public:
     // Debounce delay of the grouped autosave; kept within 1 to 30.
     static std::int32_t GROUP_SAVE_TIME() { return group_save_time_; }
     static void SetGROUP_SAVE_TIME(std::int32_t s) { group_save_time_ = std::clamp(s, 1, 30); }
+    // The level reply's part that sets both times (its "temps_max" and
+    // "temps_min"); registered by the boot.
+    static void RegisterReplyPart();
 
     // Prepares a light save of the level as it stands; sent now when forced
     // (or when the last immediate send is older than FORCE_SAVE_TIME), else

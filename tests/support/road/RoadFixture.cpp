@@ -8,6 +8,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/AppBoot.h"
 #include "app/ControllerChargement.h"
 #include "app/LocaleParser.h"
 #include "app/WWWLoader.h"
@@ -33,7 +34,11 @@
 
 namespace localserver::testing {
 
-RoadFixture::RoadFixture(std::string device) : device_(std::move(device)) { platform::setSavedPreferences(&prefs); }
+RoadFixture::RoadFixture(std::string device) : device_(std::move(device)) {
+    platform::setSavedPreferences(&prefs);
+    // The features' reply readers, as the game's boot registers them.
+    AppBoot::InstallReplyReaders();
+}
 
 RoadFixture::~RoadFixture() {
     disconnectClient();

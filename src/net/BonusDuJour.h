@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 
-#include "home/AnimeGainBonus.h"
 
 // Today's daily bonus as the login reply offers it. When several amounts are
 // above 0, gems come first, then the piggy-bank money, then the tokens.
@@ -15,7 +14,6 @@ struct BonusDuJour {
     bool hasGain() const { return gems > 0 || tirelire > 0 || jetons > 0; }
     // The amount as the gain shows it: digits, or money for the piggy bank; "" for nothing.
     std::string getGain() const;
-    AnimeGainBonus::TypeGain getTypeGain() const;
     // 0 gems, 1 piggy bank, 2 tokens, -1 nothing (a code of its own, not a TypeGain).
     int getType() const;
 

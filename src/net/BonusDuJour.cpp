@@ -1,4 +1,4 @@
-#include "home/BonusDuJour.h"
+#include "net/BonusDuJour.h"
 
 #include "foundation/Texte.h"
 #include "net/ModelPrincipal.h"
@@ -8,12 +8,6 @@ std::string BonusDuJour::getGain() const {
     if (tirelire > 0) return ModelPrincipal::FormatCurrency(tirelire, false);
     if (jetons > 0) return Texte::ToSpacedString(jetons, 0);
     return "";
-}
-
-AnimeGainBonus::TypeGain BonusDuJour::getTypeGain() const {
-    if (gems > 0) return AnimeGainBonus::TypeGain::GEM;
-    if (tirelire > 0) return AnimeGainBonus::TypeGain::TIRELIRE;
-    return AnimeGainBonus::TypeGain::JETON;
 }
 
 int BonusDuJour::getType() const {

@@ -1,4 +1,4 @@
-#include "net/FromSendMessage.h"
+#include "home/FromSendMessage.h"
 
 #include "home/ActionEnvoiMessage.h"
 #include "net/ServiceReponse.h"

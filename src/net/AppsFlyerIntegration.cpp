@@ -1,4 +1,4 @@
-#include "app/AppsFlyerIntegration.h"
+#include "net/AppsFlyerIntegration.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "net/FromFBFeed.h"
+#include "social/FromFBFeed.h"
 
 #include "foundation/EcrituresDifferees.h"
 #include "foundation/ExtensionsDico.h"

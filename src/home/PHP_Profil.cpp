@@ -1,4 +1,4 @@
-#include "net/PHP_Profil.h"
+#include "home/PHP_Profil.h"
 
 Formulaire PHP_Profil::ToForm(std::int32_t old_xml) const {
     Formulaire f = PHP_Base::ToForm(old_xml);

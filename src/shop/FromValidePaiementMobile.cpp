@@ -1,4 +1,4 @@
-#include "net/FromValidePaiementMobile.h"
+#include "shop/FromValidePaiementMobile.h"
 
 #include <string>
 

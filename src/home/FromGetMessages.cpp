@@ -1,4 +1,4 @@
-#include "net/FromGetMessages.h"
+#include "home/FromGetMessages.h"
 
 #include "home/ModelMessages.h"
 #include "net/ServiceReponse.h"

@@ -1,4 +1,4 @@
-#include "net/FromFBVie.h"
+#include "social/FromFBVie.h"
 
 #include "foundation/ConversionError.h"
 #include "foundation/EcrituresDifferees.h"

@@ -1,4 +1,4 @@
-#include "net/FromConnectFBMobile.h"
+#include "social/FromConnectFBMobile.h"
 
 #include "foundation/EcrituresDifferees.h"
 #include "net/ServiceReponse.h"

@@ -1,4 +1,4 @@
-#include "net/FromLivraisonTickets.h"
+#include "cave/FromLivraisonTickets.h"
 
 #include "cave/ModelPreCaverne.h"
 #include "net/ServiceReponse.h"

@@ -1,4 +1,4 @@
-#include "net/FromAchatFidelite.h"
+#include "shop/FromAchatFidelite.h"
 
 #include "foundation/EcrituresDifferees.h"
 #include "net/ModelJoueur.h"

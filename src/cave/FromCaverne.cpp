@@ -1,4 +1,4 @@
-#include "net/FromCaverne.h"
+#include "cave/FromCaverne.h"
 
 #include "cave/ModelCaverne.h"
 #include "net/ModelPrincipal.h"

@@ -1,4 +1,4 @@
-#include "net/FromProfil.h"
+#include "home/FromProfil.h"
 
 #include "foundation/EcrituresDifferees.h"
 #include "home/ModelProfil.h"

@@ -1,4 +1,4 @@
-#include "net/FromPreCaverne.h"
+#include "cave/FromPreCaverne.h"
 
 #include "cave/ModelPreCaverne.h"
 #include "net/ServiceReponse.h"

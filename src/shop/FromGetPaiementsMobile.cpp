@@ -1,4 +1,4 @@
-#include "net/FromGetPaiementsMobile.h"
+#include "shop/FromGetPaiementsMobile.h"
 
 #include "foundation/EcrituresDifferees.h"
 #include "foundation/ExtensionsDico.h"

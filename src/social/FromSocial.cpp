@@ -1,4 +1,4 @@
-#include "net/FromSocial.h"
+#include "social/FromSocial.h"
 
 #include "social/ModelSocial.h"
 #include "net/ServiceReponse.h"

@@ -1,4 +1,4 @@
-#include "net/FromRanking.h"
+#include "social/FromRanking.h"
 
 #include "social/ModelRanking.h"
 #include "net/ServiceReponse.h"

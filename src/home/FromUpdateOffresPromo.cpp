@@ -1,4 +1,4 @@
-#include "net/FromUpdateOffresPromo.h"
+#include "home/FromUpdateOffresPromo.h"
 
 #include "foundation/EcrituresDifferees.h"
 #include "foundation/ExtensionsDico.h"
