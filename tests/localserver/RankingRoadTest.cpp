@@ -53,6 +53,7 @@
 #include "social/RankingSolo.h"
 #include "social/SoloColecteOK.h"
 #include "support/DialogTaps.h"
+#include "support/road/LabelInsideRow.h"
 #include "support/road/RoadFixture.h"
 #include "ui/BoutonBase.h"
 
@@ -418,22 +419,9 @@ TEST_F(RankingRoadTest, HostileNamesStayInsideEveryRowOfEveryPage) {
     std::vector<std::string> noms;
     // Each shown label of a row: inside its box, its box inside the row.
     auto verifier = [&](platform::GameObject& row) {
-        const platform::ui::Rect cadre = platform::ui::RectTransform::of(row).worldRect();
         for (platform::ui::RichTextLabel* l : row.getComponentsInChildren<platform::ui::RichTextLabel>()) {
             if (!l->gameObject().activeInHierarchy() || l->text().empty()) continue;
-            SCOPED_TRACE(l->gameObject().path() + " \"" + l->text() + "\"");
-            const auto& rt = platform::ui::RectTransform::of(l->gameObject());
-            const platform::ui::Rect box = rt.rect(), monde = rt.worldRect();
-            // A name or a number keeps to one line; a sentence may wrap inside its box.
-            if (!l->wordWrap()) {
-                EXPECT_EQ(l->layout().lines.size(), 1u) << "one line";
-            }
-            EXPECT_LE(l->preferredWidth(), box.width + 0.5f);
-            EXPECT_LE(l->preferredHeight(), box.height + 0.5f);
-            EXPECT_GE(monde.x, cadre.x - 0.5f);
-            EXPECT_LE(monde.x + monde.width, cadre.x + cadre.width + 0.5f);
-            EXPECT_GE(monde.y, cadre.y - 0.5f);
-            EXPECT_LE(monde.yMax(), cadre.yMax() + 0.5f);
+            expectLabelInsideRow(*l, row);
             noms.push_back(l->layout().plainText);
         }
     };
