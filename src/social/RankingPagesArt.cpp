@@ -214,6 +214,9 @@ RankingAmisListeItem* ligneAmi(GameObject& parent) {
     GameObject* chargement = nullptr;
     auto [contour, im] = avatar(ami, {-164, 0}, &chargement);
     auto* nom = label(rect(ami, "TxtNomJoueur", {186, 40}, {-28, 12}), 14, 24, BRUN, platform::TextAlign::Left);
+    // On its box's floor: near the row's middle, just above the inactive line,
+    // and a shrunk name keeps clear of the row's top.
+    nom->setVerticalAlignment(platform::TextVerticalAlign::Bottom);
     auto* inactif = label(rect(ami, "TxtInactif", {210, 30}, {-16, -20}), 12, 20, rgb(120, 120, 120),
                           platform::TextAlign::Left);
     GameObject* coupe = rect(o, "GroupeCoupe", {170, 60}, {170, 0});
