@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "ui/BoutonBase.h"
 
 namespace localserver::testing {
 
@@ -24,6 +25,14 @@ inline void expectLabelInsideRow(platform::ui::RichTextLabel& l, platform::GameO
     EXPECT_LE(world.x + world.width, frame.x + frame.width + 0.5f);
     EXPECT_GE(world.y, frame.y - 0.5f);
     EXPECT_LE(world.yMax(), frame.yMax() + 0.5f);
+    // Clear of the row's shown buttons, other than its own.
+    for (BoutonBase* b : row.getComponentsInChildren<BoutonBase>()) {
+        if (!b->gameObject().activeInHierarchy() || l.gameObject().isChildOf(&b->gameObject())) continue;
+        const platform::ui::Rect r = platform::ui::RectTransform::of(b->gameObject()).worldRect();
+        const bool apart = world.x + world.width <= r.x + 0.5f || r.x + r.width <= world.x + 0.5f ||
+                           world.yMax() <= r.y + 0.5f || r.yMax() <= world.y + 0.5f;
+        EXPECT_TRUE(apart) << "under the button " << b->gameObject().path();
+    }
 }
 
 }  // namespace localserver::testing
