@@ -27,6 +27,7 @@
 #include "ui/ButtonSimple.h"
 #include "ui/MyCanvasScaler.h"
 #include "ui/SceneBuilding.h"
+#include "ui/TailleCommune.h"
 #include "ui/TexteLinks.h"
 
 namespace {
@@ -104,8 +105,15 @@ MenuHome* menuDefilant(GameObject* paysage, GameObject* overlay) {
     vlg->setChildControlWidth(false);
     vlg->setChildControlHeight(false);
     auto* m = menu->addComponent<MenuHome>();
-    auto bouton = [colonne](const char* nom, int couleur, int icone) -> GameObject* {
-        return &boutonBase(colonne, nom, {230, 76}, {}, couleur, icone, 26)->gameObject();
+    // The column's labels share one size, so a long word does not sit in small type among large ones.
+    auto* taille = colonne->addComponent<TailleCommune>();
+    auto bouton = [colonne, taille](const char* nom, int couleur, int icone) -> GameObject* {
+        BoutonBase* b = boutonBase(colonne, nom, {230, 76}, {}, couleur, icone, 26);
+        // The words get the room the skin's rounded ends leave.
+        b->labelPadding = {8, 8};
+        b->SetIcone(icone);
+        taille->Ajouter(b->text->getComponent<platform::ui::RichTextLabel>());
+        return &b->gameObject();
     };
     m->GO_boutonBoutique = bouton("Boutique", BoutonColors::JAUNE, BoutonIcones::GEM);
     m->GO_boutonProfil = bouton("Profil", BoutonColors::BLEU, BoutonIcones::PROFIL);

@@ -1,10 +1,26 @@
 #include "platform/FontLibrary.h"
 
+#include "platform/FontFinder.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 
 namespace platform {
+namespace {
+
+// A font file ("Face-Bold.ttf") rather than a font name ("Face:bold").
+bool isFileName(std::string_view s) {
+    auto ends = [&](std::string_view e) {
+        if (s.size() < e.size()) return false;
+        for (std::size_t i = 0; i < e.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(s[s.size() - e.size() + i])) != e[i]) return false;
+        return true;
+    };
+    return s.find('/') != std::string_view::npos || ends(".ttf") || ends(".otf") || ends(".ttc");
+}
+
+}  // namespace
 
 FontLibrary& FontLibrary::instance() {
     static FontLibrary lib;
@@ -12,15 +28,14 @@ FontLibrary& FontLibrary::instance() {
 }
 
 FontLibrary::FontLibrary() {
-    dirs_ = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/truetype", "/usr/share/fonts"};
+    // Faces are named as fontconfig names them; the system says where they are.
     // A heavy rounded sans with Cyrillic stands in for the game's bubble font.
-    FontFiles bubble{"DejaVuSans-Bold.ttf", "", "DejaVuSans-BoldOblique.ttf", ""};
-    families_["BubCyrilic SDF"] = bubble;
-    families_["Title SDF"] = {"DejaVuSansCondensed-Bold.ttf", "", "DejaVuSansCondensed-BoldOblique.ttf", ""};
-    families_["LiberationSans SDF"] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
-                                       "DejaVuSans-BoldOblique.ttf"};
+    families_["BubCyrilic SDF"] = {"DejaVu Sans:bold", "", "DejaVu Sans:bold:oblique", ""};
+    families_["Title SDF"] = {"DejaVu Sans Condensed:bold", "", "DejaVu Sans Condensed:bold:oblique", ""};
+    families_["LiberationSans SDF"] = {"DejaVu Sans", "DejaVu Sans:bold", "DejaVu Sans:oblique",
+                                       "DejaVu Sans:bold:oblique"};
     // The device's own font, with the widest coverage at hand.
-    families_[kNativeFamily] = {"DejaVuSans.ttf", "", "DejaVuSans-Oblique.ttf", ""};
+    families_[kNativeFamily] = {"DejaVu Sans", "", "DejaVu Sans:oblique", ""};
 }
 
 void FontLibrary::registerFamily(std::string name, FontFiles files) { families_[std::move(name)] = std::move(files); }
@@ -42,7 +57,9 @@ std::string FontLibrary::locate(const std::string& file) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::string path;
-    if (fs::path(file).is_absolute()) {
+    if (!isFileName(file)) {
+        path = fontfinder::fileForName(file);
+    } else if (fs::path(file).is_absolute()) {
         if (fs::exists(file, ec)) path = file;
     } else {
         for (const auto& d : dirs_) {

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// The font files behind a game font name. A style with no file of its own uses
-// the regular file, emboldened or slanted by the renderer.
+// The faces behind a game font name: fontconfig names ("DejaVu Sans:bold") or
+// font files, bare or absolute. A style with no face of its own uses the
+// regular one, emboldened or slanted by the renderer.
 struct FontFiles {
     std::string regular;
     std::string bold;
@@ -19,7 +20,8 @@ struct FontFiles {
 };
 
 // Maps the font names the screens use onto free fonts from Debian packages
-// (fonts-dejavu-core). Real fonts replace an entry with registerFamily.
+// (fonts-dejavu-core), found through fontconfig. Real fonts replace an entry
+// with registerFamily.
 class FontLibrary {
 public:
     static FontLibrary& instance();
@@ -34,7 +36,7 @@ public:
     const FontFiles& files(std::string_view family) const;
     // The file for a style, or "" when no font file could be found at all.
     std::string fileFor(std::string_view family, bool bold, bool italic) const;
-    // Folders searched for bare file names, first match wins.
+    // Folders searched for bare file names, first match wins (none at first).
     std::vector<std::string>& searchDirs() { return dirs_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/FontLibrary.h"
+#include "platform/TextRuns.h"
 #include "platform/Utf8.h"
 
 namespace platform {
@@ -301,6 +302,10 @@ private:
     }
 
     void emitItems(const std::vector<Placed>& pl, const LaidOutLine& l, int lineIndex, float dx, float spread) {
+        // Right-to-left words are put in order by the shaper, which needs each
+        // style's part of the line as one run: a pixel of rounding is the lesser harm.
+        const bool rightToLeft =
+            std::any_of(pl.begin(), pl.end(), [](const Placed& pc) { return hasRightToLeft(pc.text); });
         for (const Placed& pc : pl) {
             const Atom& a = *pc.atom;
             const RichTextStyle& st = a.run->style;
@@ -318,9 +323,10 @@ private:
                 LaidOutItem& prev = out_.items.back();
                 const float placed = pc.x + dx + pc.width - prev.x;
                 std::string joined = prev.text + pc.text;
-                if (shaper_.measure(prev.font, joined) <= placed + 0.5f) {
+                const float measured = shaper_.measure(prev.font, joined);
+                if (measured <= placed + 0.5f || rightToLeft) {
                     prev.text = std::move(joined);
-                    prev.width = placed;
+                    prev.width = std::max(placed, measured);
                     continue;
                 }
             }
@@ -447,6 +453,8 @@ RenderedText renderRichText(const RichTextLayout& layout, const RichTextLayoutPa
         if (outlinePx > 0)
             out.image.drawImage(outline, left - outlinePx, top - outlinePx, withAlpha(m.outlineColor, it.color.a));
         out.image.drawImage(face, left, top, it.color);
+        PixelImage colour = shaper.renderColour(it.font, it.text);
+        if (!colour.empty()) out.image.drawImage(colour, left, top, {255, 255, 255, it.color.a});
         if (it.underline) {
             int thick = std::max(1, it.font.pixelSize / 14);
             int uy = static_cast<int>(std::lround(out.originY + it.baseline + fm.descent * 0.4f));

@@ -23,7 +23,8 @@ struct FontLineMetrics {
 };
 
 // Measures and draws text for the rich-text layout: SDL2_ttf (shaped with
-// HarfBuzz) in the player, fixed metrics in headless tests.
+// HarfBuzz, characters the face lacks drawn with fallback faces) in the
+// player, fixed metrics in headless tests.
 class TextShaper {
 public:
     virtual ~TextShaper() = default;
@@ -36,6 +37,9 @@ public:
     // (ascent above the baseline); outlinePx > 0 draws the glyphs thickened by
     // that many pixels on every side, the image growing by as much.
     virtual PixelImage render(const FontRequest& font, std::string_view utf8, int outlinePx = 0) = 0;
+    // The run's colour glyphs (emoji) in their own colours, placed as render()
+    // places the run, which leaves them out; empty when the run has none.
+    virtual PixelImage renderColour(const FontRequest&, std::string_view) { return {}; }
 };
 
 // Deterministic metrics and box glyphs: advance size/2 a code point (a quarter

@@ -67,7 +67,9 @@ Place place(GameObject& parent, int rang, Vec2 taille, Vec2 pos) {
     addImage(rect(t, "Icone", {50, 50}, {-64, 0}), ArtCatalog::iconSprite(BoutonIcones::TIRELIRE))
         ->setRaycastTarget(false);
     p.tirelire = t->addComponent<Tirelire>();
-    p.tirelire->texte = addLabel(rect(t, "Montant", {124, 52}, {28, 0}), "", 28, rgb(255, 235, 140), false);
+    // The amount keeps clear of the panel's rim at any length: it shrinks, then cuts.
+    p.tirelire->texte = SocialPopUpsArt::label(rect(t, "Montant", {112, 48}, {26, 0}), 14, 28, rgb(255, 235, 140), false);
+    p.tirelire->texte->setEllipsis(true);
     p.tirelire->texte->setRaycastTarget(false);
     return p;
 }

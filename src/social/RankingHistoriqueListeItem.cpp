@@ -1,5 +1,7 @@
 #include "social/RankingHistoriqueListeItem.h"
 
+#include <algorithm>
+
 #include "social/RankingAvatar.h"
 
 #include "foundation/ExtensionsMethods.h"
@@ -34,6 +36,8 @@ std::string mot(int id, const std::string& nombre) {
 }  // namespace
 
 std::string RankingHistoriqueListeItem::IlYA(std::int64_t s) {
+    // A win dated ahead of the device's clock (clocks disagree) was just won.
+    s = std::max<std::int64_t>(s, 1);
     const std::string temps =
         Texte::ToTimeString(s, mot(ModelTexte::JOUR, "1"), mot(ModelTexte::JOURS, "{nb}"), mot(ModelTexte::HEURE, "1"),
                             mot(ModelTexte::HEURES, "{nb}"), mot(ModelTexte::MINUTE, "1"),

@@ -53,7 +53,8 @@ public:
     void ImageLoaded(const TexturePtr& texture);
     void Dispose();
 
-    // "{temps}" of a win s seconds ago: the largest unit only.
+    // "{temps}" of a win s seconds ago: the largest unit only; a win dated
+    // ahead of the clock reads as one second ago.
     static std::string IlYA(std::int64_t secondes);
 
 protected:

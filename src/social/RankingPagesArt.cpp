@@ -205,14 +205,18 @@ RankingAmisListeItem* ligneAmi(GameObject& parent) {
     GameObject* o = ligne(parent, "RankingAmisListeItem", kLargeurLigne);
     auto* fondImg = fondLigne(o);
     GameObject* ami = rect(o, "GroupeAmi", {kLargeurLigne, 70}, {});
-    auto* place = label(rect(ami, "TxtClassement", {56, 50}, {-236, 0}), 14, 28, BRUN, platform::TextAlign::Center);
+    // Six-digit ranks fit; names end short of the cups column.
+    auto* place = label(rect(ami, "TxtClassement", {64, 50}, {-236, 0}), 12, 28, BRUN, platform::TextAlign::Center);
     auto* icone = addImage(rect(ami, "IconFirst", {50, 50}, {-236, 0}), "ui/white");
     icone->setSprite(medaille(1));
     icone->setRaycastTarget(false);
     icone->gameObject().setSiblingIndex(0);
     GameObject* chargement = nullptr;
     auto [contour, im] = avatar(ami, {-164, 0}, &chargement);
-    auto* nom = label(rect(ami, "TxtNomJoueur", {210, 40}, {-16, 12}), 14, 24, BRUN, platform::TextAlign::Left);
+    auto* nom = label(rect(ami, "TxtNomJoueur", {186, 40}, {-28, 12}), 14, 24, BRUN, platform::TextAlign::Left);
+    // On its box's floor: near the row's middle, just above the inactive line,
+    // and a shrunk name keeps clear of the row's top.
+    nom->setVerticalAlignment(platform::TextVerticalAlign::Bottom);
     auto* inactif = label(rect(ami, "TxtInactif", {210, 30}, {-16, -20}), 12, 20, rgb(120, 120, 120),
                           platform::TextAlign::Left);
     GameObject* coupe = rect(o, "GroupeCoupe", {170, 60}, {170, 0});
@@ -251,11 +255,12 @@ RankingMondialListeItem* ligneMondial(GameObject& parent) {
     auto* icone = addImage(rect(o, "IconFirst", {50, 50}, {-236, 0}), "ui/white");
     icone->setSprite(medaille(1));
     icone->setRaycastTarget(false);
-    auto* place = label(rect(o, "TxtClassement", {56, 50}, {-236, 0}), 14, 28, BRUN, platform::TextAlign::Center);
+    // Six-digit ranks fit; names end short of the cups column.
+    auto* place = label(rect(o, "TxtClassement", {64, 50}, {-236, 0}), 12, 28, BRUN, platform::TextAlign::Center);
     GameObject* chargement = nullptr;
     auto [contour, im] = avatar(o, {-164, 0}, &chargement);
-    auto* nom = label(rect(o, "TxtNomJoueur", {220, 46}, {-6, 0}), 14, 26, BRUN, platform::TextAlign::Left);
-    auto* natif = label(rect(o, "TxtNomJoueurAlt", {220, 46}, {-6, 0}), 14, 26, BRUN, platform::TextAlign::Left);
+    auto* nom = label(rect(o, "TxtNomJoueur", {182, 46}, {-25, 0}), 14, 26, BRUN, platform::TextAlign::Left);
+    auto* natif = label(rect(o, "TxtNomJoueurAlt", {182, 46}, {-25, 0}), 14, 26, BRUN, platform::TextAlign::Left);
     natif->setFont(platform::FontLibrary::kNativeFamily);
     natif->setMaterial("");
     natif->gameObject().SetActive(false);

@@ -114,7 +114,8 @@ ElementsCommuns::Timer* compteARebours(GameObject& parent, Vec2 pos) {
 DemandesJetonsItem* ligneDemande(GameObject& parent) {
     GameObject* o = ligne(parent, "DemandesJetonsItem", {520, 80});
     auto* im = avatar(o, 68, {-212, 0});
-    auto* l = nom(o, {250, 56}, {-35, 0});
+    // The name ends short of the button.
+    auto* l = nom(o, {232, 56}, {-44, 0});
     GameObject* b = SceneBuilding::dialogButton(o, "Bouton", {160, 64}, {160, 0}, false);
     auto* bb = b->getComponent<BoutonBase>();
     bb->SetColor(BoutonColors::VERT, BoutonColors::SMALL);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@
 #include "platform/SavedPreferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelSocial.h"
 #include "support/ScreenshotFixture.h"
@@ -105,6 +108,16 @@ TEST_F(HomeScreenshot, TheHomeScreenAsAPlayerMeetsIt) {
     ASSERT_NE(menu, nullptr);
     EXPECT_FALSE(menu->findChild("Boutique")->getComponent<platform::ui::Button>()->interactable());
     EXPECT_TRUE(menu->findChild("Messages")->getComponent<platform::ui::Button>()->interactable());
+    // Its labels in one size, each inside its button, the longest word ("Déconnexion") included.
+    std::vector<float> tailles;
+    for (auto* l : menu->getComponentsInChildren<platform::ui::RichTextLabel>()) {
+        if (!l->gameObject().activeInHierarchy() || l->text().empty()) continue;
+        SCOPED_TRACE(l->layout().plainText);
+        tailles.push_back(l->shownFontSize());
+        EXPECT_LE(l->preferredWidth(), platform::ui::RectTransform::of(l->gameObject()).rect().width + 0.5f);
+    }
+    ASSERT_GE(tailles.size(), 6u);
+    EXPECT_EQ(*std::min_element(tailles.begin(), tailles.end()), *std::max_element(tailles.begin(), tailles.end()));
 }
 
 // The column laid out by the screen's height: a short wide window keeps the

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,9 +42,18 @@
 #include "social/ModelRankingSolo.h"
 #include "social/PopupRanking.h"
 #include "social/RankingMondial.h"
+#include "social/RankingAmisListeItem.h"
+#include "platform/ui/RectTransform.h"
+#include "social/DataPopup_Ranking.h"
+#include "social/RankingMondialListeItem.h"
+#include "social/RankingPages.h"
+#include "social/RankingHistoriqueListeItem.h"
+#include "social/RankingHistory.h"
+#include "social/RankingAmis.h"
 #include "social/RankingSolo.h"
 #include "social/SoloColecteOK.h"
 #include "support/DialogTaps.h"
+#include "support/road/LabelInsideRow.h"
 #include "support/road/RoadFixture.h"
 #include "ui/BoutonBase.h"
 
@@ -365,6 +375,92 @@ TEST_F(RankingRoadTest, HerOwnRowsCarryHerIdAndEveryOtherPlayerIsKnown) {
         nommes += !recu->isError && !recu->nom.empty();
     }
     EXPECT_EQ(nommes, autres.size());
+    EXPECT_TRUE(resets.empty());
+}
+
+// The hostile-names fixture: names very long, with emoji, right to left and in
+// mixed scripts, one player listed twice, six-digit ranks and a win dated
+// ahead of the clock. Every row's texts stay on one line inside their boxes,
+// and their boxes inside the row, on each page the player opens.
+TEST_F(RankingRoadTest, HostileNamesStayInsideEveryRowOfEveryPage) {
+    {
+        const auto chemin = fixtures() / "hostile_names.json";
+        std::ifstream in(chemin);
+        platform::Json j = platform::Json::parse(in);
+        j["active"] = true;
+        std::ofstream(chemin) << j.dump();
+    }
+    ASSERT_TRUE(startServer());
+    platform::SocialSdkStandIn::SetGraphServer(http, server->baseUrl() + "graph/");
+    ASSERT_NO_FATAL_FAILURE(SocialPlayer("device-ranking", "100001", true));
+    auto affiche = std::make_shared<PHP_Ranking>();
+    affiche->action = std::string(PHP_Ranking::ACTION_AFFICHE);
+    affiche->liste_amis = "100002,100003,100004,100005,100006,100007";
+    ASSERT_TRUE(exchange(affiche, HeadlessLevel::Frame)) << JournalServeur();
+    ASSERT_EQ(ModelRanking::concours.size(), 100u);
+    EXPECT_EQ(ModelRanking::concours[0].rank, 199990);
+    EXPECT_EQ(ModelRanking::concours[7].idfb, ModelRanking::concours[6].idfb) << "one player listed twice";
+
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    // The pop-up opened on a page, as the game's flows open it, once the
+    // rows asked for their players' profiles and the names came in.
+    auto ouvrir = [this](PagesRanking page) -> PopupRanking* {
+        PopUpsManager::CloseAllPopUp();
+        waitFrames(30);
+        auto requete = std::make_shared<DataPopup_Ranking>();
+        requete->page = page;
+        PopUpsManager::InstancierPopUp(requete);
+        if (!until([] { return ranking() != nullptr; })) return nullptr;
+        waitFrames(240);
+        return ranking();
+    };
+    std::vector<std::string> noms;
+    // Each shown label of a row: inside its box, its box inside the row.
+    auto verifier = [&](platform::GameObject& row) {
+        for (platform::ui::RichTextLabel* l : row.getComponentsInChildren<platform::ui::RichTextLabel>()) {
+            if (!l->gameObject().activeInHierarchy() || l->text().empty()) continue;
+            expectLabelInsideRow(*l, row);
+            noms.push_back(l->layout().plainText);
+        }
+    };
+    PopupRanking* p = ouvrir(PagesRanking::MONDIAL);
+    ASSERT_TRUE(p);
+    auto* monde = dynamic_cast<RankingMondial*>(p->contentMondial.get());
+    ASSERT_TRUE(monde);
+    ASSERT_EQ(monde->liste_items.size(), 100u);
+    EXPECT_EQ(monde->liste_items[0]->txtClassement->layout().plainText, "199990") << "a six-digit rank shows whole";
+    for (auto& row : monde->liste_items) verifier(row->gameObject());
+
+    p = ouvrir(PagesRanking::HISTORIQUE);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->PageActu, PagesRanking::HISTORIQUE);
+    auto* historique = dynamic_cast<RankingHistory*>(p->contentHistorique.get());
+    ASSERT_TRUE(historique);
+    ASSERT_FALSE(historique->liste_items.empty());
+    // A win dated ahead of the clock reads as just won, with its number.
+    const std::string date = historique->liste_items[0]->txtDate->text();
+    EXPECT_NE(date.find_first_of("0123456789"), std::string::npos) << date;
+    for (auto& row : historique->liste_items) verifier(row->gameObject());
+
+    p = ouvrir(PagesRanking::AMIS);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->PageActu, PagesRanking::AMIS);
+    auto* amis = dynamic_cast<RankingAmis*>(p->contentAmis.get());
+    ASSERT_TRUE(amis);
+    ASSERT_FALSE(amis->liste_items.empty());
+    for (auto& row : amis->liste_items)
+        if (row) verifier(row->gameObject());
+    // The fixture's names were drawn, the right-to-left and emoji ones among them.
+    auto montre = [&](const char* morceau) {
+        return std::any_of(noms.begin(), noms.end(), [&](const std::string& n) { return n.find(morceau) != std::string::npos; });
+    };
+    EXPECT_TRUE(montre("\xD7\xA9\xD7\xA8\xD7\x94")) << "Hebrew";
+    EXPECT_TRUE(montre("\xD9\x85\xD8\xAD\xD9\x85\xD8\xAF")) << "Arabic";
+    EXPECT_TRUE(montre("\xF0\x9F\x98\x80")) << "an emoji";
+    PopUpsManager::CloseAllPopUp();
+    for (auto page : {PagesRanking::AMIS, PagesRanking::MONDIAL, PagesRanking::HISTORIQUE}) RankingPages::Unregister(page);
     EXPECT_TRUE(resets.empty());
 }
 

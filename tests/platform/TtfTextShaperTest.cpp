@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/FontFinder.h"
 #include "platform/FontLibrary.h"
 #include "platform/RichTextLayout.h"
 
@@ -53,4 +54,70 @@ TEST(TtfTextShaper, MaterialsDrawOutlinesAroundTheFace) {
     EXPECT_TRUE(sawOutline);
     EXPECT_EQ(textMaterialNamed("").outline, 0);
     EXPECT_TRUE(textMaterialNamed("BubCyrilic_OutlineShadow").shadow);
+}
+
+namespace {
+
+int colourPixels(const PixelImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            Rgba8 c = img.at(x, y);
+            n += c.a > 128 && (c.r != c.g || c.g != c.b);
+        }
+    return n;
+}
+
+int opaquePixels(const PixelImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.at(x, y).a > 128;
+    return n;
+}
+
+}  // namespace
+
+TEST(TtfTextShaper, FacesAreFoundByNameAndNoOtherFaceStandsInForAMissingOne) {
+    EXPECT_NE(fontfinder::fileForName("DejaVu Sans:bold").find("DejaVuSans-Bold"), std::string::npos);
+    EXPECT_EQ(fontfinder::fileForName("No Such Face Anywhere"), "");
+    EXPECT_FALSE(fontfinder::fileCovering(U'\U0001F600').empty()) << "an emoji face";
+    EXPECT_EQ(fontfinder::fileCovering(U'\U0010FFFD'), "") << "no face has it";
+}
+
+TEST(TtfTextShaper, CharactersTheFaceLacksDrawWithAFallbackFace) {
+    auto shaper = createTtfTextShaper();
+    FontRequest f{"BubCyrilic SDF", 32, false, false};
+    // Devanagari is not in the game font: a fallback face draws it, unlike a
+    // code point that no face has, which draws the missing-glyph box.
+    ASSERT_FALSE(fontHasAllGlyphs(*shaper, f.family, "नमस्ते"));
+    PixelImage word = shaper->render(f, "नमस्ते", 0);
+    PixelImage box = shaper->render(f, "\U0010FFFD", 0);
+    ASSERT_FALSE(word.empty());
+    EXPECT_GT(word.width(), box.width() * 2);
+    EXPECT_FLOAT_EQ(shaper->measure(f, "Zoé नमस्ते"),
+                    shaper->measure(f, "Zoé ") + shaper->measure(f, "नमस्ते"));
+}
+
+TEST(TtfTextShaper, EmojiDrawInColourAtTheTextSize) {
+    auto shaper = createTtfTextShaper();
+    FontRequest f{"BubCyrilic SDF", 32, false, false};
+    float w = shaper->measure(f, "😀");
+    EXPECT_GT(w, 16);
+    EXPECT_LT(w, 64);
+    EXPECT_GT(colourPixels(shaper->renderColour(f, "Léa 😀")), 100);
+    EXPECT_TRUE(shaper->renderColour(f, "Léa").empty());
+    // The tinted pass leaves the emoji out, so a text colour never dyes it.
+    EXPECT_EQ(colourPixels(shaper->render(f, "Léa 😀", 0)), 0);
+    // A family the engine cannot draw joined shows its members in colour,
+    // never a dyed box.
+    const char* famille = "Zoé \U0001F469\u200D\U0001F469\u200D\U0001F467";
+    EXPECT_GT(colourPixels(shaper->renderColour(f, famille)), 300);
+    EXPECT_LT(opaquePixels(shaper->render(f, famille, 0)), opaquePixels(shaper->render(f, "Zoé WW", 0)));
+    RichTextLayoutParams p;
+    p.width = 400;
+    p.height = 60;
+    p.fontSize = 32;
+    p.color = {255, 255, 255, 255};
+    auto layout = layoutRichText(parseRichText("Léa 😀"), p, *shaper);
+    EXPECT_GT(colourPixels(renderRichText(layout, p, *shaper).image), 100);
 }

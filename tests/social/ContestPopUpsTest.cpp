@@ -106,10 +106,16 @@ TEST_F(ContestPopUps, LongNamesStayOnTheirOneLineInsideTheirBoxes) {
     profil("100001", "Marie-B\xC3\xA9r\xC3\xA9nice-Clothilde-Anne-Sophie de la Tour-Montgomery", 0);
     profil("100002", std::string(90, 'W'), 1);
     profil("100003", "Tom", 2);
-    auto* p = gagnants(place("100001", 125000), place("100002", 60000), place("100003", 25000));
+    auto* p = gagnants(place("100001", 125000), place("100002", 2147483647), place("100003", 25000));
     ASSERT_NE(p, nullptr);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
+        // The jackpot keeps inside its panel, the largest one included.
+        platform::ui::RichTextLabel* montant = p->tirelire[k]->texte.get();
+        ASSERT_NE(montant, nullptr);
+        const auto cadre = platform::ui::RectTransform::of(montant->gameObject()).rect();
+        EXPECT_EQ(montant->layout().lines.size(), 1u);
+        EXPECT_LE(montant->preferredWidth(), cadre.width + 0.5f);
         platform::ui::RichTextLabel* nom = p->nomJoueur[k].get();
         ASSERT_NE(nom, nullptr);
         const auto box = platform::ui::RectTransform::of(nom->gameObject()).rect();

@@ -269,6 +269,10 @@ TEST_F(RankingPagesTest, TheHistoryShowsHowLongAgoAndThePlayersOwnWinOnBlue) {
     ModelRanking::gagnants[2] = gagnant("3000000005", 4, kNow - 10);
     page->UpdateContent();
     EXPECT_FLOAT_EQ(r[2]->contourImageJoueur->color().g, r[2]->COULEUR_BRONZE.g);
+    // A win the server dates ahead of the device's clock shows as just won.
+    ModelRanking::gagnants[3] = gagnant("3000000004", 4, kNow + 7200);
+    page->UpdateContent();
+    EXPECT_EQ(r[3]->txtDate->text(), "1 second ago");
     int retour = 0;
     page->RetourAction = platform::Callback::lambda([&] { ++retour; });
     page->onClickClose();

@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
@@ -34,7 +35,9 @@
 #include "social/RankingInfos.h"
 #include "social/RankingInfosListeItem.h"
 #include "social/RankingMondial.h"
+#include "social/TabRanking.h"
 #include "support/ScreenshotFixture.h"
+#include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/SceneBuilding.h"
 
@@ -124,6 +127,30 @@ protected:
         page->UpdateContent();
         EXPECT_EQ(page->liste_items.size(), 8u);
         photo(nom);
+    }
+    // The pop-up and its pages, registered as AppBoot does; the friends' bonus an hour away.
+    void pagesDuPopUp() {
+        RankingAmis::Register();
+        RankingMondial::Register();
+        RankingHistory::Register();
+        RankingInfos::Register();
+        PopupRanking::Register();
+        ModelRanking::fin_amis = kNow + 3600;
+        ModelRanking::gem_par_amis = 5;
+        ModelRanking::max_amis = 20;
+    }
+    PopupRanking* ouvrirSurLesAmis() {
+        auto d = std::make_shared<DataPopup_Ranking>();
+        d->page = PagesRanking::AMIS;
+        d->forceAffichage = true;
+        PopUpsManager::InstancierPopUp(d);
+        engine().runFor(1.0, 1.0 / 60);
+        return dynamic_cast<PopupRanking*>(PopUpsManager::ActifPopUpPortrait.get());
+    }
+    void fermerLePopUp() {
+        PopUpsManager::CloseAllPopUp();
+        for (auto page : {PagesRanking::AMIS, PagesRanking::MONDIAL, PagesRanking::HISTORIQUE, PagesRanking::INFOS})
+            RankingPages::Unregister(page);
     }
     platform::GameObject* parent = nullptr;
 };
@@ -218,14 +245,7 @@ TEST_F(RankingPagesScreenshot, TheLevelTable) {
 
 // The same pages where the player meets them: plugged into the pop-up.
 TEST_F(RankingPagesScreenshot, ThePagesInThePopUp) {
-    RankingAmis::Register();
-    RankingMondial::Register();
-    RankingHistory::Register();
-    RankingInfos::Register();
-    PopupRanking::Register();
-    ModelRanking::fin_amis = kNow + 3600;
-    ModelRanking::gem_par_amis = 5;
-    ModelRanking::max_amis = 20;
+    pagesDuPopUp();
     ModelRanking::amis = {rang<ModelRankingAmis>(1, id(0), 1, "or", 1840),
                           rang<ModelRankingAmis>(kMoi, "100001", 2, "bleu", 1210),
                           rang<ModelRankingAmis>(5, id(3), 3, "gris", 120, true)};
@@ -234,20 +254,78 @@ TEST_F(RankingPagesScreenshot, ThePagesInThePopUp) {
         ModelRanking::concours.push_back(rang<ModelRankingClassement>(k == 3 ? kMoi : 100 + k, k == 3 ? "100001" : id(k % 10),
                                                                       k + 1, k == 0 ? "or" : k == 1 ? "argent" : k == 2 ? "bronze" : k == 3 ? "bleu" : "",
                                                                       6000 - 137 * k));
-    auto d = std::make_shared<DataPopup_Ranking>();
-    d->page = PagesRanking::AMIS;
-    d->forceAffichage = true;
-    PopUpsManager::InstancierPopUp(d);
-    engine().runFor(1.0, 1.0 / 60);
-    auto* p = dynamic_cast<PopupRanking*>(PopUpsManager::ActifPopUpPortrait.get());
+    PopupRanking* p = ouvrirSurLesAmis();
     ASSERT_NE(p, nullptr);
     ASSERT_NE(dynamic_cast<RankingAmis*>(p->contentAmis.get()), nullptr);
     photo("ranking-popup-friends", &p->gameObject());
     p->ModeMondial();
     photo("ranking-popup-world", &p->gameObject());
-    PopUpsManager::CloseAllPopUp();
-    for (auto page : {PagesRanking::AMIS, PagesRanking::MONDIAL, PagesRanking::HISTORIQUE, PagesRanking::INFOS})
-        RankingPages::Unregister(page);
+    fermerLePopUp();
+}
+
+// Names as a careless or hostile network gives them (the local server's
+// hostile-names fixture): very long, emoji, right to left, mixed scripts, the
+// same player twice; six-digit ranks and a win dated ahead of the clock. Each
+// page of the pop-up, reached by the player's taps, at a tall, a small and a
+// wide window.
+TEST_F(RankingPagesScreenshot, HostileNamesOnEveryPageAtEverySize) {
+    const char* hostiles[] = {"Marie-Bérénice-Clothilde-Anne-Sophie de la Tour-Montgomery d'Aubigné",
+                              "שרה לוי",
+                              "محمد العلي 😀",
+                              "Zoé 😀🎉 👩‍👩‍👧‍👦 Petit",
+                              "Ñandú Ωmega Привет Ελένη",
+                              "WWWWWWWWWWWWWWWWWWWWWWWW WWWWWWWWWWWWWWWWWWWW",
+                              "Camille Martin",
+                              "Camille Martin",
+                              "Dan שלום 42",
+                              "नमस्ते Kumar"};
+    for (int k = 0; k < 10; ++k) {
+        auto a = std::make_shared<AmiFB>(id(k), hostiles[k], "", "", false, false);
+        a->texture = visage(k);
+        FC::_FriendsDatas[id(k)] = a;
+    }
+    pagesDuPopUp();
+    for (int k = 0; k < 10; ++k)
+        ModelRanking::amis.push_back(rang<ModelRankingAmis>(k == 2 ? kMoi : 1 + k, k == 2 ? "100001" : id(k), 1 + k,
+                                                            k == 0 ? "or" : k == 2 ? "bleu" : "", 999999 - 777 * k));
+    ModelRanking::Setfin_concours(kNow + 86400);
+    for (int k = 0; k < 12; ++k)
+        ModelRanking::concours.push_back(rang<ModelRankingClassement>(
+            k == 3 ? kMoi : 100 + k, k == 3 ? "100001" : id(k == 7 ? 6 : k % 10), 199990 + k,
+            k == 0 ? "or" : k == 1 ? "argent" : k == 2 ? "bronze" : k == 3 ? "bleu" : "", 2147483 - 137 * k));
+    for (int k = 0; k < 6; ++k) {
+        const Json j = {{"idj", k}, {"idfb", id(k)}, {"cagnotte", 30000 / (k + 1)},
+                        {"heure", k == 0 ? kNow + 3600 : kNow - 86400 * k}, {"rang", 1 + k % 3}};
+        ModelRanking::gagnants.emplace_back(&j);
+    }
+    PopupRanking* p = ouvrirSurLesAmis();
+    ASSERT_NE(p, nullptr);
+    auto taper = [this](platform::GameObject& o) {
+        const auto point = platform::ui::Input::screenPointOf(o);
+        platform::ui::Input::pointerMove(point);
+        platform::ui::Input::pointerDown(point);
+        run(1);
+        platform::ui::Input::pointerUp(point);
+        run(1);
+    };
+    const std::pair<int, int> tailles[] = {{768, 1024}, {384, 512}, {1280, 720}};
+    for (const auto& [w, h] : tailles) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const std::string suffixe = "-" + std::to_string(w) + "x" + std::to_string(h);
+        resize(w, h);
+        taper(p->tabAmis->gameObject());
+        ASSERT_EQ(p->PageActu, PagesRanking::AMIS);
+        photo("ranking-hostile-friends" + suffixe, &p->gameObject());
+        taper(p->tabMondial->gameObject());
+        ASSERT_EQ(p->PageActu, PagesRanking::MONDIAL);
+        photo("ranking-hostile-world" + suffixe, &p->gameObject());
+        auto* monde = dynamic_cast<RankingMondial*>(p->contentMondial.get());
+        ASSERT_TRUE(monde && monde->bouton_historique);
+        taper(monde->bouton_historique->gameObject());
+        ASSERT_EQ(p->PageActu, PagesRanking::HISTORIQUE);
+        photo("ranking-hostile-history" + suffixe, &p->gameObject());
+    }
+    fermerLePopUp();
 }
 
 }  // namespace

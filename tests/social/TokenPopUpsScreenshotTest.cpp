@@ -34,11 +34,14 @@ namespace {
 using testing_support::ScreenshotFixture;
 constexpr std::int64_t kMaintenant = ScreenshotFixture::kNow;
 
-std::vector<AmiFBPtr> amis(int n) {
+// With hostiles, names as the local server's hostile-names fixture gives them.
+std::vector<AmiFBPtr> amis(int n, bool hostiles = false) {
     const char* noms[] = {"Camille Martin", "Lucas Bernard", "Chloé Dubois", "Hugo Lefèvre"};
+    const char* durs[] = {"Marie-Bérénice-Clothilde-Anne-Sophie de la Tour-Montgomery d'Aubigné", "محمد العلي 😀",
+                          "שרה לוי", "Zoé 😀🎉 👩‍👩‍👧‍👦 Petit"};
     std::vector<AmiFBPtr> out;
     for (int i = 0; i < n; ++i) {
-        auto a = std::make_shared<AmiFB>(std::to_string(200000 + i), noms[i % 4], "", "", false, false);
+        auto a = std::make_shared<AmiFB>(std::to_string(200000 + i), (hostiles ? durs : noms)[i % 4], "", "", false, false);
         if (i != 2) a->texture = ScreenshotFixture::avatar(static_cast<std::uint8_t>(60 + 40 * i), 120, static_cast<std::uint8_t>(200 - 30 * i));
         out.push_back(a);
     }
@@ -81,9 +84,9 @@ protected:
             dessous = r.y;
         }
     }
-    void demandes(std::int32_t dans, const std::string& nom) {
+    void demandes(std::int32_t dans, const std::string& nom, bool hostiles = false) {
         auto d = std::make_shared<DataPopup_DemandesJetons>();
-        const auto qui = amis(3);
+        const auto qui = amis(3, hostiles);
         d->Liste = qui;
         d->TempsTo = static_cast<std::int32_t>(kMaintenant) + dans;
         d->forceAffichage = true;
@@ -95,9 +98,9 @@ protected:
         photo(nom);
         expectRows(p->list_items, qui, *p->conteneur->gameObject().parent());
     }
-    void recus(int n, const std::string& nom) {
+    void recus(int n, const std::string& nom, bool hostiles = false) {
         auto d = std::make_shared<DataPopup_JetonsRecus>();
-        const auto qui = amis(n);
+        const auto qui = amis(n, hostiles);
         d->Liste = qui;
         d->forceAffichage = true;
         PopUpsManager::InstancierPopUp(d);
@@ -114,6 +117,22 @@ TEST_F(TokenPopUpsScreenshot, TheRequestsToAnswerNow) { demandes(-5, "token-requ
 TEST_F(TokenPopUpsScreenshot, TheRequestsBehindTheCountdown) { demandes(5400, "token-requests-countdown"); }
 TEST_F(TokenPopUpsScreenshot, TheTokensOfOneSender) { recus(1, "tokens-received-one"); }
 TEST_F(TokenPopUpsScreenshot, TheTokensOfTwoSenders) { recus(2, "tokens-received-two"); }
+
+// Long, emoji, right-to-left names in both token pop-ups, at a tall, a small and a wide window.
+TEST_F(TokenPopUpsScreenshot, HostileNamesAtEverySize) {
+    const std::pair<int, int> tailles[] = {{768, 1024}, {384, 512}, {1280, 720}};
+    for (const auto& [w, h] : tailles) {
+        const std::string suffixe = "-" + std::to_string(w) + "x" + std::to_string(h);
+        SCOPED_TRACE(suffixe);
+        resize(w, h);
+        demandes(-5, "token-requests-hostile" + suffixe, true);
+        PopUpsManager::CloseAllPopUp();
+        engine().runFor(1.0, 1.0 / 60);
+        recus(2, "tokens-received-hostile" + suffixe, true);
+        PopUpsManager::CloseAllPopUp();
+        engine().runFor(1.0, 1.0 / 60);
+    }
+}
 
 TEST_F(TokenPopUpsScreenshot, TheHelpWithNineRows) {
     ModelParamsSpin::params_spin = {{5, 3, 30000}, {4, 3, 5000}, {1, 3, 50}, {3, 3, 3}, {2, 3, 15},

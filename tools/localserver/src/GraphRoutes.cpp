@@ -68,6 +68,26 @@ bool GraphRoutes::load(const std::filesystem::path& fixtures, std::string* error
         generatedCount_ = generatedFirst_ > 0 ? std::clamp(entier("count"), 0LL, 1000LL) : 0;
     }
     for (auto it = users_.begin(); it != users_.end(); ++it) couvrir(amisGeneres(it.value()));
+    return loadHostileNames(fixtures, error);
+}
+
+bool GraphRoutes::loadHostileNames(const std::filesystem::path& fixtures, std::string* error) {
+    hostileNames_.clear();
+    std::ifstream in(fixtures / "hostile_names.json", std::ios::binary);
+    if (!in) return true;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    auto j = platform::parseJson(ss.str());
+    if (!j || !j->is_object()) {
+        if (error) *error = "hostile_names.json: not an object";
+        return false;
+    }
+    const auto active = j->find("active");
+    if (active == j->end() || !active->is_boolean() || !active->get<bool>()) return true;
+    if (const auto n = j->find("names"); n != j->end() && n->is_array())
+        for (const auto& e : *n)
+            if (e.is_array() && e.size() == 2 && e[0].is_string() && e[1].is_string())
+                hostileNames_.emplace_back(e[0].get<std::string>(), e[1].get<std::string>());
     return true;
 }
 
@@ -112,6 +132,17 @@ bool GraphRoutes::known(const std::string& id) const {
 }
 
 Json GraphRoutes::user(const std::string& id) const {
+    Json u = generatedUser(id);
+    if (!hostileNames_.empty() && !u.empty() && chiffres(id) && id.size() <= 15) {
+        // Each user takes the list's next name by id, so neighbours differ.
+        const auto& [first, last] = hostileNames_[static_cast<std::size_t>(std::stoll(id) % 1000) % hostileNames_.size()];
+        u["first_name"] = first;
+        u["last_name"] = last;
+    }
+    return u;
+}
+
+Json GraphRoutes::generatedUser(const std::string& id) const {
     if (auto it = users_.find(id); it != users_.end()) return *it;
     if (!known(id)) return Json::object();
     static const char* prenoms[] = {"Alice", "Bruno", "Chloé", "David", "Elsa", "Félix", "Gaëlle", "Hector",

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Json.h"
 
@@ -53,6 +54,8 @@ private:
     // A user of the fixture or of its generated range.
     bool known(const std::string& id) const;
     platform::Json user(const std::string& id) const;
+    platform::Json generatedUser(const std::string& id) const;
+    bool loadHostileNames(const std::filesystem::path& fixtures, std::string* error);
 
     platform::Json users_ = platform::Json::object();
     std::map<std::string, std::set<std::string>> requests_;  // user -> request ids
@@ -63,6 +66,8 @@ private:
 
     long long generatedFirst_ = 0, generatedCount_ = 0;
     long long amisGeneres_ = -1;
+    // hostile_names.json when switched on: every user's name, in turn.
+    std::vector<std::pair<std::string, std::string>> hostileNames_;
     mutable std::mutex mutex_;
 };
 

@@ -171,7 +171,7 @@ Json RankingActions::amis(const ActionRequest& request, const PlayerState& playe
 
 Json RankingActions::mondial(const PlayerState& player) {
     // A hundred players, the player among them where the cups put them.
-    Json classement = RankingListes::mondial({player.idj, fbIdOf(player.idj), cupsOf(player.idj)});
+    Json classement = RankingListes::mondial({player.idj, fbIdOf(player.idj), cupsOf(player.idj)}, listes_.reglages());
     return {{"classement", classement},
             {"param", {{"fin", contestEndLocked()}, {"cagnotte", 5000}, {"cagnotte2", 2500}, {"cagnotte3", 1000}}}};
 }
@@ -180,7 +180,7 @@ Json RankingActions::pages(const ActionRequest& request, const PlayerState& play
     const long long now = clock_();
     Json j = Json::object();
     j["mondial"] = mondial(player);
-    j["gagnants"] = RankingListes::gagnants({player.idj, fbIdOf(player.idj), cupsOf(player.idj)}, now);
+    j["gagnants"] = RankingListes::gagnants({player.idj, fbIdOf(player.idj), cupsOf(player.idj)}, now, listes_.reglages());
     j["amis"] = amis(request, player, s);
     j["indivi"] = indivi(player, s);
     j["capital"] = {{"cup", cupsOf(player.idj)}, {"tirelire", player.piggyBankCents}};

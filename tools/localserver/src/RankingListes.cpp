@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace localserver {
@@ -37,18 +38,34 @@ struct Entree {
 
 }  // namespace
 
-bool RankingListes::load(const std::string& folder, std::string* error) {
-    std::ifstream in(folder + "/ranking_lists.json", std::ios::binary);
-    if (!in) return true;  // optional: the defaults hold
+namespace {
+
+// The file's object, an empty one when there is no file, nothing when malformed.
+std::optional<Json> lireObjet(const std::string& chemin, std::string* error) {
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in) return Json::object();
     std::stringstream text;
     text << in.rdbuf();
     auto doc = platform::parseJson(text.str());
     if (!doc || !doc->is_object()) {
-        if (error) *error = "malformed fixture " + folder + "/ranking_lists.json";
-        return false;
+        if (error) *error = "malformed fixture " + chemin;
+        return std::nullopt;
     }
+    return *doc;
+}
+
+}  // namespace
+
+bool RankingListes::load(const std::string& folder, std::string* error) {
+    const auto doc = lireObjet(folder + "/ranking_lists.json", error);
+    const auto hostile = lireObjet(folder + "/hostile_names.json", error);
+    if (!doc || !hostile) return false;
     const Json& d = *doc;
     Reglages r;
+    if (const auto a = hostile->find("active"); a != hostile->end() && a->is_boolean() && a->get<bool>()) {
+        r.hostile = true;
+        r.premierRang = static_cast<int>(entier(*hostile, "first_rank", 1, 1, 999999));
+    }
     if (auto it = d.find("amis_inactifs"); it != d.end() && it->is_array())
         for (const auto& v : *it)
             if (v.is_string() && chiffres(v.get<std::string>())) r.amisInactifs.push_back(v.get<std::string>());
@@ -181,7 +198,9 @@ std::set<std::string> RankingListes::reactivesDe(long long idj) const {
     return it == reactives_.end() ? std::set<std::string>{} : it->second;
 }
 
-Json RankingListes::mondial(const Joueur& j) {
+Json RankingListes::mondial(const Joueur& j) { return mondial(j, Reglages{}); }
+
+Json RankingListes::mondial(const Joueur& j, const Reglages& r) {
     // Ninety-nine others from 6000 cups down; the player where the cups put
     // them, last when below everyone.
     std::vector<Entree> autres;
@@ -190,6 +209,8 @@ Json RankingListes::mondial(const Joueur& j) {
     for (int k = 0; k < TAILLE_MONDIAL; ++k) {
         std::string id = k < 6 ? connus[k] : std::to_string(7700000001LL + k);
         if (id == j.idfb) id = std::to_string(7700000001LL + k);
+        // A careless server lists the player above again.
+        if (r.hostile && k == 7) id = autres.back().idfb;
         autres.push_back({800001 + k, std::move(id), 6000 - 55 * k, false, false});
     }
     std::size_t p = 0;
@@ -198,11 +219,12 @@ Json RankingListes::mondial(const Joueur& j) {
     autres.insert(autres.begin() + static_cast<long>(p), {j.idj, j.idfb, j.coupes, false, false});
     autres.resize(TAILLE_MONDIAL);
     Json classement = Json::array();
-    int rang = 1;
+    int rang = std::max(1, r.premierRang);
+    const int premier = rang;
     for (const auto& e : autres) {
-        const std::string couleur = rang == 1   ? "or"
-                                    : rang == 2 ? "argent"
-                                    : rang == 3 ? "bronze"
+        const std::string couleur = rang == premier       ? "or"
+                                    : rang == premier + 1 ? "argent"
+                                    : rang == premier + 2 ? "bronze"
                                     : e.idj == j.idj ? "bleu"
                                                      : "";
         classement.push_back({{"idj", e.idj},
@@ -215,12 +237,16 @@ Json RankingListes::mondial(const Joueur& j) {
     return classement;
 }
 
-Json RankingListes::gagnants(const Joueur& j, long long now) {
+Json RankingListes::gagnants(const Joueur& j, long long now) { return gagnants(j, now, Reglages{}); }
+
+Json RankingListes::gagnants(const Joueur& j, long long now, const Reglages& r) {
     static const int jackpots[] = {30000, 15000, 5000};
     Json liste = Json::array();
     for (int concours = 0; concours < 3; ++concours) {
         // A contest closed every week, each a little later in the day.
-        const long long heure = now - (3LL + 7LL * concours) * 86400 - 5LL * 3600 - 600LL * concours;
+        long long heure = now - (3LL + 7LL * concours) * 86400 - 5LL * 3600 - 600LL * concours;
+        // A server clock ahead of the device's.
+        if (r.hostile && concours == 0) heure = now + 3600;
         for (int rang = 1; rang <= 3; ++rang) {
             const bool moi = concours == 1 && rang == 2 && chiffres(j.idfb);
             liste.push_back({{"idj", moi ? j.idj : 800001 + concours * 3 + rang},

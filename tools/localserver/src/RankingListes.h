@@ -34,6 +34,10 @@ public:
         long long premiereCollecte = -60;
         // The bonus is offered only with at least this many active friends.
         int amisMinimum = 1;
+        // From hostile_names.json when switched on: the world ranking's first
+        // rank, one of its players listed twice, the newest win an hour ahead.
+        int premierRang = 1;
+        bool hostile = false;
     };
 
     struct Joueur {
@@ -42,8 +46,8 @@ public:
         int coupes = 0;
     };
 
-    // Reads ranking_lists.json of the folder when there is one; false (with the
-    // reason) for a file that is there but malformed.
+    // Reads ranking_lists.json and hostile_names.json of the folder when they
+    // are there; false (with the reason) for a file that is there but malformed.
     bool load(const std::string& folder, std::string* error);
     void setReglages(Reglages r);
     Reglages reglages() const;
@@ -60,8 +64,10 @@ public:
 
     // "mondial"."classement": a hundred players by cups, the player among them.
     static platform::Json mondial(const Joueur& j);
+    static platform::Json mondial(const Joueur& j, const Reglages& r);
     // "gagnants": the last contests' three places, newest first.
     static platform::Json gagnants(const Joueur& j, long long now);
+    static platform::Json gagnants(const Joueur& j, long long now, const Reglages& r);
     // "indivi"."tableau_gain": the cups of each level.
     static platform::Json tableauGain();
 
