@@ -12,7 +12,7 @@
 #include "match3/rules/CompactBoard.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/rules/UtilM3.h"
-#include "match3/runtime/BestProposition.h"
+#include "match3/rules/BestProposition.h"
 #include "platform/Random.h"
 
 namespace {

@@ -10,6 +10,8 @@ while IFS= read -r line; do report "$line"; done < <(
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include "(ui|match3|net|app|home|cave|shop|social)/' src/foundation 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "(net|app|match3/runtime|match3/view|home|cave|shop|social)/' src/match3/model src/match3/rules 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include <(SDL|curl/|httplib)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
 [ $bad -eq 0 ] && echo "layering: ok"
 exit $bad

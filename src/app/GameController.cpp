@@ -27,6 +27,7 @@
 #include "app/Vues.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ControllerExternalData.h"
 #include "net/ExternalURLs.h"
@@ -845,3 +846,9 @@ void GameController::Deco() {
 void GameController::ResetBackground() {
     ChangeBackground(_vueActuelleId, _vueActuelleId == Scenes::Match3 ? ModelPartieMatch3::niveau : 0);
 }
+
+namespace {
+// The level model refreshes the current screen through the shell.
+[[maybe_unused]] const bool vueDonnee =
+    (LevelLinks::RafraichirVue = platform::Callback::bindStatic<&GameController::UpdateView>(), true);
+}  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/Logger.h"
 #include "foundation/Texte.h"
 #include "home/ComportementNotifsMobile.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
@@ -28,7 +29,7 @@ platform::HookStates HookCensus::Tous() {
     platform::HookStates tous;
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(),
-                       ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(),
+                       ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(), LevelLinks::Hooks(),
                        ShellServices::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;

@@ -10,10 +10,13 @@
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "net/ModelJoueur.h"
+#include "net/RetourServeur.h"
 #include "net/ServiceReponse.h"
 #include "platform/Log.h"
 #include "social/ModelRanking.h"
 #include "platform/JsonAccess.h"
+
+static_assert(ModelPartieMatch3::LECTURE_REFUSEE == static_cast<int>(RetourServeur::ACTION_NON_VALIDE));
 
 using platform::Json;
 using Utilities::EcrituresDifferees;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "foundation/EcrituresDifferees.h"
+#include "match3/model/LevelLinks.h"
 #include "platform/Json.h"
 
 // The player's account as the client knows it. Static state only; the login
@@ -21,7 +22,7 @@ public:
     static inline std::string Devise = "USD";  // ISO code of the player's currency
     static inline float TauxChange = 1;        // dollars to Devise
     static inline std::int32_t NbGems = 0;
-    static inline std::int32_t Tirelire = 0;  // the piggy bank, in dollars
+    static inline std::int32_t& Tirelire = LevelLinks::Tirelire;  // the piggy bank, in dollars
     static inline std::int32_t PtsFidelite = 0;  // loyalty points (crowns)
     static inline std::int32_t IDPX = 0;
     static inline std::string IDPSX = "N/A";

@@ -58,7 +58,6 @@
 using Utilities::ExtensionsDico;
 using Utilities::TypeFromServer;
 
-std::string ModelPrincipal::game_id;
 std::int32_t ModelPrincipal::UID_ADD = 0;
 
 void ModelPrincipal::Init() {
@@ -197,3 +196,8 @@ std::int32_t ModelPrincipal::UpdateModels(std::int32_t num_action, const platfor
         return static_cast<std::int32_t>(RetourServeur::JSON_DATA_ERROR);
     }
 }
+
+namespace {
+// The level model reads the server clock through the session.
+[[maybe_unused]] const bool horlogeDonnee = (LevelLinks::ServerTime = &ModelPrincipal::GetTimeStamp, true);
+}  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "home/BonusDuJour.h"
+#include "match3/model/LevelLinks.h"
 #include "net/ActionsServeur.h"
 #include "net/RetourServeur.h"
 #include "platform/Json.h"
@@ -26,7 +27,7 @@ public:
     static inline bool force_login_v1 = false;
     static inline bool force_login_v2 = false;
     // The client id of this launch, drawn anew at every Init; sent as "uid".
-    static std::string game_id;
+    static inline std::string& game_id = LevelLinks::GameId;
     // The request id the last reply echoed; -1 while the reply being read has
     // not given one.
     static inline std::int32_t xml_id = 0;

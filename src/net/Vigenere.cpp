@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "match3/model/LevelLinks.h"
 #include "net/Settings.h"
 #include "net/Utf16.h"
 #include "platform/Utf8.h"
@@ -315,3 +316,9 @@ std::string Vigenere::CrypteVigenere(std::string_view chaine, std::string_view c
 std::string Vigenere::DecrypteVigenere(std::string_view chaine, std::string_view cle, bool limite) {
     return appliquerTexte(chaine, cle, limite, -1);
 }
+
+namespace {
+std::string chiffrePreuve(std::string_view texte, std::string_view cle) { return Vigenere::CrypteVigenere(texte, cle, false); }
+// The level model ciphers its proof with this cipher.
+[[maybe_unused]] const bool chiffreDonne = (LevelLinks::Chiffre = &chiffrePreuve, true);
+}  // namespace

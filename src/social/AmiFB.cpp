@@ -1,6 +1,7 @@
 #include "social/AmiFB.h"
 
 #include "app/ImagesLoader.h"
+#include "social/AvatarsCharges.h"
 #include "foundation/Texte.h"
 
 ImagesLoader* AmiFB::_imagesLoader = nullptr;
@@ -52,6 +53,7 @@ std::shared_ptr<AmiFB> AmiFB::FromErreurFB(const std::string& id) {
 
 void AmiFB::LoadImage(ImageLoader::OnComplete onComplete) {
     if (texture && !texture->destroyed()) {
+        AvatarsCharges::Utilise(*this);
         if (onComplete) onComplete(texture);
         return;
     }
@@ -70,6 +72,7 @@ void AmiFB::imageRecue(const TexturePtr& t) {
     // The queue hands a blank 1 x 1 picture for a failed download: no avatar.
     const bool echec = !t || (t->width() == 1 && t->height() == 1 && t->name().empty());
     texture = echec ? nullptr : t;
+    AvatarsCharges::Utilise(*this);
     if (onCompleteLoading) onCompleteLoading(texture);
 }
 
@@ -86,8 +89,11 @@ void AmiFB::RemoveOnImageLoaded(const ImageLoader::OnComplete& onComplete) {
 void AmiFB::Dispose() {
     onCompleteLoading = {};
     retirerChargements();
+    AvatarsCharges::Oublie(*this);
     texture = nullptr;
 }
+
+AmiFB::~AmiFB() { AvatarsCharges::Oublie(*this); }
 
 void AmiFB::ResetForTesting() {
     delete _imagesLoader;

@@ -15,6 +15,7 @@ class ImagesLoader;
 class AmiFB : public platform::Trackable {
 public:
     AmiFB() = default;
+    ~AmiFB();
     AmiFB(std::string idfb, std::string nom, std::string urlImage, std::string sexe, bool invitable, bool isError);
 
     bool isError = false;

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "social/AvatarsCharges.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "social/ModelRankingSolo.h"
@@ -342,5 +343,8 @@ void PopupRanking::DisposePopup2(bool fromForceClose, bool clear) {
     for (RankingPage* c : {contentAmis.get(), contentMondial.get(), contentHistorique.get(), contentInfos.get()})
         if (c) c->Clear();
     if (auto* c = contentSolo.get()) c->Clear();
+    // The rows destroyed the pictures they showed; the ones that arrived for
+    // rows already gone go too. Shown again, the ranking downloads them anew.
+    AvatarsCharges::ToutLacher();
     DisposePopup();
 }

@@ -1,5 +1,7 @@
 #include "social/RankingAmis.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "foundation/Logger.h"
@@ -21,6 +23,7 @@
 #include "ui/BoutonIcones.h"
 #include "ui/SceneBuilding.h"
 #include "ui/BoutonBase.h"
+#include "ui/FixScrollRect.h"
 #include "ui/Timer.h"
 
 using platform::Callback;
@@ -31,10 +34,13 @@ using OnClick = RankingAmisListeItem::OnClick;
 namespace {
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 std::string nombre(int n) { return Texte::ToSpacedString(n, 0); }
+// A row's height, 18 less than the rows' spacing.
+constexpr float kHauteurLigne = 70;
 }  // namespace
 
 void RankingAmis::UpdateContent() {
     Logger::Log("[RankingAmis] UpdateContent");
+    ecouterScroll(true);
     UpdateList();
     if (isInit) {
         ShowFromPosition();
@@ -49,20 +55,14 @@ void RankingAmis::UpdateContent() {
     SetConcoursDispo(ModelRanking::fin_amis);
 }
 
-void RankingAmis::ajouterLigne(const std::optional<ModelRankingAmis>& ami, OnClick cb) {
-    auto* c = contentListe.get();
-    if (!c) return;
-    auto* item = RankingAmisListeItem::GetItem(ami, static_cast<int>(liste_items.size()), modeleLigne, c->gameObject(),
-                                               std::move(cb));
-    if (item) liste_items.emplace_back(item);
-}
-
 void RankingAmis::UpdateList() {
     _posJoueur = -1;
     amisAactiver.clear();
     disposeRows();
+    lignes.clear();
     bool reactivation = false;
     const auto& amis = ModelRanking::amis;
+    lignes.reserve(amis.size() + 2);
     for (std::size_t k = 0; k < amis.size(); ++k) {
         const ModelRankingAmis& a = amis[k];
         if (a.idj == ModelJoueur::IDJoueur) _posJoueur = static_cast<int>(k) + (reactivation ? 1 : 0);
@@ -71,25 +71,84 @@ void RankingAmis::UpdateList() {
             if (a.inactif_ok && FacebookController::IdUtilisateurValide(a.idfb)) amisAactiver.push_back(a.idfb);
             if (!reactivation) {
                 reactivation = true;
-                ajouterLigne(ModelRankingAmis(nullptr), OnClick::bind<&RankingAmis::ReactiverAmis>(this));
+                // Only the ids gathered so far count for its button.
+                lignes.push_back({ModelRankingAmis(nullptr), OnClick::bind<&RankingAmis::ReactiverAmis>(this),
+                                  hasAmisToActivate()});
             }
         }
-        ajouterLigne(a, {});
+        lignes.push_back({a, {}, false});
     }
-    ajouterLigne(std::nullopt, OnClick::bind<&RankingAmis::InviterAmis>(this));
+    lignes.push_back({std::nullopt, OnClick::bind<&RankingAmis::InviterAmis>(this), false});
+    liste_items.assign(lignes.size(), {});
     if (auto* c = contentListe.get())
-        c->setSizeDelta({c->sizeDelta().x, RankingRows::HauteurContenu(static_cast<int>(liste_items.size()))});
+        c->setSizeDelta({c->sizeDelta().x, RankingRows::HauteurContenu(static_cast<int>(lignes.size()))});
+}
+
+void RankingAmis::construire(int i) {
+    auto* c = contentListe.get();
+    const auto k = static_cast<std::size_t>(i);
+    if (!c || k >= lignes.size() || liste_items[k].get()) return;
+    const Ligne& l = lignes[k];
+    auto* item = RankingAmisListeItem::GetItem(l.ami, i, modeleLigne, c->gameObject(), l.callback);
+    if (!item) return;
+    if (l.ami && l.ami->is_fake)
+        if (auto* b = item->bouton.get()) b->setEnabled(l.boutonActif);
+    // A row that comes into view by a scroll stands at its place at once.
+    item->ShowItem(i, -1);
+    liste_items[k] = platform::Ref<RankingAmisListeItem>(item);
+}
+
+void RankingAmis::majLignesActives() {
+    auto* c = contentListe.get();
+    const int n = static_cast<int>(liste_items.size());
+    if (!c || n == 0) return;
+    int vueHaut = 0, vueBas = n - 1, premier = 0, dernier = n - 1;
+    if (auto* s = scrollRect.get()) {
+        // The content's y is how far it is scrolled down; row i covers
+        // [88 i, 88 i + 70] below the content's top.
+        const float haut = c->anchoredPosition().y;
+        const float bas = haut + s->viewport().rect().height;
+        vueHaut = std::max(0, static_cast<int>(std::floor((haut - kHauteurLigne) / RankingRows::SPACING)) + 1);
+        vueBas = std::min(n - 1, static_cast<int>(std::ceil(bas / RankingRows::SPACING)) - 1);
+        premier = std::max(0, vueHaut - LIGNES_MARGE);
+        dernier = std::min(n - 1, vueBas + LIGNES_MARGE);
+    }
+    for (int i = 0; i < n; ++i) {
+        auto& slot = liste_items[static_cast<std::size_t>(i)];
+        if (i >= premier && i <= dernier) continue;
+        if (auto* r = slot.get()) r->Dispose();
+        slot = {};
+    }
+    // The rows in view first: their avatars are asked before the margin's.
+    for (int i = vueHaut; i <= vueBas; ++i) construire(i);
+    for (int i = premier; i <= dernier; ++i) construire(i);
+}
+
+void RankingAmis::onScrollList(platform::ui::Vec2) { majLignesActives(); }
+
+void RankingAmis::ecouterScroll(bool ecouter) {
+    auto* s = scrollRect.get();
+    if (!s) return;
+    const auto ecoute = platform::Delegate<platform::ui::Vec2>::bind<&RankingAmis::onScrollList>(this);
+    s->onValueChanged().removeListener(ecoute);
+    if (ecouter) s->onValueChanged().addListener(ecoute);
 }
 
 void RankingAmis::ScrollToUser() {
     auto* c = contentListe.get();
     if (!c) return;
+    // A fling under way would carry the list past the player.
+    if (auto* s = scrollRect.get()) s->stopMovement();
     const float x = c->anchoredPosition().x;
-    if (_posJoueur < 0) {
-        c->setAnchoredPosition({x, 0});
-    } else {
-        c->setAnchoredPosition({x, static_cast<float>(_posJoueur) * RankingRows::SPACING - 75});
+    float y = _posJoueur < 0 ? 0.0f : static_cast<float>(_posJoueur) * RankingRows::SPACING - 75;
+    if (auto* s = scrollRect.get()) {
+        // Not past the list's end: the scroll would pull it back, and the rows
+        // built (and their avatars asked) would be the wrong ones.
+        const float fin = c->sizeDelta().y - s->viewport().rect().height;
+        if (fin > 0 && y > fin) y = fin;
     }
+    c->setAnchoredPosition({x, y});
+    majLignesActives();
     const int depart = _posJoueur < 0 ? 0 : _posJoueur;
     for (std::size_t i = 0; i < liste_items.size(); ++i)
         if (auto* r = liste_items[i].get()) r->ShowItem(static_cast<int>(i), static_cast<int>(i) - depart);
@@ -98,6 +157,7 @@ void RankingAmis::ScrollToUser() {
 void RankingAmis::ShowFromPosition() {
     auto* c = contentListe.get();
     if (!c) return;
+    majLignesActives();
     const int a = std::abs(static_cast<int>(c->anchoredPosition().y)) / static_cast<int>(RankingRows::SPACING);
     for (std::size_t i = 0; i < liste_items.size(); ++i)
         if (auto* r = liste_items[i].get()) r->ShowItem(static_cast<int>(i), static_cast<int>(i) - a);
@@ -239,6 +299,7 @@ void RankingAmis::disposeRows() {
     for (auto& r : liste_items)
         if (auto* item = r.get()) item->Dispose();
     liste_items.clear();
+    lignes.clear();
 }
 
 void RankingAmis::Clear() {
@@ -249,13 +310,16 @@ void RankingAmis::Clear() {
     SetTimeout::Remove(Callback::bind<&RankingAmis::DOReactiverAmis>(this));
     if (auto* t = timer_header.get()) t->OnTimerComplete = {};
     if (auto* b = bouton_collecte.get()) b->RemoveClickListeners();
+    ecouterScroll(false);
     disposeRows();
 }
 
 void RankingAmis::OnDestroy() {
     _invitesAmisEnAttente.reset();
     RankingPage::Clear();
+    ecouterScroll(false);
     liste_items.clear();
+    lignes.clear();
 }
 
 platform::GameObject* RankingAmis::OrigineGain() {
@@ -296,6 +360,7 @@ RankingAmis* RankingAmis::Build(platform::GameObject& parent) {
     p->timer_header = timer;
     p->bouton_collecte = collecte;
     p->contentListe = &RectTransform::of(*contenu);
+    if (GameObject* vue = contenu->parent()) p->scrollRect = vue->getComponent<Gesture::FixScrollRect>();
     p->modeleLigne = [](GameObject& conteneur) { return RankingPagesArt::ligneAmi(conteneur); };
     return p;
 }

@@ -7,6 +7,7 @@
 #include "social/RankingPage.h"
 #include "platform/Ref.h"
 #include "social/RankingAmisListeItem.h"
+#include "platform/ui/Vector.h"
 
 namespace platform::ui {
 class RectTransform;
@@ -14,6 +15,9 @@ class RichTextLabel;
 }  // namespace platform::ui
 namespace ElementsCommuns {
 class Timer;
+}
+namespace Gesture {
+class FixScrollRect;
 }
 class BoutonBase;
 
@@ -35,9 +39,27 @@ public:
     platform::Ref<ElementsCommuns::Timer> timer_header;
     platform::Ref<BoutonBase> bouton_collecte;
     platform::Ref<platform::ui::RectTransform> contentListe;
+    // The list's scroll view: only the rows near it are built (none: all are).
+    platform::Ref<Gesture::FixScrollRect> scrollRect;
     RankingAmisListeItem::Fabrique modeleLigne;
 
+    // What one row of the list shows, built or not: the entry (the
+    // placeholder for the reactivation row, none for the invite row), its
+    // button's callback and, for the reactivation row, whether its button
+    // was enabled when the row took its place in the list.
+    struct Ligne {
+        std::optional<ModelRankingAmis> ami;
+        RankingAmisListeItem::OnClick callback;
+        bool boutonActif = false;
+    };
+    // Rows built beyond the view, above and below it: enough for a drag's
+    // frame, few enough that a thousand friends cost a screenful.
+    static constexpr int LIGNES_MARGE = 2;
+
     // --- run time
+    std::vector<Ligne> lignes;
+    // One slot per row of `lignes`, in display order; empty for a row far
+    // from the view, which is built when it comes near and goes when it leaves.
     std::vector<platform::Ref<RankingAmisListeItem>> liste_items;
     int _posJoueur = -1;
     // Inactive friends the server lets us ask back; rebuilt by every list.
@@ -64,6 +86,8 @@ public:
     void ReactiverAmisComplete(bool ok);
     void InviterAmis(const std::string& idfb);
     void MajDatas();
+    // Builds the rows that came near the view and lets go of those that left.
+    void onScrollList(platform::ui::Vec2 position);
     void Clear() override;
     platform::GameObject* OrigineGain() override;
 
@@ -77,7 +101,9 @@ protected:
 
 private:
     void disposeRows();
-    void ajouterLigne(const std::optional<ModelRankingAmis>& ami, RankingAmisListeItem::OnClick cb);
+    void majLignesActives();
+    void construire(int i);
+    void ecouterScroll(bool ecouter);
     void prochainLot();
     void boutonCache();
     void header2(const std::string& texte, std::optional<float> droite);

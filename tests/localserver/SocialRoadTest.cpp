@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "GraphRoutes.h"
+#include "platform/Json.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
@@ -225,6 +227,50 @@ TEST_F(SocialRoadTest, GraphRoutesCheckTheTokenAndThePath) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->status, 200) << p->body;
     EXPECT_EQ(server->graph().requestsOf("100001").size(), 1u);
+}
+
+// A friends list of any size: a user's "generated_friends" in the fixture,
+// or the control post for every user, each friend a user the graph knows.
+TEST_F(SocialRoadTest, TheGraphServesAsManyFriendsAsTheFixtureOrTheControlPostAsks) {
+    ASSERT_TRUE(started);
+    const auto dossier = scratch("graph-friends");
+    {
+        std::ofstream(dossier / "social.json") << R"({"users":{"100001":{"token":"t1","friends":["100002"],
+            "generated_friends":1500},"100002":{"token":"t2"}}})";
+    }
+    GraphRoutes graph;
+    std::string pourquoi;
+    ASSERT_TRUE(graph.load(dossier, &pourquoi)) << pourquoi;
+    const auto amis = [](GraphRoutes& g, const std::string& jeton) {
+        const auto r = g.handle("GET", "me", {{"fields", "friends.limit(2000){id}"}}, "Bearer " + jeton, "http://x/");
+        const auto j = platform::parseJson(r.body);
+        return j && (*j)["friends"]["data"].is_array() ? (*j)["friends"]["data"].size() : 0u;
+    };
+    EXPECT_EQ(amis(graph, "t1"), 1501u) << "the fixture's friend and the 1500 it asks for";
+    EXPECT_EQ(amis(graph, "t2"), 0u);
+    EXPECT_EQ(graph.handle("GET", "7700001500", {}, "Bearer t1", "http://x/").status, 200) << "the last one known";
+    EXPECT_EQ(graph.handle("GET", "7700001501", {}, "Bearer t1", "http://x/").status, 404);
+
+    // The control post, on the running server, for every user.
+    httplib::Client c("127.0.0.1", server->port());
+    httplib::Headers jeton = {{"Authorization", "Bearer local-token-100001"}};
+    struct Cas {
+        const char* count;
+        int status;
+        std::size_t amis;
+    };
+    for (const auto& k : {Cas{"1000", 200, 1006}, Cas{"9999", 200, 5006}, Cas{"-1", 200, 6}, Cas{"x", 400, 6}}) {
+        SCOPED_TRACE(k.count);
+        auto r = c.Post("/__control/friends", "count=" + std::string(k.count), "application/x-www-form-urlencoded");
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, k.status);
+        auto f = c.Get("/graph/me?fields=friends.limit(2000)%7Bid%7D", jeton);
+        ASSERT_TRUE(f);
+        const auto j = platform::parseJson(f->body);
+        ASSERT_TRUE(j);
+        EXPECT_EQ((*j)["friends"]["data"].size(), k.amis);
+    }
+    EXPECT_EQ(c.Get("/graph/7700005000", jeton)->status, 200) << "every generated friend stays known";
 }
 
 TEST_F(SocialRoadTest, AccountLinkOutcomesAndTheGems) {

@@ -18,6 +18,10 @@
 #include "platform/Clock.h"
 #include "platform/DeviceServices.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "social/FacebookController.h"
@@ -28,6 +32,7 @@
 #include "social/RankingPages.h"
 #include "social/RankingRows.h"
 #include "ui/BoutonBase.h"
+#include "ui/FixScrollRect.h"
 #include "ui/SceneBuilding.h"
 #include "ui/Timer.h"
 
@@ -67,7 +72,8 @@ protected:
         FC::FB_ID = "100001";
         ModelJoueur::IsFBuser = true;
         platform::GameObject* ecran = engine().createObject("Ecran");
-        ecran->addComponent<platform::ui::Canvas>();
+        // Above the shell's loading screen, which takes the pointer otherwise.
+        ecran->addComponent<platform::ui::Canvas>()->setSortingOrder(1000);
         page = RankingAmis::Build(*SceneBuilding::rect(ecran, "PageAmis", {600, 800}, {}));
         page->UpdateDataAction = platform::Callback::lambda([this] { ++rafraichis; });
         page->CollectAction = platform::Callback::lambda([this] { ++collectes; });
@@ -84,7 +90,27 @@ protected:
         platform::Clock::useSystem();
     }
     static std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
-    RankingAmisListeItem& ligne(std::size_t i) { return *page->liste_items.at(i).get(); }
+    RankingAmisListeItem& ligne(std::size_t i) {
+        auto* r = page->liste_items.at(i).get();
+        EXPECT_NE(r, nullptr) << "row " << i << " is not built";
+        return *r;
+    }
+    // A player's drag over the list, from its middle, by dy screen pixels.
+    void glisser(float dy) {
+        auto* vue = page->scrollRect.get();
+        ASSERT_NE(vue, nullptr);
+        const auto depart = platform::ui::Input::screenPointOf(vue->gameObject());
+        platform::ui::Input::pointerMove(depart);
+        run(1.0 / 60);
+        platform::ui::Input::pointerDown(depart);
+        run(1.0 / 60);
+        for (int k = 1; k <= 12; ++k) {
+            platform::ui::Input::pointerMove({depart.x, depart.y + dy * static_cast<float>(k) / 12});
+            run(1.0 / 60);
+        }
+        platform::ui::Input::pointerUp({depart.x, depart.y + dy});
+        run(1.0 / 60);
+    }
     float y(std::size_t i) { return platform::ui::RectTransform::of(ligne(i).gameObject()).anchoredPosition().y; }
     float alpha(std::size_t i) { return ligne(i).gameObject().getComponent<platform::ui::CanvasGroup>()->alpha(); }
     std::vector<std::string> rapports() {
@@ -144,17 +170,20 @@ TEST_F(RankingAmisTest, ThePlayerOnRowSevenScrollsTheListAndTheRowsBelowCascadeI
     page->UpdateContent();
     EXPECT_EQ(page->_posJoueur, 7);
     EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, 541);
-    for (std::size_t i : {0u, 6u, 17u, 20u}) {
+    ASSERT_EQ(page->liste_items.size(), 21u) << "a slot for every row, twenty friends and the invite row";
+    // 541 to 1201 in view: rows 6 to 13, and two on either side.
+    for (std::size_t i : {0u, 3u, 16u, 20u}) EXPECT_FALSE(page->liste_items[i]) << i << " far from the view: not built";
+    for (std::size_t i : {4u, 6u}) {
         EXPECT_FLOAT_EQ(y(i), RankingRows::PositionLigne(static_cast<int>(i))) << i << " appears at once";
         EXPECT_FLOAT_EQ(alpha(i), 1) << i;
     }
-    run(0.70, 0.005);
-    EXPECT_FLOAT_EQ(y(16), RankingRows::PositionLigne(16) + 200) << "the tenth row waits 0.72 s";
-    EXPECT_FLOAT_EQ(alpha(16), 0);
+    run(0.62, 0.005);
+    EXPECT_FLOAT_EQ(y(15), RankingRows::PositionLigne(15) + 200) << "the ninth row waits 0.64 s";
+    EXPECT_FLOAT_EQ(alpha(15), 0);
     EXPECT_LT(y(7), RankingRows::PositionLigne(7) + 1) << "the player's row entered first";
-    EXPECT_GT(alpha(15), 0) << "0.64 s: on its way";
+    EXPECT_GT(alpha(14), 0) << "0.56 s: on its way";
     run(0.4, 0.005);
-    for (std::size_t i = 7; i <= 16; ++i) {
+    for (std::size_t i = 7; i <= 15; ++i) {
         EXPECT_NEAR(y(i), RankingRows::PositionLigne(static_cast<int>(i)), 0.01) << i;
         EXPECT_NEAR(alpha(i), 1, 0.01) << i;
     }
@@ -165,7 +194,69 @@ TEST_F(RankingAmisTest, ThePlayerOnRowSevenScrollsTheListAndTheRowsBelowCascadeI
     EXPECT_FLOAT_EQ(y(5), RankingRows::PositionLigne(5));
     EXPECT_FLOAT_EQ(alpha(5), 1) << "above the scroll position";
     EXPECT_FLOAT_EQ(alpha(6), 0) << "541 / 88 = 6: row 6 and the ones after cascade";
-    EXPECT_FLOAT_EQ(y(16), RankingRows::PositionLigne(16));
+}
+
+// A thousand friends: only the rows near the view are built, each showing its
+// own entry; a drag builds the rows it brings and lets go of the ones it takes
+// away, their pictures destroyed with them.
+TEST_F(RankingAmisTest, AThousandFriendsBuildOnlyTheRowsNearTheView) {
+    for (int k = 0; k < 1000; ++k) {
+        const std::string idfb = std::to_string(7700000001LL + k);
+        ModelRanking::amis.push_back(ami(k == 500 ? kMoi : 100 + k, idfb, k + 1, k == 500 ? "bleu" : ""));
+        auto profil = std::make_shared<AmiFB>(idfb, "Friend " + std::to_string(k), "", "", false, false);
+        profil->texture = platform::ui::Texture::create(8, 8, "avatar-" + idfb);
+        FC::_FriendsDatas[idfb] = profil;
+    }
+    page->UpdateContent();
+    run(1.2);
+    ASSERT_EQ(page->liste_items.size(), 1001u);
+    EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, 500 * 88 - 75) << "scrolled to the player";
+    const auto construits = [&] {
+        std::vector<std::size_t> v;
+        for (std::size_t i = 0; i < page->liste_items.size(); ++i)
+            if (page->liste_items[i]) v.push_back(i);
+        return v;
+    };
+    const auto verifier = [&](const char* quand) {
+        SCOPED_TRACE(quand);
+        const auto v = construits();
+        EXPECT_LE(v.size(), 13u) << "a screenful and a margin";
+        for (std::size_t i : v) {
+            ASSERT_TRUE(ligne(i)._ami) << i;
+            EXPECT_EQ(ligne(i)._ami->idfb, ModelRanking::amis[i].idfb) << "row " << i << " shows entry " << i;
+            EXPECT_EQ(ligne(i).txtNomJoueur->text(), "Friend " + std::to_string(i));
+            EXPECT_FLOAT_EQ(y(i), RankingRows::PositionLigne(static_cast<int>(i))) << i;
+            EXPECT_FLOAT_EQ(alpha(i), 1) << i;
+        }
+        const float haut = page->contentListe->anchoredPosition().y;
+        const auto premierEnVue = static_cast<std::size_t>(haut / 88);
+        ASSERT_FALSE(v.empty());
+        EXPECT_LE(v.front(), premierEnVue);
+        EXPECT_GE(v.back(), premierEnVue + 6) << "the view's last row";
+    };
+    verifier("opened on the player");
+    EXPECT_EQ(ligne(500).txtNomJoueur->text(), "Friend 500");
+    auto* image = ligne(500).imageJoueur.get();
+    ASSERT_TRUE(image && image->sprite() && image->sprite()->texture());
+    const auto texture = image->sprite()->texture();
+
+    // Two drags down the list: the player's row goes, its picture with it.
+    for (int k = 0; k < 2; ++k) glisser(500);
+    run(2);
+    EXPECT_GT(page->contentListe->anchoredPosition().y, 500 * 88) << "the list moved on";
+    EXPECT_FALSE(page->liste_items[500]);
+    EXPECT_TRUE(texture->destroyed());
+    verifier("after the drags");
+    run(0.1);
+    EXPECT_EQ(engine().find("Ecran/PageAmis/Scroll/Contenu/RankingAmisListeItem_500"), nullptr);
+
+    // Shown again after the countdown's refresh: back to the player.
+    glisser(300);
+    page->onTimerEnd();
+    page->UpdateContent();
+    run(1.2);
+    EXPECT_FLOAT_EQ(page->contentListe->anchoredPosition().y, 500 * 88 - 75);
+    verifier("scrolled to the player again");
 }
 
 TEST_F(RankingAmisTest, TheFriendsBonusHasItsThreeModes) {

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "app/GameController.h"
 #include "match3/model/LectureServeur.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "net/ModelPrincipal.h"
 
 using namespace LectureServeur;
 
 void ModelChampisM3::AddChampisFromMatch3(int toAdd) {
     if (quantite == 0) {
-        next_mort = ModelPrincipal::GetTimeStamp() + destruction;
-        GameController::UpdateView();
+        next_mort = LevelLinks::Now() + destruction;
+        LevelLinks::RafraichirVue();
     }
     // Read again: the view refresh may have changed it.
     quantite = quantite + toAdd;

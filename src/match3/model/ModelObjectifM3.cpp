@@ -3,8 +3,8 @@
 #include <string>
 
 #include "match3/model/LectureServeur.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "net/ModelJoueur.h"
 
 using namespace LectureServeur;
 
@@ -26,7 +26,7 @@ void ModelObjectifM3::Appliquer(const Lecture& l) {
     if (l.reward) reward = *l.reward;
     if (l.champi) champi = *l.champi;
     if (l.gagne) gagne = *l.gagne;
-    if (l.tirelire) ModelJoueur::Tirelire = *l.tirelire;
+    if (l.tirelire) LevelLinks::Tirelire = *l.tirelire;
     if (l.achat_complement) achat_complement = *l.achat_complement;
 }
 

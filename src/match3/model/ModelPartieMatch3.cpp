@@ -8,12 +8,10 @@
 #include "foundation/Logger.h"
 #include "match3/model/LectureServeur.h"
 #include "match3/model/LectureServiceM3.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/model/ToSauvePartieClient.h"
-#include "match3/runtime/ControllerM3.h"
-#include "net/ModelPrincipal.h"
-#include "net/Vigenere.h"
 
 namespace {
 
@@ -92,7 +90,7 @@ bool ModelPartieMatch3::ValideAction(const std::vector<ItemRef>& p) {
 
     const int m = Move();
     cdsi_o = preuveClaire(m);
-    cdsi = Vigenere::CrypteVigenere(*cdsi_o, ModelPrincipal::game_id, false);
+    cdsi = LevelLinks::Chiffre ? LevelLinks::Chiffre(*cdsi_o, LevelLinks::GameId) : std::string();
     SetMovesToSave(m);
     return true;
 }
@@ -154,9 +152,9 @@ void ModelPartieMatch3::Apply_infos_new() {
         ModelViesM3::prochain = n.vie_next;
         niveau = n.niveau;
         round = n.round;
-        ControllerM3::NouveauNiveau = niveau;
+        LevelLinks::NouveauNiveau = niveau;
     }
-    ControllerM3::_mustShowLooseInit = false;
+    LevelLinks::MustShowLooseInit = false;
     infos_old.reset();
     infos_new.reset();
 }

@@ -9,7 +9,6 @@
 #include "match3/model/InfosOld.h"
 #include "match3/model/ModelItemM3.h"
 #include "match3/model/NivAffiche.h"
-#include "net/RetourServeur.h"
 #include "platform/Json.h"
 #include "platform/MaskedValue.h"
 #include "platform/Random.h"
@@ -28,7 +27,7 @@ struct PlanASauver {
 class ModelPartieMatch3 {
 public:
     // Refusal result of FromObject: the reply does not hold a usable level.
-    static constexpr int LECTURE_REFUSEE = static_cast<int>(RetourServeur::ACTION_NON_VALIDE);
+    static constexpr int LECTURE_REFUSEE = 2;  // the protocol's ACTION_NON_VALIDE (checked in FromMatch3)
 
     // Settings: the board sizes a reply may carry.
     static inline int TAILLE_PLATEAU_MIN = 2;

@@ -1,6 +1,6 @@
 #include "match3/model/ToSauvePartieClient.h"
 
-#include "net/ModelPrincipal.h"
+#include "match3/model/LevelLinks.h"
 
 namespace {
 platform::Json texteOuNull(const std::optional<std::string>& t) {
@@ -27,7 +27,7 @@ platform::Json ToSauvePartieClient::toDico() const {
     }
     d["cdsi"] = texteOuNull(cdsi);
     d["cdsi_o"] = texteOuNull(cdsi_o);
-    d["gid"] = ModelPrincipal::game_id;
+    d["gid"] = LevelLinks::GameId;
     return d;
 }
 

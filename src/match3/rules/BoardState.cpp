@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/EnvoiDeRayon.h"
 #include "match3/rules/JellyGestion.h"
-#include "match3/runtime/ControllerM3.h"
 #include "platform/Log.h"
 
 namespace {
@@ -88,7 +88,7 @@ void BoardState::ResetAtScreenStart(float defaultDelay) {
     ClickOnACase::ResetStatics();
     CaseMatch3::ResetStatics();
     JellyGestion::Reset();
-    ControllerM3::ResetAtScreenStart();
+    LevelLinks::ResetControleur();
     EnvoiDeRayon::CombienDeMegasActuelement = 0;
     DestructionAlignementsHook = {};
     GestionDesExplosionsforceesHook = {};

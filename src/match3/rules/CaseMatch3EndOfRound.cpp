@@ -3,16 +3,12 @@
 #include <vector>
 
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
-#include "match3/runtime/ControllerM3.h"
-#include "match3/runtime/Match3SceneLifetime.h"
-#include "match3/runtime/Poop_A_champi_Distri.h"
-#include "match3/view/Match3SFX.h"
-#include "match3/view/MessageDansVitre.h"
-#include "match3/view/UITexts.h"
+#include "match3/rules/SonsMatch3.h"
 #include "platform/Random.h"
 
 namespace {
@@ -120,7 +116,7 @@ void CaseMatch3::GetARandomPieceAndSetItAsSuperOrMega() {
         candidates.erase(candidates.begin() + pick);
     }
     SetMyList();
-    ControllerM3::UpdateMyView(false);
+    LevelLinks::UpdateMyView(false);
 }
 
 void CaseMatch3::SetMyList() {
@@ -153,7 +149,7 @@ void CaseMatch3::ChangeAllMyWanna() {
             c.type(type);
             if (c.MyGo && c.MyGo->Exists()) c.MyGo->SetSprite(ClickOnACase::whatsmypiece(colour, type, 1));
             c.InstancieMoiUnPetitfxsurMaPieceQuichangestp();
-            Match3SFX::PlayFX(colour < 2 ? Match3SFX::CreationSuperChampi : Match3SFX::CreationSuperNormal);
+            LevelLinks::JoueSon(colour < 2 ? SonsMatch3::CreationSuperChampi : SonsMatch3::CreationSuperNormal);
         };
         if (c.WannaChangeForCoupsAchetesSuperHori) {
             c.WannaChangeForCoupsAchetesSuperHori = false;
@@ -167,7 +163,7 @@ void CaseMatch3::ChangeAllMyWanna() {
             if (c.MyGo && c.MyGo->Exists())
                 c.MyGo->SetSprite(colour == ModelItemM3::Champi ? 3 : ClickOnACase::whatsmypiece(19, 1, 1));
             c.InstancieMoiUnPetitfxsurMaPieceQuichangestp();
-            Match3SFX::PlayFX(colour < 2 ? Match3SFX::CreationMegaChampi : Match3SFX::CreationMegaNormal);
+            LevelLinks::JoueSon(colour < 2 ? SonsMatch3::CreationMegaChampi : SonsMatch3::CreationMegaNormal);
         }
     });
 }
@@ -201,14 +197,14 @@ void CaseMatch3::GetARandomPieceAndSetItAsChampi() {
     if (!candidates.empty()) {
         CaseMatch3& c = *candidates[platform::Random::Range(0, static_cast<int>(candidates.size()))];
         ModelPartieMatch3::SetMove(ModelPartieMatch3::Move() - 1);
-        Poop_A_champi_Distri::PoopMyChampi(c.i(), c.j());
+        LevelLinks::PoopMyChampi(c.i(), c.j());
         c.Distribu_en_Champi();
         SetTimeout::Add(step<&CaseMatch3::GetARandomPieceAndSetItAsChampi>(), 0.3f);
-        ControllerM3::UpdateMyView(true);
+        LevelLinks::UpdateMyView(true);
         return;
     }
-    if (ModelPartieMatch3::Move() < 1) MessageDansVitre::HideMsg = true;
-    UITexts::OnlyChampis = true;
+    if (ModelPartieMatch3::Move() < 1) LevelLinks::HideMsg = true;
+    LevelLinks::OnlyChampis = true;
     GoToExplosionState();
 }
 
@@ -264,7 +260,7 @@ void CaseMatch3::DetruisMesChampis() {
     BoardGrid* b = board();
     if (!b || !sameRound()) return;
     if (g_round.fallOffScheduled) return;  // the re-armed check after the fall-off started: nothing left to do
-    ControllerM3::BloqueSonExplosion = true;
+    LevelLinks::BloqueSonExplosion = true;
     if (CheckIfNoneareExploding()) {
         b->forEachCell([](CaseMatch3& c) {
             if (!c.IsAChampi()) return;
@@ -287,7 +283,7 @@ float CaseMatch3::FallOffSeconds(int i, float jitter) {
 void CaseMatch3::AllStayingCasesFall() {
     BoardGrid* b = board();
     if (!b || !sameRound()) return;
-    ControllerM3::BloqueSonExplosion = false;
+    LevelLinks::BloqueSonExplosion = false;
     b->forEachCell([](CaseMatch3& c) {
         if (c.IsACaseVide() || c.IsABloc()) return;
         const float r1 = platform::Random::Range(-50.0f, 50.0f);
@@ -295,5 +291,5 @@ void CaseMatch3::AllStayingCasesFall() {
         if (!c.MyGo || !c.MyGo->Exists()) return;  // nothing to move; the end-of-level step still follows
         c.MyGo->TweenTo(c.MyGo->AnchoredX() + r1, c.MyGo->AnchoredY() - 1500, FallOffSeconds(c.i(), r2));
     });
-    Match3SceneLifetime::Add<&Match3SceneLifetime::ApresChampisBoums>(0.18f);
+    LevelLinks::ApresChampisBoums(0.18f);
 }

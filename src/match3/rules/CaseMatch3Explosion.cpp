@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/runtime/ControllerM3.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ void CaseMatch3::JustExplose() {
 }
 
 void CaseMatch3::Nullifier() {
-    if (HasSomethingToChangeWhenIDie() && !ControllerM3::_isWin) {
+    if (HasSomethingToChangeWhenIDie() && !LevelLinks::EstGagne) {
         CantBeDestroyedForaSecond = true;
         IsAchampiJustToAffiche = false;
         SetTimeout::Add(platform::Callback::bind<&CaseMatch3::FinProtection>(this), ProtectionSeconds);

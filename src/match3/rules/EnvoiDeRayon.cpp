@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/JellyGestion.h"
-#include "match3/view/Match3SFX.h"
+#include "match3/rules/SonsMatch3.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -39,7 +40,7 @@ void EnvoiDeRayon::Start() {
     ListeItems.clear();
     CreeMoiUneListeDeTargets();
     if (view) view->Appear();
-    Match3SFX::PlayFX(Match3SFX::EffetMega);
+    LevelLinks::JoueSon(SonsMatch3::EffetMega);
     BoardState::ReinitDelai(1);
 }
 
@@ -96,7 +97,7 @@ void EnvoiDeRayon::RangementParAngle() {
 
 void EnvoiDeRayon::GestionTirs() {
     if (Delaipremier > DelaiAvantpremierRayon && !only1first) {
-        Match3SFX::PlayFX(Match3SFX::EffetEclair);
+        LevelLinks::JoueSon(SonsMatch3::EffetEclair);
         JetDeRayon();
         only1first = true;
     }

@@ -2,10 +2,9 @@
 
 #include <array>
 
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/runtime/ControllerM3.h"
-#include "match3/view/JaugeJellies.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ int JellyGestion::RecupereMesNombresDeCases() {
     b->forEachCell([&](CaseMatch3& c) {
         count += !c.item->IsBlock() && c.item->case_type != ModelItemM3::CaseImmuable;
     });
-    JaugeJellies::TotalCases = static_cast<float>(count);
+    LevelLinks::TotalCases = static_cast<float>(count);
     return count;
 }
 
@@ -114,7 +113,7 @@ bool JellyGestion::JellyFull() {
 }
 
 void JellyGestion::UpdateMoiToutCaTuSerasBrave(bool TestWin) {
-    if (TestWin && JellyFull()) ControllerM3::JaugePartieComplete();
+    if (TestWin && JellyFull()) LevelLinks::JaugePartieComplete();
     MetsAJourMonTableauDeJelliesStp();
     MetsAJourMesCornersStp();
 }

@@ -1,8 +1,8 @@
 #include "match3/rules/TestsCombos.h"
 
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/runtime/ControllerM3.h"
 
 namespace {
 
@@ -42,21 +42,21 @@ bool TestsCombos::testMegaValues(int i, int j, int i2, int j2) {
 bool TestsCombos::testHyperDoubleMegaMushValues(int i, int j, int i2, int j2) {
     auto p = cells(i, j, i2, j2);
     if (!p || !megaChampi(*p.x) || !megaChampi(*p.y)) return false;
-    ControllerM3::FeedCombo9 = true;
+    LevelLinks::FeedCombo9 = true;
     return true;
 }
 
 bool TestsCombos::testDoubleMegaPrizeValues(int i, int j, int i2, int j2) {
     auto p = cells(i, j, i2, j2);
     if (!p || !colourBomb(*p.x) || !colourBomb(*p.y)) return false;
-    ControllerM3::FeedCombo7 = true;
+    LevelLinks::FeedCombo7 = true;
     return true;
 }
 
 bool TestsCombos::testMegaMixedValues(int i, int j, int i2, int j2) {
     auto p = cells(i, j, i2, j2);
     if (!p || !p.x->IsMega() || !p.y->IsMega() || !mixedFamily(*p.x, *p.y)) return false;
-    ControllerM3::FeedCombo8 = true;
+    LevelLinks::FeedCombo8 = true;
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/runtime/BestProposition.h"
+#include "match3/rules/BestProposition.h"
 #include "platform/Log.h"
 
 namespace {

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/runtime/ControllerM3.h"
-#include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/rules/UtilM3.h"
 #include "platform/Log.h"
 
@@ -301,6 +300,6 @@ UtilM3::ShuffleResult UtilM3::_shuffleFail() {
     // the middle of its frame: the restart runs at the next timer step instead.
     platform::logLine(platform::LogLevel::Warning, "__Zanfora__ [UtilM3] no arrangement after " +
                                                        std::to_string(t + 1) + " series: restarting the game");
-    Match3SceneLifetime::Add<&Match3SceneLifetime::RelanceLeJeu>(0.0f);
+    LevelLinks::RelanceLeJeu(0.0f);
     return std::nullopt;
 }

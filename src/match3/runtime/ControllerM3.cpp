@@ -611,3 +611,10 @@ void ControllerM3::IncrementeTirelire() {
 void ControllerM3::IncrementeVie() { UpdateMyView(false); }
 
 void ControllerM3::OnBeforeUnload() { ActionsServeurM3::SaveNowForce(); }
+
+namespace {
+// The board's screen-start reset takes the controller's along as soon as the
+// controller is in the binary.
+[[maybe_unused]] const bool resetDonne =
+    (LevelLinks::ResetControleur = platform::Callback::bindStatic<&ControllerM3::ResetAtScreenStart>(), true);
+}  // namespace

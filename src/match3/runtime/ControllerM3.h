@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelItemM3.h"
 #include "platform/Callback.h"
 #include "platform/GameObject.h"
@@ -57,21 +58,21 @@ public:
     static inline bool _isActive = false;
     // The board is won: destroyed cells never become specials any more, no
     // move is accepted.
-    static inline bool _isWin = false;
+    static inline bool& _isWin = LevelLinks::EstGagne;
     // Explosion sounds are muted (the whole-board mushroom detonation, the end of round).
-    static inline bool BloqueSonExplosion = false;
+    static inline bool& BloqueSonExplosion = LevelLinks::BloqueSonExplosion;
     // Gravity and refill stop while set (end of round).
     static inline bool CantFallAnymore = false;
     // Raised by the special combinations, turned into a share at move end.
-    static inline bool FeedCombo7 = false;
-    static inline bool FeedCombo8 = false;
-    static inline bool FeedCombo9 = false;
+    static inline bool& FeedCombo7 = LevelLinks::FeedCombo7;
+    static inline bool& FeedCombo8 = LevelLinks::FeedCombo8;
+    static inline bool& FeedCombo9 = LevelLinks::FeedCombo9;
     // The share to post at the end of the move or of the win.
     static inline TypeFeed FeedToDo = TypeFeed::AUCUN;
     // The level to return to once the player accepts a lost level.
-    static inline int NouveauNiveau = 0;
+    static inline int& NouveauNiveau = LevelLinks::NouveauNiveau;
     // The lost level is being shown again with the out-of-moves offer.
-    static inline bool _mustShowLooseInit = false;
+    static inline bool& _mustShowLooseInit = LevelLinks::MustShowLooseInit;
     // Play is paused (a move under way, a pop-up): no tap is taken.
     static inline bool InPause = false;
     // The HUD's menu buttons may follow the board's busy state.
@@ -118,10 +119,10 @@ public:
     static inline std::string ActualReward;
 
     // --- hooks
-    static inline platform::Delegate<bool> UpdateMyViewHook{};
+    static inline platform::Delegate<bool>& UpdateMyViewHook = LevelLinks::UpdateMyView;
     static inline platform::Callback ApresChampisBoumsHook{};
     static inline platform::Callback RelanceLeJeuHook{};
-    static inline platform::Callback JaugePartieCompleteHook{};
+    static inline platform::Callback& JaugePartieCompleteHook = LevelLinks::JaugePartieComplete;
     static inline platform::Callback DestructionBonusHook{};
     static inline platform::Callback ReplierMenuRapideHook{};
     // The steps of the move's end, the idle prompts and the HUD buttons.

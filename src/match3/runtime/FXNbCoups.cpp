@@ -10,7 +10,7 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelTexte.h"
 #include "platform/PlaceholderArt.h"

@@ -10,7 +10,7 @@
 #include "match3/view/Match3PieceView.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"

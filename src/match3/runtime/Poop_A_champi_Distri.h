@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/model/LevelLinks.h"
 #include "platform/Callback.h"
 #include "platform/HookState.h"
 #include "platform/ui/Vector.h"
@@ -24,7 +25,7 @@ public:
     static inline platform::ui::Vec3 PosInitiale{};
     static inline platform::ui::Vec3 PosFinale{};
 
-    static inline platform::Delegate<int, int> PoopMyChampiHook{};
+    static inline platform::Delegate<int, int>& PoopMyChampiHook = LevelLinks::PoopMyChampi;
     static void PoopMyChampi(int i, int j) { PoopMyChampiHook(i, j); }
     static platform::HookStates Hooks() { return {{"Poop_A_champi_Distri.PoopMyChampiHook", PoopMyChampiHook.isNull()}}; }
 

@@ -12,7 +12,7 @@
 #include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/view/CheminScene.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/model/LevelLinks.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Vector.h"
@@ -29,7 +30,7 @@ public:
     platform::ui::Vec2 StockPositionInitiale{};
     float ValueDecallageMax = 4;
 
-    static inline float TotalCases = 0;
+    static inline float& TotalCases = LevelLinks::TotalCases;
     static inline float valuePink = 0;
     static inline float valueGreen = 0;
     // The gauge is frozen from the screen's start until the level's intro ends.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "match3/model/LevelLinks.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -56,3 +57,9 @@ void Match3SFX::SetVolume(float value) {
         for (auto& s : player->sources)
             if (s) s->volume = _volume;
 }
+
+namespace {
+void joueSon(int id) { Match3SFX::PlayFX(id); }
+// The board rules play their sounds through this player once it is in the binary.
+[[maybe_unused]] const bool sonDonne = (LevelLinks::JoueSon = platform::Delegate<int>::bindStatic<&joueSon>(), true);
+}  // namespace

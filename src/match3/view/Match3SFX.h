@@ -5,7 +5,7 @@
 
 #include "app/AudioClip.h"
 #include "app/AudioSource.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "platform/Callback.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/model/LevelLinks.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Image.h"
@@ -13,7 +14,7 @@ public:
     // The moves display is hidden (the panel is idle).
     static inline bool DontShowTexte = true;
     static inline bool ReactiveMesCoups = false;
-    static inline bool HideMsg = false;
+    static inline bool& HideMsg = LevelLinks::HideMsg;
     static inline bool ShowMsg = false;
     // Set on the scene.
     static inline platform::Ref<platform::ui::RichTextLabel> Lvl{}, Avancement{}, CoupsRestants{}, TauxJelly{};

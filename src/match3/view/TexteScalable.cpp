@@ -6,7 +6,7 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"

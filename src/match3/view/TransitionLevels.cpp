@@ -4,7 +4,7 @@
 #include "foundation/SetTimeout.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

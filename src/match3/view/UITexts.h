@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "match3/model/LevelLinks.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -33,7 +34,7 @@ public:
     // The dirty flags, read on the next fixed step.
     static inline bool HaveToUpdate = false;
     static inline bool OnlyCoupe = false;
-    static inline bool OnlyChampis = false;
+    static inline bool& OnlyChampis = LevelLinks::OnlyChampis;
     static inline bool OnlyTirelireJoueur = false;
     static inline bool OnlyTirelireReward = false;
     static inline bool OnlyModeDoubleOrTriple = false;

@@ -16,7 +16,7 @@
 #include "match3/rules/CompactBoard.h"
 #include "match3/rules/PlanFixture.h"
 #include "match3/rules/UtilM3.h"
-#include "match3/runtime/BestProposition.h"
+#include "match3/rules/BestProposition.h"
 #include "platform/Random.h"
 
 using Plan = UtilM3::Plan;

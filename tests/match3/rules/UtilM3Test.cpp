@@ -12,7 +12,7 @@
 #include "platform/GameObject.h"
 #include "match3/rules/PlanFixture.h"
 #include "match3/rules/UtilM3.h"
-#include "match3/runtime/BestProposition.h"
+#include "match3/rules/BestProposition.h"
 #include "support/EngineFixture.h"
 
 using match3_testing::PlanFromRows;

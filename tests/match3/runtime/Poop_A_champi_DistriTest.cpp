@@ -12,7 +12,7 @@
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"

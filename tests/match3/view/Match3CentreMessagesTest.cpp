@@ -20,7 +20,7 @@
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
 #include "match3/rules/GestionRayonsVertHori.h"

@@ -11,7 +11,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/view/TransitionLevels.h"
 #include "match3/view/UITexts.h"
 #include "platform/AudioBackend.h"

@@ -933,6 +933,16 @@ void GameServer::handleControl(const httplib::Request& req, const std::string& b
                                                            c.find_first_not_of("0123456789") == std::string::npos)
             ranking_->setExtraCups(std::stoi(c));
         res.set_content("OK", "text/plain");
+    } else if (req.method == "POST" && what == "friends") {
+        // "count": every user has that many generated friends from now on, the
+        // graph knowing each; -1 goes back to the fixture's friends.
+        const std::string c = valueOf(form, "count");
+        if (c.empty() || c.size() > 6 || c.find_first_not_of("-0123456789") != std::string::npos) {
+            res.status = 400;
+            return;
+        }
+        graph_.setGeneratedFriends(std::strtoll(c.c_str(), nullptr, 10));
+        res.set_content("OK", "text/plain");
     } else if (req.method == "POST" && what == "cave_mode") {
         const std::string mode = valueOf(form, "mode");
         if (!CaveActions::isMode(mode)) {

@@ -67,7 +67,27 @@ bool GraphRoutes::load(const std::filesystem::path& fixtures, std::string* error
         generatedFirst_ = std::clamp(entier("first"), 0LL, 999'999'999'999'999LL);
         generatedCount_ = generatedFirst_ > 0 ? std::clamp(entier("count"), 0LL, 1000LL) : 0;
     }
+    for (auto it = users_.begin(); it != users_.end(); ++it) couvrir(amisGeneres(it.value()));
     return true;
+}
+
+long long GraphRoutes::amisGeneres(const Json& u) const {
+    if (amisGeneres_ >= 0) return amisGeneres_;
+    const auto it = u.find("generated_friends");
+    if (it == u.end() || !it->is_number_integer()) return 0;
+    return std::clamp(it->get<long long>(), 0LL, MAX_AMIS_GENERES);
+}
+
+void GraphRoutes::couvrir(long long n) {
+    if (n <= 0) return;
+    if (generatedFirst_ <= 0) generatedFirst_ = PREMIER_GENERE;
+    generatedCount_ = std::max(generatedCount_, n);
+}
+
+void GraphRoutes::setGeneratedFriends(long long n) {
+    std::lock_guard lock(mutex_);
+    amisGeneres_ = n < 0 ? -1 : std::min(n, MAX_AMIS_GENERES);
+    couvrir(amisGeneres_);
 }
 
 std::optional<std::string> GraphRoutes::userOfToken(const std::string& token) const {
@@ -189,10 +209,16 @@ GraphReply GraphRoutes::handle(const std::string& method, const std::string& pat
         if (fields.rfind("friends", 0) == 0) {
             Json data = Json::array();
             const Json u = user(*moi);
+            std::set<std::string> vus;
+            auto ajouter = [&](const std::string& id) {
+                if (id != *moi && known(id) && vus.insert(id).second)
+                    data.push_back(profil(id, "id,first_name,last_name,picture,gender", base));
+            };
             if (u.contains("friends") && u["friends"].is_array())
                 for (const auto& f : u["friends"])
-                    if (f.is_string() && f.get<std::string>() != *moi && known(f.get<std::string>()))
-                        data.push_back(profil(f.get<std::string>(), "id,first_name,last_name,picture,gender", base));
+                    if (f.is_string()) ajouter(f.get<std::string>());
+            const long long generes = amisGeneres(u);
+            for (long long i = 0; i < generes; ++i) ajouter(std::to_string(generatedFirst_ + i));
             return json({{"id", *moi}, {"friends", {{"data", data}, {"summary", {{"total_count", data.size()}}}}}});
         }
         return json(profil(*moi, fields, base));

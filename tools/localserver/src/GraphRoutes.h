@@ -22,7 +22,10 @@ struct GraphReply {
 // avatars. Users, tokens, friends and requests come from fixtures/social.json
 // (optional), which may also name a range of generated users (no token, no
 // friends) for the players the game server's lists name; a user is never her
-// own friend; deletions last for the server's run. Thread-safe.
+// own friend; deletions last for the server's run. A user's
+// "generated_friends" (or setGeneratedFriends for every user) adds that many
+// of the generated users to her friends, the range growing to hold them.
+// Thread-safe.
 class GraphRoutes {
 public:
     bool load(const std::filesystem::path& fixtures, std::string* error);
@@ -36,6 +39,12 @@ public:
 
     // The user a token belongs to.
     std::optional<std::string> userOfToken(const std::string& token) const;
+    // From now on every user has the first n generated users as friends too
+    // (at most MAX_AMIS_GENERES), whatever her fixture says; -1 goes back to the fixture's.
+    void setGeneratedFriends(long long n);
+    static constexpr long long MAX_AMIS_GENERES = 5000;
+    static constexpr long long PREMIER_GENERE = 7700000001;
+
     // Received requests still held for a user.
     std::set<std::string> requestsOf(const std::string& user) const;
 
@@ -49,7 +58,11 @@ private:
     std::map<std::string, std::set<std::string>> requests_;  // user -> request ids
     std::map<std::string, std::string> senders_;               // sent request id -> its sender
     long long nextRequest_ = 2000000001;
+    long long amisGeneres(const platform::Json& u) const;
+    void couvrir(long long n);
+
     long long generatedFirst_ = 0, generatedCount_ = 0;
+    long long amisGeneres_ = -1;
     mutable std::mutex mutex_;
 };
 

@@ -8,7 +8,8 @@ using platform::Json;
 
 namespace {
 
-constexpr std::size_t kMaxIds = 200;
+// A thousand friends and more: the friend query's own limit.
+constexpr std::size_t kMaxIds = 5000;
 
 ActionReply reponse(long long xmlId) {
     ActionReply r;

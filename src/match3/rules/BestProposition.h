@@ -5,7 +5,7 @@
 #include "match3/model/ModelItemM3.h"
 #include "match3/rules/CompactBoard.h"
 #include "match3/rules/Proposition.h"
-#include "match3/runtime/PropositionStats.h"
+#include "match3/rules/PropositionStats.h"
 
 // Picks the swap the hint shows among the board's possible swaps.
 class BestProposition {

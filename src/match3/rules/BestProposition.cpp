@@ -1,4 +1,4 @@
-#include "match3/runtime/BestProposition.h"
+#include "match3/rules/BestProposition.h"
 
 #include <algorithm>
 #include <utility>

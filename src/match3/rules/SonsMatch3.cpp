@@ -1,4 +1,4 @@
-#include "match3/view/SonsMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 
 #include <array>
 
