@@ -218,7 +218,7 @@ UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
     CompactBoard& placed = attemptBoard();
     placed = source;
     std::vector<int> from(n, -1);
-    static thread_local FreeCells free;
+    FreeCells free;  // on the stack, so its words stay in registers
     static thread_local std::vector<Proposition> moves;
     Draws& draw = draws();
     // The keys an attempt gives, written as each piece is placed: most
