@@ -21,9 +21,10 @@ int cle(const ModelItemM3* m) {
 // adds only its corner: its two other cells touch the cell, so they already
 // start a run. The group is thus counted without marking any cell.
 // rows, when given, holds each cell's line (a division is slow, and the hint
-// weighs dozens of swaps).
+// weighs dozens of swaps). Always inlined: the hint calls it twice a swap,
+// and a call each time was a sixth of the choice's time.
 template <class Key>
-PropositionInfos voisinage(int id, int n, bool present, Key key, const int* rows = nullptr) {
+__attribute__((always_inline)) inline PropositionInfos voisinage(int id, int n, bool present, Key key, const int* rows = nullptr) {
     const int C = ModelPartieMatch3::colonnes, L = ModelPartieMatch3::lignes;
     if (C <= 0 || L <= 0 || id < 0 || id >= n || n < L * C || !present) return {0, 0, 0};
     const int kp = key(id);
@@ -103,6 +104,7 @@ std::optional<Proposition> choisir(const std::vector<Proposition>& propositions,
         }
     }
     std::optional<PropositionStats> best;
+    int bestType = 0;  // best's rank, kept rather than worked out again at each candidate
     for (const auto& p : propositions) {
         if (!p.IsCombo() && p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n) {
             const int lo = std::min(p.id1, p.id2), hi = std::max(p.id1, p.id2);
@@ -113,9 +115,11 @@ std::optional<Proposition> choisir(const std::vector<Proposition>& propositions,
             }
         }
         PropositionStats s = statsCles(p, n, keys, present, C > 0 ? rows.data() : nullptr);
-        if (!best || s.TypeMove() > best->TypeMove() ||
-            (s.TypeMove() == best->TypeMove() && s.ligne > best->ligne))
+        const int type = s.TypeMove();
+        if (!best || type > bestType || (type == bestType && s.ligne > best->ligne)) {
             best = s;
+            bestType = type;
+        }
     }
     return best ? best->proposition : propositions.front();
 }

@@ -93,8 +93,9 @@ public:
     const std::uint8_t* specialFlags() const { return bytes(Special); }
 
 private:
-    // The arrays of the block, by their order in it: two-byte words first.
-    enum Word { ListKey, Key, MoverKey, HintKey, WordArrays };
+    // The arrays of the block, by their order in it: two-byte words first, the
+    // two the hint reads (the list's keys, then its own) side by side.
+    enum Word { ListKey, HintKey, Key, MoverKey, WordArrays };
     enum Byte { Movable, Special, Colour, Type, Case, Dead, Immuable, ByteArrays };
 
     std::uint16_t* words(Word w) { return block_.data() + static_cast<std::size_t>(w) * n_; }
