@@ -30,6 +30,9 @@ public:
     // that is short or has a missing record leaves the board empty (size 0).
     bool Assign(int lignes, int colonnes, const std::vector<ItemRef>& plan);
     void Set(int id, const ModelItemM3& record) {
+        // Everything else follows from these four bytes: a cell that kept
+        // them (most, between two of the idle hint's snapshots) is left as is.
+        if (Holds(id, record)) return;
         Store(id, record);
         derive(id);
     }
@@ -114,6 +117,11 @@ private:
         bytes(Type)[id] = static_cast<std::uint8_t>(r.item_type);
         bytes(Case)[id] = static_cast<std::uint8_t>(r.case_type);
         bytes(Dead)[id] = r.isDead;
+    }
+    bool Holds(int id, const ModelItemM3& r) const {
+        return bytes(Colour)[id] == static_cast<std::uint8_t>(r.item_color) &&
+               bytes(Type)[id] == static_cast<std::uint8_t>(r.item_type) &&
+               bytes(Case)[id] == static_cast<std::uint8_t>(r.case_type) && bytes(Dead)[id] == r.isDead;
     }
     void derive(int id);
 
