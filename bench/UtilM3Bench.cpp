@@ -177,14 +177,28 @@ void BM_BruteForceSwapAndRescan9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_BruteForceSwapAndRescan9x9);
 
+// Both generators seeded, so that two builds draw the same boards and series.
+void seedShuffle() {
+    UtilM3::Rand().reseed(65);
+    ModelPartieMatch3::SeedRandom(66);
+}
+
+// A settled board of five colours, as a level of five colours has it: a series
+// that fails recolours the board with the same five (two colours would make
+// every later series fail, which is the worst case below).
 void BM_ShuffleSettled9x9(benchmark::State& state) {
     setSize();
+    ModelPartieMatch3::nbCouleurSky = 6;
+    ModelPartieMatch3::pourcChampi = 0;
+    seedShuffle();
     std::size_t i = 0;
     for (auto _ : state) {
         UtilM3::Plan copy;
         for (const auto& r : boards()[i++ % boards().size()]) copy.push_back(r->Clone());
         benchmark::DoNotOptimize(UtilM3::CalculShuffle(copy));
     }
+    ModelPartieMatch3::nbCouleurSky = 2;
+    SetTimeout::ResetForTesting();  // a shuffle that gave up asked for a restart
 }
 BENCHMARK(BM_ShuffleSettled9x9);
 
@@ -193,6 +207,7 @@ void BM_ShuffleWorstCase9x9(benchmark::State& state) {
     setSize();
     ModelPartieMatch3::nbCouleurSky = 2;
     ModelPartieMatch3::pourcChampi = 0;
+    seedShuffle();
     for (auto _ : state) {
         UtilM3::Plan plan;
         for (int k = 0; k < kSide * kSide; ++k) plan.push_back(ModelItemM3::MakeFromCode("121"));

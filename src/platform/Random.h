@@ -17,9 +17,21 @@ public:
     float range(float a, float b);
     // Uniform real in [0, 1].
     double unit();
-    std::uint64_t next();
+    // xoshiro256**; in the header, as the shuffle draws thousands a frame.
+    std::uint64_t next() {
+        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = rotl(s_[3], 45);
+        return result;
+    }
 
 private:
+    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     void seed_(std::uint64_t seed);
     std::uint64_t s_[4]{};
 };

@@ -1,31 +1,11 @@
 #include "match3/rules/BestProposition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "match3/model/ModelPartieMatch3.h"
 
 namespace {
-
-// The cells a neighbourhood has counted, by the stamp of the count under way,
-// so that counting a cell twice is a single look-up (and nothing is allocated
-// once the board's size is known).
-struct Comptes {
-    std::vector<unsigned> tous, carres;
-    unsigned tour = 0;
-    void debut(int n) {
-        if (tous.size() < static_cast<std::size_t>(n)) {
-            tous.assign(n, 0);
-            carres.assign(n, 0);
-            tour = 0;
-        }
-        if (++tour == 0) {
-            std::fill(tous.begin(), tous.end(), 0);
-            std::fill(carres.begin(), carres.end(), 0);
-            tour = 1;
-        }
-    }
-};
-thread_local Comptes g_comptes;
 
 // What IsCompatibleForTransform compares, one number a cell: the colour, or
 // -1 for a cell nothing is compatible with (none, a block, a colour bomb).
@@ -34,71 +14,68 @@ int cle(const ModelItemM3* m) {
     return m->item_color;
 }
 
-// The neighbourhood of cell id on the plan as seen through `key` (which may
-// show two cells exchanged); present tells a cell that has a record.
+// The neighbourhood of cell id on the plan as seen through `key`; present
+// tells a cell that has a record.
+//
+// The four straight runs from the cell share no cell, and a square around it
+// adds only its corner: its two other cells touch the cell, so they already
+// start a run. The group is thus counted without marking any cell.
+// rows, when given, holds each cell's line (a division is slow, and the hint
+// weighs dozens of swaps). Always inlined: the hint calls it twice a swap,
+// and a call each time was a sixth of the choice's time.
 template <class Key>
-PropositionInfos voisinage(int id, int n, bool present, Key key) {
+__attribute__((always_inline)) inline PropositionInfos voisinage(int id, int n, bool present, Key key, const int* rows = nullptr) {
     const int C = ModelPartieMatch3::colonnes, L = ModelPartieMatch3::lignes;
     if (C <= 0 || L <= 0 || id < 0 || id >= n || n < L * C || !present) return {0, 0, 0};
     const int kp = key(id);
-    const int co = id % C, li = id / C;
-    auto compatible = [&](int other) { return kp >= 0 && key(other) == kp; };
-    auto at = [C](int i, int j) { return j + i * C; };
-
-    Comptes& vu = g_comptes;
-    vu.debut(n);
-    const unsigned t = vu.tour;
-    int all = 0, squares = 0;
-    auto addAll = [&](int x) {
-        if (vu.tous[x] != t) {
-            vu.tous[x] = t;
-            ++all;
-        }
-    };
-    auto addSquare = [&](int x) {
-        if (vu.carres[x] != t) {
-            vu.carres[x] = t;
-            ++squares;
-        }
-    };
-    addAll(id);
-    addSquare(id);
+    if (kp < 0) return {0, 1, 1};
+    const int li = rows ? rows[id] : id / C, co = id - li * C;
+    auto compatible = [&](int other) { return key(other) == kp; };
     int horizontal = 1, vertical = 1;
-    for (int j = co - 1; j >= 0 && compatible(at(li, j)); --j, ++horizontal) addAll(at(li, j));
-    for (int j = co + 1; j < C && compatible(at(li, j)); ++j, ++horizontal) addAll(at(li, j));
-    for (int i = li - 1; i >= 0 && compatible(at(i, co)); --i, ++vertical) addAll(at(i, co));
-    for (int i = li + 1; i < L && compatible(at(i, co)); ++i, ++vertical) addAll(at(i, co));
-    auto square = [&](int a, int b, int c) {
-        if (!compatible(a) || !compatible(b) || !compatible(c)) return;
-        for (int x : {a, b, c}) {
-            addAll(x);
-            addSquare(x);
+    for (int x = id - 1, j = co - 1; j >= 0 && compatible(x); --j, --x) ++horizontal;
+    for (int x = id + 1, j = co + 1; j < C && compatible(x); ++j, ++x) ++horizontal;
+    for (int x = id - C, i = li - 1; i >= 0 && compatible(x); --i, x -= C) ++vertical;
+    for (int x = id + C, i = li + 1; i < L && compatible(x); ++i, x += C) ++vertical;
+    // The sides are compatible exactly when their runs are longer than one.
+    const bool up = li > 0 && compatible(id - C), down = li < L - 1 && compatible(id + C);
+    const bool left = co > 0 && compatible(id - 1), right = co < C - 1 && compatible(id + 1);
+    int corners = 0;
+    unsigned sides = 0;  // up, down, left, right
+    auto square = [&](bool a, bool b, int corner, unsigned bits) {
+        if (a && b && compatible(corner)) {
+            ++corners;
+            sides |= bits;
         }
     };
-    if (li > 0 && co < C - 1) square(at(li - 1, co), at(li - 1, co + 1), at(li, co + 1));
-    if (li > 0 && co > 0) square(at(li - 1, co - 1), at(li - 1, co), at(li, co - 1));
-    if (li < L - 1 && co < C - 1) square(at(li + 1, co + 1), at(li + 1, co), at(li, co + 1));
-    if (co > 0 && li < L - 1) square(at(li + 1, co - 1), at(li + 1, co), at(li, co - 1));
+    square(up, right, id - C + 1, 1u | 8u);
+    square(up, left, id - C - 1, 1u | 4u);
+    square(down, right, id + C + 1, 2u | 8u);
+    square(down, left, id + C - 1, 2u | 4u);
+    const int all = horizontal + vertical - 1 + corners;
+    const int squares = 1 + corners + static_cast<int>((0x4332322132212110ull >> (4 * sides)) & 0xF);  // sides set
     return {0, std::max(all, squares), std::max(vertical, horizontal)};
 }
 
-// The stats of one swap on the keys; present tells a cell that has a record.
+// The stats of one swap on the keys, which are exchanged in place while it is
+// weighed and then put back; present tells a cell that has a record.
 template <class Present>
-PropositionStats statsCles(const Proposition& p, int n, const std::vector<int>& keys, Present present) {
+PropositionStats statsCles(const Proposition& p, int n, int* keys, Present present, const int* rows = nullptr) {
     const int c = ModelPartieMatch3::colonnes;
-    const int ligne = c > 0 ? std::max(p.id1 / c, p.id2 / c) : 0;
+    const bool inside = p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n;
+    const int ligne = c <= 0 ? 0 : rows && inside ? std::max(rows[p.id1], rows[p.id2]) : std::max(p.id1 / c, p.id2 / c);
     if (p.IsCombo()) return PropositionStats(p, {p.combo, 0, 0}, ligne);
-    if (p.id1 < 0 || p.id2 < 0 || p.id1 >= n || p.id2 >= n) return PropositionStats(p, {-1, 0, 0}, ligne);
-    // The swapped plan, seen through the exchange rather than copied.
-    auto swapped = [&](int k) { return keys[k == p.id1 ? p.id2 : k == p.id2 ? p.id1 : k]; };
-    const PropositionInfos a = voisinage(p.id1, n, present(p.id2), swapped);
-    const PropositionInfos b = voisinage(p.id2, n, present(p.id1), swapped);
+    if (!inside) return PropositionStats(p, {-1, 0, 0}, ligne);
+    std::swap(keys[p.id1], keys[p.id2]);
+    auto swapped = [keys](int x) { return keys[x]; };
+    const PropositionInfos a = voisinage(p.id1, n, present(p.id2), swapped, rows);
+    const PropositionInfos b = voisinage(p.id2, n, present(p.id1), swapped, rows);
+    std::swap(keys[p.id1], keys[p.id2]);
     return PropositionStats(p, {-1, std::max(a.all, b.all), std::max(a.lines, b.lines)}, ligne);
 }
 
 // The best of the swaps on n cells whose keys are given.
 template <class Present>
-std::optional<Proposition> choisir(const std::vector<Proposition>& propositions, int n, const std::vector<int>& keys,
+std::optional<Proposition> choisir(const std::vector<Proposition>& propositions, int n, int* keys,
                                    Present present) {
     if (propositions.empty()) return std::nullopt;
     // A swap's stats do not depend on the order of its two cells, and a later
@@ -115,7 +92,19 @@ std::optional<Proposition> choisir(const std::vector<Proposition>& propositions,
         std::fill(vus.begin(), vus.end(), 0);
         tour = 1;
     }
+    static thread_local std::vector<int> rows;
+    static thread_local int rowsC = 0;
+    const int C = ModelPartieMatch3::colonnes;
+    if (C > 0 && (rowsC != C || rows.size() != static_cast<std::size_t>(n))) {
+        rowsC = C;
+        rows.resize(static_cast<std::size_t>(n));
+        for (int id = 0, li = 0, co = 0; id < n; ++id, co = co + 1 == C ? 0 : co + 1) {
+            rows[static_cast<std::size_t>(id)] = li;
+            if (co + 1 == C) ++li;
+        }
+    }
     std::optional<PropositionStats> best;
+    int bestType = 0;  // best's rank, kept rather than worked out again at each candidate
     for (const auto& p : propositions) {
         if (!p.IsCombo() && p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n) {
             const int lo = std::min(p.id1, p.id2), hi = std::max(p.id1, p.id2);
@@ -125,19 +114,21 @@ std::optional<Proposition> choisir(const std::vector<Proposition>& propositions,
                 vu = tour;
             }
         }
-        PropositionStats s = statsCles(p, n, keys, present);
-        if (!best || s.TypeMove() > best->TypeMove() ||
-            (s.TypeMove() == best->TypeMove() && s.ligne > best->ligne))
+        PropositionStats s = statsCles(p, n, keys, present, C > 0 ? rows.data() : nullptr);
+        const int type = s.TypeMove();
+        if (!best || type > bestType || (type == bestType && s.ligne > best->ligne)) {
             best = s;
+            bestType = type;
+        }
     }
     return best ? best->proposition : propositions.front();
 }
 
 // Each cell's key once for every candidate (reused storage: the hint runs every 0.75 s).
-std::vector<int>& keyBuffer(std::size_t n) {
+int* keyBuffer(std::size_t n) {
     static thread_local std::vector<int> keys;
     keys.resize(n);
-    return keys;
+    return keys.data();
 }
 
 }  // namespace
@@ -145,7 +136,7 @@ std::vector<int>& keyBuffer(std::size_t n) {
 std::optional<Proposition> BestProposition::getBest(const std::vector<Proposition>& propositions,
                                                     const std::vector<ItemRef>& plan) {
     if (propositions.empty()) return std::nullopt;
-    std::vector<int>& keys = keyBuffer(plan.size());
+    int* keys = keyBuffer(plan.size());
     for (std::size_t k = 0; k < plan.size(); ++k) keys[k] = cle(plan[k].get());
     return choisir(propositions, static_cast<int>(plan.size()), keys,
                    [&](int id) { return plan[id] != nullptr; });
@@ -155,7 +146,7 @@ std::optional<Proposition> BestProposition::getBest(const std::vector<Propositio
                                                     const CompactBoard& board) {
     if (propositions.empty()) return std::nullopt;
     const int n = board.size();
-    std::vector<int>& keys = keyBuffer(static_cast<std::size_t>(n));
+    int* keys = keyBuffer(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) keys[k] = board.hintKey(k);
     return choisir(propositions, n, keys, [](int) { return true; });
 }
@@ -172,8 +163,8 @@ PropositionStats BestProposition::getStatsProposition(const Proposition& p, cons
 }
 
 PropositionStats BestProposition::statsAvecCles(const Proposition& p, const std::vector<ItemRef>& plan,
-                                                const std::vector<int>& keys) {
-    return statsCles(p, static_cast<int>(plan.size()), keys, [&](int id) { return plan[id] != nullptr; });
+                                                std::vector<int>& keys) {
+    return statsCles(p, static_cast<int>(plan.size()), keys.data(), [&](int id) { return plan[id] != nullptr; });
 }
 
 void BestProposition::AddToList(std::vector<int>& list, int value) {

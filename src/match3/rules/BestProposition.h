@@ -25,5 +25,5 @@ public:
 private:
     // getStatsProposition with each cell's compatibility key already computed.
     static PropositionStats statsAvecCles(const Proposition& proposition, const std::vector<ItemRef>& plan,
-                                          const std::vector<int>& keys);
+                                          std::vector<int>& keys);
 };

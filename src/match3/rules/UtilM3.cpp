@@ -136,8 +136,15 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
     out.clear();
     const int L = board.lignes(), C = board.colonnes(), n = L * C;
     if (n <= 0) return;
-    const std::uint16_t* key = board.keys();
-    const std::uint16_t* moverKey = board.moverKeys();
+    // One word a cell: the key, and whether the piece may move (Frozen). The
+    // keys compared below are the board's; a mover's word equals x's key only
+    // when it is free to move.
+    const std::uint16_t* word = board.listKeys();
+    constexpr std::uint16_t keyBits = static_cast<std::uint16_t>(~CompactBoard::Frozen);
+    struct KeyOf {
+        const std::uint16_t* w;
+        std::uint16_t operator[](int id) const { return static_cast<std::uint16_t>(w[id] & keyBits); }
+    } const key{word};
     const std::uint8_t* mov = board.movables();
     Proposition* found = foundBuffer(n).data();
     std::size_t count = 0;
@@ -147,11 +154,11 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
     auto cand = [&](int x, int sli, int sco, int mli, int mco) __attribute__((always_inline)) {
         const int s = at(sli, sco), m = at(mli, mco);
         found[count] = {s, m, -1};
-        count += static_cast<std::size_t>((moverKey[m] == key[x]) & (mov[s] != 0));
+        count += static_cast<std::size_t>((word[m] == key[x]) & ((word[s] & CompactBoard::Frozen) == 0));
     };
 
-    // 1. Pairs of specials, from each end.
-    for (int id1 = 0; id1 < n; ++id1) {
+    // 1. Pairs of specials, from each end (most boards have none).
+    for (int id1 = 0; id1 < n && board.specials() > 0; ++id1) {
         if (!mov[id1] || !board.special(id1)) continue;
         const int li = id1 / C, co = id1 % C;
         auto tryPair = [&](int id2) {
@@ -243,9 +250,11 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
 }
 
 std::optional<Proposition> UtilM3::getPropositon(const Plan& plan) {
-    std::vector<Proposition> list;
-    ListPropositions(plan, list);
-    return BestProposition::getBest(list, plan);
+    if (!fullPlan(plan)) return std::nullopt;
+    // The records are read once, into the board both the list and the choice read.
+    CompactBoard& board = scratchBoard();
+    board.Assign(lignes, colonnes, plan);
+    return getPropositon(board);
 }
 
 std::optional<Proposition> UtilM3::getPropositon(const Grid<ItemRef>& plan) {

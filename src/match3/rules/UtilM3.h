@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -74,4 +75,6 @@ private:
     static ShuffleResult _shuffle(bool first);
     static ShuffleResult _shuffleFail();
     static bool fullPlan(const Plan& plan);
+    // isClearable on a board's keys alone.
+    static bool clearableKeys(const std::uint16_t* keys, int lignes, int colonnes);
 };

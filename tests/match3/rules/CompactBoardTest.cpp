@@ -1,10 +1,12 @@
 // The move analysis and the shuffle read a compact board of bytes. Here they
 // are held against the record-by-record reading they replace, on a thousand
 // seeded boards of every size the levels use: the same swaps in the same
-// order, the same hint, the same stuck verdicts, and for the same random
+// order, the same hint (and the same group counts around every cell), the
+// same stuck verdicts, and for the same random
 // draws the same shuffle, recolouring and restart included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +161,66 @@ bool clearable(const Plan& plan) {
         }
     }
     return false;
+}
+
+// The hint's weighing, marking each cell of a group as it is counted.
+int hintKey(const Plan& plan, int id) {
+    const ModelItemM3* m = plan[id].get();
+    if (!m || m->IsBlock() || (m->IsMega() && m->item_color != ModelItemM3::Champi)) return -1;
+    return m->item_color;
+}
+
+template <class Key>
+PropositionInfos around(int id, int n, bool present, Key key) {
+    const int Cm = ModelPartieMatch3::colonnes, Lm = ModelPartieMatch3::lignes;
+    if (Cm <= 0 || Lm <= 0 || id < 0 || id >= n || n < Lm * Cm || !present) return {0, 0, 0};
+    const int kp = key(id);
+    const int co = id % Cm, li = id / Cm;
+    auto compatible = [&](int other) { return kp >= 0 && key(other) == kp; };
+    auto at = [Cm](int i, int j) { return j + i * Cm; };
+    std::vector<bool> inAll(n), inSquares(n);
+    int all = 0, squares = 0;
+    auto addAll = [&](int x) { all += !inAll[x]; inAll[x] = true; };
+    auto addSquare = [&](int x) { squares += !inSquares[x]; inSquares[x] = true; };
+    addAll(id);
+    addSquare(id);
+    int horizontal = 1, vertical = 1;
+    for (int j = co - 1; j >= 0 && compatible(at(li, j)); --j, ++horizontal) addAll(at(li, j));
+    for (int j = co + 1; j < Cm && compatible(at(li, j)); ++j, ++horizontal) addAll(at(li, j));
+    for (int i = li - 1; i >= 0 && compatible(at(i, co)); --i, ++vertical) addAll(at(i, co));
+    for (int i = li + 1; i < Lm && compatible(at(i, co)); ++i, ++vertical) addAll(at(i, co));
+    auto square = [&](int a, int b, int c) {
+        if (!compatible(a) || !compatible(b) || !compatible(c)) return;
+        for (int x : {a, b, c}) {
+            addAll(x);
+            addSquare(x);
+        }
+    };
+    if (li > 0 && co < Cm - 1) square(at(li - 1, co), at(li - 1, co + 1), at(li, co + 1));
+    if (li > 0 && co > 0) square(at(li - 1, co - 1), at(li - 1, co), at(li, co - 1));
+    if (li < Lm - 1 && co < Cm - 1) square(at(li + 1, co + 1), at(li + 1, co), at(li, co + 1));
+    if (co > 0 && li < Lm - 1) square(at(li + 1, co - 1), at(li + 1, co), at(li, co - 1));
+    return {0, std::max(all, squares), std::max(vertical, horizontal)};
+}
+
+std::optional<Proposition> best(const std::vector<Proposition>& list, const Plan& plan) {
+    const int n = static_cast<int>(plan.size());
+    std::optional<PropositionStats> top;
+    for (const auto& p : list) {
+        const int ligne = std::max(p.id1 / C(), p.id2 / C());
+        PropositionInfos infos{p.combo, 0, 0};
+        if (!p.IsCombo()) {
+            auto swapped = [&](int k) { return hintKey(plan, k == p.id1 ? p.id2 : k == p.id2 ? p.id1 : k); };
+            const PropositionInfos a = around(p.id1, n, plan[p.id2] != nullptr, swapped);
+            const PropositionInfos b = around(p.id2, n, plan[p.id1] != nullptr, swapped);
+            infos = {-1, std::max(a.all, b.all), std::max(a.lines, b.lines)};
+        }
+        const PropositionStats s(p, infos, ligne);
+        if (!top || s.TypeMove() > top->TypeMove() || (s.TypeMove() == top->TypeMove() && s.ligne > top->ligne))
+            top = s;
+    }
+    if (!top) return std::nullopt;
+    return top->proposition;
 }
 
 using Result = std::optional<std::vector<std::optional<InfoShuffle>>>;
@@ -319,9 +381,18 @@ TEST(CompactBoard, GivesTheRecordsResultsOnSeededBoardsOfEverySize) {
                 ASSERT_EQ(want, fromPlan) << where;
                 ASSERT_EQ(want, fromBoard) << where;
                 if (!firstOnly) {
-                    ASSERT_EQ(BestProposition::getBest(want, plan), BestProposition::getBest(want, board)) << where;
-                    ASSERT_EQ(UtilM3::getPropositon(plan), UtilM3::getPropositon(board)) << where;
+                    const auto hint = records::best(want, plan);
+                    ASSERT_EQ(hint, BestProposition::getBest(want, plan)) << where;
+                    ASSERT_EQ(hint, BestProposition::getBest(want, board)) << where;
+                    ASSERT_EQ(hint, UtilM3::getPropositon(plan)) << where;
+                    ASSERT_EQ(hint, UtilM3::getPropositon(board)) << where;
                 }
+            }
+            for (int id = 0; id < side * side; ++id) {
+                const auto want = records::around(id, side * side, true, [&](int k) { return records::hintKey(plan, k); });
+                const auto got = BestProposition::getCasesProches(id, plan);
+                ASSERT_EQ(want.all, got.all) << where << " cell " << id;
+                ASSERT_EQ(want.lines, got.lines) << where << " cell " << id;
             }
             ASSERT_EQ(records::anyMove(plan), UtilM3::HasAnyMove(board)) << where;
             ASSERT_EQ(records::anyMove(plan), UtilM3::HasAnyMove(plan)) << where;
