@@ -97,6 +97,9 @@ void BM_level_drawn_idle_frame(benchmark::State& state) {
     for (auto _ : state) us.push_back(level.frame());
     percentiles(state, us);
     state.counters["quads"] = static_cast<double>(platform::ui::UiSystem::of(level.p.engine).drawList().size());
+    // Of the frame's draws, those put back from the kept layer.
+    state.counters["kept_draws"] = level.p.player.renderer().lastFrame().keptDraws;
+    state.counters["draws"] = level.p.player.renderer().lastFrame().drawCalls;
 }
 
 void BM_level_drawn_cascade(benchmark::State& state) {

@@ -286,7 +286,10 @@ int main(int argc, char** argv) {
     platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });
     if (!scenario.empty()) {
         ScenarioRunner runner(engine);
-        runner.stepper = [&player](double dt) { return player.pacedFrame(dt); };
+        // Unpaced, the frames still keep to the real clock while a request is
+        // out, so the long waits run fast but the server's replies come at
+        // the game time they would in play.
+        runner.stepper = [&player, http](double dt) { return player.pacedFrame(dt, http->inFlight() > 0); };
         runner.screenshot = [&player](const std::string& path) {
             player.requestScreenshot(path);
             player.pacedFrame(1.0 / 60.0);

@@ -10,6 +10,10 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::span<const std::uint8_t> by
 AudioClip::AudioClip(platform::AudioBackend* backend, platform::ClipId id, double length, std::string name)
     : backend_(backend), id_(id), length_(length), name_(std::move(name)) {}
 
+void AudioClip::prepare() const {
+    if (playable()) backend_->prepareClip(id_);
+}
+
 AudioClip::~AudioClip() {
     if (playable()) backend_->unloadClip(id_);
 }

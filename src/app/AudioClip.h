@@ -23,6 +23,8 @@ public:
     const std::string& name() const { return name_; }
     // False once the output it was loaded into has been replaced.
     bool playable() const { return &platform::audio() == backend_; }
+    // Readies it for the output now, so its first play costs no more than the others.
+    void prepare() const;
 
 private:
     platform::AudioBackend* backend_;

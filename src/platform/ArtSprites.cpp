@@ -61,6 +61,9 @@ const PixelImage* ArtSprites::inlineSprite(int index) {
 
 void ArtSprites::clear() {
     kept().clear();
+}
+
+std::size_t ArtSprites::keptCount() { return kept().size();
     inlineKept().clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     static const PixelImage* inlineSprite(int index);
     // Drops the kept sprites (tests; a later get draws them again).
     static void clear();
+    // How many sprites are kept: each was drawn once, on its first request.
+    static std::size_t keptCount();
 
     // A texture (and a whole-texture sprite) from pixels.
     static std::shared_ptr<ui::Texture> textureOf(const PixelImage& image, std::string name);

@@ -30,6 +30,9 @@ public:
     virtual void unloadClip(ClipId clip) = 0;
     // Seconds; 0 for an unknown clip.
     virtual double clipLength(ClipId clip) const = 0;
+    // Readies the clip for the output now (the mixer decodes it), so that its
+    // first play costs no more than the others. Unknown ids are ignored.
+    virtual void prepareClip(ClipId /*clip*/) {}
 
     // Volumes are 0..1 (clamped).
     virtual void playSound(ClipId clip, float volume = 1.0f) = 0;
@@ -90,6 +93,8 @@ public:
     double clipLength(ClipId clip) const override;
     void setClipLength(ClipId clip, double seconds);
     const std::string* clipName(ClipId clip) const;
+    void prepareClip(ClipId clip) override;
+    bool prepared(ClipId clip) const;
 
     void playSound(ClipId clip, float volume = 1.0f) override;
     void stopSounds() override { calls.push_back({"stopSounds"}); }
@@ -122,6 +127,7 @@ private:
     struct Clip {
         std::string name;
         double length = 0;
+        bool prepared = false;
     };
     std::vector<std::pair<ClipId, Clip>> clips_;
     ClipId next_ = 1;

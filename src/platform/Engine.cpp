@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <string>
 
 #include "platform/Log.h"
@@ -139,7 +140,16 @@ void Engine::forEachLiveComponent(F f) {
 
 void Engine::runStarts() {
     // Starts may create components that start in the same pass; a few rounds at most.
-    for (int round = 0; round < 8 && !pendingStart_.empty(); ++round) {
+    for (int round = 0; round < 8; ++round) {
+        // Those waiting on an inactive object or a disabled switch are looked
+        // at again only once something was enabled or activated.
+        if (!dormant_.empty() && dormantWakes_ != wakes_) {
+            dormantWakes_ = wakes_;
+            pendingStart_.insert(pendingStart_.begin(), std::make_move_iterator(dormant_.begin()),
+                                 std::make_move_iterator(dormant_.end()));
+            dormant_.clear();
+        }
+        if (pendingStart_.empty()) break;
         auto batch = std::move(pendingStart_);
         pendingStart_.clear();
         bool ranAny = false;
@@ -147,14 +157,14 @@ void Engine::runStarts() {
             Component* c = r.get();
             if (!c || c->started_ || c->destroying_) continue;
             if (!c->isActiveAndEnabled()) {
-                pendingStart_.push_back(r);  // starts when it is next enabled and active
+                dormant_.push_back(std::move(r));  // starts when it is next enabled and active
                 continue;
             }
             c->started_ = true;
             ranAny = true;
             guarded("Start", [&] { c->Start(); });
         }
-        if (!ranAny) break;
+        if (!ranAny && dormantWakes_ == wakes_) break;
     }
 }
 
@@ -195,13 +205,15 @@ void Engine::unregisterComponent(Component* c) {
 void Engine::queueStart(Component* c) { pendingStart_.emplace_back(c); }
 
 void Engine::awakeAndEnable(Component& c) {
-    if (!c.awoken_) {
+    const bool fresh = !c.awoken_;
+    if (fresh) {
         c.awoken_ = true;
         guarded("Awake", [&] { c.Awake(); });
         queueStart(&c);
     }
     if (c.enabled_ && !c.enabledNotified_ && !c.destroying_ && c.gameObject().activeInHierarchy()) {
         c.enabledNotified_ = true;
+        if (!fresh) ++wakes_;  // a component waiting for its Start may start now
         guarded("OnEnable", [&] { c.OnEnable(); });
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,10 @@ private:
     std::vector<Component*> components_;  // registry walked by the update phases; holes are null
     std::size_t holes_ = 0;
     std::vector<Ref<Component>> pendingStart_;
+    // Queued components that could not start (inactive or disabled), and the
+    // count of enables they were last looked at after.
+    std::vector<Ref<Component>> dormant_;
+    std::uint64_t wakes_ = 0, dormantWakes_ = 0;
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
     std::vector<RunningTask> tasks_;

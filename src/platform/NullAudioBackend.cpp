@@ -41,6 +41,17 @@ void NullAudioBackend::unloadClip(ClipId clip) {
     if (music_ == clip) music_ = 0;
 }
 
+void NullAudioBackend::prepareClip(ClipId clip) {
+    for (auto& [id, c] : clips_)
+        if (id == clip) c.prepared = true;
+}
+
+bool NullAudioBackend::prepared(ClipId clip) const {
+    for (const auto& [id, c] : clips_)
+        if (id == clip) return c.prepared;
+    return false;
+}
+
 double NullAudioBackend::clipLength(ClipId clip) const {
     for (auto& [id, c] : clips_)
         if (id == clip) return c.length;

@@ -170,8 +170,8 @@ bool Player::frame(double dt) {
 
 bool Player::paced() const { return !options_.unpaced || (backend_ && backend_->hasWindow()); }
 
-bool Player::pacedFrame(double dt) {
-    if (paced()) pacer_.waitFor(dt);
+bool Player::pacedFrame(double dt, bool hold) {
+    if (paced() || hold) pacer_.waitFor(dt);
     return frame(dt);
 }
 

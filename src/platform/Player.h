@@ -59,8 +59,10 @@ public:
     // False once the run should end (quit, screenshot taken, time up).
     bool frame(double dt);
     // One frame of dt seconds held to the real clock when paced (a scripted
-    // run's frames); as frame() otherwise.
-    bool pacedFrame(double dt);
+    // run's frames), or when hold is set (an unpaced run waiting on the
+    // network: the server answers in real time, and game time must not run
+    // past what it would have been given); as frame() otherwise.
+    bool pacedFrame(double dt, bool hold = false);
     bool paced() const;
     // Frames drawn so far: paced offscreen play draws only for a screenshot.
     long framesDrawn() const { return framesDrawn_; }

@@ -53,6 +53,14 @@ public:
     virtual void setClip(std::optional<RectI> clip) = 0;
     virtual void drawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
     virtual void endFrame() = 0;
+    // The kept layer: the frame as drawn so far, kept so that a later frame
+    // whose first draws are the same starts from it instead of drawing them
+    // again. Returns the layer's number, 0 where the backend keeps none (then
+    // every frame is drawn whole). One layer is kept: a new one replaces it.
+    virtual std::uint64_t keepLayer() { return 0; }
+    // Starts a frame from that kept layer, in place of beginFrame; false (and
+    // nothing done) when it is no longer the one kept.
+    virtual bool beginFrameFromLayer(std::uint64_t /*layer*/) { return false; }
     // The last frame drawn, as pixels (for screenshots and pixel tests).
     virtual PixelImage readPixels() = 0;
 

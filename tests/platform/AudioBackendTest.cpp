@@ -59,6 +59,9 @@ TEST(SdlAudioBackend, PlaysOnTheDiskDriver) {
     std::string bad = "not audio at all";
     EXPECT_EQ(a->loadClip({reinterpret_cast<const std::uint8_t*>(bad.data()), bad.size()}, "bad"), 0u);
     EXPECT_TRUE(log.sink.contains("bad"));
+    a->prepareClip(tone);  // decoded ahead of its first play
+    a->prepareClip(0);
+    a->prepareClip(tone + 100);  // unknown: nothing
     a->playSound(tone, 0.5f);
     a->playMusic(tone, true);
     EXPECT_TRUE(a->musicPlaying());

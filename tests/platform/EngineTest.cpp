@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -144,6 +145,28 @@ TEST_F(EngineTest, ActivationDrivesAwakeEnableAndDisable) {
     parent->SetActive(true);  // the child's own flag keeps it off
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(t->isActiveAndEnabled());
+}
+
+TEST_F(EngineTest, WaitingComponentsStartInTheirOrderOnceTheyCanRunAfterIdleFrames) {
+    auto* off = make("off");    // its object goes inactive before its Start
+    auto* later = make("later");  // disabled before its Start
+    auto* gone = make("gone");    // destroyed while it waits
+    off->gameObject().SetActive(false);
+    later->setEnabled(false);
+    gone->setEnabled(false);
+    engine().runFor(0.1);  // idle frames while they wait
+    engine().destroyImmediate(&gone->gameObject());
+    events.clear();
+    later->setEnabled(true);
+    off->gameObject().SetActive(true);
+    engine().step(0.016);
+    ASSERT_GE(events.size(), 4u);
+    const std::vector<std::string> starts = {events.begin() + 2, events.begin() + 4};
+    EXPECT_EQ(starts, (std::vector<std::string>{"off.Start", "later.Start"}));
+    EXPECT_EQ(off->valueAtStart, 0);
+    events.clear();
+    engine().step(0.016);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "off.Start"), 0);
 }
 
 TEST_F(EngineTest, DestroyedObjectComparesAsNullAndItsCallbacksNeverRun) {

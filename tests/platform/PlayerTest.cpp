@@ -231,16 +231,25 @@ TEST_F(PlayerTest, AQuitLetsTheWorkItStartedFinishWithinABound) {
     }
 }
 
-// A scripted run's frames of a set length keep to the real clock too.
+// A scripted run's frames of a set length keep to the real clock too; an
+// unpaced run's only while they are held (a request out to the server).
 TEST_F(PlayerTest, PacedFramesOfASetLengthFollowTheRealClock) {
-    auto horloge = std::make_shared<HorlogeManuelle>();
-    PlayerOptions o;
-    o.clock = horloge;
-    startPlayer(o);
-    const double debut = horloge->t;
-    for (int i = 0; i < 200; ++i) ASSERT_TRUE(player->pacedFrame(0.05));
-    EXPECT_NEAR(horloge->t - debut, 10, 1e-6);
-    EXPECT_NEAR(engine().time().unscaledTime, 10, 1e-6);
+    struct Cas {
+        bool unpaced, hold;
+        double real;  // seconds of the real clock 10 s of frames take
+    };
+    for (const Cas c : {Cas{false, false, 10}, Cas{true, true, 10}, Cas{true, false, 0}}) {
+        auto horloge = std::make_shared<HorlogeManuelle>();
+        PlayerOptions o;
+        o.clock = horloge;
+        o.unpaced = c.unpaced;
+        startPlayer(o);
+        const double debut = horloge->t, jeu = engine().time().unscaledTime;
+        for (int i = 0; i < 200; ++i) ASSERT_TRUE(player->pacedFrame(0.05, c.hold));
+        EXPECT_NEAR(horloge->t - debut, c.real, 1e-6) << c.unpaced << c.hold;
+        EXPECT_NEAR(engine().time().unscaledTime - jeu, 10, 1e-6);
+        player.reset();
+    }
 }
 
 TEST_F(PlayerTest, TheGameSoundGoesThroughThePlayersBackendWhileItLives) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "HeadlessSdl.h"
 #include "platform/ArtSprites.h"
 #include "platform/NullRenderBackend.h"
 #include "platform/UiRenderer.h"
@@ -183,4 +186,78 @@ TEST_F(UiRendererTest, WorldCanvasesAreSeenThroughTheMainCamera) {
     EXPECT_NEAR(maxX - minX, 102.4f, 1e-2);  // one unit is 102.4 pixels
     EXPECT_NEAR((maxX + minX) / 2, 384, 1e-2);
     (void)img;
+}
+
+// With the SDL software renderer, a frame that shares its first draws with the
+// frames before it starts from the kept layer, and gives the same pixels as
+// drawing everything: while a piece on top moves, and after a change under it.
+TEST_F(UiRendererTest, FramesFromTheKeptLayerGiveThePixelsOfAWholeDrawing) {
+    testing_support::useHeadlessSdl();
+    RenderOptions o;
+    o.width = 200;
+    o.height = 160;
+    o.forceOffscreen = true;
+    std::unique_ptr<RenderBackend> sdl = createSdlRenderBackend(o);
+    ASSERT_TRUE(sdl);
+    UiSystem::of(engine()).setScreenSize(200, 160);
+    UiRenderer kept(*sdl);
+    PixelImage motif(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            motif.set(x, y, {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90,
+                             static_cast<std::uint8_t>((x + y) * 8)});
+    auto sprite = Sprite::fromTexture(ArtSprites::textureOf(motif, "motif"));
+    GameObject* c = canvas();
+    Image* floor = image(c, "floor", {180, 140}, {}, Color{0.2f, 0.5f, 0.3f, 1});
+    std::vector<Image*> tiles;
+    for (int k = 0; k < 6; ++k) {
+        tiles.push_back(image(c, "tile", {40 + 3.0f * k, 36}, {-70 + 28.0f * k, 10.0f * (k % 3)}));
+        tiles.back()->setSprite(sprite);
+    }
+    Image* piece = image(c, "piece", {30, 30}, {}, Color{1, 0.8f, 0.6f, 0.7f});
+    piece->setSprite(sprite);
+    auto same = [](const PixelImage& a, const PixelImage& b) {
+        return a.width() == b.width() && a.height() == b.height() &&
+               std::equal(a.data(), a.data() + a.byteSize(), b.data());
+    };
+    auto drawn = [&](UiRenderer& r) {
+        engine().step(1.0 / 60.0);
+        r.draw(UiSystem::of(engine()));
+        return sdl->readPixels();
+    };
+    // Drawn whole by a renderer that kept nothing.
+    auto whole = [&] {
+        UiRenderer fresh(*sdl);
+        return drawn(fresh);
+    };
+    auto moves = [&](int frames, int from) {
+        PixelImage last;
+        for (int f = 0; f < frames; ++f) {
+            RectTransform::of(piece->gameObject()).setAnchoredPosition({-60.0f + 7.0f * (from + f), 5});
+            last = drawn(kept);
+        }
+        return last;
+    };
+    PixelImage moving = moves(6, 0);
+    EXPECT_EQ(kept.lastFrame().keptDraws, 7);  // the floor and the tiles
+    EXPECT_TRUE(same(moving, whole()));
+    moving = moves(6, 6);
+    EXPECT_GT(kept.lastFrame().keptDraws, 0);
+    floor->setColor(Color{0.6f, 0.2f, 0.2f, 1});
+    tiles[2]->setColor(Color{1, 1, 1, 0.5f});
+    PixelImage changed = drawn(kept);
+    EXPECT_EQ(kept.lastFrame().keptDraws, 0);
+    EXPECT_TRUE(same(changed, whole()));
+    EXPECT_FALSE(same(changed, moving));
+    // Another renderer on the same backend keeps its own layer of another
+    // floor; the first one's next frame must not start from it.
+    for (Image* t : tiles) t->gameObject().SetActive(false);
+    moves(5, 12);
+    ASSERT_EQ(kept.lastFrame().keptDraws, 1);  // the floor, drawn untextured
+    floor->setColor(Color{0.1f, 0.1f, 0.7f, 1});
+    UiRenderer other(*sdl);
+    for (int f = 0; f < 5; ++f) drawn(other);
+    ASSERT_GT(other.lastFrame().keptDraws, 0);
+    floor->setColor(Color{0.6f, 0.2f, 0.2f, 1});
+    EXPECT_TRUE(same(drawn(kept), whole()));
 }

@@ -125,6 +125,16 @@ protected:
         platform::ui::Input::pointerUp(p);
         run(1);
     }
+    // Frames stepped and drawn one by one, the last one returned: each frame
+    // starts from what the frames before it kept, and must look the same.
+    PixelImage drawnFrames(int frames) {
+        for (int i = 1; i < frames; ++i) {
+            run(1);
+            drawFrame();
+        }
+        run(1);
+        return drawFrame();
+    }
     static bool settled() {
         return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
@@ -144,8 +154,8 @@ TEST_F(ReferenceImages, LevelStart) {
     Match3Scene::Build(engine());
     run(1);
     ControllerM3::start();
-    run(180);
-    matches(drawFrame(), "level-start");
+    run(170);
+    matches(drawnFrames(10), "level-start");
 }
 
 // The fixture level in play: the swap that fires the line clearer, its beams
@@ -160,10 +170,10 @@ TEST_F(ReferenceImages, Cascade) {
     ASSERT_TRUE(settled());
     touch(4, 2);
     touch(5, 2);
-    run(24);
-    matches(drawFrame(), "cascade-rays");
-    run(36);
-    matches(drawFrame(), "cascade-refill");
+    run(16);
+    matches(drawnFrames(8), "cascade-rays");
+    run(28);
+    matches(drawnFrames(8), "cascade-refill");
 }
 
 // Home as a connected player meets it, in portrait and on a landscape desktop window.

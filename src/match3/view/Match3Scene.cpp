@@ -763,6 +763,9 @@ void addSounds(GameObject* root, Match3SFX& sfx) {
             platform::makeToneWav(hz, toneLength(id), 8000), std::string(SonsMatch3Table::Name(id)));
         if (!sfx.clips[static_cast<std::size_t>(id)])
             throw std::runtime_error("match-3 scene: no clip for sound " + std::string(SonsMatch3Table::Name(id)));
+        // Decoded now: the mixer would do it at the first play, in the frame
+        // of a blast that plays several sounds at once.
+        sfx.clips[static_cast<std::size_t>(id)]->prepare();
     }
     for (int i = 1; i <= 3; ++i) {
         GameObject* s = GameObject::Create("SFX " + std::to_string(i), root);
@@ -1302,6 +1305,13 @@ void Match3Scene::Build() { Build(platform::Engine::current()); }
 void Match3Scene::Build(platform::Engine& engine) {
     registerTemplates(engine.templates());
     CheckTemplates(engine.templates());
+    // Every piece and jelly tile sprite is drawn now, while the screen loads,
+    // and not in the frame that first shows it: two colour bombs spread jelly
+    // over the whole board at once, and drawing its tiles there took 13 ms.
+    for (int k = 0; k <= 20; ++k) platform::ArtSprites::get(platform::ArtCatalog::boardPieceSprite(k));
+    for (bool pink : {true, false})
+        for (int sides = 0; sides < 16; ++sides)
+            platform::ArtSprites::get(platform::ArtCatalog::boardJellySprite(pink, sides));
 
     GameObject* camera = GameObject::Create("Main Camera");
     camera->setTag("MainCamera");

@@ -95,6 +95,10 @@ public:
         return id;
     }
 
+    void prepareClip(ClipId clip) override {
+        if (auto it = clips_.find(clip); it != clips_.end()) chunkOf(it->second);
+    }
+
     void unloadClip(ClipId clip) override {
         auto it = clips_.find(clip);
         if (it == clips_.end()) return;

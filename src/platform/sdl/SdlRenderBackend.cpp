@@ -22,6 +22,7 @@ public:
     ~SdlRenderBackend() override {
         for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.tex);
         for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex.tex);
+        if (layer_) SDL_DestroyTexture(layer_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -151,6 +152,38 @@ public:
         flushTriangles(tex, vertices);
     }
     void endFrame() override { SDL_RenderPresent(renderer_); }
+    // Kept in the output's own format, so putting it back is a plain copy of
+    // the same words (a GPU renderer keeps none: reading it back costs more
+    // than drawing).
+    std::uint64_t keepLayer() override {
+        layerKept_ = false;
+        const int w = width(), h = height();
+        if (!software_ || w <= 0 || h <= 0) return 0;
+        const Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (!layer_ || layerW_ != w || layerH_ != h || layerFormat_ != format) {
+            if (layer_) SDL_DestroyTexture(layer_);
+            layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!layer_) return 0;
+            SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+            layerW_ = w;
+            layerH_ = h;
+            layerFormat_ = format;
+        }
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(layer_, nullptr, &pixels, &pitch) != 0) return 0;
+        layerKept_ = SDL_RenderReadPixels(renderer_, nullptr, format, pixels, pitch) == 0;
+        SDL_UnlockTexture(layer_);
+        return layerKept_ ? ++layerNumber_ : 0;
+    }
+    bool beginFrameFromLayer(std::uint64_t layer) override {
+        if (!layerKept_ || layer != layerNumber_ || width() != layerW_ || height() != layerH_ ||
+            SDL_GetWindowPixelFormat(window_) != layerFormat_)
+            return false;
+        clip_.reset();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return SDL_RenderCopy(renderer_, layer_, nullptr, nullptr) == 0;
+    }
     PixelImage readPixels() override {
         PixelImage out(width(), height());
         if (out.empty()) return out;
@@ -655,6 +688,11 @@ private:
     std::optional<RectI> clip_;
     std::list<ScaledKey> ages_;
     std::size_t scaledBytes_ = 0;
+    SDL_Texture* layer_ = nullptr;  // the kept layer (keepLayer)
+    int layerW_ = 0, layerH_ = 0;
+    Uint32 layerFormat_ = 0;
+    bool layerKept_ = false;
+    std::uint64_t layerNumber_ = 0;  // of the last layer kept
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ArtSprites.h"
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
@@ -341,10 +342,14 @@ TEST_F(Match3LiveCombo, AColourBombWithALineClearerLightsTheBoardWithBeams) {
     PlayAndShoot("match3-board-bomb-line.png", 20, [this] { return Landed(); });
 }
 
-// Two colour bombs together: the whole board blasts, the effect over it.
+// Two colour bombs together: the whole board blasts, the effect over it. The
+// jelly it spreads and the pieces it brings were drawn with the screen: no
+// frame of the blast stops to draw art.
 TEST_F(Match3LiveCombo, TwoColourBombsBlastTheWholeBoard) {
     Rebuild(WithSpecials("134", "144"));
+    const std::size_t art = platform::ArtSprites::keptCount();
     PlayAndShoot("match3-board-two-bombs.png", 12, [this] { return Effect(kStock, "C7st"); });
+    EXPECT_EQ(platform::ArtSprites::keptCount(), art);
 }
 
 // The ice over the piece above a match breaks as the match explodes: a flash

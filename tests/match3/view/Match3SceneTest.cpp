@@ -282,6 +282,7 @@ TEST_F(Match3SceneTest, EverySoundIdHasItsClipAndOnlyThoseSound) {
         ASSERT_TRUE(sfx->clips[static_cast<std::size_t>(id)]) << id;
         EXPECT_EQ(sfx->clips[static_cast<std::size_t>(id)]->name(), SonsMatch3Table::Name(id));
         EXPECT_GT(sfx->clips[static_cast<std::size_t>(id)]->length(), 0.1) << id;
+        EXPECT_TRUE(audio.prepared(sfx->clips[static_cast<std::size_t>(id)]->id())) << "ready before its first play: " << id;
     }
     EXPECT_EQ(SonsMatch3Table::Name(SonsMatch3::TransitionNegative), "TransitionNegative");
     EXPECT_GT(sfx->clips[SonsMatch3::level1 + 13]->length(), 1.0);  // the jingles last a second or more
