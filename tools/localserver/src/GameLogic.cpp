@@ -475,6 +475,9 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     m["cas"] = cas;
     applySaveIntervals(fixtures_.levelSaves(), m);
     m["capital"] = capital(player);
+    // The objective's "tirelire" is what the player's piggy bank holds; the
+    // fixture's figure is what one objective or won level adds to it.
+    if (m["objectif"].is_object()) m["objectif"]["tirelire"] = player.piggyBankCents;
     // The rounds of each level, indexed by level number (0 unused).
     Json rounds = Json::array({0});
     for (int n = 1; n <= fixtures_.lastLevel(); ++n) rounds.push_back(fixtures_.level(n).roundMax);
@@ -573,6 +576,8 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
             player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
             // A level of several rounds goes on to its next round; its last round opens the next level.
             playedRound = match3_.roundOf(player->idj);
+            // The bonus mode lasts the fixture's minutes.
+            match3_.bonusWon(player->idj, clock_(), 60LL * std::max(1, intIn(tmpl, {"param", "bonus", "destruction"}, 20)));
             if (match3_.roundWon(player->idj, fixtures_.level(playing).roundMax))
                 player->levelReached = std::max(player->levelReached, playing + 1);
         } else if (savedEtat == "perdu" && cas == "sauve") {
@@ -631,6 +636,7 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
     if (cas == "achat_coups" || cas == "achat_vie" || cas == "achat_complement" || cas == "achat_champi")
         m["autorisation_achat"] = bought;
     match3_.harvestInto(player->idj, clock_(), std::max(60, intIn(tmpl, {"param", "champi", "attente"}, 3600)), m);
+    match3_.bonusInto(player->idj, clock_(), m);
     if (won)
         match3_.winCupsInto(player->idj, m);
     else

@@ -65,4 +65,22 @@ void Match3Actions::cupsInto(long long idj, Json& m) const {
     if (!cup.contains("popup")) cup["popup"] = 0;
 }
 
+void Match3Actions::bonusWon(long long idj, long long now, long long modeSeconds) {
+    Bonus& b = bonus_[idj];
+    if (b.multiplier > 1 && b.end <= now) b = Bonus{};
+    if (b.multiplier >= 3) return;  // triple is the top: its gauge stays full
+    b.gauge += 25;
+    if (b.gauge < 100) return;
+    ++b.multiplier;
+    b.gauge = 0;
+    b.end = now + modeSeconds;
+}
+
+void Match3Actions::bonusInto(long long idj, long long now, Json& m) {
+    auto it = bonus_.find(idj);
+    if (it != bonus_.end() && it->second.multiplier > 1 && it->second.end <= now) it->second = Bonus{};
+    const Bonus b = it == bonus_.end() ? Bonus{} : it->second;
+    m["bonus"] = {{"multiplicateur", b.multiplier}, {"next_fin", b.multiplier > 1 ? b.end : 0}, {"jauge_pourcif", b.gauge}};
+}
+
 }  // namespace localserver

@@ -73,6 +73,13 @@ public:
         return it == cups_.end() ? 0 : it->second;
     }
 
+    // A won level fills the player's bonus gauge by a quarter; a full gauge
+    // raises the bonus mode (double, then triple) for modeSeconds and empties.
+    void bonusWon(long long idj, long long now, long long modeSeconds);
+    // Writes the player's bonus mode and gauge into the reply's "bonus"; a
+    // mode whose time is over goes back to normal.
+    void bonusInto(long long idj, long long now, platform::Json& serviceM3);
+
 private:
     bool refuse_ = false;
     bool cup_ = false;
@@ -81,6 +88,12 @@ private:
     std::set<long long> lossPending_;
     std::set<long long> harvestOff_;
     std::map<long long, int> cups_;
+    struct Bonus {
+        int multiplier = 1;
+        int gauge = 0;  // percent
+        long long end = 0;
+    };
+    std::map<long long, Bonus> bonus_;
     std::map<long long, int> rounds_;
     std::map<long long, std::string> ended_;
 };
