@@ -302,7 +302,11 @@ void beamTemplate(GameObject& root) {
     image(core, "ui/white", rgb(255, 255, 255, 0.9f))->setRaycastTarget(false);
     GameObject* tip = rect(&root, "PointImpact", {0, 0}, {0, 0});
     RectTransform::of(*tip).setAnchors({1, 0.5f}, {1, 0.5f});
-    root.addComponent<AnimFXSuper>()->PointImpact = tip;
+    auto* fx = root.addComponent<AnimFXSuper>();
+    fx->PointImpact = tip;
+    // A free beam flashes across about six cells and is gone before the
+    // refilled pieces land; a blocked one still stops at its block.
+    fx->Tempsdevie = 0.6f;
 }
 
 // The burst where a ray meets a block, with its word over it.
@@ -1237,7 +1241,11 @@ void Match3Scene::Build(platform::Engine& engine) {
     disposition->ApparitionVitre = vitre->getComponent<ScaleAuStartNoRect>();
     disposition->Recolte = &RectTransform::of(*at(portrait, "Always Show/Fond Mauve (1)"));
     disposition->Bonus = &RectTransform::of(*at(portrait, "Always Show/Fond Mauve (2)"));
-    disposition->PanneauPlay = &RectTransform::of(*at(portrait, "fx/ParentPlay"));
+    disposition->Effets = &RectTransform::of(*at(portrait, "fx"));
+    if (GameObject* message = board.jeu->gameObject().findChild("MessagePortrait")) {
+        disposition->Message = &RectTransform::of(*message);
+        if (GameObject* texte = message->findChild("Texte")) disposition->MessageTexte = &RectTransform::of(*texte);
+    }
     disposition->PlacePlateau = board.parent;
     disposition->Tableau = tableau;
     disposition->Fond = board.canvas->findChild("FondPortrait")->getComponent<Image>();

@@ -128,17 +128,22 @@ TEST_F(Match3GlassPanelTest, TheGaugeFollowsTheMovesThroughItsThreeLooks) {
     vitre->UpdateMyVitrePlease(false);
     EXPECT_EQ(remplissage(), 0);
 
-    const float y = vitre->MyRect->anchoredPosition().y;
+    const float x = vitre->MyRect->anchoredPosition().x, y = vitre->MyRect->anchoredPosition().y;
     ControllerM3::_isWin = true;
     vitre->UpdateMyVitrePlease(false);
     EXPECT_TRUE(FondVitre::IsChampi);
     frames(1);
     EXPECT_NEAR(vitre->MyRect->anchoredPosition().y, y - 5, 1e-3);
     EXPECT_EQ(remplissage(), 1);
+    // Smaller and to the left: the moves number right of it stays clear.
+    engine().runFor(0.5);
+    EXPECT_LT(vitre->MyRect->anchoredPosition().x, x - 10);
+    EXPECT_LT(vitre->MyRect->localScale().x, 0.8f);
     ControllerM3::_isWin = false;
     vitre->UpdateMyVitrePlease(false);
     frames(1);
     EXPECT_FALSE(FondVitre::IsChampi);
+    EXPECT_NEAR(vitre->MyRect->anchoredPosition().x, x, 1e-3);
     EXPECT_NEAR(vitre->MyRect->anchoredPosition().y, y, 1e-3);
 
     // Between levels: idle again, the texts hidden.
