@@ -1104,12 +1104,16 @@ void aideEnJeu(GameObject* p) {
         g->MesGameobjets[static_cast<std::size_t>(i)] = panneau;
         (i == 0 ? g->txtTuto1 : i == 1 ? g->txtTuto2 : i == 2 ? g->txtTuto3 : g->txtTuto4) = t;
     }
-    // The tap-here label beside the help button of the bonus panel.
+    // The tap-here label left of the bonus panel's help button, on a plate of
+    // its own: it stands over the gauge's row while it shows, readable there.
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     GameObject* claque = at(bonus, "ClaquezIci");
-    auto& cr = place(claque, {200, 60}, {120, 40});
+    auto& cr = place(claque, {200, 60}, {46, 46});
     cr.setLocalScale({0, 0, 1});
-    auto* mot = label(at(claque, "Texte"), {200, 50}, {0, -50}, 28);
+    image(rect(claque, "Fond", {200, 46}, {0, -52}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
+    auto* mot = label(at(claque, "Texte"), {190, 44}, {0, -50}, 28);
+    mot->setAutoSize(true);
+    mot->setFontSizeRange(14, 28);
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/LocaleParser.h"
 #include "app/TextesHorsLigne.h"
@@ -12,6 +13,7 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/GestionRayonsVertHori.h"
+#include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/JaugeJellies.h"
@@ -49,8 +51,8 @@ protected:
         UITexts::ResetFlags();
         platform::setAudio(nullptr);
     }
-    void Construire() {
-        ASSERT_TRUE(Match3BoardScene::Build(engine(), 3));
+    void Construire(const std::vector<std::string>& plan = Match3BoardScene::Rows()) {
+        ASSERT_TRUE(Match3BoardScene::Build(engine(), 3, plan));
         frames(2);
         GameObject* o = engine().find("Canvas/Match3_portrait/Always Show/Fond Mauve/FondVitre");
         ASSERT_NE(o, nullptr);
@@ -253,6 +255,24 @@ TEST_F(Match3GlassPanelTest, TheHarvestGaugeGuardsAnObjectiveOfZero) {
     }
     ModelChampisM3::ResetToDefaults();
     ModelObjectifM3::ResetToDefaults();
+}
+
+// From the level's start the cells-left count is the board's own, while the
+// jelly gauge, frozen through the intro, still reads no pink cell: a board
+// partly pink never shows every cell still to colour.
+TEST_F(Match3GlassPanelTest, TheCellsLeftCountIsTheBoardsBeforeTheGaugeMoves) {
+    // The fixture board with its first row pink.
+    std::vector<std::string> plan = Match3BoardScene::Rows();
+    for (std::size_t k = 0; k < plan[0].size(); k += 4) plan[0][k] = '2';
+    Construire(plan);
+    EnJeu();
+    MessageDansVitre::UpdateMesTextes();
+    frames(1);
+    ASSERT_TRUE(JellyGestion::IsInitialized);
+    const int plateau = JellyGestion::CombienDeCasesRestantesAColorier();
+    ASSERT_GT(plateau, 0);
+    ASSERT_LT(plateau, JaugeJellies::TotalCases - JaugeJellies::valuePink) << "the fixture board starts partly pink";
+    EXPECT_EQ(MessageDansVitre::TexteTauxJelly(), std::to_string(plateau));
 }
 
 }  // namespace
