@@ -1094,7 +1094,8 @@ void aideEnJeu(GameObject* p) {
     for (int i = 0; i < 4; ++i) {
         GameObject* panneau = at(tuto, "Panneau" + std::to_string(i));
         place(panneau, {560, 300}, {0, ys[i]});
-        image(panneau, "panel/popup");
+        // A tap on a panel goes through to the target behind it, as one beside it does.
+        image(panneau, "panel/popup")->setRaycastTarget(false);
         auto* t = label(at(panneau, "Texte"), {500, 250}, {0, 0}, 30);
         t->setAutoSize(true);
         t->setFontSizeRange(14, 30);
