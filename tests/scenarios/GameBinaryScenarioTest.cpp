@@ -116,12 +116,15 @@ const std::vector<Road>& Roads() {
         {.name = "FirstRoundWon", .files = {"manche_gagnee.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
         // Four levels won in a row, each passing a harvest objective of three
         // mushrooms: the piggy bank and the bonus gauge fill, the bonus mode
-        // doubles for the fifth. Levels 2 to 4 carry mushrooms and are won by
-        // the welcome level's swap.
+        // doubles for the fifth, which its two moves lose with the player's one
+        // life; a life bought, it is played again. Levels 2 to 4 carry
+        // mushrooms and are won by the welcome level's swap.
         {.name = "PiggyBankAndBonusOverFiveLevels",
          .files = {"tirelire_et_bonus.json"},
          .flags = {{"match3.json", "/service_m3/objectif/champi", 3},
                    {"match3.json", "/service_m3/objectif/tirelire", 10},
+                   {"match3.json", "/service_m3/capital/vie/quant", 1},
+                   {"levels/level_5.json", "/coup", 2},
                    {"levels/level_2.json", "", platform::Json::parse(kNiveauAChampis2)},
                    {"levels/level_3.json", "", platform::Json::parse(kNiveauAChampis3)},
                    {"levels/level_4.json", "", platform::Json::parse(kNiveauAChampis4)}}},

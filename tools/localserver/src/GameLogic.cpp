@@ -239,6 +239,9 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
         // An account comes only from a device that names itself.
         if (device.empty()) return missingSession();
         player = players_.create(device, lang);
+        // A new player starts with the lives of match3.json's "capital" (5 as shipped).
+        player->lives = std::clamp(intIn(fixtures_.match3()["service_m3"], {"capital", "vie", "quant"}, player->lives), 0,
+                                   player->livesMax);
         isNew = true;
     }
     player->visits += 1;
