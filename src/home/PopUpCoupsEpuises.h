@@ -11,8 +11,10 @@
 class PopUpCoupsEpuises : public PopUps::PopUpNiveau {
 public:
     static constexpr const char* TEMPLATE = "PopUpCoupsEpuises";
-    static constexpr float Spacing = 50;
-    static constexpr float SpacingReduit = 38;
+    // The step between bonus pieces, each piece nearly as wide: large enough
+    // to tell the pieces apart, eight of them still inside the panel.
+    static constexpr float Spacing = 88;
+    static constexpr float SpacingReduit = 62;
     // The number of bonus pieces last shown, until they are destroyed.
     static inline int PositionPourLePlus = 0;
 

@@ -142,8 +142,8 @@ TEST_F(LevelPromptsTest, TheBonusPiecesAreLaidOutByTheirCount) {
     };
     const std::vector<Cas> cas{
         {0, {}, 0, false, 14.6f},
-        {5, {-75, -25, 25, 75, 125}, -125, true, 45.9f},
-        {6, {-76, -38, 0, 38, 76, 114}, -114, true, 45.9f},
+        {5, {-132, -44, 44, 132, 220}, -220, true, 45.9f},
+        {6, {-124, -62, 0, 62, 124, 186}, -186, true, 45.9f},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.n) + " pieces");

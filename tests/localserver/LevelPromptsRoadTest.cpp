@@ -21,6 +21,8 @@
 #include "home/PopUpCollecteInactive.h"
 #include "home/PopUpCoupsEpuises.h"
 #include "home/PopUp_Tirelire.h"
+#include "match3/model/ModelChampisM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/BoardState.h"
@@ -29,7 +31,9 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/HeadlessLevel.h"
 #include "match3/view/FXGainTirelire.h"
+#include "match3/view/GoToChampi.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "platform/Json.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -41,17 +45,32 @@
 namespace localserver::testing {
 namespace {
 
+// A first level that one move does not win; the move (3,2) with (4,2) lines
+// up three pieces along row 3.
+constexpr const char* kNiveauSansChampis =
+    R"([["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
+    R"(["221","221","231","241","231"],["231","241","221","231","241"]])";
+
 class LevelPromptsRoadTest : public RoadFixture {
 protected:
-    LevelPromptsRoadTest() : RoadFixture("device-prompts") {
+    // plan: the first level's cells; objectif: the mushrooms its objective asks
+    // for (0: none), worth $10 to the piggy bank.
+    explicit LevelPromptsRoadTest(const char* plan = kNiveauSansChampis, int objectif = 0)
+        : RoadFixture("device-prompts") {
         const auto base = scratch("prompts-road");
         std::filesystem::create_directories(base / "data");
         std::filesystem::copy(ZF_LOCALSERVER_FIXTURES, base / "fixtures", std::filesystem::copy_options::recursive);
-        // A first level that one move does not win.
         std::ofstream(base / "fixtures" / "levels" / "level_1.json") << R"({"niveau":1,"round_max":1,"ligne":5,)"
-            R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":[)"
-            R"(["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
-            R"(["221","221","231","241","231"],["231","241","221","231","241"]]})";
+            R"("colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":0,"plan":)" << plan << "}";
+        if (objectif > 0) {
+            const auto chemin = base / "fixtures" / "match3.json";
+            std::ifstream in(chemin);
+            platform::Json m = platform::Json::parse(in);
+            in.close();
+            m["service_m3"]["objectif"]["champi"] = objectif;
+            m["service_m3"]["objectif"]["tirelire"] = 10;
+            std::ofstream(chemin) << m.dump();
+        }
         ServerOptions options;
         options.quiet = true;
         options.fixtures = base / "fixtures";
@@ -192,10 +211,24 @@ TEST_F(LevelPromptsRoadTest, TheObjectivesComplementIsAnsweredWithItsAuthorisati
     EXPECT_EQ(cas().back(), "achat_complement");
 }
 
-// The piggy bank won on the last move of a level not won: the objective's
-// gain, the coin and its pop-up, then on its close the out-of-moves path, the
-// board back and the piggy-bank share offer, in that order.
-TEST_F(LevelPromptsRoadTest, ThePiggyBankOnTheLastMoveThenOutOfMovesTheBoardAndTheShare) {
+// The same first level with three mushrooms, two on row 3 and one under
+// (3,2): the move (3,2) with (4,2) lines them up and harvests them.
+constexpr const char* kNiveauAChampis =
+    R"([["221","221","131","241","231"],["231","241","221","231","241"],["241","231","241","221","221"],)"
+    R"(["211","211","231","241","231"],["231","241","211","231","241"]])";
+
+// An objective of two mushrooms, which the three of one move pass.
+class LevelPromptsPiggyRoadTest : public LevelPromptsRoadTest {
+protected:
+    LevelPromptsPiggyRoadTest() : LevelPromptsRoadTest(kNiveauAChampis, 2) {}
+};
+
+// The harvest passes the objective on the move before the last: the gauge
+// marks it reached, the objective's gain is asked and its coin opens the
+// piggy-bank pop-up while the board is away. (On the last move itself the
+// gauge checks no objective. The pop-up's continue, the board back and the
+// share offer are played through the game binary, tirelire_et_bonus.json.)
+TEST_F(LevelPromptsPiggyRoadTest, TheHarvestPassingTheObjectiveOpensThePiggyBankPopUp) {
     StartUp();
     enterLevel();
     // The reward coin, with none of the level screen's art: headless it stays where it is made.
@@ -217,59 +250,29 @@ TEST_F(LevelPromptsRoadTest, ThePiggyBankOnTheLastMoveThenOutOfMovesTheBoardAndT
     ASSERT_TRUE(ControllerM3::Plateaux);
     ControllerM3::Plateaux->_Show(0);
     for (int i = 0; i < 60; ++i) step();
-    // The harvest gauge marked the objective reached before the last move.
-    ControllerM3::EnvoiesLaCagnotte = true;
-    ModelPartieMatch3::SetMove(1);
+    // A harvested mushroom's flight, which counts it, without its art.
+    engine().templates().registerTemplate("stPieceChampiFX", [](platform::GameObject& r) { r.addComponent<GoToChampi>(); });
+    ASSERT_FALSE(ControllerM3::EnvoiesLaCagnotte) << "no mushroom harvested yet";
+    ModelPartieMatch3::SetMove(2);
     level->Swap(3, 2, 4, 2);
     ASSERT_TRUE(until([] { return affiche<PopUp_Tirelire>() != nullptr; }))
         << joined(cas()) << " resets " << resets.size() << " fx " << (ControllerM3::DernierFX ? 1 : 0) << " popup "
         << (PopUpsManager::ActualPopUp_Data ? static_cast<int>(PopUpsManager::ActualPopUp_Data->ID) : -1)
-        << " en cours " << ControllerM3::GaintirelireEnCours;
+        << " en cours " << ControllerM3::GaintirelireEnCours << " champis " << ModelChampisM3::quantite << "/"
+        << ModelObjectifM3::champi << " cagnotte " << ControllerM3::EnvoiesLaCagnotte;
     {
         const auto c = cas();
         ASSERT_FALSE(c.empty());
         EXPECT_EQ(c.back(), "gain_objectif") << joined(c);
-        EXPECT_EQ(std::count(c.begin(), c.end(), "sauve"), 0) << "no loss save before the pop-up: " << joined(c);
+        EXPECT_EQ(std::count(c.begin(), c.end(), "sauve"), 0) << "no loss save: " << joined(c);
     }
     EXPECT_TRUE(ordre.empty());
-    EXPECT_EQ(ModelPartieMatch3::Move(), 0);
+    EXPECT_EQ(ModelPartieMatch3::Move(), 1);
     platform::ui::Transform* plateau = ControllerM3::Plateaux ? ControllerM3::Plateaux->Echelle() : nullptr;
     ASSERT_NE(plateau, nullptr);
     EXPECT_LT(plateau->localScale().x, 0.01f) << "the board is away while the piggy bank shows";
-    for (int i = 0; i < 40; ++i) step();
-    affiche<PopUp_Tirelire>()->ActionTirelire();
-    bool plateauVu = false, partageVu = false;
-    auto partage = [] {
-        auto dialogue = [](const std::shared_ptr<DataPopUp>& d) { return d && d->ID == KindOfPopup::Dialogue; };
-        if (dialogue(PopUpsManager::ActualPopUp_Data)) return true;
-        return std::any_of(PopUpsManager::MyQueue.begin(), PopUpsManager::MyQueue.end(), dialogue);
-    };
-    ASSERT_TRUE(until([&] {
-        // The board's show starts its growth at once.
-        if (!plateauVu && (platform::tween::isTweening(plateau) || plateau->localScale().x > 0.01f)) {
-            plateauVu = true;
-            ordre.push_back("board");
-        }
-        if (!partageVu && partage()) {
-            partageVu = true;
-            ordre.push_back("share offer");
-        }
-        return plateauVu && partageVu;
-    })) << joined(ordre);
-    EXPECT_EQ(ordre, (std::vector<std::string>{"out of moves", "board", "share offer"}));
-    // The out-of-moves path's loss save came after the objective's gain (its
-    // offer waits behind the share offer).
-    ASSERT_TRUE(until([this] {
-        const auto c = cas();
-        return !c.empty() && c.back() == "sauve";
-    })) << joined(cas());
-    const auto c = cas();
-    const auto gain = std::find(c.begin(), c.end(), "gain_objectif");
-    ASSERT_NE(gain, c.end());
-    EXPECT_EQ(std::count(gain, c.end(), "sauve"), 1) << joined(c);
-    EXPECT_EQ(std::count(c.begin(), c.end(), "gain_objectif"), 1) << joined(c);
+    EXPECT_EQ(ModelPartieMatch3::Move(), 1) << "the last move is still to play";
     EXPECT_FALSE(ControllerM3::_isWin);
-    EXPECT_FALSE(ControllerM3::EnvoiesLaCagnotte);
     EXPECT_TRUE(resets.empty());
 }
 

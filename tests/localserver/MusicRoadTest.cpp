@@ -3,6 +3,7 @@
 // the level's track on the level, each from the server's music files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/AudioSource.h"
 #include "app/GameController.h"
 #include "app/MusicManager.h"
+#include "app/ScenarioRunner.h"
 #include "app/Vues.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -67,7 +69,23 @@ TEST_F(MusicRoadTest, HomeAndLevelEachPlayTheirOwnTrack) {
     ASSERT_TRUE(startChild());
     ASSERT_EQ(boot(), "");
     std::vector<Instant> vus;
+    // Every frame: whether both tracks sound at once, and the level track's loudest volume so far.
+    int ensemble = 0, montee = 0;
+    float plusFort = 0;
+    eachFrame = [&](double) {
+        const Instant i = maintenant();
+        ensemble += i.entend("track_15.wav") && i.entend("track_01.wav");
+        for (const auto& v : i.voix)
+            if (v.piste == "track_01.wav" && v.audible()) {
+                montee += v.volume > plusFort + 1e-4f;
+                plusFort = std::max(plusFort, v.volume);
+            }
+    };
     EXPECT_EQ(playScenario("jouer_notifs_non.json", [&] { vus.push_back(maintenant()); }), std::vector<std::string>{});
+    eachFrame = {};
+    // Leaving home ends its track at once; the level's, from the cache, fades in.
+    EXPECT_EQ(ensemble, 0) << "the home track stops with its screen";
+    EXPECT_GE(montee, 20) << "the level's track rises over its two-second fade";
     ASSERT_EQ(vus.size(), 3u);
 
     const std::string accueil = "track_15.wav", niveau = "track_01.wav";
@@ -88,6 +106,38 @@ TEST_F(MusicRoadTest, HomeAndLevelEachPlayTheirOwnTrack) {
     const Instant fin = maintenant();
     EXPECT_EQ(fin.entend(accueil), 1) << "home again, its track";
     EXPECT_EQ(fin.audibles(), 1);
+}
+
+// The welcome level won by its one swap: the level's track fades out while
+// the victory track fades in, both heard at once for a while, rather than the
+// level's track cut before the victory's starts.
+TEST_F(MusicRoadTest, AWonLevelCrossFadesIntoTheVictoryTrack) {
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(), "");
+    EXPECT_EQ(playScenario("jouer_notifs_non.json", {}), std::vector<std::string>{});
+    until([] { return false; }, 3.0);
+    const std::string niveau = "track_01.wav", victoire = "track_22.wav";
+    ASSERT_EQ(maintenant().entend(niveau), 1) << "the level plays its track before the move";
+    std::vector<Instant> vus;
+    eachFrame = [&vus](double) { vus.push_back(maintenant()); };
+    ScenarioRunner runner(*engine);
+    runner.stepper = [this](double dt) {
+        frame(dt);
+        return true;
+    };
+    EXPECT_EQ(runner.RunText(R"([{"do":"play_move","cells":[0,2,1,2],"dt":0.02},{"do":"advance","seconds":6}])"),
+              std::vector<std::string>{});
+    eachFrame = {};
+    int ensemble = 0;
+    float plusFort = 0;
+    for (const auto& i : vus) {
+        if (i.entend(niveau) && i.entend(victoire)) ++ensemble;
+        for (const auto& v : i.voix)
+            if (v.piste == victoire && v.audible()) plusFort = std::max(plusFort, v.volume);
+    }
+    EXPECT_GT(plusFort, 0.2f) << "the victory track is heard";
+    // A two-second fade at 50 frames a second.
+    EXPECT_GE(ensemble, 20) << "the two tracks overlap while they cross-fade, in " << vus.size() << " frames";
 }
 
 }  // namespace

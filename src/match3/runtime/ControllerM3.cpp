@@ -593,7 +593,27 @@ void ControllerM3::AddScore(bool UpdateLater) {
         ModelPartieMatch3::SetScore(ModelPartieMatch3::Score() + ModelPartieMatch3::bonus_multiplicateur);
         SetTimeout::Add(Callback::bindStatic<&ControllerM3::majTextesChampis>(), UpdateLater ? 0.35f : 0.05f);
     }
-    if (hud()) hud()->UpdateJaugeTirelire();
+    if (hud())
+        hud()->UpdateJaugeTirelire();
+    else
+        VerifieObjectifChampis();
+}
+
+namespace {
+void finBlocageCagnotte() { ControllerM3::BlockControlsForCagnotteEnCour = false; }
+}  // namespace
+
+void ControllerM3::VerifieObjectifChampis() {
+    if (ModelPartieMatch3::Move() <= 0 && !_isWin) return;
+    // An objective of no mushrooms is none (it would pay on every refresh).
+    const int q = ModelChampisM3::quantite, c = ModelObjectifM3::champi;
+    const bool atteint =
+        c > 0 && (q > c || (q == c && ModelPrincipal::GetTempsRestantTo(ModelChampisM3::next_mort) >= 21));
+    if (!atteint) return;
+    // The pieces wait while the piggy bank is paid: 3 s, or 8 s while the board is busy.
+    BlockControlsForCagnotteEnCour = true;
+    SetTimeout::Add(Callback::bindStatic<&finBlocageCagnotte>(), BoardState::bCanAct ? 3.f : 8.f);
+    EnvoiesLaCagnotte = true;
 }
 
 void ControllerM3::SaveCoupsAchats() {

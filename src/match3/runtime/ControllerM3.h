@@ -253,6 +253,11 @@ public:
     static void PopMessageCompliment();
     static void GestionGainTirelire();
     static void AddScore(bool UpdateLater);
+    // The harvest objective's rule: reached past its count, or at its count
+    // while the mushrooms have more than 20 s to live, it marks the piggy bank
+    // to be paid (EnvoiesLaCagnotte) and holds the pieces meanwhile. With or
+    // without a HUD showing the gauge.
+    static void VerifieObjectifChampis();
     static void RecuperationPlanActuel();
     static void SaveCoupsAchats();
     static void IncrementeCoupes();

@@ -5,7 +5,9 @@
 
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/CaseMatch3.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Templates.h"
 
 namespace {
 std::string num(float v) {
@@ -74,7 +76,11 @@ platform::GameObject* RecordingBoardViews::CreateEffect(const std::string& name,
         return nullptr;
     }
     effects.push_back(name + " " + std::to_string(layer) + " " + num(x) + " " + num(y));
-    platform::GameObject* o = platform::GameObject::Create(name);
+    // A template the caller registered stands in for the scene's own (its
+    // behaviour runs, as a harvested mushroom's count does); else a bare object.
+    platform::Engine* e = platform::Engine::currentOrNull();
+    platform::GameObject* o = e && e->templates().has(name) ? e->templates().instantiate(name) : nullptr;
+    if (!o) o = platform::GameObject::Create(name);
     effectObjects.emplace_back(o);
     return o;
 }

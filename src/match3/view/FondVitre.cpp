@@ -65,7 +65,9 @@ void FondVitre::Update() {
         ReinitMyJauge();
         SetJaugeNull = false;
     }
-    if (MyRect) MyRect->setAnchoredPosition({Posinitiale.x, Posinitiale.y - (IsChampi ? 5.0f : 0.0f)});
+    if (MyRect)
+        MyRect->setAnchoredPosition(
+            {Posinitiale.x - (IsChampi ? DecalageChampi : 0.0f), Posinitiale.y - (IsChampi ? 5.0f : 0.0f)});
     const bool bulles = !IsChampi && ModelPartieMatch3::Move() > 0 && !NoLevels;
     if (bulles != BubulesState) {
         montrerBulles(bulles);
@@ -134,7 +136,7 @@ void FondVitre::UpdateMyVitrePlease(bool ReinitJauge) {
         DefilementChampi();
         if (MyRect) {
             MyRect->setLocalScale({0, 0, 1});
-            platform::tween::scale(*MyRect, 1, 0.35f).setEase(Ease::OutBack, 1.5f);
+            platform::tween::scale(*MyRect, EchelleChampi, 0.35f).setEase(Ease::OutBack, 1.5f);
         }
     } else if (!ControllerM3::_isWin && IsChampi) {
         fondus(1);

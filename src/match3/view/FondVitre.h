@@ -29,6 +29,9 @@ public:
     platform::Ref<platform::ui::Image> ImageActuelle{};
     platform::Ref<platform::ui::RectTransform> MyRect{};
     platform::ui::Vec2 Posinitiale{};
+    // The won look's mushroom stands smaller and left in the glass circle, so
+    // the moves number on the circle's right stays clear of it.
+    static constexpr float EchelleChampi = 0.66f, DecalageChampi = 20;
     platform::Ref<platform::ui::ParticleSystem> Mybubules{};
     bool BubulesState = false;
     bool HasBeenLocked = true;

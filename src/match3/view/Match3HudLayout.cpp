@@ -46,6 +46,17 @@ void Match3HudLayout::couvrirFond(float W, float H) {
     r.setSizeDelta(taille);
 }
 
+void Match3HudLayout::placerMessage(float W, float gauchePlateau, float basPlateau, float hautPlateau) {
+    auto* m = Message.get();
+    if (!m) return;
+    // In landscape the messages sit over the board, never over the panel column.
+    const float largeur = paysage_ ? std::min(LargeurMessage, W - gauchePlateau - 4 * Marge) : LargeurMessage;
+    const Vec2 taille{std::max(0.0f, largeur), m->sizeDelta().y};
+    m->setSizeDelta(taille);
+    if (auto* t = MessageTexte.get()) t->setSizeDelta(taille);
+    m->setAnchoredPosition(paysage_ ? Vec2{gauchePlateau / 2, (basPlateau - hautPlateau) / 2} : Vec2{0, 0});
+}
+
 void Match3HudLayout::Disposer() {
     if (!Canvas) return;
     const auto r = Canvas->rect();
@@ -90,7 +101,13 @@ void Match3HudLayout::Disposer() {
         p->setOffsetMin({gauchePlateau, basPlateau});
         p->setOffsetMax({0, -hautPlateau});
     }
-    if (auto* play = PanneauPlay.get()) play->setAnchoredPosition({gauchePlateau / 2, 0});
+    // The effects layer covers the board's side only, so the level-start panel
+    // and every message the effects centre on it stand over the board.
+    if (auto* fx = Effets.get()) {
+        fx->setOffsetMin({gauchePlateau, 0});
+        fx->setOffsetMax({0, 0});
+    }
+    placerMessage(W, gauchePlateau, basPlateau, hautPlateau);
     couvrirFond(W, H);
     if (auto* t = Tableau.get()) t->MajScale();
 }

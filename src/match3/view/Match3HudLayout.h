@@ -24,13 +24,17 @@ public:
     static constexpr float HautBonus = 120;
     // The piggy-bank strip stands out of the harvest panel's top edge by this much.
     static constexpr float DepassementPodium = 32;
+    // Width of the centre messages' box where the board leaves room for it.
+    static constexpr float LargeurMessage = 600;
 
     platform::Ref<platform::ui::RectTransform> Canvas;       // the HUD's root, in reference units
     platform::Ref<platform::ui::RectTransform> Vitre;        // the glass panel
     platform::Ref<platform::ui::RectTransform> Recolte;      // the harvest panel
     platform::Ref<platform::ui::RectTransform> Bonus;        // the bonus panel
     platform::Ref<platform::ui::RectTransform> PlacePlateau; // the room the board is fitted into
-    platform::Ref<platform::ui::RectTransform> PanneauPlay;  // the level-start panel, over the board
+    platform::Ref<platform::ui::RectTransform> Effets;       // the effects layer "fx", the level-start panel's parent
+    // The centre messages (the shuffle, the compliments, the lives left) and their text.
+    platform::Ref<platform::ui::RectTransform> Message, MessageTexte;
     platform::Ref<ScaleAuStartNoRect> ApparitionVitre;       // shows the glass panel at its scale
     platform::Ref<CreationTableau> Tableau;
     // The level's picture behind the board: it covers the screen at its own aspect.
@@ -51,4 +55,5 @@ private:
     bool paysage_ = false;
     const void* spriteFond_ = nullptr;
     void couvrirFond(float largeur, float hauteur);
+    void placerMessage(float largeur, float gauchePlateau, float basPlateau, float hautPlateau);
 };

@@ -343,7 +343,11 @@ void beamTemplate(GameObject& root) {
     image(core, "ui/white", rgb(255, 255, 255, 0.9f))->setRaycastTarget(false);
     GameObject* tip = rect(&root, "PointImpact", {0, 0}, {0, 0});
     RectTransform::of(*tip).setAnchors({1, 0.5f}, {1, 0.5f});
-    root.addComponent<AnimFXSuper>()->PointImpact = tip;
+    auto* fx = root.addComponent<AnimFXSuper>();
+    fx->PointImpact = tip;
+    // A free beam flashes across about six cells and is gone before the
+    // refilled pieces land; a blocked one still stops at its block.
+    fx->Tempsdevie = 0.6f;
 }
 
 // The burst where a ray meets a block, with its word over it.
@@ -1201,7 +1205,8 @@ void aideEnJeu(GameObject* p) {
     for (int i = 0; i < 4; ++i) {
         GameObject* panneau = at(tuto, "Panneau" + std::to_string(i));
         place(panneau, {560, 300}, {0, ys[i]});
-        image(panneau, "panel/popup");
+        // A tap on a panel goes through to the target behind it, as one beside it does.
+        image(panneau, "panel/popup")->setRaycastTarget(false);
         auto* t = label(at(panneau, "Texte"), {500, 250}, {0, 0}, 30);
         t->setAutoSize(true);
         t->setFontSizeRange(14, 30);
@@ -1211,12 +1216,16 @@ void aideEnJeu(GameObject* p) {
         g->MesGameobjets[static_cast<std::size_t>(i)] = panneau;
         (i == 0 ? g->txtTuto1 : i == 1 ? g->txtTuto2 : i == 2 ? g->txtTuto3 : g->txtTuto4) = t;
     }
-    // The tap-here label beside the help button of the bonus panel.
+    // The tap-here label left of the bonus panel's help button, on a plate of
+    // its own: it stands over the gauge's row while it shows, readable there.
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     GameObject* claque = at(bonus, "ClaquezIci");
-    auto& cr = place(claque, {200, 60}, {120, 40});
+    auto& cr = place(claque, {200, 60}, {46, 46});
     cr.setLocalScale({0, 0, 1});
-    auto* mot = label(at(claque, "Texte"), {200, 50}, {0, -50}, 28);
+    image(rect(claque, "Fond", {200, 46}, {0, -52}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
+    auto* mot = label(at(claque, "Texte"), {190, 44}, {0, -50}, 28);
+    mot->setAutoSize(true);
+    mot->setFontSizeRange(14, 28);
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;
@@ -1356,7 +1365,11 @@ void Match3Scene::Build(platform::Engine& engine) {
     disposition->ApparitionVitre = vitre->getComponent<ScaleAuStartNoRect>();
     disposition->Recolte = &RectTransform::of(*at(portrait, "Always Show/Fond Mauve (1)"));
     disposition->Bonus = &RectTransform::of(*at(portrait, "Always Show/Fond Mauve (2)"));
-    disposition->PanneauPlay = &RectTransform::of(*at(portrait, "fx/ParentPlay"));
+    disposition->Effets = &RectTransform::of(*at(portrait, "fx"));
+    if (GameObject* message = board.jeu->gameObject().findChild("MessagePortrait")) {
+        disposition->Message = &RectTransform::of(*message);
+        if (GameObject* texte = message->findChild("Texte")) disposition->MessageTexte = &RectTransform::of(*texte);
+    }
     disposition->PlacePlateau = board.parent;
     disposition->Tableau = tableau;
     disposition->Fond = board.canvas->findChild("FondPortrait")->getComponent<Image>();

@@ -124,7 +124,6 @@ public:
     // The piggy-bank gauge's fill and percentage; once the harvest objective is
     // reached, the piggy bank is to be paid and the pieces wait a moment.
     void UpdateJaugeTirelire();
-    static void finBlocageCagnotte();
     static void EnableLevelTextsWithoutMenu();
     static void DisableLevelTextsWithoutMenu();
     static void PlayFXCoupes();

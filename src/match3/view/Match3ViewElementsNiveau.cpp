@@ -107,7 +107,11 @@ void Match3ViewElements::DesactivateLevelTexts() {
 void Match3ViewElements::UpdateJaugeTirelire() {
     // The harvested mushrooms' share of the objective; an objective of 0
     // mushrooms is none, and shows an empty gauge rather than a division by zero.
-    if (!TirelireUI || !JaugeUI || !JaugeTireLire) return;
+    if (!TirelireUI || !JaugeUI || !JaugeTireLire) {
+        // No gauge to show: the objective's rule holds all the same.
+        ControllerM3::VerifieObjectifChampis();
+        return;
+    }
     const int q = ModelChampisM3::quantite, c = ModelObjectifM3::champi;
     // The piggy bank rises while it holds no mushroom and comes down with the first.
     auto placer = [](platform::GameObject& o, float y) {
@@ -124,21 +128,9 @@ void Match3ViewElements::UpdateJaugeTirelire() {
     }
     JaugeTireLire->setFillAmount(c > 0 ? std::clamp(static_cast<float>(q) / static_cast<float>(c), 0.0f, 1.0f) : 0.0f);
     UITexts::UpdateJaugePourcif();
-    if (ModelPartieMatch3::Move() <= 0 && !ControllerM3::_isWin) return;
-    // The objective is reached past its count, or at its count while the
-    // mushrooms have more than 20 s to live; an objective of no mushrooms is
-    // none (it would pay on every refresh).
-    const bool atteint =
-        c > 0 && (q > c || (q == c && ModelPrincipal::GetTempsRestantTo(ModelChampisM3::next_mort) >= 21));
-    if (!atteint) return;
-    // The pieces wait while the piggy bank is paid: 3 s, or 8 s while the board is busy.
-    ControllerM3::BlockControlsForCagnotteEnCour = true;
-    SetTimeout::Add(platform::Callback::bindStatic<&Match3ViewElements::finBlocageCagnotte>(),
-                    BoardState::bCanAct ? 3.f : 8.f);
-    ControllerM3::EnvoiesLaCagnotte = true;
+    ControllerM3::VerifieObjectifChampis();
 }
 
-void Match3ViewElements::finBlocageCagnotte() { ControllerM3::BlockControlsForCagnotteEnCour = false; }
 void Match3ViewElements::EnableLevelTextsWithoutMenu() {
     if (!LevelVitre || !AvancementVitre) return;
     for (auto* r : {LevelVitre.get(), AvancementVitre.get()})

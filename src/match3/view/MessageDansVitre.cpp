@@ -5,6 +5,7 @@
 
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/JellyGestion.h"
 #include "match3/view/JaugeJellies.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"
@@ -27,7 +28,14 @@ void alpha(ui::Graphic* g, float a) {
 void couleur(ui::Graphic* g, ui::Color c) {
     if (g) g->setColor(c);
 }
-float restantes() { return JaugeJellies::TotalCases - JaugeJellies::valuePink; }
+float restantes() {
+    // The board's own count: the gauge's copy reads no pink cell until its
+    // first animation, which would show the whole board still to colour.
+    if (JellyGestion::IsInitialized)
+        if (const int n = JellyGestion::CombienDeCasesRestantesAColorier(); n != JellyGestion::NoBoardCount)
+            return static_cast<float>(n);
+    return JaugeJellies::TotalCases - JaugeJellies::valuePink;
+}
 }  // namespace
 
 void MessageDansVitre::ResetFlags() {

@@ -108,6 +108,14 @@ void PodiumTextes::DefilementTexte() {
         duree_ = 1e30f;
         return;
     }
+    if (ModelObjectifM3::champi <= 0) {
+        // A level without a harvest objective asks for no "0 mushrooms": the
+        // line stays off the strip and the reward alone pulses.
+        if (auto* t = MessageTxt.get()) t->setText("");
+        arriveeX_ = r->anchoredPosition().x;
+        pulse();
+        return;
+    }
     std::string m = texte(_textCas ? 2349 : 2350);
     remplacer(m, "{objectif_champi}", std::to_string(ModelObjectifM3::champi));
     if (auto* t = MessageTxt.get()) t->setText(m);

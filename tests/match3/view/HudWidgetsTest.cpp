@@ -260,4 +260,21 @@ TEST_F(HudWidgetsTest, ThePodiumScrollsBothMessagesInTurnWithFivePulsesBetween) 
     EXPECT_NE(msg->text(), premier);
 }
 
+// A level without a harvest objective: no sentence asking for 0 mushrooms
+// crosses the strip, the reward pulses alone.
+TEST_F(HudWidgetsTest, WithoutAHarvestObjectiveThePodiumOnlyPulsesTheReward) {
+    ModelObjectifM3::champi = 0;
+    auto* p = racine->addComponent<PodiumTextes>();
+    p->Message = &label(racine, "Message")->gameObject();
+    p->Montant = &label(racine, "Montant")->gameObject();
+    frames(1);
+    engine().runFor(2.6, 0.01);
+    ASSERT_NE(p->MessageTxt.get(), nullptr);
+    EXPECT_EQ(p->MessageTxt->text(), "");
+    EXPECT_FLOAT_EQ(p->MessageRect->anchoredPosition().x, PodiumTextes::DepartMessage);
+    EXPECT_FLOAT_EQ(p->MontantTxt->color().a, 1);
+    engine().runFor(8, 0.01);
+    EXPECT_EQ(p->MessageTxt->text(), "");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/LocaleParser.h"
 #include "app/TextesHorsLigne.h"
@@ -12,6 +13,7 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/GestionRayonsVertHori.h"
+#include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/JaugeJellies.h"
@@ -40,8 +42,8 @@ protected:
     }
     ~Match3GlassPanelTest() override {
     }
-    void Construire() {
-        ASSERT_TRUE(Match3BoardScene::Build(engine(), 3));
+    void Construire(const std::vector<std::string>& plan = Match3BoardScene::Rows()) {
+        ASSERT_TRUE(Match3BoardScene::Build(engine(), 3, plan));
         frames(2);
         GameObject* o = engine().find("Canvas/Match3_portrait/Always Show/Fond Mauve/FondVitre");
         ASSERT_NE(o, nullptr);
@@ -118,17 +120,22 @@ TEST_F(Match3GlassPanelTest, TheGaugeFollowsTheMovesThroughItsThreeLooks) {
     vitre->UpdateMyVitrePlease(false);
     EXPECT_EQ(remplissage(), 0);
 
-    const float y = vitre->MyRect->anchoredPosition().y;
+    const float x = vitre->MyRect->anchoredPosition().x, y = vitre->MyRect->anchoredPosition().y;
     ControllerM3::_isWin = true;
     vitre->UpdateMyVitrePlease(false);
     EXPECT_TRUE(FondVitre::IsChampi);
     frames(1);
     EXPECT_NEAR(vitre->MyRect->anchoredPosition().y, y - 5, 1e-3);
     EXPECT_EQ(remplissage(), 1);
+    // Smaller and to the left: the moves number right of it stays clear.
+    engine().runFor(0.5);
+    EXPECT_LT(vitre->MyRect->anchoredPosition().x, x - 10);
+    EXPECT_LT(vitre->MyRect->localScale().x, 0.8f);
     ControllerM3::_isWin = false;
     vitre->UpdateMyVitrePlease(false);
     frames(1);
     EXPECT_FALSE(FondVitre::IsChampi);
+    EXPECT_NEAR(vitre->MyRect->anchoredPosition().x, x, 1e-3);
     EXPECT_NEAR(vitre->MyRect->anchoredPosition().y, y, 1e-3);
 
     // Between levels: idle again, the texts hidden.
@@ -238,6 +245,24 @@ TEST_F(Match3GlassPanelTest, TheHarvestGaugeGuardsAnObjectiveOfZero) {
     }
     ModelChampisM3::ResetToDefaults();
     ModelObjectifM3::ResetToDefaults();
+}
+
+// From the level's start the cells-left count is the board's own, while the
+// jelly gauge, frozen through the intro, still reads no pink cell: a board
+// partly pink never shows every cell still to colour.
+TEST_F(Match3GlassPanelTest, TheCellsLeftCountIsTheBoardsBeforeTheGaugeMoves) {
+    // The fixture board with its first row pink.
+    std::vector<std::string> plan = Match3BoardScene::Rows();
+    for (std::size_t k = 0; k < plan[0].size(); k += 4) plan[0][k] = '2';
+    Construire(plan);
+    EnJeu();
+    MessageDansVitre::UpdateMesTextes();
+    frames(1);
+    ASSERT_TRUE(JellyGestion::IsInitialized);
+    const int plateau = JellyGestion::CombienDeCasesRestantesAColorier();
+    ASSERT_GT(plateau, 0);
+    ASSERT_LT(plateau, JaugeJellies::TotalCases - JaugeJellies::valuePink) << "the fixture board starts partly pink";
+    EXPECT_EQ(MessageDansVitre::TexteTauxJelly(), std::to_string(plateau));
 }
 
 }  // namespace

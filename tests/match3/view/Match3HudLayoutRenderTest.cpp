@@ -82,6 +82,9 @@ TEST_F(Match3HudLayoutRender, EveryPartStandsInsideTheWindowAndClearOfTheOthers)
         {"board", cadre},
     };
     for (const auto& [nom, o] : parties) ASSERT_TRUE(o) << nom;
+    // The centre messages (the shuffle, the compliments, the lives left).
+    GameObject* message = engine().find("Canvas x2")->findChild("Canvas Jeu Portrait/MessagePortrait");
+    ASSERT_TRUE(message);
 
     struct Fenetre {
         int largeur, hauteur;
@@ -109,6 +112,16 @@ TEST_F(Match3HudLayoutRender, EveryPartStandsInsideTheWindowAndClearOfTheOthers)
                 if (parties[i].first == "harvest panel" && parties[j].first == "piggy strip") continue;
                 EXPECT_FALSE(chevauche(boites[i], boites[j])) << parties[i].first << " over " << parties[j].first;
             }
+        // The messages' box stands over the board, clear of every panel.
+        const RectI m = windowRect(*message);
+        EXPECT_GE(m.x, -1) << "message";
+        EXPECT_LE(m.x + m.w, f.largeur + 1) << "message";
+        for (std::size_t i = 0; i < parties.size(); ++i) {
+            if (parties[i].first.find("panel") == std::string::npos) continue;
+            EXPECT_FALSE(chevauche(m, boites[i])) << "message over " << parties[i].first;
+        }
+        const RectI plateau = boites.back();
+        EXPECT_NEAR(m.x + m.w / 2, plateau.x + plateau.w / 2, 8) << "centred on the board";
         const char* dir = std::getenv("ZF_SHOT_DIR");
         const std::filesystem::path out = dir ? std::filesystem::path(dir) : testing_support::ScratchDir("zf-m3-layout");
         std::filesystem::create_directories(out);

@@ -12,7 +12,6 @@
 #include "match3/rules/GestionRayonsVertHori.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/ClaquezIci.h"
-#include "match3/view/ClickOnMePlease.h"
 #include "match3/view/GestionTuto.h"
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -22,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SavedPreferences.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
 #include "support/LevelScreenFixture.h"
@@ -53,9 +53,12 @@ protected:
         ControllerM3::InPause = false;
     }
     GestionTuto& aide() { return *GestionTuto::Courant; }
+    // A player's tap on the panel shown (on the dimmed screen between two panels).
     void Taper() {
-        platform::ui::PointerEventData e{};
-        aide().Cible->getComponent<ClickOnMePlease>()->OnPointerClick(e);
+        const int montre = aide().PanneauMontre();
+        GameObject* o = montre >= 0 ? aide().MesGameobjets[static_cast<std::size_t>(montre)].get() : aide().Cible.get();
+        ASSERT_NE(o, nullptr);
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
     }
     int vus() { return platform::savedPreferences().GetInt(GestionTuto::CleVu, 0); }
 

@@ -260,9 +260,19 @@ std::vector<std::string> WithSpecials(const char* left, const char* right) {
     return rows;
 }
 
+struct Fenetre {
+    const char* nom;
+    int largeur, hauteur;
+};
+constexpr Fenetre kFenetres[] = {{"768x1024", 768, 1024}, {"384x512", 384, 512}, {"1280x720", 1280, 720}};
+
 // The live board rebuilt on a board of its own, for one special combination.
 class Match3LiveCombo : public Match3LiveBoard {
 protected:
+    void Resize(const Fenetre& f) {
+        player->backend().resize(f.largeur, f.hauteur);
+        run(1);
+    }
     void Rebuild(const std::vector<std::string>& rows) {
         for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
             if (GameObject* o = engine().find(r)) engine().destroyImmediate(o);
@@ -336,20 +346,30 @@ protected:
 }  // namespace
 
 // A colour bomb swapped with a line clearer: the pieces of the clearer's
-// colour become line clearers and fire, their beams drawn across the board.
+// colour become line clearers and fire, their beams and explosions drawn
+// across the board, in a tall, a small and a wide window.
 TEST_F(Match3LiveCombo, AColourBombWithALineClearerLightsTheBoardWithBeams) {
-    Rebuild(WithSpecials("144", "132"));
-    PlayAndShoot("match3-board-bomb-line.png", 20, [this] { return Landed(); });
+    for (const Fenetre& f : kFenetres) {
+        SCOPED_TRACE(f.nom);
+        Resize(f);
+        Rebuild(WithSpecials("144", "132"));
+        PlayAndShoot(std::string("match3-board-bomb-line-") + f.nom + ".png", 20, [this] { return Landed(); });
+    }
 }
 
 // Two colour bombs together: the whole board blasts, the effect over it. The
 // jelly it spreads and the pieces it brings were drawn with the screen: no
 // frame of the blast stops to draw art.
 TEST_F(Match3LiveCombo, TwoColourBombsBlastTheWholeBoard) {
-    Rebuild(WithSpecials("134", "144"));
-    const std::size_t art = platform::ArtSprites::keptCount();
-    PlayAndShoot("match3-board-two-bombs.png", 12, [this] { return Effect(kStock, "C7st"); });
-    EXPECT_EQ(platform::ArtSprites::keptCount(), art);
+    for (const Fenetre& f : kFenetres) {
+        SCOPED_TRACE(f.nom);
+        Resize(f);
+        Rebuild(WithSpecials("134", "144"));
+        const std::size_t art = platform::ArtSprites::keptCount();
+        PlayAndShoot(std::string("match3-board-two-bombs-") + f.nom + ".png", 12,
+                     [this] { return Effect(kStock, "C7st"); });
+        EXPECT_EQ(platform::ArtSprites::keptCount(), art);
+    }
 }
 
 // The ice over the piece above a match breaks as the match explodes: a flash

@@ -255,6 +255,9 @@ ActionReply GameLogic::login(const ActionRequest& request, bool versionTwo) {
         // An account comes only from a device that names itself.
         if (device.empty()) return missingSession();
         player = players_.create(device, lang);
+        // A new player starts with the lives of match3.json's "capital" (5 as shipped).
+        player->lives = std::clamp(intIn(fixtures_.match3()["service_m3"], {"capital", "vie", "quant"}, player->lives), 0,
+                                   player->livesMax);
         isNew = true;
     }
     player->visits += 1;
@@ -506,6 +509,9 @@ Json GameLogic::levelObject(const PlayerState& player, const std::string& cas, i
     m["cas"] = cas;
     applySaveIntervals(fixtures_.levelSaves(), m);
     m["capital"] = capital(player);
+    // The objective's "tirelire" is what the player's piggy bank holds; the
+    // fixture's figure is what one objective or won level adds to it.
+    if (m["objectif"].is_object()) m["objectif"]["tirelire"] = player.piggyBankCents;
     // The rounds of each level, indexed by level number (0 unused).
     Json rounds = Json::array({0});
     for (int n = 1; n <= fixtures_.lastLevel(); ++n) rounds.push_back(fixtures_.level(n).roundMax);
