@@ -1,21 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "match3/runtime/BoardViews.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/EffectTemplates.h"
 #include "match3/view/AppearThenDisapear.h"
 #include "match3/view/DestroyAndCloseMenuRapide.h"
-#include "match3/view/Destruction.h"
-#include "match3/view/DestructionEclair.h"
 #include "match3/view/DestructionForFx.h"
 #include "match3/view/EffetsApparition.h"
+#include "match3/view/Match3Scene.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Templates.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextGraphic.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ using platform::GameObject;
 using platform::Ref;
 using platform::ui::RectTransform;
 
-class EffectHelpersTest : public testing_support::EngineFixture {
+class EffectHelpersTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     EffectHelpersTest() { ControllerM3::ResetAtScreenStart(); }
     ~EffectHelpersTest() override { ControllerM3::ResetAtScreenStart(); }
@@ -34,32 +37,41 @@ protected:
     }
 };
 
+// A piece's explosion, made by the board on its effect layer, and a colour
+// bomb's lightning, made from its template as its emitter makes it, each end
+// on their own; the quick menu's fold-and-close has no object in the level.
 TEST_F(EffectHelpersTest, DestroyersEndTheirObjectAfterItsLifeTime) {
+    Match3Scene::Build(engine());
+    frames(1);
     engine().runFor(1.0);  // game time is not zero
-    Ref<GameObject> plain(rectObject("explosion"));
-    plain->addComponent<Destruction>()->LaunchTime = 0.3f;  // shortened in the frame it is made
+    BoardViews& views = *CreationTableau::Instance()->Views;
+    Ref<GameObject> explosion(
+        views.CreateEffect(std::string(EffectTemplates::Explosions[0]), CreationTableau::FXFrontScore, 0, 0));
+    ASSERT_TRUE(explosion);
+    GameObject* layer = explosion->parent();
     Ref<GameObject> menu(rectObject("gain"));
     int folds = 0;
     ControllerM3::ReplierMenuRapideHook = platform::Callback::lambda([&] { ++folds; });
     menu->addComponent<DestroyAndCloseMenuRapide>()->LaunchTime = 0.5f;
-    Ref<GameObject> eclair(rectObject("eclair"));
-    auto* img = eclair->addComponent<platform::ui::Image>();
-    eclair->addComponent<DestructionEclair>();
-    engine().runFor(0.28);
-    EXPECT_TRUE(plain);
+    Ref<GameObject> eclair(engine().templates().instantiate("EclairRouge", layer));
+    ASSERT_TRUE(eclair);
+    auto* img = eclair->getComponent<platform::ui::Image>();
+    ASSERT_TRUE(img);
+    engine().runFor(0.48);
+    EXPECT_TRUE(menu);
     engine().runFor(0.05);
-    EXPECT_FALSE(plain);
-    engine().runFor(0.2);
     EXPECT_FALSE(menu);
     EXPECT_EQ(folds, 1);
-    // The lightning empties from 3.75 s and is gone at 5 s.
-    engine().runFor(3.15);
+    // The lightning's flash sweeps away from 0.9 s and the lightning is gone at 1.2 s.
+    engine().runFor(0.32);
     EXPECT_FLOAT_EQ(img->fillAmount(), 1);
-    engine().runFor(0.2);
+    engine().runFor(0.1);
     EXPECT_LT(img->fillAmount(), 1);
-    engine().runFor(0.9);
+    EXPECT_TRUE(explosion);
+    engine().runFor(0.1);  // the explosion lasts its second
+    EXPECT_FALSE(explosion);
     EXPECT_TRUE(eclair);
-    engine().runFor(0.3);
+    engine().runFor(0.2);
     EXPECT_FALSE(eclair);
 }
 

@@ -3,10 +3,8 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
-#include "match3/view/GetCam.h"
 #include "match3/view/IconeSelection.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
-#include "match3/view/SetStartZnull.h"
 #include "match3/view/UshallnotMove.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -95,27 +93,21 @@ TEST_F(LayoutHelpersTest, TheTopBarHasThreeEqualGaps) {
     }
 }
 
-TEST_F(LayoutHelpersTest, PinnedFlatAndCameraObjects) {
+// No object of the level is pinned yet, so the pin is tried on an object of
+// its own. The light kept on the canvas plane and the board canvas's camera
+// are checked on the level's own objects, in
+// Match3SceneTest.TheBoardCanvasTheLightsAndTheStarsCarryTheirHelpers.
+TEST_F(LayoutHelpersTest, APinnedObjectStaysPutWhenItsParentMoves) {
     GameObject* parent = rectObject("parent");
     GameObject* pinned = rectObject("pinned", parent);
     RectTransform::of(*pinned).setAnchoredPosition({40, 60});
     pinned->addComponent<UshallnotMove>();
-    GameObject* flat = rectObject("flat");
-    RectTransform::of(*flat).setAnchoredPosition3D({1, 2, -35});
-    flat->addComponent<SetStartZnull>();
-    GameObject* cam = engine().createObject("Main Camera");
-    cam->setTag("MainCamera");
-    auto* camera = cam->addComponent<platform::ui::Camera>();
-    auto* getCam = rectObject("Canvas x2")->addComponent<GetCam>();
     frames(1);
     const auto start = pinned->transformOrNull()->position();
     RectTransform::of(*parent).setAnchoredPosition({300, -200});
     engine().runFor(0.05);  // fixed steps
     EXPECT_NEAR(pinned->transformOrNull()->position().x, start.x, 1e-3);
     EXPECT_NEAR(pinned->transformOrNull()->position().y, start.y, 1e-3);
-    EXPECT_FLOAT_EQ(RectTransform::of(*flat).anchoredPosition3D().z, 0);
-    EXPECT_EQ(RectTransform::of(*flat).anchoredPosition().x, 1);
-    EXPECT_EQ(getCam->worldCamera.get(), camera);
 }
 
 }  // namespace

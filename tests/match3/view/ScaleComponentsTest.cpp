@@ -1,24 +1,28 @@
 #include <gtest/gtest.h>
 
+#include "match3/runtime/BoardViews.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/view/Match3PieceView.h"
+#include "match3/view/Match3Scene.h"
 #include "match3/view/ScaleAuStart.h"
 #include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/view/ScaleDownEverytime.h"
-#include "match3/view/ScaleUpThenDestroy.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/Templates.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 namespace {
 
 using platform::GameObject;
 using platform::ui::RectTransform;
 
-class ScaleComponentsTest : public testing_support::EngineFixture {
+class ScaleComponentsTest : public testing_support::LevelScreenFixture<testing_support::EngineFixture> {
 protected:
     ScaleComponentsTest() { ControllerM3::ResetAtScreenStart(); }
     ~ScaleComponentsTest() override { ControllerM3::ResetAtScreenStart(); }
@@ -162,23 +166,35 @@ TEST_F(ScaleComponentsTest, ScaleAuStartStaysHiddenUntilItsPause) {
     EXPECT_NEAR(group->alpha(), 1, 1e-4);
 }
 
+// On the level's own objects: a landing's star burst draws in on itself, and
+// the ice breaking on a piece grows its flash, fades it and goes.
 TEST_F(ScaleComponentsTest, ScaleDownAndScaleUpThenDestroy) {
-    GameObject* down = rectObject("down");
-    down->addComponent<ScaleDownEverytime>();
-    GameObject* up = rectObject("up");
-    auto* image = up->addComponent<platform::ui::Image>();
-    auto* s = up->addComponent<ScaleUpThenDestroy>();
-    s->SpeedDecrementationAlpha = 0.3f;
+    Match3Scene::Build(engine());
+    frames(1);
+    GameObject* cadre = engine().find("Canvas/Match3_portrait/fx");
+    ASSERT_TRUE(cadre);
+    GameObject* down = engine().templates().instantiate("Star", cadre);
+    ASSERT_TRUE(down);
+    auto piece = CreationTableau::Instance()->Views->CreatePiece("Item_1_1", 0, 0);
+    ASSERT_TRUE(piece);
+    piece->PlayEffect("FxGlaceBreak", 0);
+    GameObject* onPiece = static_cast<Match3PieceView&>(*piece).object();
+    ASSERT_TRUE(onPiece);
+    GameObject* up = onPiece->findChild("FxGlaceBreak");
+    ASSERT_TRUE(up);
+    auto* image = up->getComponent<platform::ui::Image>();
+    ASSERT_TRUE(image);
     platform::Ref<GameObject> upRef(up);
     frames(1);
     EXPECT_LT(scaleOf(up), 0.3f);  // from 0.1
     engine().runFor(0.52);
     EXPECT_NEAR(scaleOf(down), 0, 1e-4);
-    EXPECT_NEAR(scaleOf(up), 1.5f, 1e-4);
+    EXPECT_NEAR(scaleOf(up), 1.65f, 1e-4);
     EXPECT_LT(image->alpha(), 1);
     ASSERT_TRUE(upRef);
     engine().runFor(0.1);  // the fade ends at 0.55 s
     EXPECT_FALSE(upRef);
+    piece->Destroy();
 }
 
 }  // namespace
