@@ -149,7 +149,9 @@ void ScenarioRunner::playMoves(const platform::Json& s, std::size_t index, std::
             if (coup == 0 || !pret) probleme("play_move: the board never took a move");
             return;
         }
-        const auto coups = impose ? std::vector<std::array<int, 4>>{*impose} : coupsValides();
+        // An imposed swap the board turned down (its input still closed for a
+        // moment on a loaded machine) is tried again, as a player would.
+        const auto coups = impose ? std::vector<std::array<int, 4>>(3, *impose) : coupsValides();
         if (coups.empty()) return probleme("play_move: no valid swap on the board");
         bool joue = false;
         // As a player would: a pair the board turns down is followed by another.

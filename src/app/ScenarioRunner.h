@@ -41,7 +41,7 @@ class GameObject;
 //                                            let go; each waits (up to "wait" s) for the board to
 //                                            take a move; the hint's swap first, then the others.
 //                                            A repeated step stops where the level ends. "cells":
-//                                            [i1, j1, i2, j2] plays that swap instead.
+//                                            [i1, j1, i2, j2] plays that swap instead (up to three tries).
 //   {"do":"invite_friends","type":"spin"}    the friend picker's flow for "vie", "spin" or
 //                                            "reactivation", as the request pop-ups start it
 //   {"do":"share","type":1,"offer":true,"replace":{"{nb}":"4"}}
