@@ -226,8 +226,8 @@ protected:
 // The harvest passes the objective on the move before the last: the gauge
 // marks it reached, the objective's gain is asked and its coin opens the
 // piggy-bank pop-up while the board is away. (On the last move itself the
-// gauge checks no objective. The pop-up's continue, the board back and the
-// share offer are played through the game binary, tirelire_et_bonus.json.)
+// gauge checks no objective; a won level's piggy bank flies into the HUD
+// instead, as LevelBoardsRoadTest plays it.)
 TEST_F(LevelPromptsPiggyRoadTest, TheHarvestPassingTheObjectiveOpensThePiggyBankPopUp) {
     StartUp();
     enterLevel();

@@ -49,17 +49,6 @@ struct Road {
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 
-// A level of mushrooms won by one swap, (0,2) with (1,2): it lines three up
-// along row 0 through the only cell left to colour, and three mushrooms along row 1.
-#define ZF_NIVEAU_A_CHAMPIS(n)                                                                                   \
-    R"({"niveau":)" #n R"(,"round_max":1,"ligne":5,"colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":15,)" \
-    R"("plan":[["231","231","111","241","231"],["211","211","231","231","241"],["241","231","241","221","221"],)"  \
-    R"(["221","221","231","241","231"],["231","241","221","231","241"]]})"
-constexpr const char* kNiveauAChampis2 = ZF_NIVEAU_A_CHAMPIS(2);
-constexpr const char* kNiveauAChampis3 = ZF_NIVEAU_A_CHAMPIS(3);
-constexpr const char* kNiveauAChampis4 = ZF_NIVEAU_A_CHAMPIS(4);
-#undef ZF_NIVEAU_A_CHAMPIS
-
 const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = {
         {.name = "HelpPage", .files = {"page_aide.json"}},
@@ -128,20 +117,6 @@ const std::vector<Road>& Roads() {
         // A welcome level of two rounds, each won by its one swap.
         {.name = "TwoRounds", .files = {"manches.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
         {.name = "FirstRoundWon", .files = {"manche_gagnee.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
-        // Four levels won in a row, each passing a harvest objective of three
-        // mushrooms: the piggy bank and the bonus gauge fill, the bonus mode
-        // doubles for the fifth, which its two moves lose with the player's one
-        // life; a life bought, it is played again. Levels 2 to 4 carry
-        // mushrooms and are won by the welcome level's swap.
-        {.name = "PiggyBankAndBonusOverFiveLevels",
-         .files = {"tirelire_et_bonus.json"},
-         .flags = {{"match3.json", "/service_m3/objectif/champi", 3},
-                   {"match3.json", "/service_m3/objectif/tirelire", 10},
-                   {"match3.json", "/service_m3/capital/vie/quant", 1},
-                   {"levels/level_5.json", "/coup", 2},
-                   {"levels/level_2.json", "", platform::Json::parse(kNiveauAChampis2)},
-                   {"levels/level_3.json", "", platform::Json::parse(kNiveauAChampis3)},
-                   {"levels/level_4.json", "", platform::Json::parse(kNiveauAChampis4)}}},
         {.name = "LivesSpentThenOneBought", .files = {"vie_achetee.json"}, .paced = false, .plainBuildOnly = true},
         {.name = "Inactivity", .files = {"inactivite.json"}, .paced = false},
         {.name = "TicketsAndPauses", .files = {"tickets_et_pauses.json"}, .paced = false},

@@ -607,7 +607,8 @@ ActionReply GameLogic::match3(const ActionRequest& request) {
         if (savedEtat == "gagne") {
             won = true;
             player->gems += intIn(tmpl, {"objectif", "reward"}, 0);
-            player->piggyBankCents += intIn(tmpl, {"objectif", "tirelire"}, 0);
+            // The objective's piggy-bank share comes with its own request
+            // (gain_objectif), once: a won board adds nothing to it.
             // A level of several rounds goes on to its next round; its last round opens the next level.
             playedRound = match3_.roundOf(player->idj);
             if (match3_.roundWon(player->idj, fixtures_.level(playing).roundMax))
