@@ -39,9 +39,10 @@ std::vector<AmiFBPtr> amis(int n, bool hostiles = false) {
     const char* noms[] = {"Camille Martin", "Lucas Bernard", "Chloé Dubois", "Hugo Lefèvre"};
     const char* durs[] = {"Marie-Bérénice-Clothilde-Anne-Sophie de la Tour-Montgomery d'Aubigné", "محمد العلي 😀",
                           "שרה לוי", "Zoé 😀🎉 👩‍👩‍👧‍👦 Petit"};
+    const char* const* liste = hostiles ? durs : noms;
     std::vector<AmiFBPtr> out;
     for (int i = 0; i < n; ++i) {
-        auto a = std::make_shared<AmiFB>(std::to_string(200000 + i), (hostiles ? durs : noms)[i % 4], "", "", false, false);
+        auto a = std::make_shared<AmiFB>(std::to_string(200000 + i), liste[i % 4], "", "", false, false);
         if (i != 2) a->texture = ScreenshotFixture::avatar(static_cast<std::uint8_t>(60 + 40 * i), 120, static_cast<std::uint8_t>(200 - 30 * i));
         out.push_back(a);
     }
