@@ -15,9 +15,11 @@ struct Entree {
 };
 
 // Oldest first; a few hundred at most, so a plain vector is fast enough.
+// Never destroyed: profiles held by other statics forget themselves here as
+// the process ends, after a plain static list would already be gone.
 std::vector<Entree>& liste() {
-    static std::vector<Entree> l;
-    return l;
+    static auto* l = new std::vector<Entree>();
+    return *l;
 }
 
 std::size_t& total() {
