@@ -119,7 +119,7 @@ const char* kStartTheNextLevel = R"([
 
 void BM_LevelsInARowUnpaced(benchmark::State& state) {
     int levels = 50;
-    if (const char* env = std::getenv("ZF_ENDURANCE_LEVELS"); env && std::atoi(env) > 5) levels = std::atoi(env);
+    if (const char* env = std::getenv("ZF_ENDURANCE_LEVELS"); env && std::atoi(env) >= 5) levels = std::atoi(env);
     const fs::path root = fs::temp_directory_path() / ("zf-bench-endurance-" + std::to_string(::getpid()));
     fs::remove_all(root);
     localserver::ServerOptions options;
