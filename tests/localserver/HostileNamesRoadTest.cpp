@@ -132,9 +132,9 @@ TEST_F(HostileNamesRoadTest, TokenPopUpsAndEveryContestPageKeepEachNameInsideIts
     tapPath("Social/ui_portrait/Bouton_Home", 4);
     ASSERT_EQ(GameController::_vueActuelleId, Scenes::Home) << (PopUpsManager::ActualPopUp_Data ? static_cast<int>(PopUpsManager::ActualPopUp_Data->ID) : -1);
 
-    // Into a level, whose cup button opens the contest; the contest ends a
-    // few seconds later on the server's clock.
-    ASSERT_TRUE(control("contest_mode", "mode=fin&dans=16&bascule=0"));
+    // Into a level, whose cup button opens the contest. Its end is far off
+    // while the pages are looked at, however slow the machine.
+    ASSERT_TRUE(control("contest_mode", "mode=fin&dans=900&bascule=0"));
     tapPath("zanfora_view/ui_paysage/Groupe/boutons_new/boutonPlay", 0.1);
     tapPath("zanfora_view/ui_paysage/Groupe/boutons_new/boutonPlay", 1);
     tapPath("GameController/goCanvasPopupsPortrait/PopUpDialogue/Boutons/Bouton1", 8);
@@ -143,9 +143,9 @@ TEST_F(HostileNamesRoadTest, TokenPopUpsAndEveryContestPageKeepEachNameInsideIts
         tapPath("Canvas/Match3_portrait/HUD_Movable/layout/groupe_gauche/Coupe/Bouton_Base", 0);
         until([] { return popUp<PopupRanking>() != nullptr; }, 2);
     }
-    ASSERT_TRUE(popUp<PopupRanking>())
-        << "the contest " << (PopUpsManager::ActualPopUp_Data ? static_cast<int>(PopUpsManager::ActualPopUp_Data->ID) : -1);
     PopupRanking* p = popUp<PopupRanking>();
+    ASSERT_TRUE(p) << "the contest "
+                   << (PopUpsManager::ActualPopUp_Data ? static_cast<int>(PopUpsManager::ActualPopUp_Data->ID) : -1);
     ASSERT_TRUE(p->tabAmis && p->tabMondial);
     tap(&p->tabAmis->gameObject());
     until([] { return false; }, 3);
@@ -163,11 +163,21 @@ TEST_F(HostileNamesRoadTest, TokenPopUpsAndEveryContestPageKeepEachNameInsideIts
     until([] { return false; }, 3);
     ASSERT_EQ(p->PageActu, PagesRanking::HISTORIQUE);
     EXPECT_GE(checkRows("past winners"), 6);
-    // The contest ends under the player's eyes; once it rolled over, its
-    // winners with their jackpots, in dollars and then in the player's euros.
+    // The contest now ends a few seconds ahead; the player closes its pop-up
+    // and opens it again, which tells the game of the end; the end comes
+    // there, and once the contest rolled over, its winners with their
+    // jackpots, in dollars and then in the player's euros.
+    ASSERT_TRUE(control("contest_mode", "mode=fin&dans=12&bascule=0"));
+    ASSERT_TRUE(p->boutonClose);
+    tap(&p->boutonClose->gameObject());
+    ASSERT_TRUE(until([] { return popUp<PopupRanking>() == nullptr; }, 4));
+    until([] { return false; }, 1);
+    tapPath("Canvas/Match3_portrait/HUD_Movable/layout/groupe_gauche/Coupe/Bouton_Base", 0);
+    ASSERT_TRUE(until([] { return PopUpsManager::ActualPopUp_Data != nullptr; }, 4)) << "the contest again";
     // Frames take wall time from here, so that both clocks reach the end.
     eachFrame = [](double) { std::this_thread::sleep_for(std::chrono::milliseconds(12)); };
-    ASSERT_TRUE(until([] { return popUp<PopupRankingGagnant>() != nullptr; }, 90)) << "the winners";
+    ASSERT_TRUE(until([] { return popUp<PopupRankingGagnant>() != nullptr; }, 90))
+        << "the winners " << (PopUpsManager::ActualPopUp_Data ? static_cast<int>(PopUpsManager::ActualPopUp_Data->ID) : -1);
     auto* gagnants = popUp<PopupRankingGagnant>();
     std::vector<std::string> montants;
     for (int vue = 0; vue < 2; ++vue) {
