@@ -1,11 +1,13 @@
 // The jelly layer's refresh (tile shapes and corner pieces) on a 9 x 9 board,
-// as it runs after every cell explosion.
+// as it runs after every cell explosion: with nothing changed since the last
+// one, and with one cell's jelly changed before each (as an explosion does).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "foundation/SetTimeout.h"
 #include "match3/rules/BoardState.h"
+#include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/rules/RecordingJellyTileView.h"
 #include "platform/Engine.h"
@@ -25,10 +27,18 @@ void BM_JellyRefresh9x9(benchmark::State& state) {
     auto* layer = platform::GameObject::Create("Jellies")->addComponent<JellyGestion>();
     layer->EmptyJelly = [](int, int, float, float) { return std::make_shared<RecordingJellyTileView>(); };
     layer->InitializeM3();
-    for (auto _ : state) JellyGestion::UpdateMoiToutCaTuSerasBrave(true);
+    int k = 0;
+    for (auto _ : state) {
+        if (state.range(0)) {
+            CaseMatch3& c = BoardState::Cases()->at((k / 9) % 9, k % 9);
+            c.JellyType(c.JellyType() == JellyGestion::Pink ? JellyGestion::Green : JellyGestion::Pink);
+            k = (k + 10) % 81;
+        }
+        JellyGestion::UpdateMoiToutCaTuSerasBrave(true);
+    }
     JellyGestion::Reset();
     BoardState::DropBoard();
 }
-BENCHMARK(BM_JellyRefresh9x9);
+BENCHMARK(BM_JellyRefresh9x9)->Arg(0)->Arg(1);
 
 }  // namespace

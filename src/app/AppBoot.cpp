@@ -333,6 +333,8 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     root->addComponent<ControllerChargement>();
     // The music player lives as long as the boot scene: it takes the track lengths from INIT.
     root->addComponent<MusicManager>();
+    // The interface sounds (taps, pop-ups) on the same object, ready before the first one plays.
+    root->addComponent<SFXManager>(SFXManager::ClipsGeneres());
     return true;
 }
 

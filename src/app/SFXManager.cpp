@@ -18,6 +18,10 @@ void SFXManager::Awake() {
         t.volumes.assign(t.sounds.size(), 1.0f);
         t.faites = true;
     }
+    // Decoded for the output now (the level's sounds are at its screen's
+    // start): the first tap or pop-up plays its sound without decoding it.
+    for (const auto& clip : t.sounds)
+        if (clip) clip->prepare();
     instance = this;
     source.volume = _volume;
 }

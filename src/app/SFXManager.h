@@ -9,7 +9,8 @@
 
 // The short sounds of the interface, by sound id, on one effects source at a
 // global volume that follows the sound switch. The clip and volume tables and
-// the global volume are process-wide and outlive the manager's object.
+// the global volume are process-wide and outlive the manager's object; the
+// first manager's Awake builds the tables and readies every clip for the output.
 class SFXManager : public platform::Component {
 public:
     enum class SonsSFX : int {

@@ -59,7 +59,9 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying_ = false;
+    bool waiting_ = false;  // queued, but inactive or disabled at its Start turn
     std::uint32_t kinds_ = 0;
+    std::uint64_t startTurn_ = 0;  // when it was queued for its Start
 };
 
 }  // namespace platform

@@ -141,13 +141,16 @@ void Engine::forEachLiveComponent(F f) {
 void Engine::runStarts() {
     // Starts may create components that start in the same pass; a few rounds at most.
     for (int round = 0; round < 8; ++round) {
-        // Those waiting on an inactive object or a disabled switch are looked
-        // at again only once something was enabled or activated.
-        if (!dormant_.empty() && dormantWakes_ != wakes_) {
-            dormantWakes_ = wakes_;
-            pendingStart_.insert(pendingStart_.begin(), std::make_move_iterator(dormant_.begin()),
-                                 std::make_move_iterator(dormant_.end()));
-            dormant_.clear();
+        if (!woken_.empty()) {
+            // Those woken go first, in the order they were queued (all before
+            // the ones pending now), as if every waiting one were looked at again.
+            std::vector<Component*> back;
+            for (auto& r : woken_)
+                if (Component* c = r.get()) back.push_back(c);
+            woken_.clear();
+            std::sort(back.begin(), back.end(),
+                      [](const Component* a, const Component* b) { return a->startTurn_ < b->startTurn_; });
+            pendingStart_.insert(pendingStart_.begin(), back.begin(), back.end());
         }
         if (pendingStart_.empty()) break;
         auto batch = std::move(pendingStart_);
@@ -157,14 +160,15 @@ void Engine::runStarts() {
             Component* c = r.get();
             if (!c || c->started_ || c->destroying_) continue;
             if (!c->isActiveAndEnabled()) {
-                dormant_.push_back(std::move(r));  // starts when it is next enabled and active
+                c->waiting_ = true;  // starts when it is next enabled and active
                 continue;
             }
+            c->waiting_ = false;
             c->started_ = true;
             ranAny = true;
             guarded("Start", [&] { c->Start(); });
         }
-        if (!ranAny && dormantWakes_ == wakes_) break;
+        if (!ranAny && woken_.empty()) break;
     }
 }
 
@@ -202,7 +206,10 @@ void Engine::unregisterComponent(Component* c) {
     c->registryIndex_ = static_cast<std::size_t>(-1);
 }
 
-void Engine::queueStart(Component* c) { pendingStart_.emplace_back(c); }
+void Engine::queueStart(Component* c) {
+    c->startTurn_ = ++startTurns_;
+    pendingStart_.emplace_back(c);
+}
 
 void Engine::awakeAndEnable(Component& c) {
     const bool fresh = !c.awoken_;
@@ -213,7 +220,10 @@ void Engine::awakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.enabledNotified_ && !c.destroying_ && c.gameObject().activeInHierarchy()) {
         c.enabledNotified_ = true;
-        if (!fresh) ++wakes_;  // a component waiting for its Start may start now
+        if (!fresh && c.waiting_) {  // it may start now
+            c.waiting_ = false;
+            woken_.emplace_back(&c);
+        }
         guarded("OnEnable", [&] { c.OnEnable(); });
     }
 }

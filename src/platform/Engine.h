@@ -162,10 +162,12 @@ private:
     std::vector<Component*> components_;  // registry walked by the update phases; holes are null
     std::size_t holes_ = 0;
     std::vector<Ref<Component>> pendingStart_;
-    // Queued components that could not start (inactive or disabled), and the
-    // count of enables they were last looked at after.
-    std::vector<Ref<Component>> dormant_;
-    std::uint64_t wakes_ = 0, dormantWakes_ = 0;
+    // Components that could not start (inactive or disabled) are only marked
+    // waiting: the one enabled or activated since comes back here, and starts
+    // in its queue turn ahead of those queued after it. (A level screen has
+    // over a thousand waiting, and a blast activates dozens of effects.)
+    std::vector<Ref<Component>> woken_;
+    std::uint64_t startTurns_ = 0;
     std::vector<Ref<GameObject>> pendingDestroyObjects_;
     std::vector<Ref<Component>> pendingDestroyComponents_;
     std::vector<RunningTask> tasks_;

@@ -51,6 +51,14 @@ TEST_F(SFXManagerTest, PlaysByIdAtTheSwitchedVolume) {
     EXPECT_NEAR(Match3SFX::Volume(), 0.16f, 1e-6);
 }
 
+TEST_F(SFXManagerTest, EveryClipIsDecodedWhenTheManagerStartsNotAtItsFirstPlay) {
+    auto clips = SFXManager::ClipsGeneres();
+    for (const auto& c : clips) ASSERT_FALSE(audio.prepared(c->id()));
+    platform::GameObject::Create("Loading")->addComponent<SFXManager>(clips);
+    for (const auto& c : clips) EXPECT_TRUE(audio.prepared(c->id())) << c->name();
+    EXPECT_TRUE(sons().empty());
+}
+
 TEST_F(SFXManagerTest, NoneAndOutOfRangeIdsPlayNothing) {
     creer();
     SFXManager::PlayFX(SFXManager::SonsSFX::None);

@@ -1,6 +1,7 @@
 // The game's music as a player hears it, on the game's boot against the local
 // game server run as a child process: the home track on the home screen and
-// the level's track on the level, each from the server's music files.
+// the level's track on the level, each from the server's music files; and the
+// interface sounds, ready from the boot, heard as the pop-ups open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include "app/AudioSource.h"
 #include "app/GameController.h"
 #include "app/MusicManager.h"
+#include "app/SFXManager.h"
 #include "app/ScenarioRunner.h"
 #include "app/Vues.h"
+#include "platform/AudioBackend.h"
 #include "support/road/GameRoadFixture.h"
 
 namespace {
@@ -138,6 +141,30 @@ TEST_F(MusicRoadTest, AWonLevelCrossFadesIntoTheVictoryTrack) {
     EXPECT_GT(plusFort, 0.2f) << "the victory track is heard";
     // A two-second fade at 50 frames a second.
     EXPECT_GE(ensemble, 20) << "the two tracks overlap while they cross-fade, in " << vus.size() << " frames";
+}
+
+// Every interface sound is decoded for the output while the game boots, before
+// the first pop-up plays one; the start-up pop-ups and taps are then heard.
+TEST_F(MusicRoadTest, InterfaceSoundsAreReadyFromTheBootAndPlayedByThePopUps) {
+    auto* sortie = dynamic_cast<platform::NullAudioBackend*>(&platform::audio());
+    ASSERT_NE(sortie, nullptr) << "the headless game sounds through the recording output";
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(), "");
+    ASSERT_NE(SFXManager::instance, nullptr) << "the boot scene carries the interface sounds";
+    std::vector<platform::ClipId> clips;
+    for (const auto& c : SFXManager::instance->clips) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(sortie->prepared(c->id())) << c->name() << " is decoded at the boot";
+        clips.push_back(c->id());
+    }
+    const std::size_t avant = sortie->calls.size();
+    EXPECT_EQ(playScenario("jouer_notifs_non.json", {}), std::vector<std::string>{});
+    int entendus = 0;
+    for (std::size_t k = avant; k < sortie->calls.size(); ++k) {
+        const auto& c = sortie->calls[k];
+        entendus += c.op == "sound" && std::find(clips.begin(), clips.end(), c.clip) != clips.end() && c.value > 0;
+    }
+    EXPECT_GE(entendus, 2) << "the start-up pop-ups play their sounds";
 }
 
 }  // namespace

@@ -169,6 +169,40 @@ TEST_F(EngineTest, WaitingComponentsStartInTheirOrderOnceTheyCanRunAfterIdleFram
     EXPECT_EQ(std::count(events.begin(), events.end(), "off.Start"), 0);
 }
 
+TEST_F(EngineTest, AWaitingComponentStartsOnceWhenItCanRunEvenFromAnotherStart) {
+    auto* parent = make("parent");
+    auto* child = make("child", &parent->gameObject());
+    auto* flick = make("flick");
+    parent->gameObject().SetActive(false);  // both wait under the inactive parent
+    flick->setEnabled(false);
+    engine().step(0.016);
+    events.clear();
+    flick->setEnabled(true);
+    flick->setEnabled(false);  // on and off again before the frame: still waiting
+    engine().step(0.016);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "flick.Start"), 0);
+
+    // A Start that activates the parent starts both in the same frame, in their order.
+    struct Opener : Component {
+        GameObject* target = nullptr;
+        void Start() override { target->SetActive(true); }
+    };
+    GameObject::Create("opener")->addComponent<Opener>()->target = &parent->gameObject();
+    events.clear();
+    engine().step(0.016);
+    std::vector<std::string> starts;
+    for (const auto& e : events)
+        if (e.ends_with(".Start")) starts.push_back(e);
+    EXPECT_EQ(starts, (std::vector<std::string>{"parent.Start", "child.Start"}));
+    EXPECT_EQ(child->valueAtStart, 0);
+
+    flick->setEnabled(true);
+    events.clear();
+    engine().runFor(0.05);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "flick.Start"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "parent.Start"), 0);
+}
+
 TEST_F(EngineTest, DestroyedObjectComparesAsNullAndItsCallbacksNeverRun) {
     auto* t = make("c");
     Ref<GameObject> objRef(&t->gameObject());

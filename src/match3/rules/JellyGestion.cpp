@@ -1,6 +1,9 @@
 #include "match3/rules/JellyGestion.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardState.h"
@@ -43,6 +46,22 @@ Grid<T>& noBoard() {
 
 // Jelly of [i, j], or no jelly off the board.
 int jellyAt(const BoardGrid& b, int i, int j) { return b.inside(i, j) ? b.at(i, j).JellyType() : JellyGestion::Empty; }
+
+// What the tiles show was drawn from: each cell's jelly and its tile.
+constexpr int kNeverDrawn = -1000;  // no jelly value: the first redraw draws every tile
+struct Drawn {
+    Grid<int> jelly;
+    Grid<std::weak_ptr<JellyTileView>> tiles;
+    std::vector<unsigned char> redraw;
+};
+Drawn& drawn() {
+    static Drawn d;
+    return d;
+}
+bool sameTile(const std::weak_ptr<JellyTileView>& kept, const std::shared_ptr<JellyTileView>& tile) {
+    // Owner comparison: a tile freed and another made at its address still differ.
+    return !kept.owner_before(tile) && !tile.owner_before(kept) && (!tile || !kept.expired());
+}
 
 }  // namespace
 
@@ -114,8 +133,47 @@ bool JellyGestion::JellyFull() {
 
 void JellyGestion::UpdateMoiToutCaTuSerasBrave(bool TestWin) {
     if (TestWin && JellyFull()) LevelLinks::JaugePartieComplete();
-    MetsAJourMonTableauDeJelliesStp();
-    MetsAJourMesCornersStp();
+    redrawChanged();
+}
+
+void JellyGestion::redrawChanged() {
+    BoardGrid* b = board();
+    if (!b) return;
+    const int L = b->lignes(), C = b->colonnes();
+    if (b->MyArrayofJellies.rows() != L || b->MyArrayofJellies.cols() != C) {
+        MetsAJourMonTableauDeJelliesStp();
+        MetsAJourMesCornersStp();
+        return;
+    }
+    Drawn& d = drawn();
+    const auto n = static_cast<std::size_t>(L) * static_cast<std::size_t>(C);
+    if (d.jelly.rows() != L || d.jelly.cols() != C) {
+        d.jelly = Grid<int>(L, C);
+        std::fill(d.jelly.begin(), d.jelly.end(), kNeverDrawn);
+        d.tiles = Grid<std::weak_ptr<JellyTileView>>(L, C);
+    }
+    d.redraw.assign(n, 0);
+    // A tile's shape reads its four sides and its corners the diagonal cells:
+    // a changed cell redraws the tiles of the 3 x 3 block around it.
+    bool any = false;
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < C; ++j) {
+            const int v = b->at(i, j).JellyType();
+            const auto& tile = b->MyArrayofJellies.at(i, j);
+            if (d.jelly.at(i, j) == v && sameTile(d.tiles.at(i, j), tile)) continue;
+            d.jelly.at(i, j) = v;
+            d.tiles.at(i, j) = tile;
+            any = true;
+            for (int r = std::max(0, i - 1); r <= std::min(L - 1, i + 1); ++r)
+                for (int c = std::max(0, j - 1); c <= std::min(C - 1, j + 1); ++c) d.redraw[static_cast<std::size_t>(r * C + c)] = 1;
+        }
+    if (!any) return;
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < C; ++j)
+            if (d.redraw[static_cast<std::size_t>(i * C + j)]) refreshTile(i, j);
+    for (int i = 0; i < L; ++i)
+        for (int j = 0; j < C; ++j)
+            if (d.redraw[static_cast<std::size_t>(i * C + j)]) refreshCorners(i, j);
 }
 
 void JellyGestion::SetPending(int i, int j, int value) {
@@ -222,6 +280,7 @@ void JellyGestion::MetsAJourMesCornersStp() {
 }
 
 void JellyGestion::Reset() {
+    drawn() = Drawn{};
     if (BoardGrid* b = board()) {
         b->MyArrayofJellies = Grid<std::shared_ptr<JellyTileView>>(b->lignes(), b->colonnes());
         for (auto& v : b->MyJelliestype) v = NothingPending;

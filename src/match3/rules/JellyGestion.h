@@ -81,4 +81,8 @@ public:
 private:
     static void refreshTile(int i, int j);
     static void refreshCorners(int i, int j);
+    // Every explosion asks for a redraw and changes one cell: only the tiles
+    // whose cell or a neighbour changed since the last redraw, or that are new,
+    // are drawn again (the tiles are drawn by nothing else).
+    static void redrawChanged();
 };

@@ -37,12 +37,32 @@ void Match3JellyTileView::SetAlpha(float alpha) {
 }
 
 void Match3JellyTileView::SetSprite(int kind, bool pinkSet) {
-    if (auto* img = image_.get()) img->setSprite(ArtSprites::get(ArtCatalog::boardJellySprite(pinkSet, SidesOf(kind))));
+    auto* img = image_.get();
+    if (!img) return;
+    const int key = kind * 2 + (pinkSet ? 1 : 0);
+    if (key == shownSprite_ && shownPtr_ && img->sprite().get() == shownPtr_) return;
+    img->setSprite(ArtSprites::get(ArtCatalog::boardJellySprite(pinkSet, SidesOf(kind))));
+    shownSprite_ = key;
+    shownPtr_ = img->sprite().get();
+}
+
+GameObject* Match3JellyTileView::cornerObject(Corner corner, bool green) {
+    auto& kept = corners_[cornerSlot(corner, green)];
+    GameObject* c = kept.get();
+    if (!c || c->destroying()) {
+        GameObject* o = object_.get();
+        c = o ? o->findChild(CornerName(corner, green)) : nullptr;
+        kept = c;
+    }
+    return c;
 }
 
 void Match3JellyTileView::showCorner(Corner corner, bool green, bool shown) {
-    if (GameObject* o = object_.get())
-        if (GameObject* c = o->findChild(CornerName(corner, green))) c->SetActive(shown);
+    signed char& known = cornerShown_[cornerSlot(corner, green)];
+    if (known == static_cast<signed char>(shown)) return;
+    GameObject* c = cornerObject(corner, green);
+    if (c) c->SetActive(shown);
+    known = c ? static_cast<signed char>(shown) : -1;
 }
 
 void Match3JellyTileView::EnableCorner(Corner corner, int whichOne) {

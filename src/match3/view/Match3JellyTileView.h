@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <initializer_list>
 
 #include "match3/rules/JellyTileView.h"
@@ -28,7 +29,17 @@ public:
 
 private:
     void showCorner(Corner corner, bool green, bool shown);
+    platform::GameObject* cornerObject(Corner corner, bool green);
+    static std::size_t cornerSlot(Corner corner, bool green) { return static_cast<std::size_t>(corner) * 2 + (green ? 1 : 0); }
 
     platform::Ref<platform::GameObject> object_;
     platform::Ref<platform::ui::Image> image_;
+    // Every explosion repaints the whole jelly layer, and two colour bombs
+    // blast dozens of cells a frame: the corner children are found by name
+    // once, a corner is only switched when it changes (only this view
+    // switches them), and a sprite the tile already shows is not looked up again.
+    std::array<platform::Ref<platform::GameObject>, 8> corners_;
+    std::array<signed char, 8> cornerShown_ = {-1, -1, -1, -1, -1, -1, -1, -1};  // -1: not known yet
+    int shownSprite_ = -1;  // kind * 2 + pink set, -1 before the first
+    const platform::ui::Sprite* shownPtr_ = nullptr;
 };

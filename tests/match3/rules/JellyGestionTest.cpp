@@ -8,6 +8,7 @@
 #include "match3/rules/RecordingJellyTileView.h"
 #include "match3/view/JaugeJellies.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -147,6 +148,53 @@ TEST_F(JellyGestionTest, TheWinIsReportedOnlyByARefreshThatTestsIt) {
     EXPECT_EQ(reports, 0);
     JellyGestion::UpdateMoiToutCaTuSerasBrave(true);
     EXPECT_EQ(reports, 1);
+}
+
+// The redraw after each explosion draws only the tiles around changed cells
+// and new tiles: after any series of changes the tiles show exactly what a
+// redraw of the whole layer gives.
+TEST_F(JellyGestionTest, ARedrawAfterChangesShowsWhatAWholeRedrawShows) {
+    platform::Rng rng(11);
+    const char kinds[] = {'P', 'G', '.', '.', '#'};
+    std::vector<std::string> rows;
+    for (int i = 0; i < 7; ++i) {
+        rows.emplace_back();
+        for (int j = 0; j < 6; ++j) rows.back() += kinds[rng.range(0, 5)];
+    }
+    Layer(rows);
+    auto shown = [&] {
+        std::string out;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 0; j < 6; ++j) {
+                const auto& t = tile(i, j);
+                out += std::to_string(static_cast<int>(t.alpha)) + ":" + std::to_string(t.kind) + (t.pinkSet ? "p" : "g");
+                for (auto c : {Corner::HD, Corner::HG, Corner::BD, Corner::BG}) out += t.corner(c);
+                out += ' ';
+            }
+        return out;
+    };
+    const int jellies[] = {JellyGestion::Empty, JellyGestion::Pink, JellyGestion::Green};
+    for (int step = 0; step < 60; ++step) {
+        for (int k = rng.range(0, 4); k > 0; --k)
+            BoardState::Cases()->at(rng.range(0, 7), rng.range(0, 6)).JellyType(jellies[rng.range(0, 3)]);
+        if (step % 7 == 3) {  // a tile made again (a new screen's layer) is drawn whole
+            auto fresh = std::make_shared<RecordingJellyTileView>();
+            tiles.push_back(fresh);
+            JellyGestion::MyArrayofJellies().at(rng.range(0, 7), rng.range(0, 6)) = fresh;
+        }
+        JellyGestion::UpdateMoiToutCaTuSerasBrave(false);
+        const std::string partial = shown();
+        JellyGestion::MetsAJourMonTableauDeJelliesStp();
+        JellyGestion::MetsAJourMesCornersStp();
+        ASSERT_EQ(partial, shown()) << "after step " << step;
+    }
+    // Nothing changed: nothing is drawn again.
+    int sets = 0;
+    for (const auto& t : tiles) sets += t->spriteSets;
+    JellyGestion::UpdateMoiToutCaTuSerasBrave(false);
+    int after = 0;
+    for (const auto& t : tiles) after += t->spriteSets;
+    EXPECT_EQ(after, sets);
 }
 
 TEST_F(JellyGestionTest, WithoutABoardTheCountsSayFifteenHundred) {
