@@ -22,8 +22,8 @@
 
 #include "GameServer.h"
 #include "OffscreenPlayer.h"
-#include "app/AppBoot.h"
-#include "app/ScenarioRunner.h"
+#include "boot/AppBoot.h"
+#include "boot/ScenarioRunner.h"
 #include "foundation/SetTimeout.h"
 #include "net/Settings.h"
 #include "platform/CurlHttpClient.h"

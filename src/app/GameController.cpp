@@ -22,9 +22,9 @@
 #include "app/PopUpsManager.h"
 #include "app/ResetSteps.h"
 #include "app/ScreenScenes.h"
+#include "app/ScreenViews.h"
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
-#include "app/Vues.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/LevelLinks.h"
@@ -182,20 +182,7 @@ void GameController::demarrerPreparation() {
     Instance->gameObject().engine().startTask(Instance, preparation());
 }
 
-Views::AbsView* GameController::VueDe(Scenes id) {
-    switch (id) {
-        case Scenes::Home: return HomeView::Instance;
-        case Scenes::Match3: return Match3View::Instance;
-        case Scenes::Cadeaux: return CadeauxView::Instance;
-        case Scenes::CadeauxLock: return CadeauxLockView::Instance;
-        case Scenes::Cadeau: return CadeauView::Instance;
-        case Scenes::Social: return SocialView::Instance;
-        case Scenes::PreCaverne: return PreCadeauxView::Instance;
-        case Scenes::AchatPP: return AchatPPView::Instance;
-        case Scenes::Caverne_Vainqueurs: return Caverne_VainqueursView::Instance;
-        default: return nullptr;
-    }
-}
+Views::AbsView* GameController::VueDe(Scenes id) { return ScreenViews::Of(id); }
 
 platform::Task GameController::preparation() {
     ScreenLoader::FakeLoading = false;

@@ -12,8 +12,8 @@
 #include "app/AudioSource.h"
 #include "app/GameController.h"
 #include "app/MusicManager.h"
-#include "app/ScenarioRunner.h"
-#include "app/Vues.h"
+#include "boot/ScenarioRunner.h"
+#include "boot/Vues.h"
 #include "support/road/GameRoadFixture.h"
 
 namespace {
