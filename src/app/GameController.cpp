@@ -17,6 +17,7 @@
 #include "app/IronSourceIntegration.h"
 #include "app/ShellServices.h"
 #include "app/MusicManager.h"
+#include "app/OperationsEnCours.h"
 #include "app/SFXManager.h"
 #include "app/TextesHorsLigne.h"
 #include "app/PopUpsManager.h"
@@ -45,8 +46,6 @@
 #include "platform/Log.h"
 #include "platform/SavedPreferences.h"
 #include "platform/SystemInfo.h"
-#include "social/FacebookController.h"
-#include "shop/Boutique.h"
 
 using platform::Callback;
 
@@ -347,7 +346,7 @@ void GameController::SetIsPaused(bool p) {
     const double now = platform::Engine::current().time().realtimeSinceStartup;
     if (p) {
         timeFocusOut = now;
-        if (Boutique::AchatEnCours || FacebookController::ConnexionEnCours || FacebookController::ActionEnCours ||
+        if (OperationsEnCours::Achat || OperationsEnCours::ConnexionFacebook || OperationsEnCours::ActionFacebook ||
             ComportementsPlateforme::HasIframe ||
             IronSourceIntegration::IronSourcePreventReset()) {
             _inactiveTime = -TIME_BEFORE_DECO;
@@ -585,8 +584,7 @@ void GameController::Init() {
     if (_firstSplash) _firstSplash = false;
     else StartSplashAnim();
 
-    ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::BoutiqueView_Hide);
-    Boutique::ResetBoutique();
+    ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::Boutique_ResetBoutique);
 
     PopupAutorise = true;
     _inactiveTime = 0;
@@ -612,7 +610,7 @@ void GameController::Init() {
     ControllerExternalData::SetIsDeco(false);
     ControllerExternalData::ModeInit = true;
     ViewManager::Reset();
-    FacebookController::OnResetGame();
+    ResetSteps::Run(ResetSteps::Step::FacebookController_OnResetGame, ResetSteps::Step::FacebookController_OnResetGame);
     PingUtility::nb_retry = 0;
 
     ChangeBackground(Scenes::Loading, 0);

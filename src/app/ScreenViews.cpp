@@ -1,6 +1,5 @@
 #include "app/ScreenViews.h"
 
-#include <algorithm>
 #include <map>
 
 #include "app/ScreenScenes.h"
@@ -16,8 +15,7 @@ std::map<int, ScreenViews::Reader>& table() {
 }  // namespace
 
 bool ScreenViews::Register(Scenes id, Reader read) {
-    const auto screens = ScreenScenes::Screens();
-    if (!read || std::find(screens.begin(), screens.end(), id) == screens.end()) {
+    if (!read || !ScreenScenes::IsScreen(id)) {
         Logger::LogError("[ScreenViews] refused screen", static_cast<int>(id));
         return false;
     }

@@ -293,8 +293,7 @@ void ShellTemplates::RegisterPopUps() {
 }
 
 bool ShellTemplates::SetOwnScene(Scenes id, void (*build)()) {
-    const auto screens = ScreenScenes::Screens();
-    if (!build || std::find(screens.begin(), screens.end(), id) == screens.end()) {
+    if (!build || !ScreenScenes::IsScreen(id)) {
         Logger::LogError("[ShellTemplates] refused own scene", static_cast<int>(id));
         return false;
     }
