@@ -24,8 +24,8 @@
 
 #include "GameServer.h"
 #include "OffscreenPlayer.h"
-#include "app/AppBoot.h"
-#include "app/ScenarioRunner.h"
+#include "boot/AppBoot.h"
+#include "boot/ScenarioRunner.h"
 #include "foundation/SetTimeout.h"
 #include "match3/rules/BoardState.h"
 #include "match3/view/ClaquezIci.h"

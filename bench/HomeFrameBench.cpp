@@ -4,6 +4,7 @@
 // machine; 12, 25 and 26 ms before the backend spared SDL's tinted blends).
 #include <benchmark/benchmark.h>
 
+#include "boot/AppBoot.h"
 #include "OffscreenPlayer.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
@@ -34,7 +35,7 @@ void BM_HomeFrame(benchmark::State& state) {
     LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");
     GameController::_txtLoaded = true;
     ModelJoueur::NewMail = state.range(0) == 1 ? 1 : 0;
-    ShellTemplates::Register(p.engine);
+    AppBoot::RegisterScenes(p.engine);
     ShellTemplates::BuildLoadingScene(p.engine);
     p.player.frame(1.0 / 60);
     GameController::InitCanceled = false;

@@ -6,13 +6,14 @@
 
 #include <chrono>
 
+#include "boot/AppBoot.h"
 #include "OffscreenPlayer.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "foundation/SetTimeout.h"
 
 namespace {
@@ -33,7 +34,7 @@ void BM_IdleOnHome(benchmark::State& state) {
     if (!p.ready(state)) return;
     SetTimeout::ResetForTesting();
     SetTimeout::Install(p.engine);
-    ShellTemplates::Register(p.engine);
+    AppBoot::RegisterScenes(p.engine);
     ShellTemplates::BuildLoadingScene(p.engine);
     p.player.frame(1.0 / 60);
     GameController::InitCanceled = false;

@@ -4,6 +4,7 @@
 // shared machine).
 #include <benchmark/benchmark.h>
 
+#include "boot/AppBoot.h"
 #include "OffscreenPlayer.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
@@ -36,7 +37,7 @@ void BM_SocialHubFrame(benchmark::State& state) {
     ModelSocial::max_jetons = 5;
     ModelSocial::SetNbJetons(3);
     SocialView::graineRouleaux = 1;
-    ShellTemplates::Register(p.engine);
+    AppBoot::RegisterScenes(p.engine);
     ShellTemplates::BuildLoadingScene(p.engine);
     p.player.frame(1.0 / 60);
     GameController::InitCanceled = false;

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "GameServer.h"
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "foundation/SetTimeout.h"
 #include "net/Settings.h"
 #include "platform/CurlHttpClient.h"

@@ -50,13 +50,13 @@
 #include "platform/StopSignals.h"
 #include "platform/RenderBackend.h"
 #include "platform/SocialSdkStandIn.h"
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "app/EffectsScene.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/Match3BoardScene.h"
 #include "match3/view/Match3Scene.h"
-#include "app/ScenarioRunner.h"
+#include "boot/ScenarioRunner.h"
 #include "app/ShellDemo.h"
 #include "platform/CurlHttpClient.h"
 #include "app/HttpWebView.h"
@@ -279,8 +279,10 @@ int main(int argc, char** argv) {
     else if (scene == "board") {
         if (!Match3BoardScene::Build(engine)) return failedStart("the board level could not be built");
     }
-    else if (!ShellDemo::build(engine, scene))
-        platform::DemoScene::build(engine);
+    else {
+        if (scene == "loading" || scene == "switch" || scene == "dialog") AppBoot::RegisterScenes(engine);
+        if (!ShellDemo::build(engine, scene)) platform::DemoScene::build(engine);
+    }
     // Web pages: the desktop view fetches them through the same transport.
     if (scene != "game") platform::installHttpPolling(engine, http);
     platform::WebView::SetFactory([http] { return std::make_unique<HttpWebView>(http); });

@@ -6,13 +6,15 @@ cd "$(dirname "$0")/.."
 bad=0
 report() { echo "layering: $1"; bad=1; }
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "(foundation|ui|match3|net|app|home|cave|shop|social)/' src/platform 2>/dev/null)
+  grep -rnE '#include "(foundation|ui|match3|net|app|home|cave|shop|social|boot)/' src/platform 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "(ui|match3|net|app|home|cave|shop|social)/' src/foundation 2>/dev/null)
+  grep -rnE '#include "(ui|match3|net|app|home|cave|shop|social|boot)/' src/foundation 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "(net|app|match3/runtime|match3/view|home|cave|shop|social)/' src/match3/model src/match3/rules 2>/dev/null)
+  grep -rnE '#include "(net|app|match3/runtime|match3/view|home|cave|shop|social|boot)/' src/match3/model src/match3/rules 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "(app|match3/runtime|match3/view|home|cave|shop|social)/' src/net 2>/dev/null)
+  grep -rnE '#include "(app|match3/runtime|match3/view|home|cave|shop|social|boot)/' src/net 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "boot/' src/app src/match3 src/home src/cave src/shop src/social 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include <(SDL|curl/|httplib)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
 [ $bad -eq 0 ] && echo "layering: ok"

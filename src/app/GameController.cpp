@@ -17,14 +17,15 @@
 #include "app/IronSourceIntegration.h"
 #include "app/ShellServices.h"
 #include "app/MusicManager.h"
+#include "app/OperationsEnCours.h"
 #include "app/SFXManager.h"
 #include "app/TextesHorsLigne.h"
 #include "app/PopUpsManager.h"
 #include "app/ResetSteps.h"
 #include "app/ScreenScenes.h"
+#include "app/ScreenViews.h"
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
-#include "app/Vues.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/LevelLinks.h"
@@ -45,8 +46,6 @@
 #include "platform/Log.h"
 #include "platform/SavedPreferences.h"
 #include "platform/SystemInfo.h"
-#include "social/FacebookController.h"
-#include "shop/Boutique.h"
 
 using platform::Callback;
 
@@ -182,20 +181,7 @@ void GameController::demarrerPreparation() {
     Instance->gameObject().engine().startTask(Instance, preparation());
 }
 
-Views::AbsView* GameController::VueDe(Scenes id) {
-    switch (id) {
-        case Scenes::Home: return HomeView::Instance;
-        case Scenes::Match3: return Match3View::Instance;
-        case Scenes::Cadeaux: return CadeauxView::Instance;
-        case Scenes::CadeauxLock: return CadeauxLockView::Instance;
-        case Scenes::Cadeau: return CadeauView::Instance;
-        case Scenes::Social: return SocialView::Instance;
-        case Scenes::PreCaverne: return PreCadeauxView::Instance;
-        case Scenes::AchatPP: return AchatPPView::Instance;
-        case Scenes::Caverne_Vainqueurs: return Caverne_VainqueursView::Instance;
-        default: return nullptr;
-    }
-}
+Views::AbsView* GameController::VueDe(Scenes id) { return ScreenViews::Of(id); }
 
 platform::Task GameController::preparation() {
     ScreenLoader::FakeLoading = false;
@@ -360,7 +346,7 @@ void GameController::SetIsPaused(bool p) {
     const double now = platform::Engine::current().time().realtimeSinceStartup;
     if (p) {
         timeFocusOut = now;
-        if (Boutique::AchatEnCours || FacebookController::ConnexionEnCours || FacebookController::ActionEnCours ||
+        if (OperationsEnCours::Achat || OperationsEnCours::ConnexionFacebook || OperationsEnCours::ActionFacebook ||
             ComportementsPlateforme::HasIframe ||
             IronSourceIntegration::IronSourcePreventReset()) {
             _inactiveTime = -TIME_BEFORE_DECO;
@@ -598,8 +584,7 @@ void GameController::Init() {
     if (_firstSplash) _firstSplash = false;
     else StartSplashAnim();
 
-    ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::BoutiqueView_Hide);
-    Boutique::ResetBoutique();
+    ResetSteps::Run(ResetSteps::Step::PasAssezDeGems_ResetAll, ResetSteps::Step::Boutique_ResetBoutique);
 
     PopupAutorise = true;
     _inactiveTime = 0;
@@ -625,7 +610,7 @@ void GameController::Init() {
     ControllerExternalData::SetIsDeco(false);
     ControllerExternalData::ModeInit = true;
     ViewManager::Reset();
-    FacebookController::OnResetGame();
+    ResetSteps::Run(ResetSteps::Step::FacebookController_OnResetGame, ResetSteps::Step::FacebookController_OnResetGame);
     PingUtility::nb_retry = 0;
 
     ChangeBackground(Scenes::Loading, 0);

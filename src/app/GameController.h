@@ -128,7 +128,8 @@ public:
     static void AfficheHomeSiPasDeVue();
     static void LoaderAffiche();
     static void LoaderHide();
-    // The screen of an id, from its class's Instance (null when there is none).
+    // The screen of an id, from its class's Instance as its feature gave it
+    // (ScreenViews); null when there is none.
     static Views::AbsView* VueDe(Scenes id);
     // Passes a per-screen background to the device; nothing on this platform.
     static void ChangeBackground(Scenes scene, int num);

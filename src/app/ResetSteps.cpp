@@ -40,7 +40,9 @@ std::string_view ResetSteps::Name(Step step) {
         case Step::PasAssezDeGems_ResetAll: return "PasAssezDeGems.ResetAll";
         case Step::ComportementBoutique_ResetAll: return "ComportementBoutique.ResetAll";
         case Step::BoutiqueView_Hide: return "BoutiqueView.Hide";
+        case Step::Boutique_ResetBoutique: return "Boutique.ResetBoutique";
         case Step::ActionsServeurM3_Clear: return "ActionsServeurM3.Clear";
+        case Step::FacebookController_OnResetGame: return "FacebookController.OnResetGame";
         case Step::ComportementRanking_Stop: return "ComportementRanking.Stop";
         case Step::ComportementVies_Stop: return "ComportementVies.Stop";
         case Step::Count: break;

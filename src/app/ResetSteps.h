@@ -17,8 +17,12 @@ public:
         PasAssezDeGems_ResetAll,
         ComportementBoutique_ResetAll,
         BoutiqueView_Hide,
+        // The store's pending purchase and validations.
+        Boutique_ResetBoutique,
         // Right after the pop-ups are closed: the level's pending autosave.
         ActionsServeurM3_Clear,
+        // With the navigation's reset: the Facebook flows under way.
+        FacebookController_OnResetGame,
         // With the loading screen's preparation: the lives and ranking behaviours.
         ComportementRanking_Stop,
         ComportementVies_Stop,

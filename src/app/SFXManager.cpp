@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "match3/view/Match3SFX.h"
 #include "platform/WavFormat.h"
 
 SFXManager::Tables& SFXManager::tables() {
@@ -42,7 +41,7 @@ void SFXManager::PlayFX(SonsSFX id) {
 void SFXManager::SetVolume(float value) {
     _volume = value * 0.4f;
     if (instance) instance->source.volume = _volume;
-    Match3SFX::SetVolume(_volume);
+    if (!VolumeSuivi.isNull()) VolumeSuivi(_volume);
 }
 
 std::array<std::shared_ptr<AudioClip>, SFXManager::NB_SONS> SFXManager::ClipsGeneres() {

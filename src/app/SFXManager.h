@@ -5,7 +5,9 @@
 
 #include "app/AudioClip.h"
 #include "app/AudioSource.h"
+#include "platform/Callback.h"
 #include "platform/Component.h"
+#include "platform/HookState.h"
 
 // The short sounds of the interface, by sound id, on one effects source at a
 // global volume that follows the sound switch. The clip and volume tables and
@@ -61,8 +63,12 @@ public:
     // without a manager, for None and for an id outside the table.
     static void PlayFX(SonsSFX id);
     static float Volume() { return _volume; }
-    // The global volume becomes value x 0.4; the match-3 sounds follow.
+    // The global volume becomes value x 0.4; the level's sounds follow it
+    // through VolumeSuivi.
     static void SetVolume(float value);
+    // The level's sound player, told each new volume (installed by it).
+    static inline platform::Delegate<float> VolumeSuivi;
+    static platform::HookStates Hooks() { return {{"SFXManager.VolumeSuivi", VolumeSuivi.isNull()}}; }
 
     // Stand-in clips for a build without sound assets: a short tone per id.
     static std::array<std::shared_ptr<AudioClip>, NB_SONS> ClipsGeneres();

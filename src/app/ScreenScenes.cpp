@@ -11,13 +11,13 @@ std::map<int, ScreenScenes::Builder>& table() {
     return t;
 }
 
-// The boot scene is the shell's own and Vip has no screen.
-bool estUnEcran(Scenes id) { return id != Scenes::Loading && id != Scenes::Vip && !ScenesName(id).empty(); }
-
 }  // namespace
 
+// The boot scene is the shell's own and Vip has no screen.
+bool ScreenScenes::IsScreen(Scenes id) { return id != Scenes::Loading && id != Scenes::Vip && !ScenesName(id).empty(); }
+
 bool ScreenScenes::Register(Scenes id, Builder build) {
-    if (!estUnEcran(id) || !build) {
+    if (!IsScreen(id) || !build) {
         Logger::LogError("[ScreenScenes] refused scene", static_cast<int>(id));
         return false;
     }
@@ -41,7 +41,7 @@ std::vector<Scenes> ScreenScenes::Registered() {
 std::vector<Scenes> ScreenScenes::Screens() {
     std::vector<Scenes> out;
     for (int v = 0; !ScenesName(static_cast<Scenes>(v)).empty(); ++v)
-        if (estUnEcran(static_cast<Scenes>(v))) out.push_back(static_cast<Scenes>(v));
+        if (IsScreen(static_cast<Scenes>(v))) out.push_back(static_cast<Scenes>(v));
     return out;
 }
 

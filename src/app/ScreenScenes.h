@@ -22,6 +22,8 @@ public:
     static std::vector<Scenes> Registered();
     // Every id that has a screen, registered or not (the placeholder builds the others).
     static std::vector<Scenes> Screens();
+    // Whether the id has a screen: neither the boot scene, nor Vip, nor a value outside the table.
+    static bool IsScreen(Scenes id);
 
     // Every registration dropped (tests).
     static void Reset();

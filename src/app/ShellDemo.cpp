@@ -34,7 +34,6 @@ void dialogue() {
 bool ShellDemo::build(platform::Engine& engine, std::string_view mode) {
     if (mode != "loading" && mode != "switch" && mode != "dialog") return false;
     ShellTemplates::placeholderExit = 0.5f;
-    ShellTemplates::Register(engine);
     ShellTemplates::BuildLoadingScene(engine);
     // The built-in French texts, as the start-up parses them.
     LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");

@@ -12,6 +12,6 @@ class Engine;
 //   "dialog":  a yes/no dialog over the home screen (from about 2 s).
 class ShellDemo {
 public:
-    // False for an unknown mode.
+    // False for an unknown mode. The scenes are registered first (the boot's).
     static bool build(platform::Engine& engine, std::string_view mode);
 };

@@ -1,6 +1,7 @@
 #include "app/ShellTemplates.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "app/Boutons_Actions.h"
@@ -13,21 +14,9 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
-#include "cave/CadeauScene.h"
-#include "cave/CadeauxScene.h"
-#include "cave/CaveScenes.h"
-#include "cave/WinnersScenes.h"
 #include "app/ViewManager.h"
-#include "app/Vues.h"
-#include "home/HomePopUps.h"
-#include "home/LevelPopUps.h"
-#include "home/HomeScene.h"
-#include "home/PopUp_PromoOffer.h"
-#include "home/PopUp_Video.h"
-#include "home/PopUp_WelcomeAndFreeOffer.h"
-#include "match3/view/Match3Scene.h"
+#include "foundation/Logger.h"
 #include "net/ModelTexte.h"
-#include "social/SocialScene.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/PlaceholderArt.h"
@@ -257,21 +246,18 @@ void placeholder(Scenes id, Color teinte) {
     root->addComponent<T>()->exitSeconds = ShellTemplates::placeholderExit;
 }
 
+// The scene each feature gives its screen at start-up; kept across the
+// tests' resets of ScreenScenes, which only drop the later replacements.
+std::map<int, void (*)()>& ownScenes() {
+    static std::map<int, void (*)()> t;
+    return t;
+}
+
 bool placeholder(Scenes id) {
-    switch (id) {
-        // The home screen has its own scene wherever the shell builds screens.
-        case Scenes::Home: HomeScene::Build(); return true;
-        // So has the level screen.
-        case Scenes::Match3: Match3Scene::Build(); return true;
-        case Scenes::Cadeaux: CadeauxScene::Build(); return true;
-        case Scenes::CadeauxLock: CaveScenes::BuildLocked(); return true;
-        case Scenes::Cadeau: CadeauScene::Build(); return true;
-        case Scenes::Social: SocialScene::Build(); return true;
-        case Scenes::PreCaverne: WinnersScenes::BuildPreCadeaux(); return true;
-        case Scenes::AchatPP: CaveScenes::BuildEchange(); return true;
-        case Scenes::Caverne_Vainqueurs: WinnersScenes::BuildVainqueurs(); return true;
-        default: return false;
-    }
+    const auto it = ownScenes().find(static_cast<int>(id));
+    if (it == ownScenes().end()) return false;
+    it->second();
+    return true;
 }
 
 }  // namespace
@@ -302,16 +288,17 @@ void ShellTemplates::RegisterPopUps() {
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue, DIALOGUE, [](GameObject& r) { dialogue(r, false); });
     PopUpTemplates::Register<DataPopUp_Dialog>(KindOfPopup::Dialogue_Invert, DIALOGUE_INVERT,
                                                [](GameObject& r) { dialogue(r, true); });
-    HomePopUps::Register();
-    // The level's help pop-ups and the rewarded-video offer.
+    // The level's help pop-ups.
     PopUps::PopUpAide::Register();
-    PopUp_Video::Register();
-    // The level's prompts and small pop-ups.
-    LevelPopUps::Register();
-    // The offers sold outside the shop.
-    PopUp_PromoOffer::Register();
-    PopUp_WelcomeAndFreeOffer::Register();
-    CaveScenes::RegisterPopUps();
+}
+
+bool ShellTemplates::SetOwnScene(Scenes id, void (*build)()) {
+    if (!build || !ScreenScenes::IsScreen(id)) {
+        Logger::LogError("[ShellTemplates] refused own scene", static_cast<int>(id));
+        return false;
+    }
+    ownScenes()[static_cast<int>(id)] = build;
+    return true;
 }
 
 GameObject* ShellTemplates::BuildLoadingScene(platform::Engine& engine) {

@@ -20,9 +20,12 @@ public:
     static constexpr const char* DIALOGUE_INVERT = "PopUpDialogue_Invert";
 
     // Registers the templates and the screens' scenes in the engine, and the
-    // shell's pop-up kinds (the two dialogs) in PopUpTemplates.
+    // shell's pop-up kinds (the two dialogs, the level's help) in PopUpTemplates.
     static void Register(platform::Engine& engine);
     static void RegisterPopUps();
+    // The scene a feature gives its screen at start-up, built where nothing
+    // replaced it in ScreenScenes; an id without a screen is refused.
+    static bool SetOwnScene(Scenes id, void (*build)());
     // Builds a screen's objects in the active scene: what its feature
     // registered (ScreenScenes), else the placeholder. False for an id without
     // a screen. Loading the screen's scene does the same.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/OperationsEnCours.h"
 #include "platform/Callback.h"
 #include "platform/HookState.h"
 #include "platform/StorePayments.h"
@@ -31,7 +32,7 @@ public:
     // at once and changes nothing (the return value is false then too).
     static bool BuyConsumable(std::shared_ptr<ModelPaiement> paiement, platform::Delegate<bool> onComplete);
     // A store purchase has been started and not ended (the focus rule reads it).
-    static inline bool AchatEnCours = false;
+    static inline bool& AchatEnCours = OperationsEnCours::Achat;
     // Why the last purchase failed (none after a success): the shop asks
     // nothing more of a player who cancelled.
     static inline std::optional<platform::PurchaseFailure> DerniereRaisonEchec;

@@ -153,6 +153,7 @@ void ComportementBoutique::InstallHooks() {
     ResetSteps::Register(ResetSteps::Step::ComportementBoutique_ResetAll,
                          Callback::bindStatic<&ComportementBoutique::ResetAll>());
     ResetSteps::Register(ResetSteps::Step::BoutiqueView_Hide, Callback::bindStatic<&BoutiqueView::ResetAll>());
+    ResetSteps::Register(ResetSteps::Step::Boutique_ResetBoutique, Callback::bindStatic<&Boutique::ResetBoutique>());
 }
 
 void ComportementBoutique::ResetForTesting() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/ResetSteps.h"
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
@@ -326,6 +327,8 @@ void FacebookController::InstallHooks() {
     ShellServices::Get().CallFacebookLogin = [](platform::Delegate<bool> fini) { CallFacebookLogin(std::move(fini)); };
     ShellServices::Get().CallFacebookLogout = [] { CallFacebookLogout(); };
     ShellServices::Get().FacebookName = [] { return Fb_name; };
+    ResetSteps::Register(ResetSteps::Step::FacebookController_OnResetGame,
+                         platform::Callback::bindStatic<&FacebookController::OnResetGame>());
     // The share texts' player values: the profile's names while connected,
     // the piggy bank as money and the game's language.
     Texte::FeedSources sources;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/OperationsEnCours.h"
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
@@ -36,8 +37,8 @@ public:
     // Null until the first login; only grows, but for the retry of "user_friends".
     static inline std::optional<std::vector<std::string>> grantedPermissions;
     // An app-request or share flow runs; the account link runs.
-    static inline bool ActionEnCours = false;
-    static inline bool ConnexionEnCours = false;
+    static inline bool& ActionEnCours = OperationsEnCours::ActionFacebook;
+    static inline bool& ConnexionEnCours = OperationsEnCours::ConnexionFacebook;
 
     // Resets the session flags, starts the SDK (or goes on at once when it is
     // up), logs in when forced or when the SDK holds a session; onComplete once.

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "net/Settings.h"
 #include "platform/PersistentData.h"
 #include "platform/RecordingHttpClient.h"

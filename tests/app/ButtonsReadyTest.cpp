@@ -11,7 +11,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenScenes.h"
 #include "app/ShellTemplates.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
@@ -111,7 +112,7 @@ protected:
         const int largeur = std::get<1>(GetParam());
         player->backend().resize(largeur, largeur * 4 / 3);
         run(2);  // the player hands the new size to the interface
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier(std::get<0>(GetParam()))), "");
         GameController::_txtLoaded = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -16,7 +17,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/OffscreenPlayerFixture.h"
@@ -58,7 +59,7 @@ protected:
         BoutonColors::ResetForTesting();
         ShellTemplates::placeholderExit = 0;
         if (!started) return;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");
         GameController::_txtLoaded = true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/ComportementsIFramesMobile.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -44,7 +45,7 @@ protected:
         });
         platform::WebView::SetFactory([] { return std::make_unique<platform::RecordingWebView>(); });
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         // The pop-ups of later features show on the dialog's template meanwhile,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/AbsPopUp2.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -93,7 +94,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupConnectFB::Register();
         PopupInvitationsFacebook::Register();
         PopupFeedFacebook::Register();

@@ -3,7 +3,7 @@
 #include "EcranCompteur.h"
 
 #include "app/NavigationFixture.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

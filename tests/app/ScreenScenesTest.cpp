@@ -3,13 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
 #include "app/ShellTemplates.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -36,7 +37,7 @@ protected:
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

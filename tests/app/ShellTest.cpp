@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boot/AppBoot.h"
 #include "EcranCompteur.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
 #include "app/ViewManager.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -38,7 +39,7 @@ protected:
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

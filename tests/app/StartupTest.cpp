@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "net/AppsFlyerIntegration.h"
 #include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
@@ -78,7 +78,7 @@ protected:
     void profil(const DeviceProfile& p) { platform::StandInDeviceServices::Install(p); }
     // The boot scene's shell (pop-up manager, loading screen) for the dialogs.
     void shell() {
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
     }

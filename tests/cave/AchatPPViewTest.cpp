@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -54,7 +55,7 @@ protected:
         ModelPrincipal::_deltaTime = 0;
         LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en"))), "");
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

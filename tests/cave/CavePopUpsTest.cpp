@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/ShellServices.h"
@@ -39,7 +40,7 @@ protected:
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
         LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en"))), "");
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

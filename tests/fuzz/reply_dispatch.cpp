@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "net/ModelPrincipal.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -71,7 +72,7 @@ protected:
         AnimeGainBonus::ResetForTesting();
         platform::Clock::setSeconds(T0);
         if (!started) return;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         // The time units come from the text table, as on the boot objects.

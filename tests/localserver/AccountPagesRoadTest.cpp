@@ -13,7 +13,7 @@
 
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "home/AnimeGainBonus.h"
 #include "home/ModelProfil.h"
 #include "platform/GameObject.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -66,7 +67,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupFinRanking::Register();
         PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/ComportementsIFramesMobile.h"
 #include "app/DataPopUp_Dialog.h"
@@ -67,7 +68,7 @@ protected:
         platform::WebView::SetFactory([] { return std::make_unique<platform::RecordingWebView>(); });
         LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en"))), "");
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
         GameController::InitCanceled = false;

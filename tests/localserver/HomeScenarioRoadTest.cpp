@@ -12,7 +12,7 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ViewManager.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "home/AnimeGainBonus.h"
 #include "home/ModelNotif.h"
 #include "home/Notification.h"

@@ -14,7 +14,7 @@
 
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/ui/RectTransform.h"

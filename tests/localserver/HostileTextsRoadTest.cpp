@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/GameController.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "home/ModelMessages.h"
 #include "home/ModelNotifs.h"
 #include "platform/GameObject.h"

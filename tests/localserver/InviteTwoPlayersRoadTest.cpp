@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
@@ -44,7 +45,7 @@ protected:
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         PopupInvitationsFacebook::Register();
         engine().step(0);

@@ -14,7 +14,7 @@
 #include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenScenes.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "net/ModelJoueur.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RichTextLabel.h"

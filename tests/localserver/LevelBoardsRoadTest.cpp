@@ -27,7 +27,7 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "app/PopUpsManager.h"
-#include "app/ScenarioRunner.h"
+#include "boot/ScenarioRunner.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
 #include "match3/model/ModelViesM3.h"

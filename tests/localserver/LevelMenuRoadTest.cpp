@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameController.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "match3/runtime/Shuffle.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"

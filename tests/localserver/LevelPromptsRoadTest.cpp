@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
@@ -81,7 +82,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         GameController::InitCanceled = false;
         ModelPartieMatch3::ResetToDefaults();

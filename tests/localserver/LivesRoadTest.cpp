@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "InviteActions.h"
 #include "app/DataPopUp_Dialog.h"
@@ -61,7 +62,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupDemandesVies::Register();
         ShellTemplates::BuildLoadingScene(engine());
         GameController::InitCanceled = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
@@ -52,7 +53,7 @@ protected:
         ASSERT_TRUE(startServer(options));
         // The loading screen carries the input-blocking overlay.
         ScreenLoader::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
         connectClient();

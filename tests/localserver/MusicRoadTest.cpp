@@ -14,8 +14,8 @@
 #include "app/GameController.h"
 #include "app/MusicManager.h"
 #include "app/SFXManager.h"
-#include "app/ScenarioRunner.h"
-#include "app/Vues.h"
+#include "boot/ScenarioRunner.h"
+#include "boot/Vues.h"
 #include "platform/AudioBackend.h"
 #include "support/road/GameRoadFixture.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -57,7 +58,7 @@ protected:
         ModelCaverne::Reset();
         LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en"))), "");
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
         GameController::InitCanceled = false;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
@@ -101,7 +102,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupRanking::Register();
         RankingAmis::Register();
         ShellTemplates::BuildLoadingScene(engine());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
@@ -74,7 +75,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupRanking::Register();
         ShellTemplates::BuildLoadingScene(engine());
         GameController::InitCanceled = false;

@@ -40,7 +40,7 @@
 #include "social/ModelSocial.h"
 #include "social/SocialController.h"
 #include "social/SocialView.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "net/ModelTexte.h"
 #include "platform/Json.h"
 #include "platform/ui/RichTextLabel.h"

@@ -11,7 +11,7 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "home/PopUpLectureMessage.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "platform/GameObject.h"
 #include "platform/Json.h"
 #include "platform/ui/Rect.h"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "FeedActions.h"
 #include "GameServer.h"
 #include "app/DataPopUp_Dialog.h"
@@ -62,7 +63,7 @@ protected:
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
         connectClient();

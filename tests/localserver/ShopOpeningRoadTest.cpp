@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
@@ -53,7 +54,7 @@ protected:
         o.key = std::string(Settings::CLE_RECUS_MAGASIN);
         store = std::make_shared<platform::FakeStore>(std::move(o));
         platform::DeviceServices::InstallStore(store);
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         ComportementBoutique::InstallHooks();
         vue = BoutiqueView::Instancier(engine());

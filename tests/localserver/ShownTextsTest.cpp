@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "Fixtures.h"
 #include "TextFiles.h"
 #include "app/GameController.h"
@@ -159,7 +160,7 @@ protected:
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupConnectFB::Register();
         PopupInvitationsFacebook::Register();
         PopupFeedFacebook::Register();

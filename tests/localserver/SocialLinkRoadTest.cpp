@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/GameController.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "net/ModelJoueur.h"
 #include "platform/GameObject.h"
 #include "platform/ui/TextGraphic.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "GraphRoutes.h"
 #include "platform/Json.h"
@@ -161,7 +162,7 @@ TEST_F(SocialRoadTest, RefusedFriendsPermissionRetriedAfterARevocation) {
     GameController::ResetForTesting();
     ScreenLoader::ResetForTesting();
     PopUpsManager::ResetForTesting();
-    ShellTemplates::Register(engine());
+    AppBoot::RegisterScenes(engine());
     ShellTemplates::BuildLoadingScene(engine());
     frames(1);
     connecter();
@@ -329,7 +330,7 @@ protected:
         GameController::ResetForTesting();
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         StartUp();

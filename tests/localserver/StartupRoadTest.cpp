@@ -16,7 +16,7 @@
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/PopUpDialogue.h"
@@ -95,7 +96,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         PopupDemandesJetons::Register();
         PopupJetonsRecus::Register();

@@ -12,7 +12,7 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
-#include "app/Vues.h"
+#include "boot/Vues.h"
 #include "net/ModelTexte.h"
 #include "platform/Json.h"
 #include "shop/BoutiqueView.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "GameServer.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
@@ -45,7 +46,7 @@ protected:
         PreCaverneController::Reset();
         LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en"))), "");
         ShellTemplates::placeholderExit = 0;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         engine().step(0);
         GameController::InitCanceled = false;

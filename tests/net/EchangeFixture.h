@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "net/ControllerExternalData.h"
 #include "net/Formulaire.h"
 #include "net/ModelJoueur.h"

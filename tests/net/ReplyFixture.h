@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "net/AppsFlyerIntegration.h"
 #include "app/ControllerChargement.h"
 #include "app/LocaleParser.h"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -184,7 +185,7 @@ TEST_F(ReferenceImages, Home) {
     PopUpsManager::ResetForTesting();
     SFXManager::ResetForTesting();
     BoutonColors::ResetForTesting();
-    ShellTemplates::Register(engine());
+    AppBoot::RegisterScenes(engine());
     ShellTemplates::BuildLoadingScene(engine());
     GameController::_txtLoaded = true;
     engine().runFor(2, 1.0 / 60);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HookCensus.h"
+#include "boot/HookCensus.h"
 #include "app/LocaleParser.h"
 #include "app/NavigationFixture.h"
 #include "app/ResetSteps.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -60,7 +61,7 @@ protected:
         ModelJoueur::Langue = "en";
         ModelJoueur::PtsFidelite = 1250;
         if (!started) return;
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopUp_PasAssezDeGems::Register();
         ComportementBoutique::InstallHooks();
         ShellTemplates::BuildLoadingScene(engine());

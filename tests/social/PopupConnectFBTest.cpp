@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/NavigationFixture.h"
@@ -116,7 +117,7 @@ TEST_F(PopupConnectFBScreenshot, TheConnectPopUp) {
     BoutonColors::ResetForTesting();
     ModelJoueur::Init();
     ModelFB::Reset();
-    ShellTemplates::Register(engine());
+    AppBoot::RegisterScenes(engine());
     PopupConnectFB::Register();
     ShellTemplates::BuildLoadingScene(engine());
     LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("fr")), "");

@@ -27,6 +27,7 @@
 #include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellTemplates.h"
+#include "boot/AppBoot.h"
 #include "app/TextesHorsLigne.h"
 #include "net/ModelPrincipal.h"
 #include "platform/Clock.h"
@@ -107,7 +108,7 @@ ScreenshotFixture::~ScreenshotFixture() {
 }
 
 void ScreenshotFixture::openShell(const std::string& extraTexts, bool hideLoader, const char* langue) {
-    ShellTemplates::Register(engine());
+    AppBoot::RegisterScenes(engine());
     ShellTemplates::BuildLoadingScene(engine());
     LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier(langue)) + extraTexts), "");
     GameController::_txtLoaded = true;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/PopUpTemplates.h"
@@ -45,7 +46,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupFinRanking::Register();
         PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
@@ -39,7 +40,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         PopupDemandesVies::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "boot/AppBoot.h"
 #include "LevelFixture.h"
 #include "app/DataPopUp_Aide2.h"
 #include "app/DataPopUp_Dialog.h"
@@ -32,7 +33,7 @@ protected:
         ScreenLoader::ResetForTesting();
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "app/DataPopUp_Tirelire.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
@@ -39,7 +40,7 @@ protected:
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         ModelPartieMatch3::ResetToDefaults();
         PopUpsManager::ResetForTesting();
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         Match3Scene::Build(engine());
         frames(2);

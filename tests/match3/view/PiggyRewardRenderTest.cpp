@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
@@ -37,7 +38,7 @@ protected:
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         if (!started) return;
         player->backend().resize(576, 1024);
-        ShellTemplates::Register(engine());
+        AppBoot::RegisterScenes(engine());
         ShellTemplates::BuildLoadingScene(engine());
         Match3Scene::Build(engine());
         // The level screen as it is seen once the loader has gone.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/KindOfPopup.h"
 #include "app/PopUpDialogue.h"
@@ -214,7 +215,7 @@ TEST_F(WinEffectsTest, TheRankingDialogHoldsTheWinUntilThePlayerClosesIt) {
     GameController::ResetForTesting();
     ScreenLoader::ResetForTesting();
     PopUpsManager::ResetForTesting();
-    ShellTemplates::Register(engine());
+    AppBoot::RegisterScenes(engine());
     ShellTemplates::BuildLoadingScene(engine());
     frames(1);
     GameController::PopupAutorise = true;

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "app/HttpWebView.h"
-#include "app/ScenarioRunner.h"
+#include "boot/ScenarioRunner.h"
 #include "foundation/SetTimeout.h"
 #include "net/Settings.h"
 #include "platform/PersistentData.h"

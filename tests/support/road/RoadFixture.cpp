@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "app/ControllerChargement.h"
 #include "app/LocaleParser.h"
 #include "app/WWWLoader.h"

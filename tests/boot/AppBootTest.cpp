@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "app/AppBoot.h"
+#include "app/ResetSteps.h"
+#include "app/ScreenScenes.h"
+#include "app/ScreenViews.h"
+#include "boot/AppBoot.h"
 #include "app/AppBootFixture.h"
-#include "app/HookCensus.h"
+#include "boot/HookCensus.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/Texte.h"
@@ -65,6 +68,20 @@ TEST_F(AppBootTest, EveryHookIsInstalledOrWaitsForItsFeature) {
         ASSERT_TRUE(parDefaut.count(nom)) << nom << " (" << feature << ") is no hook";
         EXPECT_TRUE(parDefaut[nom]) << nom << " is installed now: take it off the list";
     }
+}
+
+// The shell finds every screen's live view, and runs every feature's reset
+// step, through what the features gave the boot: a screen left out would keep
+// the loading screen up for good, a step left out would carry a purchase or a
+// Facebook flow over a restart.
+TEST_F(AppBootTest, EveryScreenHasTheReaderOfItsViewAndEveryResetStepItsOwner) {
+    std::string error;
+    ASSERT_TRUE(boot("", &error)) << error;
+    EXPECT_EQ(ScreenViews::Registered(), ScreenScenes::Screens());
+    for (std::size_t i = 0; i < ResetSteps::kCount; ++i)
+        EXPECT_TRUE(ResetSteps::Has(static_cast<ResetSteps::Step>(i))) << ResetSteps::Name(static_cast<ResetSteps::Step>(i));
+    EXPECT_FALSE(ScreenViews::Register(Scenes::Loading, [] { return static_cast<Views::AbsView*>(nullptr); }));
+    EXPECT_EQ(ScreenViews::Of(Scenes::Vip), nullptr);
 }
 
 // The share texts take the player's values from their owners once booted: the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/NavigationFixture.h"
-#include "app/ScenarioRunner.h"
+#include "boot/ScenarioRunner.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "social/FacebookController.h"

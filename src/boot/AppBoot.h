@@ -29,6 +29,10 @@ public:
     // False (and why) when a setting cannot be used.
     static bool Build(platform::Engine& engine, const Options& options, const std::shared_ptr<platform::HttpClient>& http,
                       std::string* error);
+    // The shell's templates and screens, with every feature's pop-ups and the
+    // scenes of their screens: the start-up's, and the setup of the tests and
+    // of the shell's show-case.
+    static void RegisterScenes(platform::Engine& engine);
     // The hooks of the exchange and of the request forms, onto the shell.
     static void InstallShellHooks();
     // The protocol's reply readers, reply parts and session resets of every

@@ -1,4 +1,4 @@
-#include "app/AppBoot.h"
+#include "boot/AppBoot.h"
 #include "shop/BoutiqueView.h"
 #include "shop/ComportementBoutique.h"
 #include "shop/PopUp_PasAssezDeGems.h"
@@ -41,9 +41,19 @@
 #include "app/ResetSteps.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
+#include "app/ScreenViews.h"
 #include "app/ShellTemplates.h"
+#include "boot/Vues.h"
 #include "match3/view/Match3Scene.h"
 #include "home/HomeScene.h"
+#include "home/HomePopUps.h"
+#include "home/LevelPopUps.h"
+#include "home/PopUp_PromoOffer.h"
+#include "home/PopUp_Video.h"
+#include "home/PopUp_WelcomeAndFreeOffer.h"
+#include "cave/CadeauScene.h"
+#include "cave/CadeauxScene.h"
+#include "cave/WinnersScenes.h"
 #include "app/WWWLoader.h"
 #include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
@@ -200,6 +210,45 @@ void AppBoot::InstallReplyReaders() {
     ModelJoueur::ChargeTextes = platform::Delegate<const std::string&>::bindStatic<&chargeTextes>();
 }
 
+namespace {
+
+template <class View>
+Views::AbsView* vue() {
+    return View::Instance;
+}
+
+}  // namespace
+
+void AppBoot::RegisterScenes(platform::Engine& engine) {
+    ScreenViews::Register(Scenes::Home, &vue<HomeView>);
+    ScreenViews::Register(Scenes::Match3, &vue<Match3View>);
+    ScreenViews::Register(Scenes::Cadeaux, &vue<CadeauxView>);
+    ScreenViews::Register(Scenes::CadeauxLock, &vue<CadeauxLockView>);
+    ScreenViews::Register(Scenes::Cadeau, &vue<CadeauView>);
+    ScreenViews::Register(Scenes::Social, &vue<SocialView>);
+    ScreenViews::Register(Scenes::PreCaverne, &vue<PreCadeauxView>);
+    ScreenViews::Register(Scenes::AchatPP, &vue<AchatPPView>);
+    ScreenViews::Register(Scenes::Caverne_Vainqueurs, &vue<Caverne_VainqueursView>);
+    ShellTemplates::SetOwnScene(Scenes::Home, [] { HomeScene::Build(); });
+    ShellTemplates::SetOwnScene(Scenes::Match3, [] { Match3Scene::Build(); });
+    ShellTemplates::SetOwnScene(Scenes::Cadeaux, [] { CadeauxScene::Build(); });
+    ShellTemplates::SetOwnScene(Scenes::CadeauxLock, [] { CaveScenes::BuildLocked(); });
+    ShellTemplates::SetOwnScene(Scenes::Cadeau, [] { CadeauScene::Build(); });
+    ShellTemplates::SetOwnScene(Scenes::Social, [] { SocialScene::Build(); });
+    ShellTemplates::SetOwnScene(Scenes::PreCaverne, [] { WinnersScenes::BuildPreCadeaux(); });
+    ShellTemplates::SetOwnScene(Scenes::AchatPP, [] { CaveScenes::BuildEchange(); });
+    ShellTemplates::SetOwnScene(Scenes::Caverne_Vainqueurs, [] { WinnersScenes::BuildVainqueurs(); });
+    ShellTemplates::Register(engine);
+    HomePopUps::Register();
+    // The rewarded-video offer, the level's prompts and small pop-ups.
+    PopUp_Video::Register();
+    LevelPopUps::Register();
+    // The offers sold outside the shop.
+    PopUp_PromoOffer::Register();
+    PopUp_WelcomeAndFreeOffer::Register();
+    CaveScenes::RegisterPopUps();
+}
+
 void AppBoot::InstallShellHooks() {
     ShellEchange::ResetGameFromError = platform::Delegate<std::int32_t>::bindStatic<&resetDepuisEchange>();
     ShellEchange::AfficheErrReseau = platform::Callback::bindStatic<&ScreenLoader::AfficheErrReseau>();
@@ -295,7 +344,7 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallShellHooks();
     InstallReplyReaders();
 
-    ShellTemplates::Register(engine);
+    RegisterScenes(engine);
     PopupConnectFB::Register();
     PopupInvitationsFacebook::Register();
     PopupFeedFacebook::Register();

@@ -1,4 +1,4 @@
-#include "app/ScenarioRunner.h"
+#include "boot/ScenarioRunner.h"
 
 #include <algorithm>
 #include <array>
