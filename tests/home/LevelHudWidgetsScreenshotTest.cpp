@@ -1,6 +1,6 @@
 // The level HUD's widgets drawn offscreen over the match-3 screen: the gem
-// panel over the out-of-moves prompt, and the piggy bubble and the harvest
-// panel's reactivate button during play.
+// panel over the out-of-moves prompt, the piggy bubble and the harvest
+// panel's reactivate button during play, and the doubled mode's tap-here plate.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +27,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/BoutonReactiver.h"
+#include "match3/view/ClaquezIci.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/ShowGems.h"
@@ -135,6 +136,36 @@ TEST_F(LevelHudWidgetsScreenshot, ThePiggyBubbleAndTheReactivateButtonDuringPlay
     const platform::PixelImage mot = drawFrame();
     dansSaBoite(mot, *bouton, "reactivate word");
     sauver(mot, "reactivate-word");
+}
+
+// In the doubled mode the idle board brings the tap-here plate over the mode's
+// name strip, readable and clear of the gauge's row, in each window.
+TEST_F(LevelHudWidgetsScreenshot, TheTapHerePlateStandsOverTheModesNameInEachWindow) {
+    if (!started) GTEST_SKIP();
+    ModelPartieMatch3::bonus_multiplicateur = 2;
+    UITexts::HaveToUpdate = true;
+    ControllerM3::_isActive = true;
+    ControllerM3::InPause = false;
+    ASSERT_TRUE(engine().runUntil([] { return ClaquezIci::IsPlaying; }, 45, 1.0 / 30));
+    engine().runFor(0.5, 1.0 / 60);
+    GameObject* panneau = engine().find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (2)");
+    GameObject* plaque = panneau->findChild("Champignons (1)/ClaquezIci");
+    GameObject* jauge = panneau->findChild("Champignons (1)/Jauge (1)");
+    ASSERT_TRUE(plaque && jauge);
+    const struct {
+        int largeur, hauteur;
+        const char* nom;
+    } fenetres[] = {{768, 1024, "tap-here-portrait"}, {384, 512, "tap-here-small"}, {1024, 600, "tap-here-landscape"}};
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        resize(f.largeur, f.hauteur);
+        engine().runFor(0.5, 1.0 / 60);
+        const platform::PixelImage px = drawFrame();
+        dansSaBoite(px, *plaque, f.nom);
+        const platform::RectI p = windowRect(*plaque), j = windowRect(*jauge);
+        EXPECT_TRUE(p.y + p.h <= j.y + 1 || j.y + j.h <= p.y + 1) << "the plate stands clear of the gauge's row";
+        sauver(px, f.nom);
+    }
 }
 
 }  // namespace

@@ -1217,15 +1217,16 @@ void aideEnJeu(GameObject* p) {
         (i == 0 ? g->txtTuto1 : i == 1 ? g->txtTuto2 : i == 2 ? g->txtTuto3 : g->txtTuto4) = t;
     }
     // The tap-here label left of the bonus panel's help button, on a plate of
-    // its own: it stands over the gauge's row while it shows, readable there.
+    // its own over the mode's name strip: the hint is about that mode, and the
+    // gauge, its percentage, the time left and the help button stay in sight.
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     GameObject* claque = at(bonus, "ClaquezIci");
-    auto& cr = place(claque, {200, 60}, {46, 46});
+    auto& cr = place(claque, {254, 44}, {0, 32});
     cr.setLocalScale({0, 0, 1});
-    image(rect(claque, "Fond", {200, 46}, {0, -52}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
-    auto* mot = label(at(claque, "Texte"), {190, 44}, {0, -50}, 28);
+    image(rect(claque, "Fond", {254, 44}, {0, 0}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
+    auto* mot = label(at(claque, "Texte"), {248, 42}, {0, 0}, 24);
     mot->setAutoSize(true);
-    mot->setFontSizeRange(14, 28);
+    mot->setFontSizeRange(12, 24);
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;
