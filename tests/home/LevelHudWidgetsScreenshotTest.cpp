@@ -69,6 +69,14 @@ protected:
         expectLabelsDrawnInTheirBoxes(px, root, nom);
     }
     static void sauver(const platform::PixelImage& px, const std::string& nom) { write(px, "level-hud-widgets", nom); }
+    // The doubled mode, with its name and explanation as the server's text table gives them.
+    void modeDouble() {
+        LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en")) +
+                                                    "<|>texte65=Double\r\n<|>texte1864=Double bonus: every mushroom counts twice!\r\n"),
+                                "");
+        ModelPartieMatch3::bonus_multiplicateur = 2;
+        UITexts::HaveToUpdate = true;
+    }
 };
 
 TEST_F(LevelHudWidgetsScreenshot, TheGemPanelCountsTheGemsOverTheOutOfMovesPrompt) {
@@ -142,8 +150,7 @@ TEST_F(LevelHudWidgetsScreenshot, ThePiggyBubbleAndTheReactivateButtonDuringPlay
 // name strip, readable and clear of the gauge's row, in each window.
 TEST_F(LevelHudWidgetsScreenshot, TheTapHerePlateStandsOverTheModesNameInEachWindow) {
     if (!started) GTEST_SKIP();
-    ModelPartieMatch3::bonus_multiplicateur = 2;
-    UITexts::HaveToUpdate = true;
+    modeDouble();
     ControllerM3::_isActive = true;
     ControllerM3::InPause = false;
     ASSERT_TRUE(engine().runUntil([] { return ClaquezIci::IsPlaying; }, 45, 1.0 / 30));
@@ -165,6 +172,39 @@ TEST_F(LevelHudWidgetsScreenshot, TheTapHerePlateStandsOverTheModesNameInEachWin
         const platform::RectI p = windowRect(*plaque), j = windowRect(*jauge);
         EXPECT_TRUE(p.y + p.h <= j.y + 1 || j.y + j.h <= p.y + 1) << "the plate stands clear of the gauge's row";
         sauver(px, f.nom);
+    }
+}
+
+// A counter pressed explains itself in a bubble that reads inside its box and
+// stays inside the window: the piggy bank under the top bar, the doubled
+// mode over the bonus panel.
+TEST_F(LevelHudWidgetsScreenshot, APressedCountersBubbleReadsInsideTheWindow) {
+    if (!started) GTEST_SKIP();
+    modeDouble();
+    engine().runFor(0.2, 1.0 / 60);
+    const struct {
+        const char* zone;
+        const char* nom;
+    } cas[] = {{"HUD_Movable/layout/groupe_droite/Tirelire/Info", "tooltip-piggy"},
+               {"Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", "tooltip-bonus"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GameObject* zone = engine().find("Canvas")->findChild(std::string("Match3_portrait/") + c.zone);
+        ASSERT_TRUE(zone);
+        const auto point = platform::ui::Input::screenPointOf(*zone);
+        platform::ui::Input::pointerDown(point);
+        engine().runFor(0.4, 1.0 / 60);
+        const platform::PixelImage px = drawFrame();
+        GameObject* bulle = zone->findChild("Bulle");
+        dansSaBoite(px, *bulle, c.nom);
+        const platform::RectI r = windowRect(*bulle);
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.w, px.width());
+        EXPECT_LE(r.y + r.h, px.height());
+        sauver(px, c.nom);
+        platform::ui::Input::pointerUp(point);
+        engine().runFor(6, 1.0 / 30);
     }
 }
 
