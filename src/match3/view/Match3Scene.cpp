@@ -1282,6 +1282,15 @@ void hudTexts(GameObject* hud, GameObject* p) {
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     t->Bonus = counterLabel(bonus, "Mode", {170, 36}, {-36, 32}, 26);
     t->BonusAlt = counterLabel(bonus, "ModeBonus", {76, 36}, {88, 32}, 22);
+    // The BONUS word blinks: a glow lights behind it for a second, then a
+    // veil dims it for a second and a half, in turn.
+    GameObject* eclat = rect(bonus, "BonusGO", {96, 44}, {88, 32});
+    image(eclat, "fx/glow", rgb(255, 220, 90))->setRaycastTarget(false);
+    eclat->setSiblingIndex(t->BonusAlt->gameObject().siblingIndex());
+    GameObject* voile = rect(bonus, "DoubletripleInactive", {76, 30}, {88, 32});
+    image(voile, "ui/white", rgb(30, 15, 60, 0.45f))->setRaycastTarget(false);
+    t->BonusGO = eclat;
+    t->DoubletripleinactiveGO = voile;
     t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {70, 24}, {168, -8}, 20);
     t->Temps_Restant = countdown(at(bonus, "Temps"), {250, 26}, {0, -36}, 18);
 
