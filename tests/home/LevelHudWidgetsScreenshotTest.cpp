@@ -20,6 +20,7 @@
 #include "app/TextesHorsLigne.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelItemM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/BoardState.h"
@@ -39,6 +40,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
@@ -206,6 +208,37 @@ TEST_F(LevelHudWidgetsScreenshot, APressedCountersBubbleReadsInsideTheWindow) {
         platform::ui::Input::pointerUp(point);
         engine().runFor(6, 1.0 / 30);
     }
+}
+
+// The first harvested mushroom's flight lands: the harvest's piggy-bank
+// gauge slides down onto its panel, caught before, during and after.
+TEST_F(LevelHudWidgetsScreenshot, TheHarvestGaugeSlidesDownWithTheFirstMushroom) {
+    if (!started) GTEST_SKIP();
+    // The harvest running, nothing harvested yet, an objective far off.
+    ModelChampisM3::actif = true;
+    ModelObjectifM3::champi = 10;
+    ModelPartieMatch3::bonus_multiplicateur = 1;
+    GameObject* jauge = engine().find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (1)/Jauge");
+    GameObject* couche = engine().find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/FxFrontChampiUI");
+    ASSERT_TRUE(jauge && couche);
+    const platform::RectI avant = windowRect(*jauge);
+    write(drawFrame(), "level-hud-widgets", "harvest-gauge-before");
+    // A harvested mushroom's flight, as the board sends it off.
+    GameObject* vol = engine().templates().instantiate("stPieceChampiFX", couche);
+    platform::ui::RectTransform::of(*vol).setAnchoredPosition({CreationTableau::DecalFXChampi + 600, CreationTableau::DecalFXChampiY});
+    ASSERT_TRUE(engine().runUntil([] { return ModelChampisM3::quantite == 1; }, 2, 1.0 / 60));
+    engine().runFor(0.08, 1.0 / 60);
+    const platform::RectI pendant = windowRect(*jauge);
+    photoInPassing("level-hud-widgets", "harvest-gauge-sliding");
+    engine().runFor(0.5, 1.0 / 60);
+    const platform::RectI apres = windowRect(*jauge);
+    const platform::PixelImage fin = drawFrame();
+    write(fin, "level-hud-widgets", "harvest-gauge-after");
+    // Rows go down the window: the gauge comes down, through a middle place.
+    EXPECT_GT(apres.y, avant.y + 4);
+    EXPECT_GT(pendant.y, avant.y);
+    EXPECT_LT(pendant.y, apres.y);
+    expectLabelsDrawnInTheirBoxes(fin, *jauge, "harvest gauge");
 }
 
 }  // namespace
