@@ -6,7 +6,9 @@
 // The levels are the server's first level with its plan replaced by one won in
 // a single swap (every cell pink but the corner, a line through it), going
 // round the sizes the levels use, 5 x 5 to 9 x 9. The boards are seeded, so
-// two runs play the same session. ZF_ENDURANCE_LEVELS sets the count.
+// two runs play the same session. ZF_ENDURANCE_LEVELS sets the count. The
+// doubled bonus mode's hint, which locks the board, is answered by opening
+// the help, as a player does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -25,6 +27,8 @@
 #include "app/AppBoot.h"
 #include "app/ScenarioRunner.h"
 #include "foundation/SetTimeout.h"
+#include "match3/rules/BoardState.h"
+#include "match3/view/ClaquezIci.h"
 #include "net/Settings.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/GameObject.h"
@@ -112,6 +116,17 @@ const char* kWinTheLevel = R"([
  {"do":"play_move","cells":[0,1,1,1],"wait":30,"dt":0.05},
  {"do":"advance","seconds":15}
 ])";
+// The doubled bonus mode's blinking hint locks the board until the help is
+// opened: its button, then the help's panels tapped one by one.
+const char* kOpenTheHelp = R"([
+ {"do":"tap","path":"Canvas/Match3_portrait/Always Show/Fond Mauve (2)/Champignons (1)/Bouton_Info"},
+ {"do":"advance","seconds":1.5}
+])";
+const char* kNextHelpPanel = R"([
+ {"do":"tap","path":"Canvas/Match3_portrait/Tuto/ClickOnMePlease"},
+ {"do":"advance","seconds":1.5}
+])";
+const char* kAMoment = R"([{"do":"advance","seconds":0.1}])";
 const char* kStartTheNextLevel = R"([
  {"do":"tap","path":"Canvas/Match3_portrait/fx/ParentPlay/Play"},
  {"do":"advance","seconds":1}
@@ -165,10 +180,29 @@ void BM_LevelsInARowUnpaced(benchmark::State& state) {
                 const auto problems = runner.RunText(script);
                 if (!problems.empty()) problem = "level " + std::to_string(level) + ": " + problems.front();
             };
+            // As a player would: the help opened whenever the hint shows.
+            auto aideSiIndiquee = [&](int level) {
+                if (!ClaquezIci::IsPlaying) return;
+                play(kOpenTheHelp, level);
+                for (int k = 0; k < 10 && BoardState::PlayingTuto && problem.empty(); ++k) play(kNextHelpPanel, level);
+                if (BoardState::PlayingTuto && problem.empty()) problem = "level " + std::to_string(level) + ": the help never closed";
+            };
+            auto gagner = [&](int level) {
+                for (int k = 0; k < 300 && !ScenarioRunner::BoardTakesMoves() && !ClaquezIci::IsPlaying; ++k)
+                    play(kAMoment, level);
+                aideSiIndiquee(level);
+                play(kWinTheLevel, level);
+                // The hint came between the board opening and the swap.
+                if (!problem.empty() && ClaquezIci::IsPlaying) {
+                    problem.clear();
+                    aideSiIndiquee(level);
+                    play(kWinTheLevel, level);
+                }
+            };
             play(kEnterFirstLevel, 1);
             for (int level = 1; level <= levels && problem.empty(); ++level) {
                 if (level > 1) play(kStartTheNextLevel, level);
-                play(kWinTheLevel, level);
+                gagner(level);
                 if (level == 5) afterFive = residentMegabytes();
                 // ZF_ENDURANCE_TRACE=1: what the process holds after each level.
                 if (std::getenv("ZF_ENDURANCE_TRACE"))

@@ -37,16 +37,19 @@ bool secondes(const platform::Json& s, const char* cle, double& out) {
     out = s[cle].get<double>();
     return out >= 0 && out <= 86400 * 30;
 }
+}  // namespace
 
-// The board would take a swap now, as a player's finger finds it: settled,
-// its intro over, no pause, no tutorial and no pop-up over it.
-bool plateauPret() {
+// As a player's finger finds it: settled, its intro over, no pause, no
+// tutorial and no pop-up over it.
+bool ScenarioRunner::BoardTakesMoves() {
     return BoardState::Cases() && BoardState::bCanAct && BoardState::Actualdelaibeforenextaction <= -0.05f &&
            !ClickOnACase::HasMoved && ControllerM3::BeginningOver && !ControllerM3::InPause &&
            ControllerM3::CanMove() && !ControllerM3::_isWin && !ControllerM3::PauseOutOfMove &&
            !ControllerM3::BlockControlsForCagnotteEnCour && !BoardState::PlayingTuto && !ClaquezIci::IsPlaying &&
            ModelPartieMatch3::Move() >= 1 && !PopUpsManager::ActualPopUp_Data;
 }
+
+namespace {
 // Won or out of moves (a level still starting shows no moves yet: not an end).
 bool niveauFini() {
     return !BoardState::Cases() || ControllerM3::_isWin || ControllerM3::PauseOutOfMove ||
@@ -144,8 +147,8 @@ void ScenarioRunner::playMoves(const platform::Json& s, std::size_t index, std::
     for (int coup = 0; coup < fois; ++coup) {
         // The first move waits for the board (a level still starting shows the
         // last one's end); a repeated step stops where its moves ended the level.
-        const bool pret = advanceUntil([coup] { return plateauPret() || (coup > 0 && niveauFini()); }, attente);
-        if (!plateauPret()) {
+        const bool pret = advanceUntil([coup] { return BoardTakesMoves() || (coup > 0 && niveauFini()); }, attente);
+        if (!BoardTakesMoves()) {
             if (coup == 0 || !pret) probleme("play_move: the board never took a move");
             return;
         }
@@ -156,7 +159,7 @@ void ScenarioRunner::playMoves(const platform::Json& s, std::size_t index, std::
         bool joue = false;
         // As a player would: a pair the board turns down is followed by another.
         for (std::size_t k = 0; k < coups.size() && k < 6 && !joue; ++k) {
-            if (k > 0 && !advanceUntil(plateauPret, 5)) break;
+            if (k > 0 && !advanceUntil(BoardTakesMoves, 5)) break;
             joue = drag(coups[k]);
         }
         if (!joue) return probleme("play_move: no swap was played on the board");

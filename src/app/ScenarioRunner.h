@@ -65,6 +65,10 @@ public:
     std::vector<std::string> Run(const platform::Json& script);
     std::vector<std::string> RunText(std::string_view json);
 
+    // The level's board in play and open to a swap: no pop-up, help or
+    // animation in the way, moves left.
+    static bool BoardTakesMoves();
+
 private:
     void step(const platform::Json& s, std::size_t index, std::vector<std::string>& problems);
     void advance(double seconds);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -22,9 +23,11 @@
 #include "match3/view/LoupiotesBONUS.h"
 #include "match3/view/LoupiotesCadreCestGG.h"
 #include "match3/view/LoupiouteAllumage.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "app/PopUpsManager.h"
+#include "app/ScenarioRunner.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
 #include "match3/model/ModelViesM3.h"
@@ -446,3 +449,119 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
     ASSERT_TRUE(cadre);
     EXPECT_GT(platform::ui::RectTransform::of(*cadre).worldRect().width, 100) << "the board shows";
 }
+
+namespace {
+
+// The server's in-level help (tuto) off or on for every level, and the won
+// level paying the piggy bank (its flight, then its share offer) or not.
+struct Verre {
+    int tuto;
+    bool tirelire;
+};
+void PrintTo(const Verre& v, std::ostream* out) { *out << "tuto " << v.tuto << (v.tirelire ? ", piggy bank" : ""); }
+
+// The glass panel once a level's play has started after a won one.
+class LevelBoardsGlassRoadTest : public LevelBoardsRoadTest, public ::testing::WithParamInterface<Verre> {
+protected:
+    // Taps the shown pop-up's way on once it has popped in: the help's close,
+    // a dialog's first button (the level start's yes, the share offer's no).
+    void passerPopUp() {
+        auto& d = PopUpsManager::ActualPopUp_Data;
+        if (!d) return;
+        const char* bouton = d->ID == KindOfPopup::Aide1      ? "PopUpAide1/BoutonClose"
+                             : d->ID == KindOfPopup::Dialogue ? "PopUpDialogue/Boutons/Bouton1"
+                                                              : nullptr;
+        if (d->ID == KindOfPopup::Aide1) aides.push_back(ModelPartieMatch3::niveau);
+        GameObject* b =
+            bouton ? engine->find(std::string("GameController/goCanvasPopupsPortrait/") + bouton) : nullptr;
+        if (b && b->activeInHierarchy() && b->transformOrNull()->lossyScale().x > 0.99f) tap(b);
+    }
+    // Frames until the board of level `niveau` takes moves.
+    bool jusquAuJeu(int niveau) {
+        return until([&] {
+            passerPopUp();
+            return ModelPartieMatch3::niveau == niveau && ScenarioRunner::BoardTakesMoves();
+        }, 40);
+    }
+    // Frames until the next level's start panel shows its Play (hidden, it
+    // stays active at no size).
+    GameObject* jusquAuPlay() {
+        GameObject* play = nullptr;
+        until([&] {
+            passerPopUp();
+            play = engine->find("Canvas/Match3_portrait/fx/ParentPlay/Play");
+            return play && play->activeInHierarchy() && play->transformOrNull()->lossyScale().x > 0.5f &&
+                   !PopUpsManager::ActualPopUp_Data;
+        }, 40);
+        return play;
+    }
+    // The levels the help showed on (once a frame while it stood).
+    std::vector<int> aides;
+};
+
+}  // namespace
+
+// A level won, the next one's Play tapped: once its play has started, the
+// glass is back to its purple liquid at full size, filled to the moves left,
+// and the moves number shows them; the won look stayed on the won level.
+TEST_P(LevelBoardsGlassRoadTest, TheNextLevelsPlayStartsWithTheLiquidGlassAndItsMoves) {
+    premierNiveau(1);
+    const Verre cas = GetParam();
+    editFixture("match3.json", [&cas](platform::Json& m) {
+        m["service_m3"]["tuto"] = cas.tuto;
+        if (cas.tirelire) {
+            m["service_m3"]["objectif"]["champi"] = 2;
+            m["service_m3"]["objectif"]["tirelire"] = 50;
+            m["service_m3"]["objectif"]["reward"] = 50;
+        }
+    });
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(Boot{}), "");
+    // The first-level script's start, up to the home's Play: what comes next
+    // depends on the help.
+    std::ifstream in(std::string(ZF_SCENARIOS_DIR) + "/manche_gagnee.json");
+    platform::Json debut = platform::Json::array();
+    for (const auto& pas : platform::Json::parse(in)) {
+        debut.push_back(pas);
+        if (pas.value("path", std::string()).ends_with("boutonPlay")) break;
+    }
+    ASSERT_EQ(playSteps(platform::toCompactJson(debut)), std::vector<std::string>{});
+    ASSERT_TRUE(jusquAuJeu(1));
+    ASSERT_EQ(playSteps(R"([{"do":"play_move","cells":[0,2,1,2],"dt":0.02}])"), std::vector<std::string>{});
+    GameObject* vitre = engine->find("Canvas/Match3_portrait/Always Show/Fond Mauve/FondVitre");
+    ASSERT_TRUE(vitre);
+    auto* fv = vitre->getComponent<FondVitre>();
+    // The glass over the liquid, and the dark back under it, as the first level shows them.
+    const float verre = fv->Vitre->alpha(), fond = fv->FondNoir->alpha();
+    ASSERT_TRUE(until([] { return FondVitre::IsChampi; }, 10)) << "the won level showed the won look";
+    GameObject* play = jusquAuPlay();
+    ASSERT_TRUE(play && play->transformOrNull()->lossyScale().x > 0.5f) << "the next level's start panel came";
+    until([] { return false; }, 1.5);  // the panel pops in
+    tap(play);
+    ASSERT_TRUE(jusquAuJeu(2)) << "level " << ModelPartieMatch3::niveau << ", moves " << ModelPartieMatch3::Move();
+    EXPECT_EQ(std::count(aides.begin(), aides.end(), 2) > 0, cas.tuto == 1) << "the help showed on level 2";
+    until([] { return false; }, 1.5);  // the glass's and the moves' animations end
+    auto* liquide = fv->ImageActuelle.get();
+    ASSERT_TRUE(liquide);
+    EXPECT_EQ(liquide->sprite(), fv->baseSprite) << "the liquid, not the mushroom";
+    EXPECT_NEAR(liquide->color().r, fv->Mauve.r, 0.01f);
+    EXPECT_NEAR(liquide->color().b, fv->Mauve.b, 0.01f);
+    EXPECT_NEAR(fv->MyRect->localScale().x, 1.0f, 0.01f);
+    EXPECT_NEAR(fv->Vitre->alpha(), verre, 0.01f) << "the glass lets the liquid and the moves through";
+    EXPECT_NEAR(fv->FondNoir->alpha(), fond, 0.01f);
+    EXPECT_NEAR(liquide->fillAmount(), FondVitre::Remplissage(ModelPartieMatch3::Move()), 0.01f);
+    auto* coups = MessageDansVitre::CoupsRestants.get();
+    ASSERT_TRUE(coups);
+    ASSERT_GT(ModelPartieMatch3::Move(), 0);
+    EXPECT_TRUE(coups->gameObject().activeInHierarchy());
+    EXPECT_NEAR(coups->alpha(), 1.0f, 0.01f);
+    EXPECT_NEAR(coups->gameObject().transformOrNull()->localScale().x, 1.0f, 0.01f);
+    EXPECT_EQ(coups->text(), std::to_string(ModelPartieMatch3::Move()));
+}
+
+INSTANTIATE_TEST_SUITE_P(HelpAndPiggyBank, LevelBoardsGlassRoadTest,
+                         ::testing::Values(Verre{0, false}, Verre{1, false}, Verre{0, true}, Verre{1, true}),
+                         [](const auto& i) {
+                             return std::string(i.param.tuto ? "WithTheHelp" : "WithoutHelp") +
+                                    (i.param.tirelire ? "AndThePiggyBank" : "");
+                         });

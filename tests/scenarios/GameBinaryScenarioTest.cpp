@@ -42,12 +42,25 @@ struct Road {
     // and web pages it served (paths under pages/).
     std::vector<const char*> serverLog{};
     std::vector<const char*> pagesServed{};
+    // Level actions (MATCH3's "cas") the server must have answered at least that often.
+    std::vector<std::pair<const char*, int>> levelActions{};
     // Levels played frame by frame for minutes: a sanitizer build would take
     // longer than the server's life, so only the plain build plays it.
     bool plainBuildOnly = false;
 };
 
 void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+// A level of mushrooms won by one swap, (0,2) with (1,2): it lines three up
+// along row 0 through the only cell left to colour, and three mushrooms along row 1.
+#define ZF_NIVEAU_A_CHAMPIS(n)                                                                                   \
+    R"({"niveau":)" #n R"(,"round_max":1,"ligne":5,"colonne":5,"coup":10,"quant_couleur":4,"pourcif_champi":15,)" \
+    R"("plan":[["231","231","111","241","231"],["211","211","231","231","241"],["241","231","241","221","221"],)"  \
+    R"(["221","221","231","241","231"],["231","241","221","231","241"]]})"
+constexpr const char* kNiveauAChampis2 = ZF_NIVEAU_A_CHAMPIS(2);
+constexpr const char* kNiveauAChampis3 = ZF_NIVEAU_A_CHAMPIS(3);
+constexpr const char* kNiveauAChampis4 = ZF_NIVEAU_A_CHAMPIS(4);
+#undef ZF_NIVEAU_A_CHAMPIS
 
 const std::vector<Road>& Roads() {
     static const std::vector<Road> roads = {
@@ -117,6 +130,23 @@ const std::vector<Road>& Roads() {
         // A welcome level of two rounds, each won by its one swap.
         {.name = "TwoRounds", .files = {"manches.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
         {.name = "FirstRoundWon", .files = {"manche_gagnee.json"}, .flags = {{"levels/level_1.json", "/round_max", 2}}},
+        // Four levels won, each harvest paying the piggy bank and each win filling
+        // a quarter of the bonus gauge: the fifth is played in double mode, its
+        // hint's help opened, and lost with the player's one life; a life bought
+        // with gems, it is played again. Levels 2 to 4 carry mushrooms and are
+        // won by the welcome level's swap.
+        {.name = "PiggyBankAndBonusOverFiveLevels",
+         .files = {"tirelire_et_bonus.json"},
+         .paced = false,
+         .flags = {{"match3.json", "/service_m3/objectif/champi", 3},
+                   {"match3.json", "/service_m3/objectif/tirelire", 10},
+                   {"match3.json", "/service_m3/capital/vie/quant", 1},
+                   {"levels/level_5.json", "/coup", 2},
+                   {"levels/level_2.json", "", platform::Json::parse(kNiveauAChampis2)},
+                   {"levels/level_3.json", "", platform::Json::parse(kNiveauAChampis3)},
+                   {"levels/level_4.json", "", platform::Json::parse(kNiveauAChampis4)}},
+         .levelActions = {{"gain_objectif", 4}, {"perdu", 1}, {"achat_vie", 1}},
+         .plainBuildOnly = true},
         {.name = "LivesSpentThenOneBought", .files = {"vie_achetee.json"}, .paced = false, .plainBuildOnly = true},
         {.name = "Inactivity", .files = {"inactivite.json"}, .paced = false},
         {.name = "TicketsAndPauses", .files = {"tickets_et_pauses.json"}, .paced = false},
@@ -197,6 +227,12 @@ TEST_P(GameBinaryScenarioTest, PlaysToItsEndWithACleanLog) {
         journal << in.rdbuf();
         for (const char* ligne : road.serverLog)
             EXPECT_NE(journal.str().find(ligne), std::string::npos) << ligne << "\n" << journal.str();
+    }
+    for (const auto& [cas, fois] : road.levelActions) {
+        int n = 0;
+        for (const auto& r : requests("MATCH3"))
+            n += r.contains("payload") && r["payload"].is_object() && r["payload"].value("cas", std::string()) == cas;
+        EXPECT_GE(n, fois) << cas;
     }
     for (const char* page : road.pagesServed) {
         bool servie = false;

@@ -631,6 +631,9 @@ void ControllerM3::IncrementeCoupes() {
 }
 
 void ControllerM3::IncrementeTirelire() {
+    // The piggy has landed: this gain is over, and the next level, on the same
+    // screen, may pay its own.
+    GaintirelireEnCours = false;
     // On a won level the piggy bank was the last gain before the cups.
     if (_isWin) Fais_Moi_Une_Action(FXCoupe);
     UpdateMyView(false);

@@ -1,6 +1,7 @@
 #include "match3/view/FondVitre.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "foundation/SetTimeout.h"
@@ -47,12 +48,18 @@ void FondVitre::Start() {
         if (platform::GameObject* b = gameObject().engine().find(CheminBulles))
             Mybubules = b->getComponent<ui::ParticleSystem>();
     if (MyRect) Posinitiale = MyRect->anchoredPosition();
+    const std::array<ui::Image*, 3> images{Vitre.get(), Fond.get(), FondNoir.get()};
+    for (std::size_t k = 0; k < images.size(); ++k)
+        if (images[k]) AlphasPropres[k] = images[k]->alpha();
 }
 
 void FondVitre::OnDestroy() { SetTimeout::Remove(Callback::bind<&FondVitre::DefilementChampi>(this)); }
 
 void FondVitre::Update() {
     if (NoLevels && !MessageDansVitre::DontShowTexte) GestionNoLevel();
+    // Between boards with the moves already hidden the won look must still go:
+    // the next level's glass starts from the liquid.
+    else if (NoLevels && IsChampi && !ControllerM3::_isWin) RetourAuLiquide();
     if (!NoLevels && !MessageDansVitre::DontShowTexte && !MessageDansVitre::ReactiveMesCoups && HasBeenLocked) {
         MessageDansVitre::ReactiveMesCoups = true;
         HasBeenLocked = false;
@@ -87,19 +94,33 @@ void FondVitre::montrerBulles(bool b) {
 }
 
 void FondVitre::fondus(float alpha) {
-    for (auto* img : {Vitre.get(), Fond.get(), FondNoir.get()})
-        if (img) platform::tween::fade(*img, alpha, 0.3f);
+    // Back in, each comes to its own alpha: the glass over the liquid is
+    // nearly clear, and fully opaque it would hide the liquid and the moves.
+    const std::array<ui::Image*, 3> images{Vitre.get(), Fond.get(), FondNoir.get()};
+    for (std::size_t k = 0; k < images.size(); ++k)
+        if (images[k]) platform::tween::fade(*images[k], alpha * AlphasPropres[k], 0.3f);
 }
 
-void FondVitre::GestionNoLevel() {
+void FondVitre::RetourAuLiquide() {
+    SetTimeout::Remove(Callback::bind<&FondVitre::DefilementChampi>(this));
     fondus(1);
     if (Vagues) Vagues->SetActive(true);
     IsChampi = false;
     if (auto* img = ImageActuelle.get()) {
         if (baseSprite) img->setSprite(baseSprite);
         img->setColor(Mauve);
-        platform::tween::fillAmount(*img, 0, 0.25f).setEase(Ease::OutBack, 1.5f);
     }
+    // The won look's shrink may still be running: it is stopped, not raced.
+    if (auto* r = MyRect.get(); r && r->localScale().x != 1) {
+        platform::tween::kill(r);
+        platform::tween::scale(*r, 1, 0.35f).setEase(Ease::Linear);
+    }
+}
+
+void FondVitre::GestionNoLevel() {
+    RetourAuLiquide();
+    if (auto* img = ImageActuelle.get())
+        platform::tween::fillAmount(*img, 0, 0.25f).setEase(Ease::OutBack, 1.5f);
     MessageDansVitre::DontShowTexte = true;
     HasBeenLocked = true;
 }
@@ -139,17 +160,9 @@ void FondVitre::UpdateMyVitrePlease(bool ReinitJauge) {
             platform::tween::scale(*MyRect, EchelleChampi, 0.35f).setEase(Ease::OutBack, 1.5f);
         }
     } else if (!ControllerM3::_isWin && IsChampi) {
-        fondus(1);
-        if (Vagues) Vagues->SetActive(true);
-        IsChampi = false;
-        if (img) {
-            if (baseSprite) img->setSprite(baseSprite);
-            img->setColor(Mauve);
-        }
-        if (MyRect) {
-            MyRect->setLocalScale({0, 0, 1});
-            platform::tween::scale(*MyRect, 1, 0.35f).setEase(Ease::Linear);
-        }
+        // The liquid pops back in from nothing.
+        if (MyRect) MyRect->setLocalScale({0, 0, 1});
+        RetourAuLiquide();
     }
 }
 

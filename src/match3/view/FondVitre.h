@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     std::shared_ptr<platform::ui::Sprite> ChampiSprite, baseSprite;
     std::vector<std::shared_ptr<platform::ui::Sprite>> mesImagesDeChampiSprite;
     platform::Ref<platform::ui::Image> Vitre{}, Fond{}, FondNoir{};
+    // Their alphas as the scene gives them, the won look's fade comes back to.
+    std::array<float, 3> AlphasPropres{1, 1, 1};
     platform::Ref<platform::GameObject> Vagues{};
     platform::ui::Color Mauve{1, 0, 1, 1};
     platform::Ref<platform::ui::Image> ImageActuelle{};
@@ -51,6 +54,8 @@ public:
     static float Remplissage(int moves);
     void UpdateMyVitrePlease(bool ReinitJauge);
     void GestionNoLevel();
+    // The won look undone: the purple liquid, its glass and waves, full size.
+    void RetourAuLiquide();
     void ReinitMyJauge();
     void DefilementChampi();
     // The flags back to their start values (a new screen, tests).

@@ -179,7 +179,11 @@ void GameRoadFixture::tap(platform::GameObject* o) {
 std::vector<std::string> GameRoadFixture::playScenario(const std::string& file,
                                                        const std::function<void()>& screenshot) {
     std::ifstream in(std::string(ZF_SCENARIOS_DIR) + "/" + file, std::ios::binary);
-    const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return playSteps({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, screenshot);
+}
+
+std::vector<std::string> GameRoadFixture::playSteps(const std::string& script,
+                                                    const std::function<void()>& screenshot) {
     ScenarioRunner runner(*engine);
     runner.stepper = [this](double dt) {
         frame(dt);

@@ -78,6 +78,8 @@ protected:
     // Plays a scenario file of tools/scenarios on the booted game with these
     // frames; screenshot runs at its screenshot steps. Answers its problems.
     std::vector<std::string> playScenario(const std::string& file, const std::function<void()>& screenshot);
+    // The same for a script given as text (a few steps of a test's own).
+    std::vector<std::string> playSteps(const std::string& script, const std::function<void()>& screenshot = {});
 
     // What a test adds to every frame, after the network wait and before the step.
     std::function<void(double dt)> eachFrame;
