@@ -9,7 +9,7 @@
 #include "cave/CaverneCadeauVirtuel.h"
 #include "cave/CaverneCadeaux.h"
 #include "cave/FX10.h"
-#include "cave/InfobulleCadeau.h"
+#include "ui/InfobulleZone.h"
 #include "cave/LoupiotesTitre.h"
 #include "cave/VousAvezDebloque.h"
 #include "match3/view/LoupiouteAllumage.h"
@@ -119,7 +119,7 @@ GameObject* tuile(GameObject* parent, const std::string& nom, AbsCaverneCadeau* 
     auto* gfx = fx->addComponent<platform::ui::CanvasGroup>();
     gfx->setAlpha(0);
     // The tooltip: pressing the picture shows the description over the tile.
-    auto [ib, tib] = InfobulleCadeau::Construire(o, {150, 124}, {0, 36}, {220, 110}, {0, 150}, 22);
+    auto [ib, tib] = InfobulleZone::Construire(o, {150, 124}, {0, 36}, {220, 110}, {0, 150}, 22);
     ib->CloseAllOthers = true;
 
     AbsCaverneCadeau* t = ajoute(o);

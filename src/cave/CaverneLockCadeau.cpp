@@ -1,7 +1,7 @@
 #include "cave/CaverneLockCadeau.h"
 
 #include "cave/CaverneLockedCadeaux.h"
-#include "cave/InfobulleCadeau.h"
+#include "ui/InfobulleZone.h"
 #include "foundation/ExtensionsMethods.h"
 #include "net/ModelPrincipal.h"
 #include "platform/GameObject.h"
@@ -38,7 +38,7 @@ GameObject* CaverneLockCadeau::Template(GameObject* parent, const std::string& n
     l->setWordWrap(false);
     l->setRaycastTarget(false);
     // Pressing the picture shows the description over it, inside the carousel's mask.
-    Infobulle* ib = InfobulleCadeau::Construire(o, {160, 160}, {0, 22}, {184, 150}, {0, 0}, 22).bulle;
+    Infobulle* ib = InfobulleZone::Construire(o, {160, 160}, {0, 22}, {184, 150}, {0, 0}, 22).bulle;
     ib->CaverneLockedIB = true;
     auto* tile = o->addComponent<CaverneLockCadeau>();
     tile->image = photo->getComponent<platform::ui::Image>();

@@ -1,6 +1,6 @@
 // The level HUD's widgets drawn offscreen over the match-3 screen: the gem
-// panel over the out-of-moves prompt, and the piggy bubble and the harvest
-// panel's reactivate button during play.
+// panel over the out-of-moves prompt, the piggy bubble and the harvest
+// panel's reactivate button during play, and the doubled mode's tap-here plate.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "app/TextesHorsLigne.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelItemM3.h"
+#include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/BoardState.h"
@@ -27,6 +28,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/BoutonReactiver.h"
+#include "match3/view/ClaquezIci.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/ShowGems.h"
@@ -38,6 +40,7 @@
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
@@ -68,6 +71,14 @@ protected:
         expectLabelsDrawnInTheirBoxes(px, root, nom);
     }
     static void sauver(const platform::PixelImage& px, const std::string& nom) { write(px, "level-hud-widgets", nom); }
+    // The doubled mode, with its name and explanation as the server's text table gives them.
+    void modeDouble() {
+        LocaleParser::SetLocale(LocaleParser::Parse(std::string(TextesHorsLigne::Fichier("en")) +
+                                                    "<|>texte65=Double\r\n<|>texte1864=Double bonus: every mushroom counts twice!\r\n"),
+                                "");
+        ModelPartieMatch3::bonus_multiplicateur = 2;
+        UITexts::HaveToUpdate = true;
+    }
 };
 
 TEST_F(LevelHudWidgetsScreenshot, TheGemPanelCountsTheGemsOverTheOutOfMovesPrompt) {
@@ -135,6 +146,99 @@ TEST_F(LevelHudWidgetsScreenshot, ThePiggyBubbleAndTheReactivateButtonDuringPlay
     const platform::PixelImage mot = drawFrame();
     dansSaBoite(mot, *bouton, "reactivate word");
     sauver(mot, "reactivate-word");
+}
+
+// In the doubled mode the idle board brings the tap-here plate over the mode's
+// name strip, readable and clear of the gauge's row, in each window.
+TEST_F(LevelHudWidgetsScreenshot, TheTapHerePlateStandsOverTheModesNameInEachWindow) {
+    if (!started) GTEST_SKIP();
+    modeDouble();
+    ControllerM3::_isActive = true;
+    ControllerM3::InPause = false;
+    ASSERT_TRUE(engine().runUntil([] { return ClaquezIci::IsPlaying; }, 45, 1.0 / 30));
+    engine().runFor(0.5, 1.0 / 60);
+    GameObject* panneau = engine().find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (2)");
+    GameObject* plaque = panneau->findChild("Champignons (1)/ClaquezIci");
+    GameObject* jauge = panneau->findChild("Champignons (1)/Jauge (1)");
+    ASSERT_TRUE(plaque && jauge);
+    const struct {
+        int largeur, hauteur;
+        const char* nom;
+    } fenetres[] = {{768, 1024, "tap-here-portrait"}, {384, 512, "tap-here-small"}, {1024, 600, "tap-here-landscape"}};
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        resize(f.largeur, f.hauteur);
+        engine().runFor(0.5, 1.0 / 60);
+        const platform::PixelImage px = drawFrame();
+        dansSaBoite(px, *plaque, f.nom);
+        const platform::RectI p = windowRect(*plaque), j = windowRect(*jauge);
+        EXPECT_TRUE(p.y + p.h <= j.y + 1 || j.y + j.h <= p.y + 1) << "the plate stands clear of the gauge's row";
+        sauver(px, f.nom);
+    }
+}
+
+// A counter pressed explains itself in a bubble that reads inside its box and
+// stays inside the window: the piggy bank under the top bar, the doubled
+// mode over the bonus panel.
+TEST_F(LevelHudWidgetsScreenshot, APressedCountersBubbleReadsInsideTheWindow) {
+    if (!started) GTEST_SKIP();
+    modeDouble();
+    engine().runFor(0.2, 1.0 / 60);
+    const struct {
+        const char* zone;
+        const char* nom;
+    } cas[] = {{"HUD_Movable/layout/groupe_droite/Tirelire/Info", "tooltip-piggy"},
+               {"Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", "tooltip-bonus"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        GameObject* zone = engine().find("Canvas")->findChild(std::string("Match3_portrait/") + c.zone);
+        ASSERT_TRUE(zone);
+        const auto point = platform::ui::Input::screenPointOf(*zone);
+        platform::ui::Input::pointerDown(point);
+        engine().runFor(0.4, 1.0 / 60);
+        const platform::PixelImage px = drawFrame();
+        GameObject* bulle = zone->findChild("Bulle");
+        dansSaBoite(px, *bulle, c.nom);
+        const platform::RectI r = windowRect(*bulle);
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.w, px.width());
+        EXPECT_LE(r.y + r.h, px.height());
+        sauver(px, c.nom);
+        platform::ui::Input::pointerUp(point);
+        engine().runFor(6, 1.0 / 30);
+    }
+}
+
+// The first harvested mushroom's flight lands: the harvest's piggy-bank
+// gauge slides down onto its panel, caught before, during and after.
+TEST_F(LevelHudWidgetsScreenshot, TheHarvestGaugeSlidesDownWithTheFirstMushroom) {
+    if (!started) GTEST_SKIP();
+    // The harvest running, nothing harvested yet, an objective far off.
+    ModelChampisM3::actif = true;
+    ModelObjectifM3::champi = 10;
+    ModelPartieMatch3::bonus_multiplicateur = 1;
+    GameObject* jauge = engine().find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (1)/Jauge");
+    GameObject* couche = engine().find("Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/FxFrontChampiUI");
+    ASSERT_TRUE(jauge && couche);
+    const platform::RectI avant = windowRect(*jauge);
+    write(drawFrame(), "level-hud-widgets", "harvest-gauge-before");
+    // A harvested mushroom's flight, as the board sends it off.
+    GameObject* vol = engine().templates().instantiate("stPieceChampiFX", couche);
+    platform::ui::RectTransform::of(*vol).setAnchoredPosition({CreationTableau::DecalFXChampi + 600, CreationTableau::DecalFXChampiY});
+    ASSERT_TRUE(engine().runUntil([] { return ModelChampisM3::quantite == 1; }, 2, 1.0 / 60));
+    engine().runFor(0.08, 1.0 / 60);
+    const platform::RectI pendant = windowRect(*jauge);
+    photoInPassing("level-hud-widgets", "harvest-gauge-sliding");
+    engine().runFor(0.5, 1.0 / 60);
+    const platform::RectI apres = windowRect(*jauge);
+    const platform::PixelImage fin = drawFrame();
+    write(fin, "level-hud-widgets", "harvest-gauge-after");
+    // Rows go down the window: the gauge comes down, through a middle place.
+    EXPECT_GT(apres.y, avant.y + 4);
+    EXPECT_GT(pendant.y, avant.y);
+    EXPECT_LT(pendant.y, apres.y);
+    expectLabelsDrawnInTheirBoxes(fin, *jauge, "harvest gauge");
 }
 
 }  // namespace

@@ -421,6 +421,35 @@ TEST_F(LevelBoardsRoadTest, AWonLevelThatFillsTheBonusGaugeShowsTheBadgeWithItsL
     EXPECT_TRUE(c.deuxBouts);
 }
 
+// A won level brings the next level's start panel; Play tapped there puts
+// the panel away as the next level starts, the menu folded and its board in.
+TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelStarts) {
+    premierNiveau(1);
+    ASSERT_TRUE(startChild());
+    ASSERT_EQ(boot(Boot{}), "");
+    ASSERT_EQ(playScenario("manche_gagnee.json", {}), std::vector<std::string>{});
+    GameObject* panneau = nullptr;
+    ASSERT_TRUE(until([&] {
+        // A share offer on the way is turned down, as a player in a hurry does.
+        if (PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::Dialogue)
+            if (GameObject* non = engine->find("GameController/goCanvasPopupsPortrait/PopUpDialogue/Boutons/Bouton1"))
+                if (non->activeInHierarchy()) tap(non);
+        panneau = engine->find("Canvas/Match3_portrait/fx/ParentPlay");
+        return panneau && panneau->activeInHierarchy() && ModelPartieMatch3::niveau == 2;
+    }, 40)) << "the next level's start panel came";
+    until([] { return false; }, 2.5);  // its Play pops in
+    GameObject* play = panneau->findChild("Play");
+    ASSERT_TRUE(play && play->activeInHierarchy());
+    tap(play);
+    ASSERT_TRUE(until([] { return ModelPartieMatch3::partie_dispo && ControllerM3::BeginningOver; }, 20))
+        << "the next level started";
+    EXPECT_FALSE(panneau->activeInHierarchy()) << "the panel was put away";
+    EXPECT_FALSE(MenuDefilantVertical::bDeplie);
+    GameObject* cadre = engine->find(std::string(kPlacement) + "Cadre");
+    ASSERT_TRUE(cadre);
+    EXPECT_GT(platform::ui::RectTransform::of(*cadre).worldRect().width, 100) << "the board shows";
+}
+
 namespace {
 
 // The server's in-level help (tuto) off or on for every level, and the won

@@ -65,9 +65,11 @@ void ClaquezIci::CheckTexte() {
     if (MyText)
         MyText->setText(std::string("<font=\"BubCyrilic SDF\" material=\"") + materiau + "\">" + texte914());
     if (auto* r = RectText.get()) {
-        const float s = Etat ? 0.98f : 1.02f;
+        // It jiggles within its box: it never grows past it.
+        const float s = Etat ? 0.96f : 1.0f;
         r->setLocalScale({s, s, 1});
-        r->setAnchoredPosition({r->anchoredPosition().x, Etat ? -55.0f : -50.0f});
+        // The word bobs about the plate's middle.
+        r->setAnchoredPosition({r->anchoredPosition().x, Etat ? -1.5f : 1.5f});
     }
     SetTimeout::Add(Callback::bind<&ClaquezIci::CheckTexte>(this), 0.0875f);
 }

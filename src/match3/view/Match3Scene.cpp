@@ -55,6 +55,7 @@
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ChampiFX.h"
 #include "match3/view/ClaquezIci.h"
+#include "ui/InfobulleZone.h"
 #include "match3/view/ClickOnMePlease.h"
 #include "match3/view/GestionTuto.h"
 #include "match3/view/FondVitre.h"
@@ -1217,15 +1218,16 @@ void aideEnJeu(GameObject* p) {
         (i == 0 ? g->txtTuto1 : i == 1 ? g->txtTuto2 : i == 2 ? g->txtTuto3 : g->txtTuto4) = t;
     }
     // The tap-here label left of the bonus panel's help button, on a plate of
-    // its own: it stands over the gauge's row while it shows, readable there.
+    // its own over the mode's name strip: the hint is about that mode, and the
+    // gauge, its percentage, the time left and the help button stay in sight.
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     GameObject* claque = at(bonus, "ClaquezIci");
-    auto& cr = place(claque, {200, 60}, {46, 46});
+    auto& cr = place(claque, {254, 44}, {0, 32});
     cr.setLocalScale({0, 0, 1});
-    image(rect(claque, "Fond", {200, 46}, {0, -52}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
-    auto* mot = label(at(claque, "Texte"), {190, 44}, {0, -50}, 28);
+    image(rect(claque, "Fond", {254, 44}, {0, 0}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
+    auto* mot = label(at(claque, "Texte"), {248, 42}, {0, 0}, 24);
     mot->setAutoSize(true);
-    mot->setFontSizeRange(14, 28);
+    mot->setFontSizeRange(12, 24);
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;
@@ -1280,8 +1282,27 @@ void hudTexts(GameObject* hud, GameObject* p) {
     GameObject* bonus = at(p, "Always Show/Fond Mauve (2)/Champignons (1)");
     t->Bonus = counterLabel(bonus, "Mode", {170, 36}, {-36, 32}, 26);
     t->BonusAlt = counterLabel(bonus, "ModeBonus", {76, 36}, {88, 32}, 22);
+    // The BONUS word blinks: a glow lights behind it for a second, then a
+    // veil dims it for a second and a half, in turn.
+    GameObject* eclat = rect(bonus, "BonusGO", {96, 44}, {88, 32});
+    image(eclat, "fx/glow", rgb(255, 220, 90))->setRaycastTarget(false);
+    eclat->setSiblingIndex(t->BonusAlt->gameObject().siblingIndex());
+    GameObject* voile = rect(bonus, "DoubletripleInactive", {76, 30}, {88, 32});
+    image(voile, "ui/white", rgb(30, 15, 60, 0.45f))->setRaycastTarget(false);
+    t->BonusGO = eclat;
+    t->DoubletripleinactiveGO = voile;
     t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {70, 24}, {168, -8}, 20);
     t->Temps_Restant = countdown(at(bonus, "Temps"), {250, 26}, {0, -36}, 18);
+
+    // Pressing a counter explains it in a bubble: the piggy bank below it, the
+    // harvest's reward, the mushroom count and the bonus mode above them.
+    auto bulle = [](GameObject* sur, Vec2 zone, Vec2 place) {
+        return InfobulleZone::Construire(sur, zone, {0, 0}, {280, 120}, place, 20).bulle;
+    };
+    t->TireLireJoueur = bulle(tirelire, {88, 80}, {-96, -112});
+    t->TirelireGain = bulle(at(recolte, "Champignons/Recompense"), {150, 36}, {-40, 104});
+    t->MushEat = bulle(at(recolte, "Champignons/Nombre"), {150, 40}, {40, 104});
+    t->MushBonus = bulle(at(bonus, "Mode"), {170, 36}, {36, 96});
 }
 
 }  // namespace

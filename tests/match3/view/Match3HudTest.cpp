@@ -294,6 +294,31 @@ TEST_F(Match3HudTest, ThePercentageAndTheModeNames) {
     EXPECT_EQ(texte(textes().BonusAlt), UITexts::Prefixe(1) + "BONUS");
 }
 
+// The BONUS word blinks on the screen's own timer from its start: the glow
+// behind it for about a second, the veil over it for about a second and a
+// half, never both, never neither, for as long as the screen lasts.
+TEST_F(Match3HudTest, TheBonusWordBlinksBetweenItsGlowAndItsVeil) {
+    Construire();
+    GameObject* panneau = engine().find("Canvas")->findChild("Match3_portrait/Always Show/Fond Mauve (2)/Champignons (1)");
+    GameObject* eclat = panneau->findChild("BonusGO");
+    GameObject* voile = panneau->findChild("DoubletripleInactive");
+    ASSERT_TRUE(eclat && voile);
+    // Lengths of the runs each look held, in frames of 1/60 s.
+    std::vector<std::pair<bool, int>> series;
+    for (int k = 0; k < 60 * 10; ++k) {
+        frames(1);
+        ASSERT_NE(eclat->activeSelf(), voile->activeSelf()) << "frame " << k;
+        if (series.empty() || series.back().first != eclat->activeSelf()) series.push_back({eclat->activeSelf(), 0});
+        ++series.back().second;
+    }
+    ASSERT_GE(series.size(), 6u) << "it blinks";
+    // The first and last runs are cut by the window of frames.
+    for (std::size_t i = 1; i + 1 < series.size(); ++i) {
+        const double s = series[i].second / 60.0;
+        EXPECT_NEAR(s, series[i].first ? 1.0 : 1.5, 0.05) << "run " << i;
+    }
+}
+
 // The countdowns end at the server's times on the set clock; the next life's
 // end marks the life gain as pending, the contest's end asks for the ranking
 // check at the end of the move while the board is busy.

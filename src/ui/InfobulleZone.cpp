@@ -1,4 +1,4 @@
-#include "cave/InfobulleCadeau.h"
+#include "ui/InfobulleZone.h"
 
 #include "ui/Infobulle.h"
 #include "ui/SceneBuilding.h"
@@ -7,9 +7,8 @@ using platform::GameObject;
 using SceneBuilding::rect;
 using SceneBuilding::rgb;
 
-InfobulleCadeau InfobulleCadeau::Construire(GameObject* parent, platform::ui::Vec2 tailleZone,
-                                            platform::ui::Vec2 posZone, platform::ui::Vec2 tailleBulle,
-                                            platform::ui::Vec2 posBulle, float police) {
+InfobulleZone InfobulleZone::Construire(GameObject* parent, platform::ui::Vec2 tailleZone, platform::ui::Vec2 posZone,
+                                        platform::ui::Vec2 tailleBulle, platform::ui::Vec2 posBulle, float police) {
     GameObject* zone = rect(parent, "Info", tailleZone, posZone);
     SceneBuilding::addImage(zone, "ui/white", rgb(255, 255, 255, 0));
     GameObject* bulle = rect(zone, "Bulle", tailleBulle, posBulle);
