@@ -31,14 +31,21 @@ __attribute__((always_inline)) inline PropositionInfos voisinage(int id, int n, 
     if (kp < 0) return {0, 1, 1};
     const int li = rows ? rows[id] : id / C, co = id - li * C;
     auto compatible = [&](int other) { return key(other) == kp; };
-    int horizontal = 1, vertical = 1;
-    for (int x = id - 1, j = co - 1; j >= 0 && compatible(x); --j, --x) ++horizontal;
-    for (int x = id + 1, j = co + 1; j < C && compatible(x); ++j, ++x) ++horizontal;
-    for (int x = id - C, i = li - 1; i >= 0 && compatible(x); --i, x -= C) ++vertical;
-    for (int x = id + C, i = li + 1; i < L && compatible(x); ++i, x += C) ++vertical;
-    // The sides are compatible exactly when their runs are longer than one.
+    // A run starts with its side, and a square needs two: a cell with no
+    // compatible side stands alone (half the cells a swap's second piece
+    // lands on, on a settled board of five colours).
     const bool up = li > 0 && compatible(id - C), down = li < L - 1 && compatible(id + C);
     const bool left = co > 0 && compatible(id - 1), right = co < C - 1 && compatible(id + 1);
+    if (!(up | down | left | right)) return {0, 1, 1};
+    int horizontal = 1 + left + right, vertical = 1 + up + down;
+    if (left)
+        for (int x = id - 2, j = co - 2; j >= 0 && compatible(x); --j, --x) ++horizontal;
+    if (right)
+        for (int x = id + 2, j = co + 2; j < C && compatible(x); ++j, ++x) ++horizontal;
+    if (up)
+        for (int x = id - 2 * C, i = li - 2; i >= 0 && compatible(x); --i, x -= C) ++vertical;
+    if (down)
+        for (int x = id + 2 * C, i = li + 2; i < L && compatible(x); ++i, x += C) ++vertical;
     int corners = 0;
     unsigned sides = 0;  // up, down, left, right
     auto square = [&](bool a, bool b, int corner, unsigned bits) {
