@@ -303,6 +303,25 @@ TEST_F(LevelHudBlinkScreenshot, TheMenuAndCupButtonsBlinkWhileARankingWaits) {
     EXPECT_LT(rouges(couleursMenu), 21);
     EXPECT_GT(rouges(couleursCoupe), 3);
     EXPECT_LT(rouges(couleursCoupe), 21);
+    // In a small and a landscape window the blinking buttons stay whole inside it.
+    const struct {
+        int largeur, hauteur;
+        const char* nom;
+    } fenetres[] = {{384, 512, "menu-blink-small"}, {1024, 600, "menu-blink-landscape"}};
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        resize(f.largeur, f.hauteur);
+        engine().runUntil([menu] { return menu->AppliedColor() == BoutonColors::ROUGE; }, 1, 1.0 / 60);
+        const platform::PixelImage px = drawFrame();
+        for (BoutonBase* b : {menu, coupe}) {
+            const platform::RectI r = windowRect(b->gameObject());
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, px.width());
+            EXPECT_LE(r.y + r.h, px.height());
+        }
+        write(px, "level-hud-widgets", f.nom);
+    }
 }
 
 }  // namespace
