@@ -3,6 +3,7 @@
 // panel's reactivate button during play, and the doubled mode's tap-here plate.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -30,6 +31,7 @@
 #include "match3/view/BoutonReactiver.h"
 #include "match3/view/ClaquezIci.h"
 #include "match3/view/Match3Scene.h"
+#include "match3/view/Match3ViewElements.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/ShowGems.h"
 #include "match3/view/UITexts.h"
@@ -37,8 +39,10 @@
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/AudioBackend.h"
+#include "social/FacebookController.h"
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
@@ -52,20 +56,23 @@ namespace {
 
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 
+// The player's state on level 3 as the level reply gives it.
+void niveau3() {
+    ModelPartieMatch3::niveau = 3;
+    ModelPartieMatch3::SetMove(12);
+    ModelViesM3::max = 5;
+    ModelViesM3::SetDispo(3);
+    ModelJoueur::NbGems = 120;
+    ModelJoueur::Tirelire = 35;
+    ModelChampisM3::actif = false;
+    ModelChampisM3::cout = 25;
+}
+
 class LevelHudWidgetsScreenshot : public testing_support::ScreenshotFixture {
 protected:
     LevelHudWidgetsScreenshot() {
         if (!started) return;
-        openLevelScreen([] {
-            ModelPartieMatch3::niveau = 3;
-            ModelPartieMatch3::SetMove(12);
-            ModelViesM3::max = 5;
-            ModelViesM3::SetDispo(3);
-            ModelJoueur::NbGems = 120;
-            ModelJoueur::Tirelire = 35;
-            ModelChampisM3::actif = false;
-            ModelChampisM3::cout = 25;
-        });
+        openLevelScreen(niveau3);
     }
     void dansSaBoite(const platform::PixelImage& px, GameObject& root, const std::string& nom) {
         expectLabelsDrawnInTheirBoxes(px, root, nom);
@@ -239,6 +246,82 @@ TEST_F(LevelHudWidgetsScreenshot, TheHarvestGaugeSlidesDownWithTheFirstMushroom)
     EXPECT_GT(pendant.y, avant.y);
     EXPECT_LT(pendant.y, apres.y);
     expectLabelsDrawnInTheirBoxes(fin, *jauge, "harvest gauge");
+}
+
+// A game in progress with a ranking waiting to be shown: the screen starts the
+// board, and once the moves message has landed the menu and cup buttons blink
+// red, each between its own skin and the red one.
+class LevelHudBlinkScreenshot : public testing_support::ScreenshotFixture {
+protected:
+    LevelHudBlinkScreenshot() {
+        if (!started) return;
+        openLevelScreenThroughTheLoader([] {
+            niveau3();
+            // Past the first levels the start goes straight to the moves message.
+            ModelPartieMatch3::niveau = 6;
+            ModelPartieMatch3::partie_dispo = true;
+            ModelPartieMatch3::autorise = true;
+            ModelPartieMatch3::popupRanking = 1;
+            // The harvest running: no offer to start it again covers the bar.
+            ModelChampisM3::actif = true;
+            // A player logged in to the social network: the cup button shows the cup.
+            ModelJoueur::IsFBuser = FacebookController::IsConnected = true;
+        });
+    }
+    ~LevelHudBlinkScreenshot() override { ModelJoueur::IsFBuser = FacebookController::IsConnected = false; }
+};
+
+TEST_F(LevelHudBlinkScreenshot, TheMenuAndCupButtonsBlinkWhileARankingWaits) {
+    if (!started) GTEST_SKIP();
+    GameObject* hud = engine().find("Canvas")->findChild("Match3_portrait/HUD_Movable");
+    ASSERT_NE(hud, nullptr);
+    auto* menu = hud->findChild("Bouton_Menu")->getComponent<BoutonBase>();
+    auto* coupe = hud->findChild("layout/groupe_gauche/Coupe/Bouton_Base")->getComponent<BoutonBase>();
+    ASSERT_TRUE(menu && coupe);
+    // The moves message lands and gives the buttons back.
+    ASSERT_TRUE(engine().runUntil([menu] { return menu->AppliedColor() == BoutonColors::ROUGE; }, 8, 1.0 / 60))
+        << "the menu button blinked once the level had started";
+    ASSERT_TRUE(menu->gameObject().activeInHierarchy());
+    EXPECT_TRUE(ControllerM3::BeginningOver);
+    const platform::RectI boiteMenu = windowRect(menu->gameObject());
+    // A picture of each step: the red one differs from the other over each button.
+    const platform::PixelImage rouge = drawFrame();
+    write(rouge, "level-hud-widgets", "menu-blink-red");
+    engine().runUntil([menu] { return menu->AppliedColor() != BoutonColors::ROUGE; }, 1, 1.0 / 60);
+    const platform::PixelImage propre = drawFrame();
+    write(propre, "level-hud-widgets", "menu-blink-own");
+    EXPECT_GT(differing(rouge, propre, boiteMenu), 200);
+    // Both buttons turn between their skin and the red one, frame after frame.
+    std::vector<int> couleursMenu, couleursCoupe;
+    for (int k = 0; k < 24; ++k) {
+        engine().runFor(1.0 / 60, 1.0 / 60);
+        couleursMenu.push_back(menu->AppliedColor());
+        couleursCoupe.push_back(coupe->AppliedColor());
+    }
+    auto rouges = [](const std::vector<int>& v) { return std::count(v.begin(), v.end(), int(BoutonColors::ROUGE)); };
+    EXPECT_GT(rouges(couleursMenu), 3);
+    EXPECT_LT(rouges(couleursMenu), 21);
+    EXPECT_GT(rouges(couleursCoupe), 3);
+    EXPECT_LT(rouges(couleursCoupe), 21);
+    // In a small and a landscape window the blinking buttons stay whole inside it.
+    const struct {
+        int largeur, hauteur;
+        const char* nom;
+    } fenetres[] = {{384, 512, "menu-blink-small"}, {1024, 600, "menu-blink-landscape"}};
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        resize(f.largeur, f.hauteur);
+        engine().runUntil([menu] { return menu->AppliedColor() == BoutonColors::ROUGE; }, 1, 1.0 / 60);
+        const platform::PixelImage px = drawFrame();
+        for (BoutonBase* b : {menu, coupe}) {
+            const platform::RectI r = windowRect(b->gameObject());
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, px.width());
+            EXPECT_LE(r.y + r.h, px.height());
+        }
+        write(px, "level-hud-widgets", f.nom);
+    }
 }
 
 }  // namespace

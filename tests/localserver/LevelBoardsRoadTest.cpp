@@ -441,8 +441,20 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
     GameObject* play = panneau->findChild("Play");
     ASSERT_TRUE(play && play->activeInHierarchy());
     tap(play);
-    ASSERT_TRUE(until([] { return ModelPartieMatch3::partie_dispo && ControllerM3::BeginningOver; }, 20))
-        << "the next level started";
+    // Frame by frame: the emptied panel waits for the server's board, and goes
+    // in the frame its reply starts the level, never to show during play.
+    int enAttente = 0, pendantLeJeu = 0;
+    ASSERT_TRUE(until([&] {
+        if (!ModelPartieMatch3::partie_dispo) {
+            enAttente += panneau->activeInHierarchy();
+            return false;
+        }
+        pendantLeJeu += panneau->activeInHierarchy();
+        return ControllerM3::BeginningOver;
+    }, 20)) << "the next level started";
+    EXPECT_GT(enAttente, 0) << "the panel stayed while the board was asked for";
+    EXPECT_EQ(pendantLeJeu, 0) << "the panel went as the level started";
+    until([] { return false; }, 1);
     EXPECT_FALSE(panneau->activeInHierarchy()) << "the panel was put away";
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
     GameObject* cadre = engine->find(std::string(kPlacement) + "Cadre");

@@ -33,8 +33,15 @@ protected:
     void attendre(double s) { until([] { return false; }, s); }
 };
 
-TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
-    editFixture("match3.json", [](platform::Json& m) { m["service_m3"]["bonus"]["multiplicateur"] = 2; });
+// The level's harvest objective: none (the reward has nothing to explain) or 8 mushrooms.
+class LevelTooltipsObjectiveRoadTest : public LevelTooltipsRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelTooltipsObjectiveRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
+    const int objectif = GetParam();
+    editFixture("match3.json", [objectif](platform::Json& m) {
+        m["service_m3"]["bonus"]["multiplicateur"] = 2;
+        m["service_m3"]["objectif"]["champi"] = objectif;
+    });
     ASSERT_TRUE(startChild());
     ASSERT_EQ(boot(), "");
     ASSERT_EQ(playScenario("jouer_notifs_non.json", [] {}), std::vector<std::string>{});
@@ -47,7 +54,7 @@ TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
     const Cas cas[] = {
         {"piggy bank", "HUD_Movable/layout/groupe_droite/Tirelire/Info", ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR()},
         {"doubled mode", "Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", 1864},
-        {"reward", "Always Show/Fond Mauve (1)/Champignons/Recompense/Info", 1987},
+        {"reward", "Always Show/Fond Mauve (1)/Champignons/Recompense/Info", objectif > 0 ? 1987 : -1},
         {"mushrooms' death", "Always Show/Fond Mauve (1)/Champignons/Nombre/Info", -1},
     };
     const platform::ui::Vec2 fenetre = platform::ui::Screen::size();
@@ -73,6 +80,9 @@ TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
         // Up to the first number the game writes in.
         const std::size_t n = std::min<std::size_t>(attendu.find('{'), 12);
         EXPECT_EQ(lu.substr(0, n), attendu.substr(0, n)) << lu;
+        if (c.texte == 1987) {
+            EXPECT_NE(lu.find(std::to_string(objectif)), std::string::npos) << lu;
+        }
         const platform::ui::Rect r = platform::ui::RectTransform::of(*zone->findChild("Bulle")).worldRect();
         EXPECT_GE(r.x, -1);
         EXPECT_GE(r.y, -1);
@@ -82,5 +92,7 @@ TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
         EXPECT_LT(bulle->Alpha()->alpha(), 0.01f) << "the bubble faded";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Objectives, LevelTooltipsObjectiveRoadTest, ::testing::Values(0, 8));
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "match3/view/Match3Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -33,6 +34,7 @@
 #include "match3/view/DefilementJelly.h"
 #include "match3/view/FXTirelire.h"
 #include "match3/view/FXparticleCupAndCoeur.h"
+#include "match3/view/ScaleAuStart.h"
 #include "match3/view/ScaleDownEverytime.h"
 #include "match3/view/SetStartZnull.h"
 #include "match3/view/GetCam.h"
@@ -44,6 +46,8 @@
 #include "match3/view/FXCoupeEtCoeur.h"
 #include "match3/view/FXVieGagne.h"
 #include "match3/view/SpawnCoeurX.h"
+#include "ui/BoutonBase.h"
+#include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 #include "ui/Tourne.h"
 #include "match3/view/TexteViesRestantes.h"
@@ -73,7 +77,6 @@
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
-#include "ui/BoutonIcones.h"
 #include "platform/Templates.h"
 #include "platform/WavFormat.h"
 #include "platform/ui/Animator.h"
@@ -168,6 +171,42 @@ platform::ui::Button* button(GameObject* o, const std::string& sprite, Vec2 size
     place(o, size, pos);
     image(o, sprite);
     return o->getOrAddComponent<platform::ui::Button>();
+}
+
+// A HUD button in the game's skins: the skin (its colour, a thin border) in a
+// child, the icon alone or left of its number, a click zone over it all. It is
+// wired asleep, so it wakes with every part in place.
+BoutonBase* skinned(GameObject* o, Vec2 size, Vec2 pos, int colour, int icone, bool avecNombre = false) {
+    const bool actif = o->activeSelf();
+    o->SetActive(false);
+    place(o, size, pos);
+    auto* skin = image(stretched(o, "Image"), platform::ArtCatalog::buttonSprite(colour, 0, "up"));
+    GameObject* icon = rect(o, "Icone", {40, 40}, {0, 0});
+    // The template's icon stays until the icon table is published.
+    image(icon, platform::ArtCatalog::iconSprite(icone))->setRaycastTarget(false);
+    RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
+    GameObject* texte = stretched(o, "Texte");
+    auto* l = texte->addComponent<platform::ui::RichTextLabel>();
+    l->setColor(Color::white());
+    l->setAlignment(platform::TextAlign::Center);
+    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
+    SceneBuilding::fitSizes(l, 14, 26, false)->setRaycastTarget(false);
+    GameObject* zone = rect(o, "ClickZone", size, {0, 0});
+    o->getOrAddComponent<platform::ui::Button>()->setTargetGraphic(skin);
+    auto* b = o->addComponent<BoutonBase>();
+    b->image = &skin->gameObject();
+    b->icon = icon;
+    b->text = texte;
+    b->click_zone = zone;
+    b->color = colour;
+    b->taille = BoutonColors::SMALL;
+    b->icone = icone;
+    b->no_text = !avecNombre;
+    const float bord = std::min(size.x, size.y);
+    b->icon_max_size = static_cast<int>(avecNombre ? 40 : bord * 0.62f);
+    b->icon_margin_right = 4;
+    o->SetActive(actif);
+    return b;
 }
 
 platform::ui::RichTextLabel* label(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
@@ -908,28 +947,24 @@ void hudMovable(GameObject* p) {
     mr.setAnchoredPosition({0, -8});
     using platform::ArtCatalog;
     GameObject* menu = at(movable, "Bouton_Menu");
-    button(menu, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
+    skinned(menu, {88, 88}, {0, 0}, BoutonColors::ROSE, BoutonIcones::MENU);
     pin(menu, {0, 0.5f}, {88, 88}, {56, 0});
-    image(rect(menu, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(7));
     image(at(menu, "OverlayEffetCoupe"), "fx/glow")->setEnabled(false);
     at(menu, "Target");
     image(at(menu, "Coupe Lueur"), "fx/glow")->setEnabled(false);
     GameObject* replie = at(movable, "Bouton_Menu_repliant");
-    button(replie, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
-    pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
     // It folds the menu back up: an up arrow.
-    image(rect(replie, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(21))->setRaycastTarget(false);
     replie->SetActive(false);
+    skinned(replie, {88, 88}, {0, 0}, BoutonColors::ROSE, BoutonIcones::FLECHE_HAUT);
+    pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
     GameObject* deroulant = at(movable, "MenuDefilantm3");
     pin(deroulant, {0, 0}, {100, 300}, {56, -160});
-    const int icones[] = {4, 9, 6};
-    const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* b = at(deroulant, boutons[i]);
-        button(b, ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {0, 100.0f - 100.0f * static_cast<float>(i)});
-        image(rect(b, "Icone", {50, 50}, {0, 0}), ArtCatalog::iconSprite(icones[i]));
-    }
     deroulant->SetActive(false);
+    const int icones[] = {BoutonIcones::HOME, BoutonIcones::MUSIC_ON, BoutonIcones::AIDE};
+    const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
+    for (int i = 0; i < 3; ++i)
+        skinned(at(deroulant, boutons[i]), {84, 84}, {0, 100.0f - 100.0f * static_cast<float>(i)}, BoutonColors::BLEU,
+                icones[i]);
 
     GameObject* lay = at(movable, "layout");
     auto& lr = RectTransform::of(*lay);
@@ -939,17 +974,12 @@ void hudMovable(GameObject* p) {
     GameObject* gauche = at(lay, "groupe_gauche");
     pin(gauche, {0, 0.5f}, {320, 90}, {160, 0});
     const char* compteurs[] = {"Coupe", "Vie", "Gems"};
-    const int symboles[] = {1, 23, 3};
+    const int symboles[] = {BoutonIcones::COUPE, BoutonIcones::VIE, BoutonIcones::GEM};
     for (int i = 0; i < 3; ++i) {
         GameObject* item = at(gauche, compteurs[i]);
         place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
-        button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
-        image(rect(at(item, "Bouton_Base"), "Icone", {40, 40}, {-27, 0}), ArtCatalog::iconSprite(symboles[i]));
         // The counter's number, right of its symbol.
-        auto* n = label(at(item, "Bouton_Base/Texte"), {56, 40}, {19, 0}, 26);
-        n->setAutoSize(true);
-        n->setFontSizeRange(14, 26);
-        n->setRaycastTarget(false);
+        skinned(at(item, "Bouton_Base"), {100, 70}, {0, 0}, BoutonColors::BLEU, symboles[i], true);
     }
     particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
     label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
@@ -960,8 +990,7 @@ void hudMovable(GameObject* p) {
 
     GameObject* droite = at(lay, "groupe_droite");
     pin(droite, {1, 0.5f}, {190, 90}, {-95, 0});
-    button(at(droite, "Bouton_Cadeaux"), ArtCatalog::buttonSprite(1, 2, "up"), {88, 80}, {-48, 0});
-    image(rect(at(droite, "Bouton_Cadeaux"), "Icone", {52, 52}, {0, 0}), ArtCatalog::iconSprite(0));
+    skinned(at(droite, "Bouton_Cadeaux"), {88, 80}, {-48, 0}, BoutonColors::JAUNE, BoutonIcones::CADEAU);
     GameObject* tirelire = at(droite, "Tirelire");
     place(tirelire, {88, 80}, {48, 0});
     image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
@@ -1160,9 +1189,7 @@ void otherPanels(GameObject* p) {
     GameObject* lueur = rect(jauge, "LueurBlanche", {262, 30}, {0, 0});
     image(lueur, "fx/glow", Color::white())->setRaycastTarget(false);
     lueur->addComponent<JaugeBlancheBonus>()->TauxJelly = remplissage;
-    button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {52, 52}, {176, 32});
-    image(rect(at(champis, "Bouton_Info"), "Icone", {34, 34}, {0, 0}), platform::ArtCatalog::iconSprite(6))
-        ->setRaycastTarget(false);
+    skinned(at(champis, "Bouton_Info"), {52, 52}, {176, 32}, BoutonColors::BLEU, BoutonIcones::AIDE);
     place(at(champis, "TargetBonus"), {40, 40}, {0, -6});
     particles(at(champis, "TargetBonus/Particules"), "fx/star");
     place(at(champis, "TargetBonusComplete"), {40, 40}, {-160, 0});
@@ -1231,6 +1258,8 @@ void aideEnJeu(GameObject* p) {
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;
+    // The help button blinks with the plate.
+    c->BoutonTuto = at(bonus, "Bouton_Info")->getComponent<BoutonBase>();
     g->MonClaquage = c;
 }
 
@@ -1266,6 +1295,9 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {100, 24}, {0, -48}, 18);
     GameObject* tirelire = at(p, "HUD_Movable/layout/groupe_droite/Tirelire");
     auto* montant = counterLabel(tirelire, "Montant", {88, 24}, {0, -48}, 18);
+    // The piggy bank's amount pops in once the screen has come in, as a reward shown.
+    montant->gameObject().addComponent<platform::ui::CanvasGroup>();
+    montant->gameObject().addComponent<ScaleAuStart>();
     auto* piggy = tirelire->addComponent<Tirelire>();
     piggy->texte = montant;
     t->TirelirePlayer = piggy;

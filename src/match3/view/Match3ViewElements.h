@@ -71,9 +71,9 @@ public:
     // Anchored offset of the menu buttons on a notched screen.
     static constexpr float DecalageEncoche = 20;
 
-    // The looks the button switches chose, kept where the scene's buttons
-    // have no skin to show them: the colour (BoutonColors), icon
-    // (BoutonIcones) and blinking of the cup and menu buttons, the hint switch's colour.
+    // The looks the button switches chose, and gave the buttons' skins: the
+    // colour (BoutonColors), icon (BoutonIcones) and blinking of the cup and
+    // menu buttons, the hint switch's colour.
     static inline int CouleurRanking = -1;
     static inline int IconeRanking = -1;
     static inline bool ClignoteRanking = false;

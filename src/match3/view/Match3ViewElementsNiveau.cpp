@@ -99,7 +99,7 @@ void Match3ViewElements::DesactivateLevelTexts() {
     if (TexteLevel) TexteLevel->setEnabled(false);
     if (TexteLevelName) TexteLevelName->setEnabled(false);
     if (ButtonPlay) ButtonPlay->SetActive(false);
-    if (ParentPlay) ParentPlay->gameObject().SetActive(false);
+    // The panel itself stays until the level starts (the menu puts it away then).
     // The menu button comes back once the panel goes.
     if (bouton_Menu) bouton_Menu->gameObject().SetActive(true);
     ControllerM3::Replier_Menu_Pour_Action_Rapide();

@@ -57,7 +57,8 @@ protected:
         Match3Scene::Build(engine());
         // The bonus panel, shown in the bonus modes, holds the gauge the effects fly to.
         engine().find("Canvas/Match3_portrait/Always Show")->findChild("Fond Mauve (2)")->SetActive(true);
-        frames(1);
+        // The screen's own opening (the piggy bank's amount popping in) plays out first.
+        frames(90);
     }
     ~WinEffectsTest() override {
         for (const char* r : {"Match3", "Canvas", "Canvas x2", "Main Camera"})
