@@ -45,7 +45,13 @@
 #include "app/ShellTemplates.h"
 #include "boot/Vues.h"
 #include "match3/view/Match3Scene.h"
+#include "cave/DataPopUp_Migration.h"
+#include "cave/ModelCaverne.h"
+#include "home/DataPopUpMessagerie.h"
+#include "home/DataPopUp_PromoOffer.h"
 #include "home/HomeScene.h"
+#include "home/ModelMessages.h"
+#include "home/ModelPopups.h"
 #include "home/HomePopUps.h"
 #include "home/LevelPopUps.h"
 #include "home/PopUp_PromoOffer.h"
@@ -72,6 +78,7 @@
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
 #include "net/ExternalURLs.h"
+#include "net/ModelTexte.h"
 #include "net/ParamServeur.h"
 #include "net/Settings.h"
 #include "net/ShellEchange.h"
@@ -187,6 +194,38 @@ bool estLoopback(const std::string& url) {
 
 namespace {
 
+// What the view manager opens and reads for the cave and the home screen's
+// pop-ups; it sits below these features and reaches them only through here.
+void installerVuesDesFonctions() {
+    ShellServices& s = ShellServices::Get();
+    s.EtatCaverne = [] { return ModelCaverne::etat_caverne.value_or("\x01"); };
+    s.AfficherPopUpMigration = [](platform::Callback oui, platform::Callback non) {
+        auto d = std::make_shared<DataPopUp_Migration>();
+        d->onOui = std::move(oui);
+        d->onNon = std::move(non);
+        PopUpsManager::InstancierPopUp(d);
+    };
+    s.BonusProfil = [] { return ModelProfil::bonusProfil; };
+    s.MessagesCharges = [] { return ModelMessages::ListeMessages && !ModelMessages::ListeMessages->empty(); };
+    s.AfficherMessagerie = [] {
+        auto d = std::make_shared<DataPopUpMessagerie>();
+        d->titre = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_TITRE).value_or("");
+        d->boutontext = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_LBL_BTN_ECRIRE).value_or("");
+        d->son = SFXManager::SonsSFX::BoutonSTD;
+        PopUpsManager::InstancierPopUp(d);
+    };
+    s.PopupsDemarrage = [] { return ModelPopups::ListePopups.value_or(std::vector<platform::Json>()); };
+    s.PromoEnAttente = [] {
+        return ModelPopups::PopupCommercial && ModelPopups::HasPopupCommercial() &&
+               ModelPopups::PopupCommercial->type == "promo_offer";
+    };
+    s.AfficherPromo = [](platform::Callback after, bool boutiqueEnFermant) {
+        if (!ModelPopups::PopupCommercial) return;
+        PopUpsManager::InstancierPopUp(
+            DataPopUp_PromoOffer::FromPromoOffer(*ModelPopups::PopupCommercial, std::move(after), boutiqueEnFermant));
+    };
+}
+
 // The login reply's sound and music switches, once the stored preferences are taken.
 void sonsDuLogin(const platform::Json& login, Utilities::EcrituresDifferees& w) {
     if (!Utilities::ExtensionsDico::GetDictionary(&login, "shared")) return;
@@ -247,6 +286,8 @@ void AppBoot::RegisterScenes(platform::Engine& engine) {
     PopUp_PromoOffer::Register();
     PopUp_WelcomeAndFreeOffer::Register();
     CaveScenes::RegisterPopUps();
+    installerVuesDesFonctions();
+    FacebookController::InstallViewHooks();
 }
 
 void AppBoot::InstallShellHooks() {

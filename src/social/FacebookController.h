@@ -116,6 +116,9 @@ public:
 
     // The shell's hooks onto this controller.
     static void InstallHooks();
+    // What the view manager asks before a Facebook-only screen: the session,
+    // the connect pop-up and the social button (installed with the pop-ups).
+    static void InstallViewHooks();
     static void ResetForTesting();
 
 private:
