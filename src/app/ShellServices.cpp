@@ -46,7 +46,6 @@ ShellServices defauts() {
     s.PopupsDemarrage = [] { return std::vector<platform::Json>(); };
     s.PromoEnAttente = [] { return false; };
     s.AfficherPromo = [](platform::Callback, bool) { absent("AfficherPromo"); };
-    s.FacebookConnecte = [] { return false; };
     s.AfficherPopUpConnexionFacebook = [](platform::Callback, platform::Callback cancel) {
         absent("AfficherPopUpConnexionFacebook");
         if (!cancel.isNull()) cancel();
@@ -98,7 +97,6 @@ platform::HookStates ShellServices::Hooks() {
         {"ShellServices.PopupsDemarrage", platform::atDefault(s.PopupsDemarrage, d.PopupsDemarrage)},
         {"ShellServices.PromoEnAttente", platform::atDefault(s.PromoEnAttente, d.PromoEnAttente)},
         {"ShellServices.AfficherPromo", platform::atDefault(s.AfficherPromo, d.AfficherPromo)},
-        {"ShellServices.FacebookConnecte", platform::atDefault(s.FacebookConnecte, d.FacebookConnecte)},
         {"ShellServices.AfficherPopUpConnexionFacebook", platform::atDefault(s.AfficherPopUpConnexionFacebook, d.AfficherPopUpConnexionFacebook)},
         {"ShellServices.BoutonSocialAffiche", platform::atDefault(s.BoutonSocialAffiche, d.BoutonSocialAffiche)},
     };

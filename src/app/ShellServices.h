@@ -62,9 +62,8 @@ struct ShellServices {
     // Whether a promotion offer waits, and its pop-up (after, shop on dismiss).
     std::function<bool()> PromoEnAttente;
     std::function<void(platform::Callback, bool)> AfficherPromo;
-    // Whether the Facebook session is up, the connect pop-up (connect, cancel),
-    // and whether the server shows the social button.
-    std::function<bool()> FacebookConnecte;
+    // The Facebook connect pop-up (connect, cancel), and whether the server
+    // shows the social button.
     std::function<void(platform::Callback, platform::Callback)> AfficherPopUpConnexionFacebook;
     std::function<bool()> BoutonSocialAffiche;
 

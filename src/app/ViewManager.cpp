@@ -8,6 +8,7 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SessionFacebook.h"
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
@@ -339,7 +340,7 @@ void ViewManager::AfficheAideCaverne() { AfficheLink(std::string(LinkAideCav)); 
 
 // --- Facebook gate
 
-bool ViewManager::IsFacebookDisponible() { return ModelJoueur::IsFBuser && ShellServices::Get().FacebookConnecte(); }
+bool ViewManager::IsFacebookDisponible() { return ModelJoueur::IsFBuser && SessionFacebook::Connectee; }
 
 void ViewManager::UseFacebook(platform::Delegate<bool> after) {
     SharedObjects::SetOpenFB(ModelJoueur::JoursVisite);

@@ -327,7 +327,6 @@ void FacebookController::ResetForTesting() {
 }
 
 void FacebookController::InstallViewHooks() {
-    ShellServices::Get().FacebookConnecte = [] { return IsConnected; };
     ShellServices::Get().BoutonSocialAffiche = [] { return ModelSocial::affichage_bouton > 0; };
     // Asked before a Facebook-only screen when the player never linked an account.
     ShellServices::Get().AfficherPopUpConnexionFacebook = [](platform::Callback connecter, platform::Callback annuler) {
