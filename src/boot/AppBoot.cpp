@@ -4,7 +4,7 @@
 #include "shop/PopUp_PasAssezDeGems.h"
 
 #include "net/AppsFlyerIntegration.h"
-#include "app/InitAndroid.h"
+#include "boot/InitAndroid.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "home/AnimeGainBonus.h"
@@ -61,7 +61,7 @@
 #include "cave/CadeauxScene.h"
 #include "cave/WinnersScenes.h"
 #include "app/WWWLoader.h"
-#include "app/InitMobile_V2.h"
+#include "boot/InitMobile_V2.h"
 #include "foundation/Logger.h"
 #include "foundation/Texte.h"
 #include "match3/rules/BoardState.h"
@@ -286,8 +286,40 @@ void AppBoot::RegisterScenes(platform::Engine& engine) {
     PopUp_PromoOffer::Register();
     PopUp_WelcomeAndFreeOffer::Register();
     CaveScenes::RegisterPopUps();
+    // The social network's pop-ups and the contest's, with the ranking pop-up's pages.
+    PopupConnectFB::Register();
+    PopupInvitationsFacebook::Register();
+    PopupFeedFacebook::Register();
+    PopupDemandesVies::Register();
+    PopupDemandesJetons::Register();
+    PopupJetonsRecus::Register();
+    PopupAideSocial::Register();
+    PopupRanking::Register();
+    PopupFinRanking::Register();
+    PopupRankingGagnant::Register();
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    RankingInfos::Register();
+    // The shop's "not enough gems" offer, which the level and the cave open.
+    PopUp_PasAssezDeGems::Register();
     installerVuesDesFonctions();
     FacebookController::InstallViewHooks();
+}
+
+namespace {
+
+// The device login flows: the one the saved player numbers choose, made for the shell.
+std::unique_ptr<IInit> fluxDeConnexion(IInit::Version version) {
+    if (version == IInit::Version::V2) return std::make_unique<InitMobile_V2>();
+    return std::make_unique<InitAndroid>();
+}
+
+}  // namespace
+
+void AppBoot::InstallLoginFlows() {
+    ComportementsPlateforme::SetFabrique(&fluxDeConnexion);
+    ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
 }
 
 void AppBoot::InstallShellHooks() {
@@ -296,7 +328,7 @@ void AppBoot::InstallShellHooks() {
     ShellEchange::MasqueErrReseau = platform::Callback::bindStatic<&ScreenLoader::MasqueErrReseau>();
     ShellEchange::InstancierPopUp =
         platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
-    ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
+    InstallLoginFlows();
     if (ParamServeur::EstAppareilSD != &GameController::isSDDevice) estAppareilSDAvant = ParamServeur::EstAppareilSD;
     if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;
     if (ExternalURLs::OuvrirNavigateur != &navigateur) navigateurAvant = ExternalURLs::OuvrirNavigateur;
@@ -323,6 +355,7 @@ void AppBoot::InstallShellHooks() {
     // The level HUD: its hint button and the Play button's gate.
     ShellServices::Get().GestionBoutonAide = [](bool anime) { Match3ViewElements::GestionBoutonAide(anime); };
     ShellServices::Get().CanPlayButon = [] { return ControllerM3::CanPlayButon; };
+    Match3SFX::InstallHooks();
     installerServicesKit();
 }
 
@@ -386,25 +419,10 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallReplyReaders();
 
     RegisterScenes(engine);
-    PopupConnectFB::Register();
-    PopupInvitationsFacebook::Register();
-    PopupFeedFacebook::Register();
-    PopupDemandesVies::Register();
-    PopupDemandesJetons::Register();
-    PopupJetonsRecus::Register();
-    PopupAideSocial::Register();
-    PopupRanking::Register();
-    PopupFinRanking::Register();
-    PopupRankingGagnant::Register();
-    RankingAmis::Register();
-    RankingMondial::Register();
-    RankingHistory::Register();
-    RankingInfos::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
     SocialScene::Register();
-    PopUp_PasAssezDeGems::Register();
     ComportementBoutique::InstallHooks();
     BoutiqueView::Instancier(engine);
     CreationTableau::InstallLevelHooks();
@@ -446,6 +464,7 @@ void AppBoot::Shutdown() {
     platform::setSavedPreferences(nullptr);
     fichierPrefs().reset();
     GameController::LaunchOnStart = false;
+    ComportementsPlateforme::SetFabrique(nullptr);
 }
 
 void AppBoot::ResetForTesting() {
@@ -488,4 +507,5 @@ void AppBoot::ResetForTesting() {
     BoardState::GestionDesExplosionsforceesHook = {};
     Poop_A_champi_Distri::PoopMyChampiHook = {};
     Match3SFX::PlayFXHook = {};
+    SFXManager::VolumeSuivi = {};
 }
