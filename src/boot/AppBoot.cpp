@@ -322,12 +322,16 @@ void AppBoot::InstallLoginFlows() {
     ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
 }
 
+void AppBoot::InstallExchangeDialog() {
+    ShellEchange::InstancierPopUp =
+        platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
+}
+
 void AppBoot::InstallShellHooks() {
     ShellEchange::ResetGameFromError = platform::Delegate<std::int32_t>::bindStatic<&resetDepuisEchange>();
     ShellEchange::AfficheErrReseau = platform::Callback::bindStatic<&ScreenLoader::AfficheErrReseau>();
     ShellEchange::MasqueErrReseau = platform::Callback::bindStatic<&ScreenLoader::MasqueErrReseau>();
-    ShellEchange::InstancierPopUp =
-        platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
+    InstallExchangeDialog();
     InstallLoginFlows();
     if (ParamServeur::EstAppareilSD != &GameController::isSDDevice) estAppareilSDAvant = ParamServeur::EstAppareilSD;
     if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;

@@ -37,6 +37,9 @@ public:
     static void InstallShellHooks();
     // The device login flows the shell starts (part of the shell's hooks).
     static void InstallLoginFlows();
+    // The exchange's connection-lost dialog, shown on the shell's pop-ups (part
+    // of the shell's hooks).
+    static void InstallExchangeDialog();
     // The protocol's reply readers, reply parts and session resets of every
     // feature, and the shell's own (the sound switches, the texts' loading).
     static void InstallReplyReaders();

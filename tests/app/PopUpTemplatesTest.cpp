@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/ShellOnScreen.h"
 
 namespace {
 
@@ -79,19 +80,10 @@ const std::set<KindOfPopup> kJamaisDemandes{KindOfPopup::Vide, KindOfPopup::PopU
 class PopUpTemplatesTest : public testing_support::EngineFixture {
 protected:
     PopUpTemplatesTest() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        AppBoot::RegisterScenes(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        frames(1);
-        GameController::InitCanceled = false;
+        testing_support::openShellScreens(engine());
     }
     ~PopUpTemplatesTest() override {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
+        testing_support::closeShellScreens();
     }
     static std::shared_ptr<DataPopUp> requete(KindOfPopup k) {
         auto r = std::make_shared<DataPopUp>();

@@ -6,7 +6,9 @@
 
 #include "app/Boutons_Actions.h"
 #include "app/NavigationFixture.h"
+#include "cave/CaveScenes.h"
 #include "cave/DataPopUp_Migration.h"
+#include "cave/PopupMigrationCaverne.h"
 #include "cave/ModelCaverne.h"
 #include "home/ModelMessages.h"
 #include "home/ModelPopups.h"
@@ -16,6 +18,8 @@
 #include "net/ModelPrincipal.h"
 #include "net/PHP_PreCaverne.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Input.h"
 #include "social/DataPopup_ConnectFacebook.h"
 #include "social/FacebookController.h"
 #include "support/DialogTaps.h"
@@ -335,18 +339,31 @@ TEST_F(ViewManagerTest, CaveEntryOnceAtATimeAndItsAnswers) {
 // The cave as the first screen, migration refused: home comes up rather than
 // the start-up loading staying.
 TEST_F(ViewManagerTest, RefusalNoButtonEndsTheEntryAndShowsHome) {
+    // The migration question on its own pop-up, answered as a player does.
+    CaveScenes::RegisterPopUps();
     ModelJoueur::AccesCaverne = 1;
     ViewManager::FirstView = Scenes::Cadeaux;
     ViewManager::AfficherFirstView();
-    auto m = std::dynamic_pointer_cast<DataPopUp_Migration>(PopUpsManager::ActualPopUp_Data);
+    ASSERT_NE(std::dynamic_pointer_cast<DataPopUp_Migration>(PopUpsManager::ActualPopUp_Data), nullptr);
+    run(1);
+    auto* m = dynamic_cast<PopupMigrationCaverne*>(PopUpsManager::ActifPopUpPortrait.get());
     ASSERT_NE(m, nullptr);
-    m->onNon();
-    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::MyQueue.empty() ? PopUpsManager::ActualPopUp_Data
-                                                                                        : PopUpsManager::MyQueue.front());
+    for (const char* nom : {"ChkNon/Boite", "BoutonNon"}) {
+        auto* o = m->gameObject().findChild(nom);
+        ASSERT_NE(o, nullptr) << nom;
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
+        run(0.2);
+    }
+    // The refusal's confirmation: its red button ends the entry.
+    ASSERT_TRUE(engine().runUntil(
+        [] {
+            return PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::Dialogue_Invert;
+        },
+        5, 0.01));
+    auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
     ASSERT_NE(d, nullptr);
-    ASSERT_EQ(d->ID, KindOfPopup::Dialogue_Invert);
     EXPECT_EQ(d->boutons->at(1).color, BoutonColors::ROUGE);
-    d->boutons->at(1).action();
+    ASSERT_TRUE(testing_support::answerDialog(1, [this] { frames(1); }));
     EXPECT_FALSE(ViewManager::_openningCaverne);
     EXPECT_EQ(GameController::_vueActuelleId, Scenes::Home);
     EXPECT_TRUE(remis.empty());

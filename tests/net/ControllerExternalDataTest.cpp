@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "app/GameController.h"
+#include "app/ScreenLoader.h"
 #include "net/ControllerExternalData.h"
 #include "net/EchangeFixture.h"
 #include "net/PHP_VideoM3.h"
 #include "net/Vigenere.h"
+#include "support/DialogTaps.h"
+#include "support/ShellOnScreen.h"
 
 using namespace nettest;
 using A = ActionsServeur;
@@ -13,6 +17,26 @@ namespace {
 
 class ExchangeTest : public EchangeFixture {
 protected:
+    ~ExchangeTest() override { testing_support::closeShellScreens(); }
+    // The connection-lost dialog on the shell's own pop-ups, as the game shows
+    // it, each one still recorded; no loading screen over it, so taps reach it.
+    void dialogsOnScreen() {
+        testing_support::openShellScreens(engine());
+        GameController::PopupAutorise = true;
+        ScreenLoader::HideLoader(false);
+        engine().runFor(1, 0.02);
+        AppBoot::InstallExchangeDialog();
+        ShellEchange::InstancierPopUp = platform::Delegate<const ShellEchange::Dialogue&>::lambda(
+            [this, jeu = ShellEchange::InstancierPopUp](const ShellEchange::Dialogue& d) {
+                dialogs.push_back(d);
+                jeu(d);
+            });
+    }
+    // Taps the shown dialog's button and lets it close; the frames go by
+    // without waiting on the sockets.
+    bool pressDialogButton() {
+        return testing_support::answerDialog(0, [this] { engine().step(0.02); });
+    }
     // Waits for the held post of the path and answers it with a body built from
     // the id of the request in flight.
     void answer(const std::string& p, const std::function<std::string(std::int32_t)>& body) {
@@ -77,6 +101,7 @@ TEST_F(ExchangeTest, TheTimeOutLadderEndsInTheDialogsThenDeco) {
         std::size_t posts;
         double duree;
     } cases[] = {{"after login", false, 4, 18}, {"start-up", true, 3, 10}};
+    dialogsOnScreen();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
@@ -123,7 +148,7 @@ TEST_F(ExchangeTest, TheTimeOutLadderEndsInTheDialogsThenDeco) {
         for (int n = 2; n <= 4; ++n) {
             const auto before = server.count(p);
             const auto nd = dialogs.size();
-            dialogs.back().action();
+            ASSERT_TRUE(pressDialogButton());
             ASSERT_TRUE(pumpUntil([&] { return dialogs.size() > nd || !resets.empty(); }, 0.25, 4000));
             EXPECT_EQ(server.count(p), before + 1);
             ASSERT_TRUE(pumpUntil([&] { return reports().size() == r0 + n; }));

@@ -22,6 +22,7 @@
 #include "match3/runtime/ActionsServeurM3.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
+#include "support/ShellOnScreen.h"
 
 namespace m3level {
 namespace {
@@ -29,14 +30,7 @@ namespace {
 class ControllerM3Test : public LevelFixture {
 protected:
     ControllerM3Test() {
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
-        SFXManager::ResetForTesting();
-        AppBoot::RegisterScenes(engine());
-        ShellTemplates::BuildLoadingScene(engine());
-        frames(1);
-        GameController::InitCanceled = false;
+        testing_support::openShellScreens(engine());
         ActionsServeurM3::ResetToDefaults();
         ShellServices::Get().ShowNoMoreLife = [this](bool) { ++buyLife; };
     }
@@ -44,9 +38,7 @@ protected:
         ModelChampisM3::ResetToDefaults();
         ShellServices::Reset();
         ControllerM3::ResetForTesting();
-        GameController::ResetForTesting();
-        ScreenLoader::ResetForTesting();
-        PopUpsManager::ResetForTesting();
+        testing_support::closeShellScreens();
     }
 
     // A level in progress as the display reply leaves it, then the screen's start.
