@@ -51,32 +51,7 @@ void ancrer(GameObject* o, Vec2 ancre, Vec2 pivot) { SceneBuilding::anchorAt(o, 
 
 BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur, int icone,
                    float police) {
-    GameObject* o = rect(parent, nom, taille, pos);
-    o->SetActive(false);
-    auto* ombre = SceneBuilding::addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    ombre->setRaycastTarget(false);
-    auto* peau = SceneBuilding::addImage(stretched(o, "Image"), ArtCatalog::buttonSprite(couleur, 0, "up"));
-    GameObject* icon = rect(o, "Icon", {taille.y * 0.62f, taille.y * 0.62f}, {});
-    RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
-    SceneBuilding::addImage(icon, icone >= 0 ? ArtCatalog::iconSprite(icone) : "ui/white")->setRaycastTarget(false);
-    GameObject* texte = stretched(o, "Text");
-    auto* l = label(texte, police > 0 ? police : 20, Color::white(), false);
-    l->setMaterial("BubCyrilic_Butons");
-    GameObject* zone = rect(o, "ClickZone", taille, {});
-    o->addComponent<platform::ui::Button>()->setTargetGraphic(peau);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &peau->gameObject();
-    b->icon = icon;
-    b->text = texte;
-    b->click_zone = zone;
-    b->shadowImg = ombre;
-    b->shadow = &ombre->rectTransform();
-    b->labelPadding = {16, 8};
-    b->no_text = police <= 0;
-    o->SetActive(true);
-    b->SetColor(couleur);
-    if (icone >= 0) b->SetIcone(icone);
-    return b;
+    return SceneBuilding::screenButton(parent, nom, taille, pos, couleur, icone, police, 0.5f);
 }
 
 // A gold arrow nudging right, towards what it points at.

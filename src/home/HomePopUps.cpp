@@ -55,30 +55,13 @@ void ancrerEnHaut(GameObject* o) { SceneBuilding::anchorAt(o, {0.5f, 1}, {0.5f, 
 
 // A skinned button; its label shrinks to fit and keeps clear of the rounded edge.
 BoutonBase* bouton(GameObject* parent, const std::string& nom, Vec2 taille, Vec2 pos, int couleur, float police) {
-    GameObject* o = rect(parent, nom, taille, pos);
-    o->SetActive(false);
-    auto* ombre = addImage(stretched(o, "Shadow"), "button/shadow", {0, 0, 0, 0.5f});
-    ombre->setRaycastTarget(false);
-    auto* peau = addImage(stretched(o, "Image"), ArtCatalog::buttonSprite(couleur, 0, "up"));
-    GameObject* icon = rect(o, "Icon", {taille.y * 0.6f, taille.y * 0.6f}, {});
-    RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
-    addImage(icon, "ui/white")->setRaycastTarget(false);
-    GameObject* texte = stretched(o, "Text");
-    label(texte, police, Color::white(), false, TextAlign::Center, "BubCyrilic_Butons");
-    GameObject* zone = rect(o, "ClickZone", taille, {});
-    o->addComponent<platform::ui::Button>()->setTargetGraphic(peau);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &peau->gameObject();
-    b->icon = icon;
-    b->text = texte;
-    b->click_zone = zone;
-    b->shadowImg = ombre;
-    b->shadow = &ombre->rectTransform();
-    b->labelPadding = {std::min(20.0f, taille.x * 0.11f), std::min(10.0f, taille.y * 0.12f)};
-    b->icone = BoutonIcones::NONE;
-    o->SetActive(true);
-    b->SetColor(couleur);
-    return b;
+    SceneBuilding::ButtonStyle style;
+    style.colour = couleur;
+    style.iconSide = taille.y * 0.6f;
+    style.fontSize = police;
+    style.fontMin = police * 0.6f;
+    style.labelPadding = {std::min(20.0f, taille.x * 0.11f), std::min(10.0f, taille.y * 0.12f)};
+    return SceneBuilding::skinnedButton(rect(parent, nom, taille, pos), taille, style);
 }
 
 BoutonBase* boutonFermer(GameObject* root, Vec2 pos) {

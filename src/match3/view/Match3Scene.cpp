@@ -177,36 +177,23 @@ platform::ui::Button* button(GameObject* o, const std::string& sprite, Vec2 size
 // child, the icon alone or left of its number, a click zone over it all. It is
 // wired asleep, so it wakes with every part in place.
 BoutonBase* skinned(GameObject* o, Vec2 size, Vec2 pos, int colour, int icone, bool avecNombre = false) {
-    const bool actif = o->activeSelf();
-    o->SetActive(false);
     place(o, size, pos);
-    auto* skin = image(stretched(o, "Image"), platform::ArtCatalog::buttonSprite(colour, 0, "up"));
-    GameObject* icon = rect(o, "Icone", {40, 40}, {0, 0});
-    // The template's icon stays until the icon table is published.
-    image(icon, platform::ArtCatalog::iconSprite(icone))->setRaycastTarget(false);
-    RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
-    GameObject* texte = stretched(o, "Texte");
-    auto* l = texte->addComponent<platform::ui::RichTextLabel>();
-    l->setColor(Color::white());
-    l->setAlignment(platform::TextAlign::Center);
-    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
-    SceneBuilding::fitSizes(l, 14, 26, false)->setRaycastTarget(false);
-    GameObject* zone = rect(o, "ClickZone", size, {0, 0});
-    o->getOrAddComponent<platform::ui::Button>()->setTargetGraphic(skin);
-    auto* b = o->addComponent<BoutonBase>();
-    b->image = &skin->gameObject();
-    b->icon = icon;
-    b->text = texte;
-    b->click_zone = zone;
-    b->color = colour;
-    b->taille = BoutonColors::SMALL;
-    b->icone = icone;
-    b->no_text = !avecNombre;
-    const float bord = std::min(size.x, size.y);
-    b->icon_max_size = static_cast<int>(avecNombre ? 40 : bord * 0.62f);
-    b->icon_margin_right = 4;
-    o->SetActive(actif);
-    return b;
+    SceneBuilding::ButtonStyle style;
+    style.colour = colour;
+    style.icon = icone;
+    style.iconSide = 40;
+    style.fontSize = 26;
+    style.fontMin = 14;
+    style.material = "";
+    style.labelPadding = {0, 0};
+    style.shadow = false;
+    style.thinBorder = true;
+    style.iconOnly = !avecNombre;
+    style.iconMaxSize = static_cast<int>(avecNombre ? 40 : std::min(size.x, size.y) * 0.62f);
+    style.iconMarginRight = 4;
+    style.iconName = "Icone";
+    style.textName = "Texte";
+    return SceneBuilding::skinnedButton(o, size, style);
 }
 
 platform::ui::RichTextLabel* label(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
