@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/Trackable.h"
 
@@ -8,6 +9,15 @@ namespace platform {
 
 class Engine;
 class GameObject;
+
+// The per-frame passes a component type has its own hook for: the engine
+// walks only those that have one (Engine keeps a list per pass).
+enum UpdatePass : std::uint8_t {
+    kUpdatePass = 1,
+    kLateUpdatePass = 2,
+    kFixedUpdatePass = 4,
+    kAllUpdatePasses = kUpdatePass | kLateUpdatePass | kFixedUpdatePass,
+};
 
 // A behaviour attached to a scene object. The engine calls its hooks:
 // Awake on the first activation, OnEnable/OnDisable on every (de)activation,
@@ -60,8 +70,41 @@ private:
     bool enabledNotified_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroying_ = false;
     bool waiting_ = false;  // queued, but inactive or disabled at its Start turn
+    bool listed_ = false;  // in the engine's pass lists (enabled on an active object)
+    std::uint8_t passes_ = kAllUpdatePasses;  // UpdatePass bits; all unless its type is known
     std::uint32_t kinds_ = 0;
     std::uint64_t startTurn_ = 0;  // when it was queued for its Start
+    std::uint64_t serial_ = 0;     // registration order: the order the passes run in
 };
+
+namespace detail {
+// Names T's hooks from a class derived from it, so protected overrides are
+// seen; never made. A hook found in Component itself is the empty default.
+template <class T>
+struct UpdatePassProbe : T {
+    using Default = void (Component::*)();
+    static constexpr std::uint8_t passes() {
+        // A hook that cannot be named here (private, overloaded) counts as one.
+        std::uint8_t bits = kAllUpdatePasses;
+        if constexpr (requires { &UpdatePassProbe::Update; })
+            if constexpr (std::is_same_v<decltype(&UpdatePassProbe::Update), Default>) bits &= ~kUpdatePass;
+        if constexpr (requires { &UpdatePassProbe::LateUpdate; })
+            if constexpr (std::is_same_v<decltype(&UpdatePassProbe::LateUpdate), Default>) bits &= ~kLateUpdatePass;
+        if constexpr (requires { &UpdatePassProbe::FixedUpdate; })
+            if constexpr (std::is_same_v<decltype(&UpdatePassProbe::FixedUpdate), Default>)
+                bits &= ~kFixedUpdatePass;
+        return bits;
+    }
+};
+
+// The passes a component of type T takes part in (all for a final type).
+template <class T>
+constexpr std::uint8_t updatePassesOf() {
+    if constexpr (std::is_final_v<T>)
+        return kAllUpdatePasses;
+    else
+        return UpdatePassProbe<T>::passes();
+}
+}  // namespace detail
 
 }  // namespace platform

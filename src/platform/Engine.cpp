@@ -63,17 +63,17 @@ void Engine::step(double dt) {
             break;
         }
         runHooks(Phase::FixedStep);
-        forEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        runPass(2, [](Component& c) { c.FixedUpdate(); });
     }
 
     runHooks(Phase::Input);
     runStarts();
-    forEachLiveComponent([](Component& c) { c.Update(); });
+    runPass(0, [](Component& c) { c.Update(); });
     runTasks();
     scenes_.tick();
     runHooks(Phase::Timers);
     runHooks(Phase::Tweens);
-    forEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    runPass(1, [](Component& c) { c.LateUpdate(); });
     processDestroys();
     inFrame_ = false;
 
@@ -82,6 +82,7 @@ void Engine::step(double dt) {
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
         holes_ = 0;
     }
+    compactPasses();
     runHooks(Phase::Render);
 }
 
@@ -135,6 +136,72 @@ void Engine::forEachLiveComponent(F f) {
         Component* c = components_[i];
         if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
         guarded("component hook", [&] { f(*c); });
+    }
+}
+
+template <class F>
+void Engine::runPass(int pass, F f) {
+    // Only what was registered before the walk runs (it waits for its Start anyway).
+    PassList& list = passes_[pass];
+    const std::uint64_t last = nextSerial_;
+    std::size_t i = 0;
+    list.cursors.push_back(&i);
+    for (; i < list.entries.size(); ++i) {
+        const PassEntry e = list.entries[i];
+        if (e.serial > last) break;
+        Component* c = e.component;
+        if (!c || !c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        guarded("component hook", [&] { f(*c); });
+    }
+    list.cursors.pop_back();
+}
+
+void Engine::listInPasses(Component& c) {
+    if (c.listed_) return;
+    c.listed_ = true;
+    for (int p = 0; p < kPassCount; ++p) {
+        if (!(c.passes_ & (1u << p))) continue;
+        PassList& list = passes_[p];
+        auto& v = list.entries;
+        // Most come last (just made); one enabled again finds its own hole.
+        auto at = !v.empty() && v.back().serial < c.serial_
+                      ? v.end()
+                      : std::lower_bound(v.begin(), v.end(), c.serial_,
+                                         [](const PassEntry& e, std::uint64_t s) { return e.serial < s; });
+        if (at != v.end() && at->serial == c.serial_) {
+            at->component = &c;
+            --list.holes;
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(at - v.begin());
+        v.insert(at, PassEntry{&c, c.serial_});
+        for (std::size_t* cursor : list.cursors)
+            if (index <= *cursor) ++*cursor;
+    }
+}
+
+void Engine::unlistFromPasses(Component& c) {
+    if (!c.listed_) return;
+    c.listed_ = false;
+    for (int p = 0; p < kPassCount; ++p) {
+        if (!(c.passes_ & (1u << p))) continue;
+        PassList& list = passes_[p];
+        auto& v = list.entries;
+        auto at = std::lower_bound(v.begin(), v.end(), c.serial_,
+                                   [](const PassEntry& e, std::uint64_t s) { return e.serial < s; });
+        if (at != v.end() && at->component == &c) {
+            at->component = nullptr;
+            ++list.holes;
+        }
+    }
+}
+
+void Engine::compactPasses() {
+    // Between frames only, when holes make up a quarter of a list.
+    for (PassList& list : passes_) {
+        if (!list.cursors.empty() || list.holes < 16 || list.holes * 4 < list.entries.size()) continue;
+        std::erase_if(list.entries, [](const PassEntry& e) { return e.component == nullptr; });
+        list.holes = 0;
     }
 }
 
@@ -194,11 +261,13 @@ std::vector<std::unique_ptr<GameObject>>& Engine::listOf(GameObject* parent) {
 }
 
 void Engine::registerComponent(Component* c) {
+    c->serial_ = ++nextSerial_;
     c->registryIndex_ = components_.size();
     components_.push_back(c);
 }
 
 void Engine::unregisterComponent(Component* c) {
+    unlistFromPasses(*c);
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
         components_[c->registryIndex_] = nullptr;
         ++holes_;
@@ -220,6 +289,7 @@ void Engine::awakeAndEnable(Component& c) {
     }
     if (c.enabled_ && !c.enabledNotified_ && !c.destroying_ && c.gameObject().activeInHierarchy()) {
         c.enabledNotified_ = true;
+        listInPasses(c);
         if (!fresh && c.waiting_) {  // it may start now
             c.waiting_ = false;
             woken_.emplace_back(&c);
@@ -231,6 +301,7 @@ void Engine::awakeAndEnable(Component& c) {
 void Engine::disable(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
+    unlistFromPasses(c);
     guarded("OnDisable", [&] { c.OnDisable(); });
 }
 

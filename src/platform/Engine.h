@@ -134,10 +134,30 @@ private:
         PhaseHook fn;
     };
 
+    // The components enabled on an active object that have a hook for one
+    // pass, in registration order (the order the passes run them in). Holes
+    // are null and keep their serial; a walk's cursor moves with an entry
+    // put in ahead of it.
+    struct PassEntry {
+        Component* component;
+        std::uint64_t serial;
+    };
+    struct PassList {
+        std::vector<PassEntry> entries;
+        std::size_t holes = 0;
+        std::vector<std::size_t*> cursors;  // the walks under way over this list
+    };
+    static constexpr int kPassCount = 3;
+
     void runHooks(Phase phase);
     void runStarts();
     template <class F>
     void forEachLiveComponent(F f);
+    template <class F>
+    void runPass(int pass, F f);
+    void listInPasses(Component& c);
+    void unlistFromPasses(Component& c);
+    void compactPasses();
     void runTasks();
     bool taskReady(Task::Handle h) const;
     void processDestroys();
@@ -161,6 +181,8 @@ private:
     std::size_t objectCount_ = 0;
     std::vector<Component*> components_;  // registry walked by the update phases; holes are null
     std::size_t holes_ = 0;
+    std::uint64_t nextSerial_ = 0;
+    PassList passes_[kPassCount];  // Update, LateUpdate, FixedUpdate
     std::vector<Ref<Component>> pendingStart_;
     // Components that could not start (inactive or disabled) are only marked
     // waiting: the one enabled or activated since comes back here, and starts

@@ -203,6 +203,151 @@ TEST_F(EngineTest, AWaitingComponentStartsOnceWhenItCanRunEvenFromAnotherStart) 
     EXPECT_EQ(std::count(events.begin(), events.end(), "parent.Start"), 0);
 }
 
+// The entries of one pass ("Update", "LateUpdate", ...) in the order they ran.
+std::vector<std::string> pass(const std::vector<std::string>& events, const std::string& hook) {
+    std::vector<std::string> out;
+    for (const auto& e : events)
+        if (e.ends_with("." + hook)) out.push_back(e.substr(0, e.size() - hook.size() - 1));
+    return out;
+}
+
+TEST_F(EngineTest, PassesRunInRegistrationOrderThroughChangesMadeDuringTheWalk) {
+    // What one component does from its Update in the third frame, to the others.
+    struct Switcher : Tracer {
+        bool armed = false;
+        GameObject* early = nullptr;
+        Tracer* prev = nullptr;
+        Tracer* late = nullptr;
+        Tracer* doomed = nullptr;
+        Tracer* deferred = nullptr;
+        Tracer* fresh = nullptr;
+        void Update() override {
+            Tracer::Update();
+            if (!armed) return;
+            armed = false;
+            early->SetActive(true);  // ahead of this one: its next turn is the next pass
+            prev->setEnabled(false);  // has run: no LateUpdate
+            late->setEnabled(true);   // after this one: runs in this very pass
+            gameObject().engine().destroyImmediate(doomed);
+            gameObject().engine().destroy(&deferred->gameObject());  // runs out its frame
+            fresh = deferred->gameObject().parent()->addComponent<Tracer>();
+            fresh->label = "fresh";
+        }
+    };
+    auto* e1 = make("e1");
+    auto* prev = make("prev");
+    auto* sw = prev->gameObject().addComponent<Switcher>();
+    sw->label = "sw";
+    auto* late = make("late");
+    auto* doomed = late->gameObject().addComponent<Tracer>();
+    doomed->label = "doomed";
+    auto* holder = GameObject::Create("holder");
+    auto* deferred = make("deferred", holder);
+    make("tail");
+    Ref<Tracer> doomedRef(doomed), deferredRef(deferred);
+    sw->early = &e1->gameObject();
+    sw->prev = prev;
+    sw->late = late;
+    sw->doomed = doomed;
+    sw->deferred = deferred;
+    engine().step(0.02);  // all start
+    e1->gameObject().SetActive(false);
+    late->setEnabled(false);
+    events.clear();
+    engine().step(0.02);
+    using L = std::vector<std::string>;
+    EXPECT_EQ(pass(events, "Update"), (L{"prev", "sw", "doomed", "deferred", "tail"}));
+
+    sw->armed = true;
+    events.clear();
+    engine().step(0.02);
+    EXPECT_EQ(pass(events, "FixedUpdate"), (L{"prev", "sw", "doomed", "deferred", "tail"}));
+    EXPECT_EQ(pass(events, "Update"), (L{"prev", "sw", "late", "deferred", "tail"}));
+    EXPECT_EQ(pass(events, "LateUpdate"), (L{"e1", "sw", "late", "deferred", "tail"}));
+    EXPECT_FALSE(doomedRef);
+    EXPECT_FALSE(deferredRef);
+
+    events.clear();
+    engine().step(0.02);
+    EXPECT_EQ(pass(events, "Start"), (L{"fresh"}));
+    for (const char* hook : {"FixedUpdate", "Update", "LateUpdate"})
+        EXPECT_EQ(pass(events, hook), (L{"e1", "sw", "late", "tail", "fresh"})) << hook;
+
+    prev->setEnabled(true);  // back in its own place
+    events.clear();
+    engine().step(0.02);
+    EXPECT_EQ(pass(events, "Update"), (L{"e1", "prev", "sw", "late", "tail", "fresh"}));
+
+    // A component that clears the scene from its Update, as a reset does: what
+    // went is never walked again, and what is made afterwards runs in its turn.
+    struct Clearer : Tracer {
+        bool armed = false;
+        void Update() override {
+            Tracer::Update();
+            if (!armed) return;
+            armed = false;
+            auto& e = gameObject().engine();
+            for (std::size_t i = e.rootCount(); i-- > 0;)
+                if (e.root(i) != &gameObject()) e.destroyImmediate(e.root(i));
+            auto* again = GameObject::Create("again")->addComponent<Tracer>();
+            again->label = "again";
+        }
+    };
+    auto* clearer = GameObject::Create("clearer")->addComponent<Clearer>();
+    clearer->label = "clearer";
+    engine().step(0.02);
+    clearer->armed = true;
+    events.clear();
+    engine().step(0.02);
+    EXPECT_EQ(pass(events, "Update"), (L{"e1", "prev", "sw", "late", "tail", "fresh", "clearer"}));
+    EXPECT_EQ(pass(events, "LateUpdate"), (L{"clearer"}));
+    EXPECT_EQ(engine().objectCount(), 2u);
+    events.clear();
+    engine().runFor(0.1, 0.02);
+    EXPECT_EQ(pass(events, "Start"), (L{"again"}));
+    EXPECT_EQ(pass(events, "Update").size(), 10u);
+    EXPECT_EQ(pass(events, "Update").back(), "again");
+}
+
+// However a component type declares a hook, the pass runs it; one that
+// declares none of a pass is only left out of that pass.
+class HookDeclarations : public EngineTest {};
+
+struct PublicHooks : Component {
+    void Update() override { trace("public.Update"); }
+};
+class ProtectedHooks : public Component {
+protected:
+    void LateUpdate() override { trace("protected.LateUpdate"); }
+};
+class PrivateHooks : public Component {
+    void FixedUpdate() override { trace("private.FixedUpdate"); }
+};
+struct FromABase : PublicHooks {};
+struct FinalHooks final : Component {
+    void Update() override { trace("final.Update"); }
+};
+struct OverloadedHooks : Component {
+    void Update() override { trace("overloaded.Update"); }
+    void Update(int) {}
+};
+
+TEST_F(HookDeclarations, EachDeclaredHookRunsInItsPass) {
+    GameObject* o = GameObject::Create("o");
+    o->addComponent<PublicHooks>();
+    o->addComponent<ProtectedHooks>();
+    o->addComponent<PrivateHooks>();
+    o->addComponent<FromABase>();
+    o->addComponent<FinalHooks>();
+    o->addComponent<OverloadedHooks>();
+    engine().step(0.02);
+    events.clear();
+    engine().step(0.02);
+    using L = std::vector<std::string>;
+    EXPECT_EQ(events, (L{"private.FixedUpdate", "public.Update", "public.Update", "final.Update",
+                         "overloaded.Update", "protected.LateUpdate"}));
+}
+
 TEST_F(EngineTest, DestroyedObjectComparesAsNullAndItsCallbacksNeverRun) {
     auto* t = make("c");
     Ref<GameObject> objRef(&t->gameObject());
