@@ -1,6 +1,7 @@
 // The level HUD's widgets drawn offscreen over the match-3 screen: the gem
 // panel over the out-of-moves prompt, the piggy bubble and the harvest
-// panel's reactivate button during play, and the doubled mode's tap-here plate.
+// panel's reactivate button during play, the doubled mode's tap-here plate, and
+// the sliding menu taking the bar out and its own buttons in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "match3/view/BoutonReactiver.h"
 #include "match3/view/ClaquezIci.h"
 #include "match3/view/Match3Scene.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/ShowGems.h"
 #include "match3/view/UITexts.h"
@@ -239,6 +241,69 @@ TEST_F(LevelHudWidgetsScreenshot, TheHarvestGaugeSlidesDownWithTheFirstMushroom)
     EXPECT_GT(pendant.y, avant.y);
     EXPECT_LT(pendant.y, apres.y);
     expectLabelsDrawnInTheirBoxes(fin, *jauge, "harvest gauge");
+}
+
+// The menu button tapped slides the bar out of the window's top and brings the
+// fold button and the strip where the bar stood, over the level's panel; the
+// fold button brings the bar back. Pictures before, during and after in each window.
+TEST_F(LevelHudWidgetsScreenshot, TheMenuSlidesTheBarOutAndItsButtonsInAtEachSize) {
+    if (!started) GTEST_SKIP();
+    ModelPartieMatch3::partie_dispo = true;
+    ControllerM3::InPause = false;
+    GameObject* p = engine().find("Canvas")->findChild("Match3_portrait");
+    GameObject* barre = p->findChild("HUD_Movable/layout");
+    GameObject* menu = p->findChild("HUD_Movable/Bouton_Menu");
+    GameObject* replier = p->findChild("HUD_Movable/Bouton_Menu_repliant");
+    GameObject* play = p->findChild("fx/ParentPlay/Play");
+    ASSERT_TRUE(barre && menu && replier && play);
+    const struct {
+        int largeur, hauteur;
+        const char* nom;
+    } fenetres[] = {{768, 1024, "menu-slide-portrait"}, {384, 512, "menu-slide-small"}, {1280, 720, "menu-slide-landscape"}};
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        resize(f.largeur, f.hauteur);
+        engine().runFor(0.5, 1.0 / 60);
+        const platform::RectI b0 = windowRect(*barre), m0 = windowRect(*menu);
+        sauver(drawFrame(), std::string(f.nom) + "-before");
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*menu));
+        // A frame of the slide's start, the bar part way up.
+        ASSERT_TRUE(engine().runUntil([&] { return windowRect(*barre).y < b0.y - b0.h / 3; }, 1, 1.0 / 120));
+        const platform::RectI pendant = windowRect(*barre);
+        sauver(drawFrame(), std::string(f.nom) + "-during");
+        EXPECT_LT(pendant.y, b0.y) << "the bar is on its way up";
+        EXPECT_GT(pendant.y + pendant.h, 0) << "not yet out";
+        engine().runFor(1.4, 1.0 / 60);
+        ASSERT_TRUE(MenuDefilantVertical::bDeplie);
+        const platform::PixelImage px = drawFrame();
+        sauver(px, std::string(f.nom) + "-after");
+        EXPECT_LE(windowRect(*barre).y + windowRect(*barre).h, 0) << "the bar is out of the window";
+        // The fold button where the menu button stood, the strip's buttons beside
+        // it, each inside the window, none over another nor over Play.
+        const platform::RectI r = windowRect(*replier);
+        EXPECT_NEAR(r.x + r.w / 2, m0.x + m0.w / 2, 2);
+        EXPECT_NEAR(r.y + r.h / 2, m0.y + m0.h / 2, 2);
+        std::vector<platform::RectI> boites{r, windowRect(*play)};
+        for (const char* n : {"Bouton_Home", "Bouton_Sound", "Bouton_Aide", "Bouton_Musique"}) {
+            GameObject* o = p->findChild(std::string("HUD_Movable/MenuDefilantm3/") + n);
+            ASSERT_TRUE(o && o->activeInHierarchy()) << n;
+            boites.push_back(windowRect(*o));
+        }
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+            const platform::RectI& a = boites[i];
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= f.largeur && a.y + a.h <= f.hauteur) << "box " << i;
+            for (std::size_t j = i + 1; j < boites.size(); ++j) {
+                const platform::RectI& c = boites[j];
+                EXPECT_TRUE(a.x + a.w <= c.x || c.x + c.w <= a.x || a.y + a.h <= c.y || c.y + c.h <= a.y)
+                    << "boxes " << i << " and " << j << " overlap";
+            }
+        }
+        expectLabelsDrawnInTheirBoxes(px, *p->findChild("fx/ParentPlay"), f.nom);
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*replier));
+        engine().runFor(1.5, 1.0 / 60);
+        EXPECT_FALSE(MenuDefilantVertical::bDeplie);
+        EXPECT_NEAR(windowRect(*barre).y, b0.y, 1) << "the fold puts the bar back";
+    }
 }
 
 }  // namespace

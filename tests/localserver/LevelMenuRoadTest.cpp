@@ -2,14 +2,17 @@
 // run as a child process, tapped where the player sees it: Play on the home
 // screen opens the level's screen, and the menu's bulb switches the hint off
 // and on, says so, shows which and keeps it for the next start; in every
-// window the menu's buttons come out where the bar stands.
+// window the menu slides the bar out and brings its buttons where it stood.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/GameController.h"
 #include "boot/Vues.h"
 #include "match3/runtime/Shuffle.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "net/ModelTexte.h"
 #include "platform/GameObject.h"
 #include "platform/SavedPreferences.h"
@@ -27,9 +30,21 @@ namespace {
 constexpr const char* kHud = "Match3_portrait/";
 constexpr const char* kBulb = "Match3_portrait/HUD_Movable/MenuDefilantm3/Bouton_Sound";
 
+struct Fenetre {
+    int largeur, hauteur;
+    const char* nom;
+};
+
 class LevelMenuRoadTest : public localserver::testing::GameRoadFixture {
 protected:
     LevelMenuRoadTest() : GameRoadFixture("zf-level-menu-road") {}
+    // The level's screen, opened by Play on the home screen.
+    void ouvrirLeNiveau() {
+        ASSERT_TRUE(startChild());
+        ASSERT_EQ(boot(), "");
+        ASSERT_EQ(playScenario("jouer_notifs_non.json", [] {}), std::vector<std::string>{});
+        attendre(3);
+    }
     platform::GameObject* hud(const std::string& path) {
         auto* c = engine->find("Canvas");
         return c ? c->findChild(path) : nullptr;
@@ -64,11 +79,8 @@ protected:
 };
 
 TEST_F(LevelMenuRoadTest, TheBulbSwitchesTheHintOffAndOnAndShowsWhich) {
-    ASSERT_TRUE(startChild());
-    ASSERT_EQ(boot(), "");
-    ASSERT_EQ(playScenario("jouer_notifs_non.json", [] {}), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(ouvrirLeNiveau());
     ASSERT_EQ(GameController::_vueActuelleId, Scenes::Match3);
-    attendre(3);
     ASSERT_FALSE(Shuffle::DesactiveAideContextuelle) << "a new player gets the hint";
     const std::string allumee = iconeAmpoule();
     EXPECT_NE(allumee.find("ampoule_on"), std::string::npos) << allumee;
@@ -97,20 +109,13 @@ TEST_F(LevelMenuRoadTest, TheBulbSwitchesTheHintOffAndOnAndShowsWhich) {
     }
 }
 
-// The bar hangs from the screen's top edge, so the menu does not slide it
-// down, whatever the board's scale the window gives: the menu button tapped
-// brings out its four buttons inside the window, each taking the tap at its
-// centre, and the board steps aside until the fold button puts it back.
-TEST_F(LevelMenuRoadTest, InEveryWindowTheMenuShowsItsButtonsWhereTheBarStands) {
-    ASSERT_TRUE(startChild());
-    ASSERT_EQ(boot(), "");
-    ASSERT_EQ(playScenario("jouer_notifs_non.json", [] {}), std::vector<std::string>{});
-    attendre(3);
+// Whatever the board's scale the window gives, the menu button tapped slides
+// the bar out of the window's top and brings its four buttons inside the
+// window, each taking the tap at its centre, and the board steps aside until
+// the fold button puts it and the bar back.
+TEST_F(LevelMenuRoadTest, InEveryWindowTheMenuBringsItsButtonsWhereTheBarStood) {
+    ASSERT_NO_FATAL_FAILURE(ouvrirLeNiveau());
     const platform::ui::Vec2 taille = platform::ui::Screen::size();
-    struct Fenetre {
-        int largeur, hauteur;
-        const char* nom;
-    };
     for (const Fenetre f : {Fenetre{768, 1024, "portrait"}, Fenetre{384, 512, "small"}, Fenetre{1024, 600, "landscape"},
                             Fenetre{600, 1400, "tall"}}) {
         SCOPED_TRACE(f.nom);
@@ -126,7 +131,7 @@ TEST_F(LevelMenuRoadTest, InEveryWindowTheMenuShowsItsButtonsWhereTheBarStands) 
         tap(menu);
         attendre(1.5);
         const platform::ui::Rect apres = rect(*barre);
-        EXPECT_NEAR(apres.y, avant.y, 0.5) << "the bar does not slide";
+        EXPECT_GE(apres.y, f.hauteur - 1) << "the bar slid out of the window's top";
         EXPECT_NEAR(apres.x, avant.x, 0.5);
         for (const char* b : {"Bouton_Home", "Bouton_Sound", "Bouton_Aide", "Bouton_Musique"}) {
             auto* o = hud(std::string(kHud) + "HUD_Movable/MenuDefilantm3/" + b);
@@ -144,6 +149,63 @@ TEST_F(LevelMenuRoadTest, InEveryWindowTheMenuShowsItsButtonsWhereTheBarStands) 
         tap(replier);
         attendre(1.5);
         EXPECT_GT(rect(*plateau).width, 100) << "the fold puts the board back";
+        EXPECT_NEAR(rect(*barre).y, avant.y, 0.5) << "and the bar";
+    }
+    platform::ui::Screen::setSize(static_cast<int>(taille.x), static_cast<int>(taille.y));
+}
+
+// The slide followed frame by frame after the menu button's tap: the bar rises
+// by the menu's distance in the window's scale, overshooting a little, with the
+// fold button riding along; once up, the fold button stands where the menu
+// button stood; its tap brings the bar straight back down to its place.
+TEST_F(LevelMenuRoadTest, TheBarRisesByTheSlideFrameByFrameAndComesBackOnTheFold) {
+    ASSERT_NO_FATAL_FAILURE(ouvrirLeNiveau());
+    const platform::ui::Vec2 taille = platform::ui::Screen::size();
+    for (const Fenetre f : {Fenetre{768, 1024, "portrait"}, Fenetre{384, 512, "small"}, Fenetre{1280, 720, "landscape"}}) {
+        SCOPED_TRACE(f.nom);
+        platform::ui::Screen::setSize(f.largeur, f.hauteur);
+        attendre(1);
+        auto* hudMobile = hud(std::string(kHud) + "HUD_Movable");
+        auto* barre = hud(std::string(kHud) + "HUD_Movable/layout");
+        auto* menu = hud(std::string(kHud) + "HUD_Movable/Bouton_Menu");
+        auto* replier = hud(std::string(kHud) + "HUD_Movable/Bouton_Menu_repliant");
+        ASSERT_TRUE(hudMobile && barre && menu && replier && MenuDefilantVertical::Current());
+        const float y0 = rect(*barre).y;
+        const platform::ui::Rect m0 = rect(*menu);
+        tap(menu);
+        // Window pixels per canvas unit, and the distance the menu computed for this board.
+        const float echelle = rect(*hudMobile).width / platform::ui::RectTransform::of(*hudMobile).rect().width;
+        const float total = MenuDefilantVertical::Current()->ScreenMovingSidePixelNumber * echelle;
+        EXPECT_GE(total, 328 * echelle - 0.5f);
+        EXPECT_LE(total, 400 * echelle + 0.5f);
+        // The fold button rides one slide under the bar.
+        const float ecart = rect(*replier).center().y - rect(*barre).center().y;
+        EXPECT_NEAR(ecart, -total, 1) << MenuDefilantVertical::Current()->ScreenMovingSidePixelNumber << " " << echelle;
+        float d = 0, plusHaut = 0;
+        for (int i = 0; i < 60; ++i) {
+            frame(1.0 / 60);
+            const float dn = rect(*barre).y - y0;
+            EXPECT_LT(std::fabs(dn - d), 0.2f * total) << "frame " << i << " jumps";
+            EXPECT_NEAR(rect(*replier).center().y - rect(*barre).center().y, ecart, 0.01f) << "frame " << i;
+            plusHaut = std::max(plusHaut, dn);
+            d = dn;
+        }
+        EXPECT_NEAR(d, total, 0.5f) << "the bar ends one slide up";
+        EXPECT_GT(plusHaut, total + 1) << "it overshoots a little";
+        EXPECT_LT(plusHaut, total * 1.2f);
+        const platform::ui::Rect r = rect(*replier);
+        EXPECT_NEAR(r.center().x, m0.center().x, 1);
+        EXPECT_NEAR(r.center().y, m0.center().y, 1) << "the fold button stands where the menu button stood";
+        attendre(0.5);
+        tap(replier);
+        for (int i = 0; i < 60; ++i) {
+            frame(1.0 / 60);
+            const float dn = rect(*barre).y - y0;
+            EXPECT_LE(dn, d + 0.01f) << "frame " << i << ": the bar only comes down";
+            d = dn;
+        }
+        EXPECT_NEAR(d, 0, 0.5f) << "the bar is back at its place";
+        EXPECT_NEAR(rect(*menu).center().y, m0.center().y, 1);
     }
     platform::ui::Screen::setSize(static_cast<int>(taille.x), static_cast<int>(taille.y));
 }

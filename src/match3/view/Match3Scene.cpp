@@ -900,6 +900,15 @@ Board buildBoard() {
 
 void hudMovable(GameObject* p) {
     // The top bar: the menu button on the left, the counters, then the gifts and the piggy on the right.
+    // The bar's backing, from the window's top edge to under the bar; the
+    // menu slides it with the bar.
+    GameObject* fondBarre = at(p, "Fond_HUD");
+    auto& fr = RectTransform::of(*fondBarre);
+    fr.setAnchors({0, 1}, {1, 1});
+    fr.setPivot({0.5f, 1});
+    fr.setSizeDelta({4, Match3HudLayout::HautBandeau});
+    fr.setAnchoredPosition({-1, 0});
+    image(fondBarre, "ui/white", Color{0.08f, 0.05f, 0.2f, 0.45f})->setRaycastTarget(false);
     GameObject* movable = at(p, "HUD_Movable");
     auto& mr = RectTransform::of(*movable);
     mr.setAnchors({0, 1}, {1, 1});
@@ -914,19 +923,24 @@ void hudMovable(GameObject* p) {
     image(at(menu, "OverlayEffetCoupe"), "fx/glow")->setEnabled(false);
     at(menu, "Target");
     image(at(menu, "Coupe Lueur"), "fx/glow")->setEnabled(false);
+    // The fold button and the menu's strip stand one slide under the menu
+    // button (the menu sets the distance as it unfolds), so the slide that
+    // takes the bar out of the window brings them where the bar stood.
+    const float dessous = -MenuDefilantVertical::ValueMenuAuMax;
     GameObject* replie = at(movable, "Bouton_Menu_repliant");
     button(replie, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
-    pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
+    pin(replie, {0, 0.5f}, {88, 88}, {56, dessous});
     // It folds the menu back up: an up arrow.
     image(rect(replie, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(21))->setRaycastTarget(false);
     replie->SetActive(false);
     GameObject* deroulant = at(movable, "MenuDefilantm3");
-    pin(deroulant, {0, 0}, {100, 300}, {56, -160});
+    // A row right of the fold button: home, the hint's bulb, help, then the sound.
+    pin(deroulant, {0, 0.5f}, {MenuDefilantVertical::LargeurBande, 100}, {108 + MenuDefilantVertical::LargeurBande / 2, dessous});
     const int icones[] = {4, 9, 6};
     const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
     for (int i = 0; i < 3; ++i) {
         GameObject* b = at(deroulant, boutons[i]);
-        button(b, ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {0, 100.0f - 100.0f * static_cast<float>(i)});
+        button(b, ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {MenuDefilantVertical::PlaceDansBande(i), 0});
         image(rect(b, "Icone", {50, 50}, {0, 0}), ArtCatalog::iconSprite(icones[i]));
     }
     deroulant->SetActive(false);
@@ -936,13 +950,15 @@ void hudMovable(GameObject* p) {
     lr.setAnchors({0, 0}, {1, 1});
     lr.setOffsetMin({108, 0});
     lr.setOffsetMax({-8, 0});
+    // Both groups hang from the row's left edge: the layout group spreads them
+    // over its width with equal gaps.
     GameObject* gauche = at(lay, "groupe_gauche");
-    pin(gauche, {0, 0.5f}, {320, 90}, {160, 0});
+    pin(gauche, {0, 0.5f}, {Match3PortraitLayoutGroup::TailleItem, 90}, {0, 0}).setPivot({0, 0.5f});
     const char* compteurs[] = {"Coupe", "Vie", "Gems"};
     const int symboles[] = {1, 23, 3};
     for (int i = 0; i < 3; ++i) {
         GameObject* item = at(gauche, compteurs[i]);
-        place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
+        place(item, {100, 80}, {-104.0f + 104.0f * static_cast<float>(i), 0});
         button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
         image(rect(at(item, "Bouton_Base"), "Icone", {40, 40}, {-27, 0}), ArtCatalog::iconSprite(symboles[i]));
         // The counter's number, right of its symbol.
@@ -959,7 +975,7 @@ void hudMovable(GameObject* p) {
     at(coeur, "Target");
 
     GameObject* droite = at(lay, "groupe_droite");
-    pin(droite, {1, 0.5f}, {190, 90}, {-95, 0});
+    pin(droite, {0, 0.5f}, {Match3PortraitLayoutGroup::TailleTirelire, 90}, {0, 0}).setPivot({0, 0.5f});
     button(at(droite, "Bouton_Cadeaux"), ArtCatalog::buttonSprite(1, 2, "up"), {88, 80}, {-48, 0});
     image(rect(at(droite, "Bouton_Cadeaux"), "Icone", {52, 52}, {0, 0}), ArtCatalog::iconSprite(0));
     GameObject* tirelire = at(droite, "Tirelire");
@@ -981,7 +997,7 @@ void hudMovable(GameObject* p) {
     arrivees.Coeur = coeur;
 
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
-    group->CanvasASeSizeDessus = &RectTransform::of(*movable);
+    group->CanvasASeSizeDessus = &RectTransform::of(*lay);
     group->GroupeGauche = &RectTransform::of(*gauche);
     group->GroupeDroite = &RectTransform::of(*droite);
 }
@@ -1402,7 +1418,11 @@ void Match3Scene::Build(platform::Engine& engine) {
     // The bar and its menu draw over the side panels: in a landscape window the
     // unfolded menu's buttons come down where the panels stand.
     if (GameObject* barre = portrait->findChild("HUD_Movable"))
-        if (GameObject* panneaux = portrait->findChild("Always Show")) barre->setSiblingIndex(panneaux->siblingIndex());
+        if (GameObject* panneaux = portrait->findChild("Always Show")) {
+            barre->setSiblingIndex(panneaux->siblingIndex());
+            // The bar's backing slides with it, drawn under it.
+            if (GameObject* fondBarre = portrait->findChild("Fond_HUD")) fondBarre->setSiblingIndex(barre->siblingIndex());
+        }
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
 
@@ -1430,10 +1450,9 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
     // The gifts button shows the cave's winners and comes back to this level.
     clic(movable + "layout/groupe_droite/Bouton_Cadeaux", actions->Action("GotoPrecaverne_Vainqueurs_AvecRelanceMatch3"));
-    // The bar hangs from the screen's top edge with no room above it: the
-    // menu shows its buttons where they stand instead of sliding the bar.
     auto* menu = at(portrait, "HUD_Movable")->addComponent<MenuDefilantVertical>();
-    menu->GlisseLeHud = false;
+    menu->MyItems = at(portrait, "HUD_Movable/layout")->getComponent<Match3PortraitLayoutGroup>();
+    menu->MyFond = &RectTransform::of(*at(portrait, "Fond_HUD"));
     clic(movable + "Bouton_Menu", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
     clic(movable + "Bouton_Menu_repliant", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
 }

@@ -85,7 +85,20 @@ void MenuDefilantVertical::OnDestroy() {
     SetTimeout::Remove(Callback::bind<&MenuDefilantVertical::TexteNom>(this));
 }
 
-void MenuDefilantVertical::Start() { FindReferences(); }
+void MenuDefilantVertical::Start() {
+    FindReferences();
+    EtaleGroupes();
+}
+
+// The bar's groups are spread again whenever the bar's width changes.
+void MenuDefilantVertical::EtaleGroupes() {
+    auto* m = MyItems.get();
+    if (!m || !m->CanvasASeSizeDessus) return;
+    const float largeur = m->CanvasASeSizeDessus->rect().width;
+    if (largeur == largeurGroupes_) return;
+    largeurGroupes_ = largeur;
+    m->UpdateMenu();
+}
 
 void MenuDefilantVertical::FindReferences() {
     platform::Engine& e = gameObject().engine();
@@ -96,7 +109,7 @@ void MenuDefilantVertical::FindReferences() {
         if (!racine || slash == std::string::npos) return racine;
         return racine->findChild(p.substr(slash + 1));
     };
-    if (GlisseLeHud) trans = gameObject().getComponent<platform::ui::RectTransform>();
+    if (!trans) trans = gameObject().getComponent<platform::ui::RectTransform>();
     if (trans) baseY_ = trans->anchoredPosition().y;
     if (MyFond) fondY_ = MyFond->anchoredPosition().y;
     if (!BouttonMenu) BouttonMenu = o(kMovable + "Bouton_Menu");
@@ -105,6 +118,7 @@ void MenuDefilantVertical::FindReferences() {
     if (!ButtonHome) ButtonHome = o(kMovable + "MenuDefilantm3/Bouton_Home");
     if (!ButtonSound) ButtonSound = o(kMovable + "MenuDefilantm3/Bouton_Sound");
     if (!ButtonHelp) ButtonHelp = o(kMovable + "MenuDefilantm3/Bouton_Aide");
+    if (!ButtonMusique) ButtonMusique = o(kMovable + "MenuDefilantm3/Bouton_Musique");
     if (!Panel) Panel = o(kPortrait + "fx/ParentPlay");
     if (!ParentPlay) ParentPlay = o(kPortrait + "fx/ParentPlay");
     if (!ButtonPlay) ButtonPlay = o(kPortrait + "fx/ParentPlay/Play");
@@ -124,6 +138,7 @@ void MenuDefilantVertical::FindReferences() {
 void MenuDefilantVertical::Update() {
     ActualDelai += static_cast<float>(gameObject().engine().time().deltaTime);
     if (bDeplie) CacheBulles();
+    EtaleGroupes();
     // The moves that waited run in turn, each a safety gap after the last.
     if (!attente_.empty() && ActualDelai > DelaiSafety) {
         const Mouvement m = attente_.front();
@@ -138,6 +153,7 @@ void MenuDefilantVertical::RecalculeDecalage() {
     PosYDroite = -(a - tailleTirelire - tailleBouton) / 3;
     ScreenMovingSidePixelNumber = a;
     if (auto* m = MyItems.get()) m->UpdateMenu();
+    PlaceRangeeMenu(a);
     if (Vie) {
         const float x = Vie->anchoredPosition().x;
         Vie->setAnchoredPosition({x, PosY});
@@ -147,6 +163,31 @@ void MenuDefilantVertical::RecalculeDecalage() {
     if (TireLire) TireLire->setAnchoredPosition({TireLire->anchoredPosition().x, PosYDroite});
     PosYDroite = 2 * PosYDroite - tailleTirelire - 37.5f;
     if (ButtonTirelire) ButtonTirelire->setAnchoredPosition({ButtonTirelire->anchoredPosition().x, PosYDroite});
+}
+
+// The fold button and the strip stand one slide under the menu button, so the
+// slide brings them where the menu button stood.
+void MenuDefilantVertical::PlaceRangeeMenu(float distance) {
+    auto* menu = BouttonMenu ? BouttonMenu->getComponent<platform::ui::RectTransform>() : nullptr;
+    if (!menu) return;
+    const float y = menu->anchoredPosition().y - distance;
+    for (auto* o : {&ButtonMenuReplie, &Bande})
+        if (auto* t = *o ? (*o)->getComponent<platform::ui::RectTransform>() : nullptr)
+            t->setAnchoredPosition({t->anchoredPosition().x, y});
+}
+
+void MenuDefilantVertical::setAnime(float value) {
+    anime_ = value;
+    UpdateAnim(value);
+}
+
+void MenuDefilantVertical::UpdateAnim(float value) {
+    if (trans) {
+        const float d = value - precedente_;
+        trans->setOffsetMin({trans->offsetMin().x, trans->offsetMin().y + d});
+        trans->setOffsetMax({trans->offsetMax().x, trans->offsetMax().y + d});
+    }
+    precedente_ = value;
 }
 
 void MenuDefilantVertical::MontreBulles() {
@@ -184,6 +225,7 @@ void MenuDefilantVertical::GestionMenu() {
     }
     if (ControllerM3::InPause) return;
     ActualDelai = 0;
+    precedente_ = 0;
     RecalculeDecalage();
     const float a = ScreenMovingSidePixelNumber;
     CacheBulles();
@@ -220,11 +262,19 @@ void MenuDefilantVertical::GestionMenu() {
             tw::fade(*img, 1, 0.35f).setDelay(0.25f);
         }
     montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
+    PopRangee(true);
     pop(ButtonHome, 1, 0.27f, 0.39f);
     pop(ButtonHelp, 1, 0.17f, 0.25f);
     pop(ButtonSound, 1, 0.22f, 0.33f);
     echelle(InGamePortrait, 0, 0.12f, 0, Ease::InBack, 1.70158f);
     echelle(InGameVitre, 0, 0.12f, 0, Ease::InBack, 1.70158f);
+}
+
+// The fold and sound buttons grow in as the row reaches its place, so they do
+// not cross the board at full size on the way up.
+void MenuDefilantVertical::PopRangee(bool boutons) {
+    if (ButtonMenuReplie && ButtonMenuReplie->activeSelf()) pop(ButtonMenuReplie, 1, 0.2f, 0.3f);
+    if (boutons) pop(ButtonMusique, 1, 0.22f, 0.42f);
 }
 
 void MenuDefilantVertical::TexteNom() {
@@ -233,15 +283,19 @@ void MenuDefilantVertical::TexteNom() {
 }
 
 void MenuDefilantVertical::DeplieRapideVertical(int Action_To_Do, bool HaveButtons, bool DestructionBonus) {
-    const Mouvement m{true, Action_To_Do, HaveButtons, DestructionBonus};
-    if (ActualDelai <= DelaiSafety || !attente_.empty())
-        attente_.push_back(m);
-    else
-        executer(m);
+    demander({true, Action_To_Do, HaveButtons, DestructionBonus});
 }
 
 void MenuDefilantVertical::ReplieRapideVertical() {
-    const Mouvement m{false, 0, false, false};
+    demander({false, 0, false, false});
+}
+
+void MenuDefilantVertical::DeplieRapideVertical_NoActions() {
+    demander({true, 0, false, false, true});
+}
+
+// A fast move within the safety gap, or behind another waiting one, waits its turn.
+void MenuDefilantVertical::demander(const Mouvement& m) {
     if (ActualDelai <= DelaiSafety || !attente_.empty())
         attente_.push_back(m);
     else
@@ -253,7 +307,9 @@ void MenuDefilantVertical::ReplieRapideCourant() {
 }
 
 void MenuDefilantVertical::executer(const Mouvement& m) {
-    if (m.deplie)
+    if (m.sansActions)
+        deplieSansActions();
+    else if (m.deplie)
         deplieRapide(m.action, m.boutons, m.destruction);
     else
         replieRapide();
@@ -265,6 +321,7 @@ void MenuDefilantVertical::deplieRapide(int action, bool boutons, bool destructi
     RecalculeDecalage();
     montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
     for (auto* b : {&ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, boutons);
+    PopRangee(boutons);
     montre(BouttonMenu, false);
     ActualDelai = 0;
     const float a = ScreenMovingSidePixelNumber;
@@ -276,6 +333,18 @@ void MenuDefilantVertical::deplieRapide(int action, bool boutons, bool destructi
     // meanwhile does not drop it.
     if (action != 0)
         SetTimeout::Add(Callback::lambda(this, [action] { ControllerM3::JouerFX(action); }), Speed);
+}
+
+void MenuDefilantVertical::deplieSansActions() {
+    if (!trans || !MyFond || !BouttonMenu || !ButtonHome || !ButtonMenuReplie || !ButtonHelp || !ButtonSound) return;
+    RecalculeDecalage();
+    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande, &BouttonMenu}) montre(*b, false);
+    ActualDelai = 0;
+    const float a = ScreenMovingSidePixelNumber;
+    tw::anchorPos(*trans, {0, baseY_ + a}, Speed).setEase(Ease::OutBack, 1.15f);
+    tw::anchorPos(*MyFond, {-1, fondY_ + a}, Speed).setEase(Ease::OutBack, 1.08f);
+    SetTimeout::Add(Callback::bind<&MenuDefilantVertical::CacheBulles>(this), 0.22f);
+    bDeplie = true;
 }
 
 void MenuDefilantVertical::replieRapide() {

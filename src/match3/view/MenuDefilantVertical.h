@@ -32,15 +32,17 @@ public:
     float DelaiSafety = 0.3f;
     float ActualDelai = 0;
     float PosY = 0, PosYDroite = 0;
-    // The movable HUD slides by the distance; a layout whose bar has no room
-    // above the screen leaves it in place and only shows the menu's buttons.
-    bool GlisseLeHud = true;
+    // The strip of menu buttons: its width and where its i-th button stands from its centre.
+    static constexpr float LargeurBande = 420;
+    static constexpr float PlaceDansBande(int i) { return -150.0f + 100.0f * static_cast<float>(i); }
 
     platform::Ref<platform::GameObject> BouttonMenu{}, Panel{}, ButtonPlay{}, ParentPlay{};
     platform::Ref<platform::GameObject> ButtonHome{}, ButtonHelp{}, ButtonSound{}, ButtonMenuReplie{};
     platform::Ref<platform::GameObject> InGamePortrait{}, InGameVitre{};
     // The strip that holds the home, sound and help buttons.
     platform::Ref<platform::GameObject> Bande{};
+    // The strip's sound button, after the help.
+    platform::Ref<platform::GameObject> ButtonMusique{};
     platform::Ref<platform::ui::RectTransform> trans{}, MyFond{}, Vie{}, Coupe{}, Gems{}, TireLire{}, ButtonTirelire{};
     platform::Ref<platform::ui::RichTextLabel> TexteLevel{}, TexteLevelName{};
     platform::Ref<Match3PortraitLayoutGroup> MyItems{};
@@ -51,10 +53,16 @@ public:
     // The menu button and the fold button: unfolds or folds with the level panel.
     void GestionMenu();
     void DeplieRapideVertical(int Action_To_Do, bool HaveButtons, bool DestructionBonus);
+    // The fast unfold with every menu button hidden and no step effect after it.
+    void DeplieRapideVertical_NoActions();
     void ReplieRapideVertical();
     void DesactiverPanel();
     // The fold the level controller asks for, on the current menu.
     static void ReplieRapideCourant();
+    // A value that moves the HUD up and down by its changes.
+    float Anime() const { return anime_; }
+    void setAnime(float value);
+    void UpdateAnim(float value);
     // Moves waiting for the safety gap.
     std::size_t EnAttente() const { return attente_.size(); }
 
@@ -73,18 +81,27 @@ private:
         int action;
         bool boutons;
         bool destruction;
+        bool sansActions = false;
     };
     void FindReferences();
     void RecalculeDecalage();
+    void demander(const Mouvement& m);
     void executer(const Mouvement& m);
     void deplieRapide(int action, bool boutons, bool destruction);
     void replieRapide();
+    void deplieSansActions();
+    void PlaceRangeeMenu(float distance);
+    void EtaleGroupes();
     void MontreBulles();
     void CacheBulles();
     void TexteNom();
+    void PopRangee(bool boutons);
 
     std::deque<Mouvement> attente_;
     // Where the HUD and its background stand folded.
     float baseY_ = 0, fondY_ = 0;
+    float precedente_ = 0, anime_ = 0;
+    // The bar's width its groups were last spread over.
+    float largeurGroupes_ = -1;
     static inline platform::Ref<MenuDefilantVertical> current_{};
 };

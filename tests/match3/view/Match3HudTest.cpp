@@ -16,6 +16,7 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -420,7 +421,8 @@ TEST_F(Match3HudTest, TheMenuButtonsMoveAwayFromTheNotch) {
     EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).x, 56 + 20);
     EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).y, 20);
     EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).x, 56 + 20);
-    EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).y, 0);
+    // The fold button keeps its height, one slide under the bar until the menu unfolds.
+    EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).y, -MenuDefilantVertical::ValueMenuAuMax);
 }
 
 }  // namespace
