@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/GameController.h"
 #include "boot/Vues.h"
@@ -126,6 +127,21 @@ TEST_F(LevelMenuRoadTest, InEveryWindowTheMenuBringsItsButtonsWhereTheBarStood) 
         auto* plateau = engine->find("Canvas x2")->findChild("Canvas Jeu Portrait/PlacementPlateauPortrait/Cadre");
         ASSERT_TRUE(menu && barre && plateau);
         ASSERT_TRUE(sousLeDoigt(*menu));
+        // The bar's buttons stand apart inside the window, even in the narrow one.
+        std::vector<platform::GameObject*> boutons{menu};
+        for (const char* b : {"groupe_gauche/Coupe/Bouton_Base", "groupe_gauche/Vie/Bouton_Base",
+                              "groupe_gauche/Gems/Bouton_Base", "groupe_droite/Bouton_Cadeaux"})
+            boutons.push_back(hud(std::string(kHud) + "HUD_Movable/layout/" + b));
+        for (std::size_t i = 0; i < boutons.size(); ++i) {
+            ASSERT_TRUE(boutons[i]);
+            const platform::ui::Rect a = rect(*boutons[i]);
+            EXPECT_TRUE(a.x >= -1 && a.xMax() <= f.largeur + 1) << boutons[i]->name();
+            EXPECT_TRUE(sousLeDoigt(*boutons[i])) << boutons[i]->name() << " is covered by " << dessus(*boutons[i]);
+            for (std::size_t j = i + 1; j < boutons.size(); ++j) {
+                const platform::ui::Rect c = rect(*boutons[j]);
+                EXPECT_TRUE(a.xMax() <= c.x + 0.5f || c.xMax() <= a.x + 0.5f) << i << " and " << j << " overlap";
+            }
+        }
         const platform::ui::Rect avant = rect(*barre);
         EXPECT_GT(rect(*plateau).width, 100) << "the board shows";
         tap(menu);

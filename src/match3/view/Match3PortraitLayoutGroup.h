@@ -4,7 +4,8 @@
 #include "platform/ui/RectTransform.h"
 
 // Spreads the two button groups of the HUD's top bar over the canvas width
-// with three equal gaps: before the left group, between them, after the right one.
+// with three equal gaps: before the left group, between them, after the right
+// one; a bar too narrow for both shrinks them to fit.
 class Match3PortraitLayoutGroup : public platform::Component {
 public:
     static inline float TailleItem = 310;
@@ -13,6 +14,9 @@ public:
     platform::Ref<platform::ui::RectTransform> CanvasASeSizeDessus;
     platform::Ref<platform::ui::RectTransform> GroupeGauche;
     platform::Ref<platform::ui::RectTransform> GroupeDroite;
+    // How far the left group may start left of the bar's origin (the free
+    // room before it) before the groups shrink.
+    float Debord = 0;
 
     // Called by the sliding menu each time it lays its items out.
     void UpdateMenu();

@@ -998,6 +998,7 @@ void hudMovable(GameObject* p) {
 
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
     group->CanvasASeSizeDessus = &RectTransform::of(*lay);
+    group->Debord = 8;  // the room between the menu button and the row
     group->GroupeGauche = &RectTransform::of(*gauche);
     group->GroupeDroite = &RectTransform::of(*droite);
 }
