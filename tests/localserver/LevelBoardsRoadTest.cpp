@@ -38,6 +38,7 @@
 #include "platform/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -421,8 +422,9 @@ TEST_F(LevelBoardsRoadTest, AWonLevelThatFillsTheBonusGaugeShowsTheBadgeWithItsL
     EXPECT_TRUE(c.deuxBouts);
 }
 
-// A won level brings the next level's start panel; Play tapped there puts
-// the panel away as the next level starts, the menu folded and its board in.
+// A won level brings the next level's start panel, the bar slid out of the
+// window's top; Play tapped there puts the panel away as the next level
+// starts, the menu folded, the bar back in the window and its board in.
 TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelStarts) {
     premierNiveau(1);
     ASSERT_TRUE(startChild());
@@ -440,6 +442,10 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
     until([] { return false; }, 2.5);  // its Play pops in
     GameObject* play = panneau->findChild("Play");
     ASSERT_TRUE(play && play->activeInHierarchy());
+    GameObject* barre = engine->find("Canvas/Match3_portrait/HUD_Movable/layout");
+    ASSERT_TRUE(barre);
+    const float hauteur = platform::ui::Screen::size().y;
+    EXPECT_GE(platform::ui::RectTransform::of(*barre).worldRect().y, hauteur - 0.5f) << "the bar is out of the window";
     tap(play);
     ASSERT_TRUE(until([] { return ModelPartieMatch3::partie_dispo && ControllerM3::BeginningOver; }, 20))
         << "the next level started";
@@ -448,6 +454,9 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
     GameObject* cadre = engine->find(std::string(kPlacement) + "Cadre");
     ASSERT_TRUE(cadre);
     EXPECT_GT(platform::ui::RectTransform::of(*cadre).worldRect().width, 100) << "the board shows";
+    const platform::ui::Rect b = platform::ui::RectTransform::of(*barre).worldRect();
+    EXPECT_LE(b.yMax(), hauteur + 0.5f) << "the bar is back inside the window";
+    EXPECT_GT(b.y, hauteur - 200);
 }
 
 namespace {
