@@ -9,9 +9,10 @@
 class Match3PortraitLayoutGroup;
 
 // The sliding in-game menu of the level screen, on the movable HUD: unfolded,
-// the HUD stands higher and the level panel and the menu buttons (home, help,
-// sound, fold) show while the board and the glass panel scale away; folded,
-// the menu button shows and the board comes back. The level controller also
+// the HUD stands higher (the bar out of the window's top, the fold button and
+// the strip, one slide under it, where it stood) and the level panel and the
+// menu buttons (home, help, sound, fold) show while the board and the glass
+// panel scale away; folded, the menu button shows and the board comes back. The level controller also
 // unfolds it fast (no panel) to clear the screen for an end-of-level step and
 // folds it fast afterwards. Moves keep a safety gap between them; a fast move
 // asked within it, or behind another waiting one, waits its turn, so a fast
