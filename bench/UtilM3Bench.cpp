@@ -117,6 +117,9 @@ void BM_CompactHintChoice9x9(benchmark::State& state) {
         lists.emplace_back();
         UtilM3::ListPropositions(all[k], lists.back());
     }
+    double listed = 0;
+    for (const auto& l : lists) listed += static_cast<double>(l.size());
+    state.counters["swaps"] = listed / static_cast<double>(lists.size());  // listed a board
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t k = i++ % boards().size();

@@ -14,7 +14,9 @@ while IFS= read -r line; do report "$line"; done < <(
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include "(app|match3/runtime|match3/view|home|cave|shop|social|boot)/' src/net 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "boot/' src/app src/match3 src/home src/cave src/shop src/social 2>/dev/null)
+  grep -rnE '#include "(match3/runtime|match3/view|home|cave|shop|social|boot)/' src/app 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "boot/' src/match3 src/home src/cave src/shop src/social 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include <(SDL|curl/|httplib)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
 [ $bad -eq 0 ] && echo "layering: ok"

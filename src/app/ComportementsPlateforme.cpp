@@ -1,10 +1,10 @@
 #include "app/ComportementsPlateforme.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameController.h"
-#include "app/InitAndroid.h"
-#include "app/InitMobile_V2.h"
 #include "foundation/Logger.h"
 #include "foundation/TypeFromServer.h"
 #include "net/ExternalURLs.h"
@@ -33,7 +33,29 @@ std::int32_t numero(const platform::Json& v) {
     }
 }
 
+// What runs when no flow was installed: nothing leaves, the log says why.
+class FluxAbsent final : public IInit {
+public:
+    explicit FluxAbsent(Version v) : version_(v) {}
+    Version version() const override { return version_; }
+    void Cancel() override {}
+    void Preinit() override {}
+    void OnInitComplete() override { Logger::LogError("[Comportementplateforme] no login flow installed"); }
+    void DoLogin() override {}
+    void LoginComplete() override {}
+    void CheckEtatJeu() override {}
+
+private:
+    Version version_;
+};
+
 }  // namespace
+
+std::unique_ptr<IInit> ComportementsPlateforme::creer(IInit::Version version) {
+    if (fabrique_)
+        if (auto flux = fabrique_(version)) return flux;
+    return std::make_unique<FluxAbsent>(version);
+}
 
 IInit& ComportementsPlateforme::MyInit() {
     if (!myInit_) choisir();
@@ -47,10 +69,10 @@ void ComportementsPlateforme::choisir() {
     if (auto j = lireComptes()) comptes = !j->empty();
     if (no > 0 || comptes) {
         Logger::LogError("[Comportementplateforme] ModeV2");
-        myInit_ = std::make_unique<InitMobile_V2>();
+        myInit_ = creer(IInit::Version::V2);
     } else {
         Logger::LogError("[Comportementplateforme] ModeV1");
-        myInit_ = std::make_unique<InitAndroid>();
+        myInit_ = creer(IInit::Version::V1);
     }
 }
 
@@ -58,7 +80,7 @@ void ComportementsPlateforme::InitV2() {
     Logger::LogError("[Comportementplateforme] Force ModeV2");
     if (myInit_ && myInit_->version() == IInit::Version::V2) return;
     Logger::LogError("[Comportementplateforme] Force ModeV2 OK");
-    myInit_ = std::make_unique<InitMobile_V2>();
+    myInit_ = creer(IInit::Version::V2);
     myInit_->Preinit();
 }
 
@@ -66,7 +88,7 @@ void ComportementsPlateforme::InitV1() {
     Logger::LogError("[Comportementplateforme] Force ModeV1");
     if (myInit_ && myInit_->version() == IInit::Version::V1) return;
     Logger::LogError("[Comportementplateforme] Force ModeV1 OK");
-    myInit_ = std::make_unique<InitAndroid>();
+    myInit_ = creer(IInit::Version::V1);
     myInit_->Preinit();
 }
 

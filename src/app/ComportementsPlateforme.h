@@ -5,6 +5,7 @@
 
 #include "app/IInit.h"
 #include "platform/Callback.h"
+#include "platform/HookState.h"
 
 // The one way to the device-specific behaviour: the selected login flow, the
 // in-app pages and the store page, and the device's record of player numbers
@@ -36,6 +37,13 @@ public:
     static void InitV2();
     static void InitV1();
 
+    // Makes the flow of a version. The flows reach the features above the
+    // shell, so the boot installs this; without it a flow that does nothing
+    // stands in and says so in the log.
+    using FabriqueFlux = std::unique_ptr<IInit> (*)(IInit::Version);
+    static void SetFabrique(FabriqueFlux fabrique) { fabrique_ = fabrique; }
+    static platform::HookStates Hooks() { return {{"ComportementsPlateforme.Fabrique", fabrique_ == nullptr}}; }
+
     static std::int32_t GetNoJoueur(const std::string& idfb);
     static void AddNoJoueur(const std::string& idfb, std::int32_t no_joueur);
     static void AddFacebookAccount(const std::string& idfb, std::int32_t no_joueur);
@@ -51,6 +59,8 @@ public:
 
 private:
     static void choisir();
+    static std::unique_ptr<IInit> creer(IInit::Version version);
     static inline std::unique_ptr<IInit> myInit_;
+    static inline FabriqueFlux fabrique_ = nullptr;
     static inline IPagesWeb* pages_ = nullptr;
 };

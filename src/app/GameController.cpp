@@ -13,7 +13,6 @@
 #include "app/ComportementsPlateforme.h"
 #include "app/ControllerChargement.h"
 #include "app/DataPopUp_Dialog.h"
-#include "app/InitMobile_V2.h"
 #include "app/IronSourceIntegration.h"
 #include "app/ShellServices.h"
 #include "app/MusicManager.h"
@@ -39,6 +38,7 @@
 #include "net/ParamServeur.h"
 #include "net/PingUtility.h"
 #include "net/SharedObjects.h"
+#include "net/ShellEchange.h"
 #include "platform/DeviceInfo.h"
 #include "platform/ui/Input.h"
 #include "ui/ResolutionUtils.h"
@@ -681,7 +681,7 @@ void GameController::TimeoutInit() {
     ControllerChargement::RemoveMinReadyEvent(Callback::bindStatic<&GameController::_textesReadyAfterLogin>());
     ComportementsPlateforme::Cancel();
     ShowPopupNoInternet({});
-    const int no = InitMobile_V2::no_joueur_login();
+    const int no = ShellEchange::no_joueur_login ? ShellEchange::no_joueur_login() : -1;
     if (no > 0) {
         const std::string fb = platform::savedPreferences().GetString("FBUID", "");
         ControllerExternalData::PostRapport({{"force", "1"},

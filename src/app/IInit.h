@@ -25,11 +25,12 @@ public:
     virtual void LoginComplete() = 0;
     virtual void CheckEtatJeu() = 0;
     virtual void ChangeBackground(int, int) {}
-    virtual void AfficheIFrame(const std::string& url, int width, int height) = 0;
-    virtual void CloseIFrame(bool clear) = 0;
-    virtual void AfficheProfil() = 0;
-    virtual void OpenMyAppInStore(bool forRating) = 0;
-    virtual void AfficheEcrireMessage(platform::Callback onClose) = 0;
+    // The in-app web view's pages and the store page: the same for every flow.
+    virtual void AfficheIFrame(const std::string& url, int width, int height);
+    virtual void CloseIFrame(bool clear);
+    virtual void AfficheProfil();
+    virtual void OpenMyAppInStore(bool forRating);
+    virtual void AfficheEcrireMessage(platform::Callback onClose);
 };
 
 // The in-app web view's page operations, as the web pages install them.

@@ -38,6 +38,19 @@ ShellServices defauts() {
     s.AfficherRanking = [] { absent("AfficherRanking"); };
     s.AnimeGainGems = [](const std::string&) {};
     s.FromProfilHTMLValide = [](const platform::Json&) {};
+    s.EtatCaverne = [] { return std::string(); };
+    s.AfficherPopUpMigration = [](platform::Callback, platform::Callback) { absent("AfficherPopUpMigration"); };
+    s.BonusProfil = [] { return std::int32_t{0}; };
+    s.MessagesCharges = [] { return false; };
+    s.AfficherMessagerie = [] { absent("AfficherMessagerie"); };
+    s.PopupsDemarrage = [] { return std::vector<platform::Json>(); };
+    s.PromoEnAttente = [] { return false; };
+    s.AfficherPromo = [](platform::Callback, bool) { absent("AfficherPromo"); };
+    s.AfficherPopUpConnexionFacebook = [](platform::Callback, platform::Callback cancel) {
+        absent("AfficherPopUpConnexionFacebook");
+        if (!cancel.isNull()) cancel();
+    };
+    s.BoutonSocialAffiche = [] { return false; };
     return s;
 }
 }  // namespace
@@ -76,5 +89,15 @@ platform::HookStates ShellServices::Hooks() {
         {"ShellServices.AfficherRanking", platform::atDefault(s.AfficherRanking, d.AfficherRanking)},
         {"ShellServices.AnimeGainGems", platform::atDefault(s.AnimeGainGems, d.AnimeGainGems)},
         {"ShellServices.FromProfilHTMLValide", platform::atDefault(s.FromProfilHTMLValide, d.FromProfilHTMLValide)},
+        {"ShellServices.EtatCaverne", platform::atDefault(s.EtatCaverne, d.EtatCaverne)},
+        {"ShellServices.AfficherPopUpMigration", platform::atDefault(s.AfficherPopUpMigration, d.AfficherPopUpMigration)},
+        {"ShellServices.BonusProfil", platform::atDefault(s.BonusProfil, d.BonusProfil)},
+        {"ShellServices.MessagesCharges", platform::atDefault(s.MessagesCharges, d.MessagesCharges)},
+        {"ShellServices.AfficherMessagerie", platform::atDefault(s.AfficherMessagerie, d.AfficherMessagerie)},
+        {"ShellServices.PopupsDemarrage", platform::atDefault(s.PopupsDemarrage, d.PopupsDemarrage)},
+        {"ShellServices.PromoEnAttente", platform::atDefault(s.PromoEnAttente, d.PromoEnAttente)},
+        {"ShellServices.AfficherPromo", platform::atDefault(s.AfficherPromo, d.AfficherPromo)},
+        {"ShellServices.AfficherPopUpConnexionFacebook", platform::atDefault(s.AfficherPopUpConnexionFacebook, d.AfficherPopUpConnexionFacebook)},
+        {"ShellServices.BoutonSocialAffiche", platform::atDefault(s.BoutonSocialAffiche, d.BoutonSocialAffiche)},
     };
 }

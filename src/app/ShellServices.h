@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Callback.h"
 #include "platform/HookState.h"
@@ -43,6 +45,27 @@ struct ShellServices {
     // --- home (AnimeGainBonus.StartAnimeGain with the gem icon; ModelProfil.FromProfilHTMLValide)
     std::function<void(const std::string&)> AnimeGainGems;
     std::function<void(const platform::Json&)> FromProfilHTMLValide;
+
+    // --- what the view manager opens or reads for the cave, the home and social
+    // screens' pop-ups (the owning feature fills these when it starts).
+    // The cave's state after its opening call ("opened", "locked", ...); empty: unknown.
+    std::function<std::string()> EtatCaverne;
+    // The old-cave migration question: yes goes on opening the cave, no declines.
+    std::function<void(platform::Callback, platform::Callback)> AfficherPopUpMigration;
+    // Gems offered for completing the profile (the locked-cave pop-up names them).
+    std::function<std::int32_t()> BonusProfil;
+    // Whether the mailbox list is already loaded, and the mailbox pop-up itself.
+    std::function<bool()> MessagesCharges;
+    std::function<void()> AfficherMessagerie;
+    // The start-up messages the server sent with the login.
+    std::function<std::vector<platform::Json>()> PopupsDemarrage;
+    // Whether a promotion offer waits, and its pop-up (after, shop on dismiss).
+    std::function<bool()> PromoEnAttente;
+    std::function<void(platform::Callback, bool)> AfficherPromo;
+    // The Facebook connect pop-up (connect, cancel), and whether the server
+    // shows the social button.
+    std::function<void(platform::Callback, platform::Callback)> AfficherPopUpConnexionFacebook;
+    std::function<bool()> BoutonSocialAffiche;
 
     static ShellServices& Get();
     // Each entry, and whether it still holds its default.

@@ -8,17 +8,11 @@
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SessionFacebook.h"
 #include "app/ShellServices.h"
-#include "cave/DataPopUp_Migration.h"
-#include "cave/ModelCaverne.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
-#include "home/DataPopUpMessagerie.h"
-#include "home/DataPopUp_PromoOffer.h"
-#include "home/ModelMessages.h"
-#include "home/ModelPopups.h"
-#include "home/ModelProfil.h"
 #include "net/ControllerExternalData.h"
 #include "net/EncodageURL.h"
 #include "net/ExternalURLs.h"
@@ -38,9 +32,6 @@
 #include "platform/DeviceInfo.h"
 #include "platform/Json.h"
 #include "platform/SavedPreferences.h"
-#include "social/DataPopup_ConnectFacebook.h"
-#include "social/FacebookController.h"
-#include "social/ModelSocial.h"
 #include "ui/LiensExternes.h"
 #include "ui/UiKitServices.h"
 
@@ -170,10 +161,8 @@ void ViewManager::AfficherCaverne() {
 }
 
 void ViewManager::_afficheMigration() {
-    auto d = std::make_shared<DataPopUp_Migration>();
-    d->onOui = Callback::bindStatic<&ViewManager::_DoShowCaverne>();
-    d->onNon = Callback::bindStatic<&ViewManager::_NePasMigrer>();
-    PopUpsManager::InstancierPopUp(d);
+    ShellServices::Get().AfficherPopUpMigration(Callback::bindStatic<&ViewManager::_DoShowCaverne>(),
+                                                Callback::bindStatic<&ViewManager::_NePasMigrer>());
 }
 
 void ViewManager::_NePasMigrer() {
@@ -201,7 +190,7 @@ void ViewManager::_DoShowCaverne() {
 void ViewManager::_retourInitCaverne() {
     ScreenLoader::HideOverlay();
     _openningCaverne = false;
-    const std::string etat = ModelCaverne::etat_caverne.value_or("\x01");
+    const std::string etat = ShellServices::Get().EtatCaverne();
     if (etat == "opened") {
         prefs().SetInt("Reviewed", 1);
         ScreenLoader::SetStepActuLoading(ScreenLoader::StepActuLoading() + 1);
@@ -225,7 +214,7 @@ void ViewManager::_showPopupCaverneLockedProfil() {
     d->titre = texte(ModelTexte::POPUP_PROFIL_CAVERNE_1);
     d->texte = texte(ModelTexte::POPUP_PROFIL_CAVERNE_2);
     std::string t2 = texte(ModelTexte::POPUP_PROFIL_CAVERNE_3);
-    RemplacerTout(t2, "{bonus_profil}", Texte::ToSpacedString(ModelProfil::bonusProfil, 0));
+    RemplacerTout(t2, "{bonus_profil}", Texte::ToSpacedString(ShellServices::Get().BonusProfil(), 0));
     d->texte2 = t2;
     d->showClose = true;
     DialogButton b;
@@ -310,7 +299,7 @@ void ViewManager::EcritureMessage() {
 }
 
 void ViewManager::AfficherMessages(bool forceReload) {
-    if (!forceReload && ModelMessages::ListeMessages && !ModelMessages::ListeMessages->empty()) {
+    if (!forceReload && ShellServices::Get().MessagesCharges()) {
         InstanciePopupMessagerie();
         return;
     }
@@ -325,13 +314,7 @@ void ViewManager::_DoAfficheMessages() {
     InstanciePopupMessagerie();
 }
 
-void ViewManager::InstanciePopupMessagerie() {
-    auto d = std::make_shared<DataPopUpMessagerie>();
-    d->titre = texte(ModelTexte::MESSAGERIE_TITRE);
-    d->boutontext = texte(ModelTexte::MESSAGERIE_LBL_BTN_ECRIRE);
-    d->son = Son::BoutonSTD;
-    PopUpsManager::InstancierPopUp(d);
-}
+void ViewManager::InstanciePopupMessagerie() { ShellServices::Get().AfficherMessagerie(); }
 
 void ViewManager::AfficherRanking() { ShellServices::Get().AfficherRanking(); }
 
@@ -357,7 +340,7 @@ void ViewManager::AfficheAideCaverne() { AfficheLink(std::string(LinkAideCav)); 
 
 // --- Facebook gate
 
-bool ViewManager::IsFacebookDisponible() { return ModelJoueur::IsFBuser && FacebookController::IsConnected; }
+bool ViewManager::IsFacebookDisponible() { return ModelJoueur::IsFBuser && SessionFacebook::Connectee; }
 
 void ViewManager::UseFacebook(platform::Delegate<bool> after) {
     SharedObjects::SetOpenFB(ModelJoueur::JoursVisite);
@@ -370,12 +353,8 @@ void ViewManager::UseFacebook(platform::Delegate<bool> after) {
         _ConnectFB();
         return;
     }
-    auto d = std::make_shared<DataPopup_ConnectFacebook>();
-    d->forceOnTop = d->forceAffichage = true;
-    d->showSame = true;
-    d->ConnectFbAction = Callback::bindStatic<&ViewManager::_ConnectFB>();
-    d->CancelAction = Callback::bindStatic<&ViewManager::_CancelUseFB>();
-    PopUpsManager::InstancierPopUp(d);
+    ShellServices::Get().AfficherPopUpConnexionFacebook(Callback::bindStatic<&ViewManager::_ConnectFB>(),
+                                                        Callback::bindStatic<&ViewManager::_CancelUseFB>());
 }
 
 void ViewManager::CallFacebookLogout() { ShellServices::Get().CallFacebookLogout(); }
@@ -409,7 +388,7 @@ void ViewManager::AfficherFirstView() {
         AfficherMatch3();
     else if (v == Scenes::Cadeaux && ModelJoueur::AccesCaverne > 0)
         AfficherCaverne();
-    else if (v == Scenes::Social && ModelSocial::affichage_bouton > 0 && IsFacebookDisponible())
+    else if (v == Scenes::Social && ShellServices::Get().BoutonSocialAffiche() && IsFacebookDisponible())
         AfficherSocial();
     else
         GameController::AfficherVue(Scenes::Home);
@@ -418,8 +397,8 @@ void ViewManager::AfficherFirstView() {
 void ViewManager::AfficheStartupPopups() {
     OnAfficheStartupPopups();
     bool shown = false;
-    if (ModelPopups::ListePopups) {
-        for (const auto& e : *ModelPopups::ListePopups) {
+    {
+        for (const auto& e : ShellServices::Get().PopupsDemarrage()) {
             if (!e.is_object() || !e.contains("type") || !e["type"].is_string() || e["type"] != "message" ||
                 !e.contains("titre"))
                 continue;
@@ -432,17 +411,14 @@ void ViewManager::AfficheStartupPopups() {
             shown = true;
         }
     }
-    if (ModelPopups::PopupCommercial && ModelPopups::HasPopupCommercial() &&
-        ModelPopups::PopupCommercial->type == "promo_offer")
+    if (ShellServices::Get().PromoEnAttente())
         AffichePopupPromotion({}, false);
     else if (!shown)
         GestionRating();
 }
 
 void ViewManager::AffichePopupPromotion(Callback after, bool afficheBoutiqueOnDismiss) {
-    if (!ModelPopups::PopupCommercial) return;
-    PopUpsManager::InstancierPopUp(
-        DataPopUp_PromoOffer::FromPromoOffer(*ModelPopups::PopupCommercial, std::move(after), afficheBoutiqueOnDismiss));
+    ShellServices::Get().AfficherPromo(std::move(after), afficheBoutiqueOnDismiss);
 }
 
 void ViewManager::GestionRating() {

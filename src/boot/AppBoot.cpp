@@ -4,7 +4,7 @@
 #include "shop/PopUp_PasAssezDeGems.h"
 
 #include "net/AppsFlyerIntegration.h"
-#include "app/InitAndroid.h"
+#include "boot/InitAndroid.h"
 #include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "home/AnimeGainBonus.h"
@@ -45,7 +45,13 @@
 #include "app/ShellTemplates.h"
 #include "boot/Vues.h"
 #include "match3/view/Match3Scene.h"
+#include "cave/DataPopUp_Migration.h"
+#include "cave/ModelCaverne.h"
+#include "home/DataPopUpMessagerie.h"
+#include "home/DataPopUp_PromoOffer.h"
 #include "home/HomeScene.h"
+#include "home/ModelMessages.h"
+#include "home/ModelPopups.h"
 #include "home/HomePopUps.h"
 #include "home/LevelPopUps.h"
 #include "home/PopUp_PromoOffer.h"
@@ -55,7 +61,7 @@
 #include "cave/CadeauxScene.h"
 #include "cave/WinnersScenes.h"
 #include "app/WWWLoader.h"
-#include "app/InitMobile_V2.h"
+#include "boot/InitMobile_V2.h"
 #include "foundation/Logger.h"
 #include "foundation/Texte.h"
 #include "match3/rules/BoardState.h"
@@ -72,6 +78,7 @@
 #include "net/ContexteRequetes.h"
 #include "net/ControllerExternalData.h"
 #include "net/ExternalURLs.h"
+#include "net/ModelTexte.h"
 #include "net/ParamServeur.h"
 #include "net/Settings.h"
 #include "net/ShellEchange.h"
@@ -187,6 +194,38 @@ bool estLoopback(const std::string& url) {
 
 namespace {
 
+// What the view manager opens and reads for the cave and the home screen's
+// pop-ups; it sits below these features and reaches them only through here.
+void installerVuesDesFonctions() {
+    ShellServices& s = ShellServices::Get();
+    s.EtatCaverne = [] { return ModelCaverne::etat_caverne.value_or("\x01"); };
+    s.AfficherPopUpMigration = [](platform::Callback oui, platform::Callback non) {
+        auto d = std::make_shared<DataPopUp_Migration>();
+        d->onOui = std::move(oui);
+        d->onNon = std::move(non);
+        PopUpsManager::InstancierPopUp(d);
+    };
+    s.BonusProfil = [] { return ModelProfil::bonusProfil; };
+    s.MessagesCharges = [] { return ModelMessages::ListeMessages && !ModelMessages::ListeMessages->empty(); };
+    s.AfficherMessagerie = [] {
+        auto d = std::make_shared<DataPopUpMessagerie>();
+        d->titre = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_TITRE).value_or("");
+        d->boutontext = ModelTexte::GetTexte(ModelTexte::MESSAGERIE_LBL_BTN_ECRIRE).value_or("");
+        d->son = SFXManager::SonsSFX::BoutonSTD;
+        PopUpsManager::InstancierPopUp(d);
+    };
+    s.PopupsDemarrage = [] { return ModelPopups::ListePopups.value_or(std::vector<platform::Json>()); };
+    s.PromoEnAttente = [] {
+        return ModelPopups::PopupCommercial && ModelPopups::HasPopupCommercial() &&
+               ModelPopups::PopupCommercial->type == "promo_offer";
+    };
+    s.AfficherPromo = [](platform::Callback after, bool boutiqueEnFermant) {
+        if (!ModelPopups::PopupCommercial) return;
+        PopUpsManager::InstancierPopUp(
+            DataPopUp_PromoOffer::FromPromoOffer(*ModelPopups::PopupCommercial, std::move(after), boutiqueEnFermant));
+    };
+}
+
 // The login reply's sound and music switches, once the stored preferences are taken.
 void sonsDuLogin(const platform::Json& login, Utilities::EcrituresDifferees& w) {
     if (!Utilities::ExtensionsDico::GetDictionary(&login, "shared")) return;
@@ -247,6 +286,40 @@ void AppBoot::RegisterScenes(platform::Engine& engine) {
     PopUp_PromoOffer::Register();
     PopUp_WelcomeAndFreeOffer::Register();
     CaveScenes::RegisterPopUps();
+    // The social network's pop-ups and the contest's, with the ranking pop-up's pages.
+    PopupConnectFB::Register();
+    PopupInvitationsFacebook::Register();
+    PopupFeedFacebook::Register();
+    PopupDemandesVies::Register();
+    PopupDemandesJetons::Register();
+    PopupJetonsRecus::Register();
+    PopupAideSocial::Register();
+    PopupRanking::Register();
+    PopupFinRanking::Register();
+    PopupRankingGagnant::Register();
+    RankingAmis::Register();
+    RankingMondial::Register();
+    RankingHistory::Register();
+    RankingInfos::Register();
+    // The shop's "not enough gems" offer, which the level and the cave open.
+    PopUp_PasAssezDeGems::Register();
+    installerVuesDesFonctions();
+    FacebookController::InstallViewHooks();
+}
+
+namespace {
+
+// The device login flows: the one the saved player numbers choose, made for the shell.
+std::unique_ptr<IInit> fluxDeConnexion(IInit::Version version) {
+    if (version == IInit::Version::V2) return std::make_unique<InitMobile_V2>();
+    return std::make_unique<InitAndroid>();
+}
+
+}  // namespace
+
+void AppBoot::InstallLoginFlows() {
+    ComportementsPlateforme::SetFabrique(&fluxDeConnexion);
+    ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
 }
 
 void AppBoot::InstallShellHooks() {
@@ -255,7 +328,7 @@ void AppBoot::InstallShellHooks() {
     ShellEchange::MasqueErrReseau = platform::Callback::bindStatic<&ScreenLoader::MasqueErrReseau>();
     ShellEchange::InstancierPopUp =
         platform::Delegate<const ShellEchange::Dialogue&>::bindStatic<&dialogueDepuisEchange>();
-    ShellEchange::no_joueur_login = &InitMobile_V2::no_joueur_login;
+    InstallLoginFlows();
     if (ParamServeur::EstAppareilSD != &GameController::isSDDevice) estAppareilSDAvant = ParamServeur::EstAppareilSD;
     if (ExternalURLs::AfficheIFrame != &pageEncadree) cadreAvant = ExternalURLs::AfficheIFrame;
     if (ExternalURLs::OuvrirNavigateur != &navigateur) navigateurAvant = ExternalURLs::OuvrirNavigateur;
@@ -282,6 +355,7 @@ void AppBoot::InstallShellHooks() {
     // The level HUD: its hint button and the Play button's gate.
     ShellServices::Get().GestionBoutonAide = [](bool anime) { Match3ViewElements::GestionBoutonAide(anime); };
     ShellServices::Get().CanPlayButon = [] { return ControllerM3::CanPlayButon; };
+    Match3SFX::InstallHooks();
     installerServicesKit();
 }
 
@@ -345,25 +419,10 @@ bool AppBoot::Build(platform::Engine& engine, const Options& options, const std:
     InstallReplyReaders();
 
     RegisterScenes(engine);
-    PopupConnectFB::Register();
-    PopupInvitationsFacebook::Register();
-    PopupFeedFacebook::Register();
-    PopupDemandesVies::Register();
-    PopupDemandesJetons::Register();
-    PopupJetonsRecus::Register();
-    PopupAideSocial::Register();
-    PopupRanking::Register();
-    PopupFinRanking::Register();
-    PopupRankingGagnant::Register();
-    RankingAmis::Register();
-    RankingMondial::Register();
-    RankingHistory::Register();
-    RankingInfos::Register();
     Match3Scene::Register();
     HomeScene::Register();
     CaveScenes::Register();
     SocialScene::Register();
-    PopUp_PasAssezDeGems::Register();
     ComportementBoutique::InstallHooks();
     BoutiqueView::Instancier(engine);
     CreationTableau::InstallLevelHooks();
@@ -405,6 +464,7 @@ void AppBoot::Shutdown() {
     platform::setSavedPreferences(nullptr);
     fichierPrefs().reset();
     GameController::LaunchOnStart = false;
+    ComportementsPlateforme::SetFabrique(nullptr);
 }
 
 void AppBoot::ResetForTesting() {
@@ -447,4 +507,5 @@ void AppBoot::ResetForTesting() {
     BoardState::GestionDesExplosionsforceesHook = {};
     Poop_A_champi_Distri::PoopMyChampiHook = {};
     Match3SFX::PlayFXHook = {};
+    SFXManager::VolumeSuivi = {};
 }

@@ -35,6 +35,8 @@ public:
     static void RegisterScenes(platform::Engine& engine);
     // The hooks of the exchange and of the request forms, onto the shell.
     static void InstallShellHooks();
+    // The device login flows the shell starts (part of the shell's hooks).
+    static void InstallLoginFlows();
     // The protocol's reply readers, reply parts and session resets of every
     // feature, and the shell's own (the sound switches, the texts' loading).
     static void InstallReplyReaders();

@@ -1,5 +1,6 @@
 #include "boot/HookCensus.h"
 
+#include "app/ComportementsPlateforme.h"
 #include "app/SFXManager.h"
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
@@ -32,7 +33,8 @@ platform::HookStates HookCensus::Tous() {
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(), ModelJoueur::Hooks(),
                        ControllerM3::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(), LevelLinks::Hooks(),
-                       ShellServices::Hooks(), SFXManager::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks()})
+                       ShellServices::Hooks(), SFXManager::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks(),
+                       ComportementsPlateforme::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());
     return tous;
 }

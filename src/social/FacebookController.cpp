@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/PopUpsManager.h"
 #include "app/ResetSteps.h"
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
@@ -13,6 +14,8 @@
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/SavedPreferences.h"
+#include "social/DataPopup_ConnectFacebook.h"
+#include "social/ModelSocial.h"
 
 using platform::Callback;
 using platform::DeviceServices;
@@ -321,6 +324,19 @@ void FacebookController::ResetForTesting() {
     _requestsDeleted = false;
     _onLoginFacebookComplete = {};
     AmiFB::ResetForTesting();
+}
+
+void FacebookController::InstallViewHooks() {
+    ShellServices::Get().BoutonSocialAffiche = [] { return ModelSocial::affichage_bouton > 0; };
+    // Asked before a Facebook-only screen when the player never linked an account.
+    ShellServices::Get().AfficherPopUpConnexionFacebook = [](platform::Callback connecter, platform::Callback annuler) {
+        auto d = std::make_shared<DataPopup_ConnectFacebook>();
+        d->forceOnTop = d->forceAffichage = true;
+        d->showSame = true;
+        d->ConnectFbAction = std::move(connecter);
+        d->CancelAction = std::move(annuler);
+        PopUpsManager::InstancierPopUp(d);
+    };
 }
 
 void FacebookController::InstallHooks() {

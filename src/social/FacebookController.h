@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/OperationsEnCours.h"
+#include "app/SessionFacebook.h"
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
@@ -27,7 +28,7 @@ public:
 
     // --- session
     static inline bool initComplete = false;
-    static inline bool IsConnected = false;
+    static inline bool& IsConnected = SessionFacebook::Connectee;
     static inline std::string FB_ID;
     static inline std::string Fb_name;
     static inline std::string Fb_fname;
@@ -116,6 +117,9 @@ public:
 
     // The shell's hooks onto this controller.
     static void InstallHooks();
+    // What the view manager asks before a Facebook-only screen: the session,
+    // the connect pop-up and the social button (installed with the pop-ups).
+    static void InstallViewHooks();
     static void ResetForTesting();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/Logger.h"
@@ -111,7 +112,9 @@ void BoutonBase::SetIcone(int newIcone) {
         return;
     }
     icon->SetActive(true);
-    if (auto* img = icon->getComponent<platform::ui::Image>()) img->setSprite(BoutonIcones::GetButtonIcone(newIcone));
+    // Before the icon table is published the template's icon stays.
+    if (auto* img = icon->getComponent<platform::ui::Image>())
+        if (auto sprite = BoutonIcones::GetButtonIcone(newIcone)) img->setSprite(std::move(sprite));
     const auto size = rectParent()->rect().size();
     const float W = size.x, H = size.y;
     const float iconW = std::min(W - icon_margin_left - icon_margin_right, static_cast<float>(icon_max_size));

@@ -18,17 +18,6 @@
 #include "app/ShellTemplates.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "shop/PopUp_PasAssezDeGems.h"
-#include "social/PopupAideSocial.h"
-#include "social/PopupRanking.h"
-#include "social/PopupConnectFB.h"
-#include "social/PopupDemandesVies.h"
-#include "social/PopupDemandesJetons.h"
-#include "social/PopupFeedFacebook.h"
-#include "social/PopupFinRanking.h"
-#include "social/PopupInvitationsFacebook.h"
-#include "social/PopupJetonsRecus.h"
-#include "social/PopupRankingGagnant.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -95,17 +84,6 @@ protected:
         PopUpsManager::ResetForTesting();
         SFXManager::ResetForTesting();
         AppBoot::RegisterScenes(engine());
-        PopupConnectFB::Register();
-        PopupInvitationsFacebook::Register();
-        PopupFeedFacebook::Register();
-        PopupDemandesVies::Register();
-        PopupDemandesJetons::Register();
-        PopupJetonsRecus::Register();
-        PopupAideSocial::Register();
-        PopupRanking::Register();
-        PopupFinRanking::Register();
-        PopupRankingGagnant::Register();
-        PopUp_PasAssezDeGems::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

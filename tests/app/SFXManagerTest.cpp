@@ -13,11 +13,14 @@ protected:
     SFXManagerTest() {
         platform::setAudio(&audio);
         SFXManager::ResetForTesting();
+        // The level's player follows this volume once the boot has tied them.
+        Match3SFX::InstallHooks();
     }
     ~SFXManagerTest() override {
         if (auto* o = engine().find("Loading")) engine().destroyImmediate(o);
         SFXManager::ResetForTesting();
         Match3SFX::SetVolume(1);
+        SFXManager::VolumeSuivi = {};
         platform::setAudio(nullptr);
     }
     void creer() { platform::GameObject::Create("Loading")->addComponent<SFXManager>(SFXManager::ClipsGeneres()); }

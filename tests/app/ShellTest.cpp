@@ -458,7 +458,7 @@ TEST_F(ShellTest, ButtonThatStaysAnswersOnceAndCancelCloseAction) {
 
 TEST_F(ShellTest, EmptySlotIsRefusedAndTheQueueGoesOn) {
     auto vide = std::make_shared<DataPopUp>();
-    vide->ID = KindOfPopup::Ranking;  // no template in this build
+    vide->ID = KindOfPopup::PopUpEtc;  // a kind no feature registers
     PopUpsManager::InstancierPopUp(vide);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_TRUE(log().contains("popupp non existant !"));

@@ -14,8 +14,8 @@
 #include "app/ControllerChargement.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
-#include "app/InitAndroid.h"
-#include "app/InitMobile_V2.h"
+#include "boot/InitAndroid.h"
+#include "boot/InitMobile_V2.h"
 #include "app/LocaleParser.h"
 #include "app/MusicManager.h"
 #include "app/PopUpsManager.h"
@@ -56,6 +56,8 @@ class StartupTest : public testing_support::EngineFixture {
 protected:
     StartupTest() {
         AppBoot::ResetForTesting();
+        // The shell starts the device flows the boot gives it.
+        AppBoot::InstallLoginFlows();
         platform::setSavedPreferences(&prefs);
         ControllerExternalData::SetHttpClient(http);
         DeviceEventLog::Clear();

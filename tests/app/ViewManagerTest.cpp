@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "social/DataPopup_ConnectFacebook.h"
 #include "social/FacebookController.h"
+#include "support/DialogTaps.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ protected:
         ModelPrincipal::url_google_store = "https://store.test/app";
         GameController::OnResetGameFromError =
             platform::Delegate<RetourServeur>::lambda([this](RetourServeur r) { resets.push_back(r); });
+        // No loading screen over the pop-ups: taps reach them.
+        ScreenLoader::HideLoader(false);
     }
     ~ViewManagerTest() override {
         for (auto& [u, v] : sauves_) *u = v;
@@ -270,7 +273,7 @@ TEST_F(ViewManagerTest, ExpiredPromotionAndUncountedMessageLeaveTheRating) {
     EXPECT_EQ(prefs.GetInt("NBAskReview", 0), 1);
     EXPECT_EQ(prefs.GetInt("LastReview", 0), 2);
     // Yes: never again, and the store page a second later.
-    d->boutons->at(0).action();
+    ASSERT_TRUE(testing_support::answerDialog(0, [this] { frames(1); }));
     EXPECT_EQ(prefs.GetInt("Reviewed", 0), 1);
     EXPECT_TRUE(ouvertures().empty());
     run(1.1);

@@ -26,6 +26,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "support/DialogTaps.h"
 #include "support/EngineFixture.h"
 #include "ui/SceneBuilding.h"
 #include "ui/BoutonBase.h"
@@ -189,7 +190,7 @@ TEST_F(CavePopUpsTest, CrownsInformationLeadsToTheShop) {
     ASSERT_EQ(d->boutons->size(), 1u);
     EXPECT_EQ(d->boutons->at(0).color, BoutonColors::VERT);
     EXPECT_EQ(d->boutons->at(0).size, BoutonColors::BIG);
-    d->boutons->at(0).action();
+    EXPECT_TRUE(testing_support::answerDialog(0, [this] { frames(1); }));
     EXPECT_EQ(boutique, 1);
     services.AfficherBoutique = avant;
 }

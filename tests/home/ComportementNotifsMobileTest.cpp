@@ -11,6 +11,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/DeviceServices.h"
 #include "platform/StandInDeviceServices.h"
+#include "support/DialogTaps.h"
 
 using platform::Callback;
 using platform::DeviceProfile;
@@ -21,6 +22,8 @@ protected:
     ComportementNotifsMobileTest() {
         ComportementNotifsMobile::ResetForTesting();
         platform::DeviceEventLog::Clear();
+        // No loading screen over the pop-ups: taps reach them.
+        ScreenLoader::HideLoader(false);
     }
     ~ComportementNotifsMobileTest() override {
         ComportementNotifsMobile::ResetForTesting();
@@ -38,12 +41,11 @@ protected:
     void Jouer() {
         ComportementNotifsMobile::AfficheDemandeNotif(Callback::lambda([this] { ++niveaux; }));
     }
-    // Runs the shown dialog's button i (0 yes, 1 no).
+    // Taps the shown dialog's button i (0 yes, 1 no) on screen.
     void Repondre(std::size_t i) {
         auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
         ASSERT_TRUE(d && d->boutons && d->boutons->size() == 2);
-        auto action = (*d->boutons)[i].action;
-        action();
+        ASSERT_TRUE(testing_support::answerDialog(i, [this] { frames(1); }));
     }
     // (service, notif_id or "<absent>") of every POPUP_NOTIFS handed to the exchange.
     std::vector<std::string> Envois() const {

@@ -33,8 +33,15 @@ protected:
     void attendre(double s) { until([] { return false; }, s); }
 };
 
-TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
-    editFixture("match3.json", [](platform::Json& m) { m["service_m3"]["bonus"]["multiplicateur"] = 2; });
+// The level's harvest objective: none (the reward has nothing to explain) or 8 mushrooms.
+class LevelTooltipsObjectiveRoadTest : public LevelTooltipsRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LevelTooltipsObjectiveRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
+    const int objectif = GetParam();
+    editFixture("match3.json", [objectif](platform::Json& m) {
+        m["service_m3"]["bonus"]["multiplicateur"] = 2;
+        m["service_m3"]["objectif"]["champi"] = objectif;
+    });
     ASSERT_TRUE(startChild());
     ASSERT_EQ(boot(), "");
     ASSERT_EQ(playScenario("jouer_notifs_non.json", [] {}), std::vector<std::string>{});
@@ -43,16 +50,22 @@ TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
         const char* nom;
         const char* zone;
         int texte;  // the explanation's text id; -1: nothing to explain, no bubble
+        // In the counters' band: the menu button raises it into view first.
+        bool dansLaBande = false;
     };
     const Cas cas[] = {
-        {"piggy bank", "HUD_Movable/layout/groupe_droite/Tirelire/Info", ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR()},
         {"doubled mode", "Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", 1864},
-        {"reward", "Always Show/Fond Mauve (1)/Champignons/Recompense/Info", 1987},
+        {"reward", "Always Show/Fond Mauve (1)/Champignons/Recompense/Info", objectif > 0 ? 1987 : -1},
         {"mushrooms' death", "Always Show/Fond Mauve (1)/Champignons/Nombre/Info", -1},
+        {"piggy bank", "HUD_Movable/layout/groupe_droite/Tirelire/Info", ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR(), true},
     };
     const platform::ui::Vec2 fenetre = platform::ui::Screen::size();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (c.dansLaBande) {
+            tap(hud("HUD_Movable/Bouton_Menu"));
+            attendre(1.5);
+        }
         GameObject* zone = hud(c.zone);
         ASSERT_TRUE(zone && zone->activeInHierarchy());
         auto* bulle = zone->getComponent<Infobulle>();
@@ -73,6 +86,9 @@ TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
         // Up to the first number the game writes in.
         const std::size_t n = std::min<std::size_t>(attendu.find('{'), 12);
         EXPECT_EQ(lu.substr(0, n), attendu.substr(0, n)) << lu;
+        if (c.texte == 1987) {
+            EXPECT_NE(lu.find(std::to_string(objectif)), std::string::npos) << lu;
+        }
         const platform::ui::Rect r = platform::ui::RectTransform::of(*zone->findChild("Bulle")).worldRect();
         EXPECT_GE(r.x, -1);
         EXPECT_GE(r.y, -1);
@@ -82,5 +98,7 @@ TEST_F(LevelTooltipsRoadTest, APressedCounterExplainsItselfInABubbleThatFades) {
         EXPECT_LT(bulle->Alpha()->alpha(), 0.01f) << "the bubble faded";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Objectives, LevelTooltipsObjectiveRoadTest, ::testing::Values(0, 8));
 
 }  // namespace

@@ -35,16 +35,12 @@
 #include "platform/Engine.h"
 #include "platform/SavedPreferences.h"
 #include "platform/ui/RichTextLabel.h"
+#include "social/AmiFB.h"
+#include "social/DataPopup_FeedFacebook.h"
+#include "social/DataPopup_InvitationsFacebook.h"
+#include "social/ModelFBFeed.h"
+#include "social/TypeFeed.h"
 #include "ui/BoutonBase.h"
-#include "social/PopupAideSocial.h"
-#include "social/PopupConnectFB.h"
-#include "social/PopupDemandesJetons.h"
-#include "social/PopupFeedFacebook.h"
-#include "social/PopupFinRanking.h"
-#include "social/PopupInvitationsFacebook.h"
-#include "social/PopupJetonsRecus.h"
-#include "social/PopupRanking.h"
-#include "social/PopupRankingGagnant.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -161,15 +157,6 @@ protected:
         SFXManager::ResetForTesting();
         ShellTemplates::placeholderExit = 0;
         AppBoot::RegisterScenes(engine());
-        PopupConnectFB::Register();
-        PopupInvitationsFacebook::Register();
-        PopupFeedFacebook::Register();
-        PopupDemandesJetons::Register();
-        PopupJetonsRecus::Register();
-        PopupAideSocial::Register();
-        PopupRanking::Register();
-        PopupFinRanking::Register();
-        PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
         GameController::InitCanceled = false;

@@ -11,7 +11,7 @@
 #include "app/ComportementsPlateforme.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
-#include "app/InitMobile_V2.h"
+#include "boot/InitMobile_V2.h"
 #include "app/PopUpDialogue.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"

@@ -87,7 +87,8 @@ TEST_F(SocialHubButtonsTest, TheNoTokenDialogAsksFriendsForTokens) {
 }
 
 TEST_F(SocialHubButtonsTest, TheHelpOpensItsPopUpOrNothingUntilItsKindIsShown) {
-    // Nobody shows the help's kind: the manager refuses it and nothing opens.
+    // A build where nobody shows the help's kind: the manager refuses it and nothing opens.
+    PopUpTemplates::Reset();
     SocialController::AfficheAideSocial();
     run(0.6);
     EXPECT_FALSE(PopUpsManager::ActualPopUp_Data);

@@ -32,6 +32,14 @@ bool tapDialogButton(std::size_t i, const std::function<void()>& frame, int maxF
     return taper(i, frame, maxFrames);
 }
 
+bool answerDialog(std::size_t i, const std::function<void()>& frame, int maxFrames) {
+    for (int n = 0; n < maxFrames && !boutonPret(i); ++n) frame();
+    const auto donnees = PopUpsManager::ActualPopUp_Data;
+    if (!donnees || !tapDialogButton(i, frame, maxFrames)) return false;
+    for (int n = 0; n < maxFrames && PopUpsManager::ActualPopUp_Data == donnees; ++n) frame();
+    return PopUpsManager::ActualPopUp_Data != donnees;
+}
+
 bool tapDialogClose(const std::function<void()>& frame, int maxFrames) {
     return taper(static_cast<std::size_t>(-1), frame, maxFrames);
 }

@@ -118,17 +118,7 @@ void ScreenshotFixture::openShell(const std::string& extraTexts, bool hideLoader
     GameController::InitCanceled = false;
 }
 
-void ScreenshotFixture::openLevelScreen(const std::function<void()>& modele) {
-    level_ = true;
-    platform::setAudio(&audio);
-    ShellServices::Reset();
-    ModelPartieMatch3::ResetToDefaults();
-    CaseMatch3::PiecesWannaChange.clear();
-    player->backend().resize(576, 1024);
-    openShell();
-    if (modele) modele();
-    Match3Scene::Build(engine());
-    run(30);
+void ScreenshotFixture::setTestBoard() {
     std::vector<ItemRef> plan;
     for (const char* row : {"221 231 241 251 261 211 221", "212 213 222 223 232 233 242", "253 262 263 111 112 113 114",
                             "521 531 241 251 121 131 541", "321 331 341 421 431 441 351", "241 251 261 221 231 241 251",
@@ -139,6 +129,35 @@ void ScreenshotFixture::openLevelScreen(const std::function<void()>& modele) {
     }
     ModelPartieMatch3::lignes = ModelPartieMatch3::colonnes = 7;
     ModelPartieMatch3::plan = plan;
+}
+
+void ScreenshotFixture::prepareLevel(const std::function<void()>& modele) {
+    level_ = true;
+    platform::setAudio(&audio);
+    ShellServices::Reset();
+    ModelPartieMatch3::ResetToDefaults();
+    CaseMatch3::PiecesWannaChange.clear();
+    player->backend().resize(576, 1024);
+    openShell();
+    if (modele) modele();
+}
+
+void ScreenshotFixture::openLevelScreenThroughTheLoader(const std::function<void()>& modele) {
+    prepareLevel([&] {
+        if (modele) modele();
+        setTestBoard();
+    });
+    // The screen takes the window's size as it loads.
+    player->backend().resize(768, 1024);
+    GameController::AfficherVue(Scenes::Match3);
+    engine().runUntil([] { return ControllerM3::_isActive; }, 10, 1.0 / 60);
+}
+
+void ScreenshotFixture::openLevelScreen(const std::function<void()>& modele) {
+    prepareLevel(modele);
+    Match3Scene::Build(engine());
+    run(30);
+    setTestBoard();
     EXPECT_TRUE(CreationTableau::Instance()->InitializeM3());
     BoardState::CanUpdate = false;
     ControllerM3::AnimLancementEnCours = false;

@@ -49,6 +49,10 @@ protected:
     // modele sets the level's numbers before the screen is built. Its objects
     // and the level's state go at the end of the test.
     void openLevelScreen(const std::function<void()>& modele);
+    // The level screen opened as the game opens it: loaded, prepared, then started.
+    void openLevelScreenThroughTheLoader(const std::function<void()>& modele);
+    // The 7x7 board every level picture is drawn on, as the level reply gives it.
+    static void setTestBoard();
     // Each shown label under root draws something, and only inside its own
     // rect (a frame drawn without it differs nowhere else); button labels,
     // which their button places beside its icon, only when asked.
@@ -91,6 +95,7 @@ protected:
 
 private:
     bool level_ = false;
+    void prepareLevel(const std::function<void()>& modele);
 };
 
 }  // namespace testing_support

@@ -22,23 +22,32 @@ int cle(const ModelItemM3* m) {
 // start a run. The group is thus counted without marking any cell.
 // rows, when given, holds each cell's line (a division is slow, and the hint
 // weighs dozens of swaps). Always inlined: the hint calls it twice a swap,
-// and a call each time was a sixth of the choice's time.
+// and a call each time was a sixth of the choice's time. The level's size
+// (L, C) is read once by the caller: the keys written between two calls
+// would make the compiler read it again at each.
 template <class Key>
-__attribute__((always_inline)) inline PropositionInfos voisinage(int id, int n, bool present, Key key, const int* rows = nullptr) {
-    const int C = ModelPartieMatch3::colonnes, L = ModelPartieMatch3::lignes;
+__attribute__((always_inline)) inline PropositionInfos voisinage(int id, int n, bool present, Key key, int L, int C,
+                                                                const int* rows = nullptr) {
     if (C <= 0 || L <= 0 || id < 0 || id >= n || n < L * C || !present) return {0, 0, 0};
     const int kp = key(id);
     if (kp < 0) return {0, 1, 1};
     const int li = rows ? rows[id] : id / C, co = id - li * C;
     auto compatible = [&](int other) { return key(other) == kp; };
-    int horizontal = 1, vertical = 1;
-    for (int x = id - 1, j = co - 1; j >= 0 && compatible(x); --j, --x) ++horizontal;
-    for (int x = id + 1, j = co + 1; j < C && compatible(x); ++j, ++x) ++horizontal;
-    for (int x = id - C, i = li - 1; i >= 0 && compatible(x); --i, x -= C) ++vertical;
-    for (int x = id + C, i = li + 1; i < L && compatible(x); ++i, x += C) ++vertical;
-    // The sides are compatible exactly when their runs are longer than one.
+    // A run starts with its side, and a square needs two: a cell with no
+    // compatible side stands alone (half the cells a swap's second piece
+    // lands on, on a settled board of five colours).
     const bool up = li > 0 && compatible(id - C), down = li < L - 1 && compatible(id + C);
     const bool left = co > 0 && compatible(id - 1), right = co < C - 1 && compatible(id + 1);
+    if (!(up | down | left | right)) return {0, 1, 1};
+    int horizontal = 1 + left + right, vertical = 1 + up + down;
+    if (left)
+        for (int x = id - 2, j = co - 2; j >= 0 && compatible(x); --j, --x) ++horizontal;
+    if (right)
+        for (int x = id + 2, j = co + 2; j < C && compatible(x); ++j, ++x) ++horizontal;
+    if (up)
+        for (int x = id - 2 * C, i = li - 2; i >= 0 && compatible(x); --i, x -= C) ++vertical;
+    if (down)
+        for (int x = id + 2 * C, i = li + 2; i < L && compatible(x); ++i, x += C) ++vertical;
     int corners = 0;
     unsigned sides = 0;  // up, down, left, right
     auto square = [&](bool a, bool b, int corner, unsigned bits) {
@@ -59,16 +68,16 @@ __attribute__((always_inline)) inline PropositionInfos voisinage(int id, int n, 
 // The stats of one swap on the keys, which are exchanged in place while it is
 // weighed and then put back; present tells a cell that has a record.
 template <class Present>
-PropositionStats statsCles(const Proposition& p, int n, int* keys, Present present, const int* rows = nullptr) {
-    const int c = ModelPartieMatch3::colonnes;
+PropositionStats statsCles(const Proposition& p, int n, int* keys, Present present, int L, int c,
+                           const int* rows = nullptr) {
     const bool inside = p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n;
     const int ligne = c <= 0 ? 0 : rows && inside ? std::max(rows[p.id1], rows[p.id2]) : std::max(p.id1 / c, p.id2 / c);
     if (p.IsCombo()) return PropositionStats(p, {p.combo, 0, 0}, ligne);
     if (!inside) return PropositionStats(p, {-1, 0, 0}, ligne);
     std::swap(keys[p.id1], keys[p.id2]);
     auto swapped = [keys](int x) { return keys[x]; };
-    const PropositionInfos a = voisinage(p.id1, n, present(p.id2), swapped, rows);
-    const PropositionInfos b = voisinage(p.id2, n, present(p.id1), swapped, rows);
+    const PropositionInfos a = voisinage(p.id1, n, present(p.id2), swapped, L, c, rows);
+    const PropositionInfos b = voisinage(p.id2, n, present(p.id1), swapped, L, c, rows);
     std::swap(keys[p.id1], keys[p.id2]);
     return PropositionStats(p, {-1, std::max(a.all, b.all), std::max(a.lines, b.lines)}, ligne);
 }
@@ -94,7 +103,7 @@ std::optional<Proposition> choisir(const std::vector<Proposition>& propositions,
     }
     static thread_local std::vector<int> rows;
     static thread_local int rowsC = 0;
-    const int C = ModelPartieMatch3::colonnes;
+    const int C = ModelPartieMatch3::colonnes, L = ModelPartieMatch3::lignes;
     if (C > 0 && (rowsC != C || rows.size() != static_cast<std::size_t>(n))) {
         rowsC = C;
         rows.resize(static_cast<std::size_t>(n));
@@ -108,13 +117,13 @@ std::optional<Proposition> choisir(const std::vector<Proposition>& propositions,
     for (const auto& p : propositions) {
         if (!p.IsCombo() && p.id1 >= 0 && p.id2 >= 0 && p.id1 < n && p.id2 < n) {
             const int lo = std::min(p.id1, p.id2), hi = std::max(p.id1, p.id2);
-            if (hi - lo == 1 || hi - lo == ModelPartieMatch3::colonnes) {
+            if (hi - lo == 1 || hi - lo == C) {
                 unsigned& vu = vus[2 * static_cast<std::size_t>(lo) + (hi - lo == 1 ? 0 : 1)];
                 if (vu == tour) continue;
                 vu = tour;
             }
         }
-        PropositionStats s = statsCles(p, n, keys, present, C > 0 ? rows.data() : nullptr);
+        PropositionStats s = statsCles(p, n, keys, present, L, C, C > 0 ? rows.data() : nullptr);
         const int type = s.TypeMove();
         if (!best || type > bestType || (type == bestType && s.ligne > best->ligne)) {
             best = s;
@@ -164,7 +173,8 @@ PropositionStats BestProposition::getStatsProposition(const Proposition& p, cons
 
 PropositionStats BestProposition::statsAvecCles(const Proposition& p, const std::vector<ItemRef>& plan,
                                                 std::vector<int>& keys) {
-    return statsCles(p, static_cast<int>(plan.size()), keys.data(), [&](int id) { return plan[id] != nullptr; });
+    return statsCles(p, static_cast<int>(plan.size()), keys.data(), [&](int id) { return plan[id] != nullptr; },
+                     ModelPartieMatch3::lignes, ModelPartieMatch3::colonnes);
 }
 
 void BestProposition::AddToList(std::vector<int>& list, int value) {
@@ -173,6 +183,6 @@ void BestProposition::AddToList(std::vector<int>& list, int value) {
 
 PropositionInfos BestProposition::getCasesProches(int id, const std::vector<ItemRef>& pieces) {
     const int n = static_cast<int>(pieces.size());
-    return voisinage(id, n, id >= 0 && id < n && pieces[id] != nullptr,
-                     [&](int k) { return cle(pieces[k].get()); });
+    return voisinage(id, n, id >= 0 && id < n && pieces[id] != nullptr, [&](int k) { return cle(pieces[k].get()); },
+                     ModelPartieMatch3::lignes, ModelPartieMatch3::colonnes);
 }

@@ -16,13 +16,27 @@ CompactBoard& scratchBoard() {
     return b;
 }
 
+// A candidate swap as the list writes it before it is counted: the slot and
+// the mover, without the combination code every plain swap shares (one store
+// a candidate instead of three; most candidates are written to be dropped).
+struct Found {
+    int slot, mover;
+};
+
 // Candidate swaps written before they are counted (at most 8 vertical and 16
 // horizontal a cell), reused between calls.
-std::vector<Proposition>& foundBuffer(int n) {
-    static std::vector<Proposition> found;
+std::vector<Found>& foundBuffer(int n) {
+    static std::vector<Found> found;
     const std::size_t need = static_cast<std::size_t>(n) * 24;
     if (found.size() < need) found.resize(need);
     return found;
+}
+
+// The first count candidates, as plain swaps at the end of out.
+void appendFound(std::vector<Proposition>& out, const Found* found, std::size_t count) {
+    const std::size_t at = out.size();
+    out.resize(at + count);
+    for (std::size_t k = 0; k < count; ++k) out[at + k] = {found[k].slot, found[k].mover, -1};
 }
 
 }  // namespace
@@ -146,14 +160,14 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
         std::uint16_t operator[](int id) const { return static_cast<std::uint16_t>(w[id] & keyBits); }
     } const key{word};
     const std::uint8_t* mov = board.movables();
-    Proposition* found = foundBuffer(n).data();
+    Found* found = foundBuffer(n).data();
     std::size_t count = 0;
     auto at = [C](int li, int co) { return co + li * C; };
     // [slot, mover] when the mover matches x and both may move. Written without
     // a branch: random boards make the test unpredictable.
     auto cand = [&](int x, int sli, int sco, int mli, int mco) __attribute__((always_inline)) {
         const int s = at(sli, sco), m = at(mli, mco);
-        found[count] = {s, m, -1};
+        found[count] = {s, m};
         count += static_cast<std::size_t>((word[m] == key[x]) & ((word[s] & CompactBoard::Frozen) == 0));
     };
 
@@ -196,11 +210,11 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
             }
         }
         if (firstOnly && count) {
-            out.insert(out.end(), found, found + count);
+            appendFound(out, found, count);
             return;
         }
     }
-    out.insert(out.end(), found, found + count);
+    appendFound(out, found, count);
     count = 0;
 
     // 3. Horizontal lines and squares: x is the right piece of the pair (c - 1, c).
@@ -246,7 +260,7 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
         }
         if (firstOnly && count) break;
     }
-    out.insert(out.end(), found, found + count);
+    appendFound(out, found, count);
 }
 
 std::optional<Proposition> UtilM3::getPropositon(const Plan& plan) {

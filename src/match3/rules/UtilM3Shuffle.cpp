@@ -34,27 +34,32 @@ CompactBoard& attemptBoard() {
 
 // Rng::range(0, span) of the shuffle's generator, draw for draw, without its two
 // 64-bit divisions a draw (most of an attempt's time): the rejection bound of
-// each span is kept, and the remainder is taken by multiplication.
+// each span is kept, and the quotient is taken by one multiplication by the
+// span's reciprocal (the round-up method of compilers for a constant divisor,
+// with no branch on the span), the remainder from it.
 class Draws {
 public:
-    int below(platform::Rng& rng, int span) {
+    // Every span up to `most` ready, so that a draw looks nothing up.
+    void prepare(int most) {
+        for (int span = 2; span <= most; ++span) span_(span);
+    }
+    // Inlined: an attempt draws once a piece, and a call each time was a
+    // tenth of its instructions. span <= the last prepare's most.
+    __attribute__((always_inline)) int below(platform::Rng& rng, int span) {
         if (span <= 1) return span == 1 ? rng.range(0, 1) : 0;
-        const Span& s = span_(span);
+        const Span& s = spans_[static_cast<std::size_t>(span)];
         std::uint64_t x;
         do x = rng.next();
         while (x >= s.limit);
-        // x mod span with a 128-bit inverse (exact for every 64-bit x).
-        const unsigned __int128 low = s.inverse * x;
-        const auto lo = static_cast<std::uint64_t>(low), hi = static_cast<std::uint64_t>(low >> 64);
-        const unsigned __int128 bottom = (static_cast<unsigned __int128>(lo) * s.d) >> 64;
-        const unsigned __int128 top = static_cast<unsigned __int128>(hi) * s.d;
-        return static_cast<int>((bottom + top) >> 64);
+        const auto high = static_cast<std::uint64_t>((static_cast<unsigned __int128>(s.magic) * x) >> 64);
+        const std::uint64_t quotient = (((x - high) >> 1) + high) >> s.shift;
+        return static_cast<int>(x - quotient * s.d);
     }
 
 private:
     struct Span {
-        std::uint64_t d = 0, limit = 0;
-        unsigned __int128 inverse = 0;
+        std::uint64_t d = 0, limit = 0, magic = 0;
+        int shift = 0;
     };
     const Span& span_(int span) {
         if (static_cast<std::size_t>(span) >= spans_.size()) spans_.resize(static_cast<std::size_t>(span) + 1);
@@ -62,7 +67,20 @@ private:
         if (s.d == 0) {
             s.d = static_cast<std::uint64_t>(span);
             s.limit = UINT64_MAX - UINT64_MAX % s.d;
-            s.inverse = ~static_cast<unsigned __int128>(0) / s.d + 1;
+            // floor(x / d) = (((x - h) / 2 + h) >> shift), h the high word of magic * x.
+            const int log2 = 63 - __builtin_clzll(s.d);
+            if ((s.d & (s.d - 1)) == 0) {
+                s.magic = 0;
+                s.shift = log2 - 1;
+            } else {
+                const unsigned __int128 top = static_cast<unsigned __int128>(1) << (64 + log2);
+                std::uint64_t m = static_cast<std::uint64_t>(top / s.d);
+                const std::uint64_t rem = static_cast<std::uint64_t>(top % s.d), twice = rem + rem;
+                m += m;
+                if (twice >= s.d || twice < rem) ++m;
+                s.magic = m + 1;
+                s.shift = log2;
+            }
         }
         return s;
     }
@@ -261,6 +279,7 @@ UtilM3::ShuffleResult UtilM3::_shuffle(bool first) {
     const bool small = movable.size() <= FewFreeCells::Most;
     static thread_local std::vector<Proposition> moves;
     Draws& draw = draws();
+    draw.prepare(static_cast<int>(movable.size()));
     // The generator's state is worked on in a copy the compiler can keep in
     // registers, and put back before the series ends either way (a failed one
     // starts the next from it).

@@ -16,4 +16,8 @@ public:
     platform::Ref<platform::ui::Image> MonAmpouleImage{};
 
     void ChangeIcon();
+
+protected:
+    // The button's skin lays its own icon when it wakes: the bulb goes back over it.
+    void OnEnable() override { ChangeIcon(); }
 };

@@ -5,6 +5,8 @@
 #include "match3/rules/JellyGestion.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -30,6 +32,20 @@ int Match3JellyTileView::SidesOf(int kind) {
         return s;
     }();
     return kind >= 0 && kind < JellyGestion::KindCount ? sides[static_cast<std::size_t>(kind)] : 15;
+}
+
+void Match3JellyTileView::PopIn(float seconds) {
+    GameObject* o = object_.get();
+    auto* t = o ? o->transformOrNull() : nullptr;
+    if (!t) return;
+    // A second splash on the same tile starts its growth again from nothing.
+    tween::kill(t, false);
+    if (!(seconds > 0)) {
+        t->setLocalScale({1, 1, 1});
+        return;
+    }
+    t->setLocalScale({0, 0, 0});
+    tween::scale(*t, 1.0f, seconds).setEase(tween::Ease::OutBack);
 }
 
 void Match3JellyTileView::SetAlpha(float alpha) {

@@ -26,6 +26,7 @@ public:
     void SetSprite(int kind, bool pinkSet) override;
     void EnableCorner(Corner corner, int whichOne) override;
     void DisableCorner(Corner corner) override;
+    void PopIn(float seconds) override;
 
 private:
     void showCorner(Corner corner, bool green, bool shown);

@@ -6,8 +6,8 @@ void Match3PortraitLayoutGroup::UpdateMenu() {
     if (!CanvasASeSizeDessus) return;
     const float W = CanvasASeSizeDessus->rect().width;
     const float gap = (W - TailleItem - TailleTirelire) / 3;
-    // A bar too narrow for both groups shrinks them so that they overlap
-    // neither each other nor what stands before the bar's origin.
+    // A band too narrow for both groups shrinks them so that they overlap
+    // neither each other nor what stands before the band's origin.
     float k = 1, ecart = gap;
     if (gap < -Debord && W > 0) {
         k = std::max(0.1f, (W + 3 * Debord) / (TailleItem + TailleTirelire));

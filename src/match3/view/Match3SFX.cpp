@@ -64,7 +64,7 @@ namespace {
 void joueSon(int id) { Match3SFX::PlayFX(id); }
 // The board rules play their sounds through this player once it is in the binary.
 [[maybe_unused]] const bool sonDonne = (LevelLinks::JoueSon = platform::Delegate<int>::bindStatic<&joueSon>(), true);
-// And follow the interface sounds' volume, as the sound switch sets it.
-[[maybe_unused]] const bool volumeSuivi =
-    (SFXManager::VolumeSuivi = platform::Delegate<float>::bindStatic<&Match3SFX::SetVolume>(), true);
 }  // namespace
+
+// The level's sounds follow the interface sounds' volume, as the sound switch sets it.
+void Match3SFX::InstallHooks() { SFXManager::VolumeSuivi = platform::Delegate<float>::bindStatic<&Match3SFX::SetVolume>(); }

@@ -53,6 +53,8 @@ public:
     static float Volume() { return _volume; }
     // The master volume becomes value x 0.4, on the player's sources too.
     static void SetVolume(float value);
+    // Makes the interface sounds' volume reach this player (called by the boot).
+    static void InstallHooks();
 
 protected:
     void Awake() override;

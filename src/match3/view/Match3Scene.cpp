@@ -1,5 +1,6 @@
 #include "match3/view/Match3Scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -33,6 +34,7 @@
 #include "match3/view/DefilementJelly.h"
 #include "match3/view/FXTirelire.h"
 #include "match3/view/FXparticleCupAndCoeur.h"
+#include "match3/view/ScaleAuStart.h"
 #include "match3/view/ScaleDownEverytime.h"
 #include "match3/view/SetStartZnull.h"
 #include "match3/view/GetCam.h"
@@ -44,6 +46,8 @@
 #include "match3/view/FXCoupeEtCoeur.h"
 #include "match3/view/FXVieGagne.h"
 #include "match3/view/SpawnCoeurX.h"
+#include "ui/BoutonBase.h"
+#include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 #include "ui/Tourne.h"
 #include "match3/view/TexteViesRestantes.h"
@@ -73,7 +77,6 @@
 #include "platform/Engine.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
-#include "ui/BoutonIcones.h"
 #include "platform/Templates.h"
 #include "platform/WavFormat.h"
 #include "platform/ui/Animator.h"
@@ -168,6 +171,42 @@ platform::ui::Button* button(GameObject* o, const std::string& sprite, Vec2 size
     place(o, size, pos);
     image(o, sprite);
     return o->getOrAddComponent<platform::ui::Button>();
+}
+
+// A HUD button in the game's skins: the skin (its colour, a thin border) in a
+// child, the icon alone or left of its number, a click zone over it all. It is
+// wired asleep, so it wakes with every part in place.
+BoutonBase* skinned(GameObject* o, Vec2 size, Vec2 pos, int colour, int icone, bool avecNombre = false) {
+    const bool actif = o->activeSelf();
+    o->SetActive(false);
+    place(o, size, pos);
+    auto* skin = image(stretched(o, "Image"), platform::ArtCatalog::buttonSprite(colour, 0, "up"));
+    GameObject* icon = rect(o, "Icone", {40, 40}, {0, 0});
+    // The template's icon stays until the icon table is published.
+    image(icon, platform::ArtCatalog::iconSprite(icone))->setRaycastTarget(false);
+    RectTransform::of(*icon).setAnchors({0, 0.5f}, {0, 0.5f});
+    GameObject* texte = stretched(o, "Texte");
+    auto* l = texte->addComponent<platform::ui::RichTextLabel>();
+    l->setColor(Color::white());
+    l->setAlignment(platform::TextAlign::Center);
+    l->setVerticalAlignment(platform::TextVerticalAlign::Middle);
+    SceneBuilding::fitSizes(l, 14, 26, false)->setRaycastTarget(false);
+    GameObject* zone = rect(o, "ClickZone", size, {0, 0});
+    o->getOrAddComponent<platform::ui::Button>()->setTargetGraphic(skin);
+    auto* b = o->addComponent<BoutonBase>();
+    b->image = &skin->gameObject();
+    b->icon = icon;
+    b->text = texte;
+    b->click_zone = zone;
+    b->color = colour;
+    b->taille = BoutonColors::SMALL;
+    b->icone = icone;
+    b->no_text = !avecNombre;
+    const float bord = std::min(size.x, size.y);
+    b->icon_max_size = static_cast<int>(avecNombre ? 40 : bord * 0.62f);
+    b->icon_margin_right = 4;
+    o->SetActive(actif);
+    return b;
 }
 
 platform::ui::RichTextLabel* label(GameObject* o, Vec2 size, Vec2 pos, float fontSize) {
@@ -899,93 +938,105 @@ Board buildBoard() {
 // --- the HUD canvas
 
 void hudMovable(GameObject* p) {
-    // The top bar: the menu button on the left, the counters, then the gifts and the piggy on the right.
-    // The bar's backing, from the window's top edge to under the bar; the
-    // menu slides it with the bar.
+    // The movable HUD stands on the window's bottom edge: its row holds the
+    // menu button during play; the counters' band hangs under the edge, out of
+    // sight, and the menu's slide up brings it into view with the fold row.
+    // The band's backing, under the edge; the menu slides it with the HUD.
     GameObject* fondBarre = at(p, "Fond_HUD");
     auto& fr = RectTransform::of(*fondBarre);
-    fr.setAnchors({0, 1}, {1, 1});
+    fr.setAnchors({0, 0}, {1, 0});
     fr.setPivot({0.5f, 1});
-    fr.setSizeDelta({4, Match3HudLayout::HautBandeau});
+    fr.setSizeDelta({4, MenuDefilantVertical::ValueMenuAuMax});
     fr.setAnchoredPosition({-1, 0});
-    image(fondBarre, "ui/white", Color{0.08f, 0.05f, 0.2f, 0.45f})->setRaycastTarget(false);
+    image(fondBarre, "ui/white", rgb(40, 24, 78))->setRaycastTarget(false);
     GameObject* movable = at(p, "HUD_Movable");
     auto& mr = RectTransform::of(*movable);
-    mr.setAnchors({0, 1}, {1, 1});
-    mr.setPivot({0.5f, 1});
-    mr.setSizeDelta({0, 110});
-    mr.setAnchoredPosition({0, -8});
-    using platform::ArtCatalog;
+    mr.setAnchors({0, 0}, {1, 0});
+    mr.setPivot({0.5f, 0});
+    mr.setSizeDelta({0, MenuDefilantVertical::HautRangee});
+    mr.setAnchoredPosition({0, 0});
+    // Unfolded, the row over the band gets the band's backing too, so the fold
+    // row reads as the band's top whatever stands behind it (the side panels
+    // of a landscape window).
+    GameObject* fondRangee = stretched(movable, "Fond_Rangee");
+    image(fondRangee, "ui/white", rgb(40, 24, 78))->setRaycastTarget(false);
+    fondRangee->SetActive(false);
     GameObject* menu = at(movable, "Bouton_Menu");
-    button(menu, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
+    skinned(menu, {88, 88}, {0, 0}, BoutonColors::ROSE, BoutonIcones::MENU);
     pin(menu, {0, 0.5f}, {88, 88}, {56, 0});
-    image(rect(menu, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(7));
     image(at(menu, "OverlayEffetCoupe"), "fx/glow")->setEnabled(false);
     at(menu, "Target");
     image(at(menu, "Coupe Lueur"), "fx/glow")->setEnabled(false);
-    // The fold button and the menu's strip stand one slide under the menu
-    // button (the menu sets the distance as it unfolds), so the slide that
-    // takes the bar out of the window brings them where the bar stood.
-    const float dessous = -MenuDefilantVertical::ValueMenuAuMax;
+    // Unfolded, the fold button takes the menu button's place and the strip
+    // stands right of it, just over the risen band.
     GameObject* replie = at(movable, "Bouton_Menu_repliant");
-    button(replie, ArtCatalog::buttonSprite(5, 2, "up"), {88, 88}, {0, 0});
-    pin(replie, {0, 0.5f}, {88, 88}, {56, dessous});
-    // It folds the menu back up: an up arrow.
-    image(rect(replie, "Icone", {54, 54}, {0, 0}), ArtCatalog::iconSprite(21))->setRaycastTarget(false);
+    // It folds the menu back down: an arrow.
     replie->SetActive(false);
+    skinned(replie, {88, 88}, {0, 0}, BoutonColors::ROSE, BoutonIcones::FLECHE_HAUT);
+    pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
     GameObject* deroulant = at(movable, "MenuDefilantm3");
     // A row right of the fold button: home, the hint's bulb, help, then the sound.
-    pin(deroulant, {0, 0.5f}, {MenuDefilantVertical::LargeurBande, 100}, {108 + MenuDefilantVertical::LargeurBande / 2, dessous});
-    const int icones[] = {4, 9, 6};
-    const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
-    for (int i = 0; i < 3; ++i) {
-        GameObject* b = at(deroulant, boutons[i]);
-        button(b, ArtCatalog::buttonSprite(0, 2, "up"), {84, 84}, {MenuDefilantVertical::PlaceDansBande(i), 0});
-        image(rect(b, "Icone", {50, 50}, {0, 0}), ArtCatalog::iconSprite(icones[i]));
-    }
+    pin(deroulant, {0, 0.5f}, {MenuDefilantVertical::LargeurBande, 100}, {108 + MenuDefilantVertical::LargeurBande / 2, 0});
     deroulant->SetActive(false);
+    const int icones[] = {BoutonIcones::HOME, BoutonIcones::MUSIC_ON, BoutonIcones::AIDE};
+    const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
+    for (int i = 0; i < 3; ++i)
+        skinned(at(deroulant, boutons[i]), {84, 84}, {MenuDefilantVertical::PlaceDansBande(i), 0}, BoutonColors::BLEU,
+                icones[i]);
 
+    // The counters' band: as tall as the longest slide, under the row. Two
+    // columns, spread over the width: lives, cups and gems on the left; the
+    // piggy bank and the gifts on the right. The menu sets their heights.
     GameObject* lay = at(movable, "layout");
     auto& lr = RectTransform::of(*lay);
-    lr.setAnchors({0, 0}, {1, 1});
-    lr.setOffsetMin({108, 0});
-    lr.setOffsetMax({-8, 0});
-    // Both groups hang from the row's left edge: the layout group spreads them
-    // over its width with equal gaps.
+    lr.setAnchors({0, 0}, {1, 0});
+    lr.setPivot({0.5f, 1});
+    lr.setSizeDelta({0, MenuDefilantVertical::ValueMenuAuMax});
+    lr.setAnchoredPosition({0, 0});
+    auto colonne = [](GameObject* g, float largeur) {
+        pin(g, {0, 1}, {largeur, MenuDefilantVertical::ValueMenuAuMax}, {0, 0}).setPivot({0, 1});
+    };
+    // A column's item hangs from its top edge, at the height the menu gives it.
+    auto element = [](GameObject* o, Vec2 taille, float y) {
+        pin(o, {0.5f, 1}, taille, {0, y}).setPivot({0.5f, 1});
+    };
     GameObject* gauche = at(lay, "groupe_gauche");
-    pin(gauche, {0, 0.5f}, {Match3PortraitLayoutGroup::TailleItem, 90}, {0, 0}).setPivot({0, 0.5f});
-    const char* compteurs[] = {"Coupe", "Vie", "Gems"};
-    const int symboles[] = {1, 23, 3};
+    colonne(gauche, Match3PortraitLayoutGroup::TailleItem);
+    const char* compteurs[] = {"Vie", "Coupe", "Gems"};
+    const int symboles[] = {BoutonIcones::VIE, BoutonIcones::COUPE, BoutonIcones::GEM};
+    // The counter's button on the left of its line, its countdown right of it.
+    const Vec2 bouton{-80, 0};
     for (int i = 0; i < 3; ++i) {
         GameObject* item = at(gauche, compteurs[i]);
-        place(item, {100, 80}, {-104.0f + 104.0f * static_cast<float>(i), 0});
-        button(at(item, "Bouton_Base"), ArtCatalog::buttonSprite(0, 2, "up"), {100, 70}, {0, 0});
-        image(rect(at(item, "Bouton_Base"), "Icone", {40, 40}, {-27, 0}), ArtCatalog::iconSprite(symboles[i]));
+        element(item, {Match3PortraitLayoutGroup::TailleItem, MenuDefilantVertical::taillePiece},
+                -48 - 117.0f * static_cast<float>(i));
         // The counter's number, right of its symbol.
-        auto* n = label(at(item, "Bouton_Base/Texte"), {56, 40}, {19, 0}, 26);
-        n->setAutoSize(true);
-        n->setFontSizeRange(14, 26);
-        n->setRaycastTarget(false);
+        skinned(at(item, "Bouton_Base"), {100, 70}, bouton, BoutonColors::BLEU, symboles[i], true);
     }
+    place(at(gauche, "Coupe/Fond"), {0, 0}, bouton);
     particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
-    label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
+    label(at(gauche, "Vie/Timer"), {130, 30}, {70, 0}, 22);
     GameObject* coeur = at(gauche, "Vie/Coeur");
+    place(coeur, {0, 0}, bouton);
     particles(at(coeur, "LueurCoeur"), "fx/glow", rgb(245, 120, 190));
     particles(at(coeur, "TesteCoeur"), "fx/star", rgb(245, 120, 190));
     at(coeur, "Target");
 
     GameObject* droite = at(lay, "groupe_droite");
-    pin(droite, {0, 0.5f}, {Match3PortraitLayoutGroup::TailleTirelire, 90}, {0, 0}).setPivot({0, 0.5f});
-    button(at(droite, "Bouton_Cadeaux"), ArtCatalog::buttonSprite(1, 2, "up"), {88, 80}, {-48, 0});
-    image(rect(at(droite, "Bouton_Cadeaux"), "Icone", {52, 52}, {0, 0}), ArtCatalog::iconSprite(0));
+    colonne(droite, Match3PortraitLayoutGroup::TailleTirelire);
+    const Vec2 cochon{200, MenuDefilantVertical::tailleTirelire};
     GameObject* tirelire = at(droite, "Tirelire");
-    place(tirelire, {88, 80}, {48, 0});
-    image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
+    element(tirelire, cochon, -37);
+    image(rect(tirelire, "Cochon", {150, 150}, {0, 20}), platform::ArtCatalog::iconSprite(27));
     particles(at(tirelire, "GainTirelire"), "fx/star", rgb(255, 220, 90));
     at(tirelire, "rosace");
     // Where the piggy of a won level lands: over the HUD piggy bank.
-    place(at(droite, "TireLire"), {88, 80}, {48, 0});
+    element(at(droite, "TireLire"), cochon, -37);
     at(droite, "TireLire/Target");
+    // The gifts under the piggy bank; the menu puts its centre at its height.
+    GameObject* cadeaux = at(droite, "Bouton_Cadeaux");
+    skinned(cadeaux, {88, 80}, {0, -325}, BoutonColors::JAUNE, BoutonIcones::CADEAU);
+    RectTransform::of(*cadeaux).setAnchors({0.5f, 1}, {0.5f, 1});
 
     // Where the cups and the hearts land, and their bursts.
     auto& arrivees = movable->addComponent<FXparticleCupAndCoeur>()->Scene;
@@ -998,7 +1049,6 @@ void hudMovable(GameObject* p) {
 
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
     group->CanvasASeSizeDessus = &RectTransform::of(*lay);
-    group->Debord = 8;  // the room between the menu button and the row
     group->GroupeGauche = &RectTransform::of(*gauche);
     group->GroupeDroite = &RectTransform::of(*droite);
 }
@@ -1177,9 +1227,7 @@ void otherPanels(GameObject* p) {
     GameObject* lueur = rect(jauge, "LueurBlanche", {262, 30}, {0, 0});
     image(lueur, "fx/glow", Color::white())->setRaycastTarget(false);
     lueur->addComponent<JaugeBlancheBonus>()->TauxJelly = remplissage;
-    button(at(champis, "Bouton_Info"), platform::ArtCatalog::buttonSprite(0, 2, "up"), {52, 52}, {176, 32});
-    image(rect(at(champis, "Bouton_Info"), "Icone", {34, 34}, {0, 0}), platform::ArtCatalog::iconSprite(6))
-        ->setRaycastTarget(false);
+    skinned(at(champis, "Bouton_Info"), {52, 52}, {176, 32}, BoutonColors::BLEU, BoutonIcones::AIDE);
     place(at(champis, "TargetBonus"), {40, 40}, {0, -6});
     particles(at(champis, "TargetBonus/Particules"), "fx/star");
     place(at(champis, "TargetBonusComplete"), {40, 40}, {-160, 0});
@@ -1242,12 +1290,15 @@ void aideEnJeu(GameObject* p) {
     auto& cr = place(claque, {254, 44}, {0, 32});
     cr.setLocalScale({0, 0, 1});
     image(rect(claque, "Fond", {254, 44}, {0, 0}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
-    auto* mot = label(at(claque, "Texte"), {248, 42}, {0, 0}, 24);
+    // Its outline stays on the plate when the bottom panels are small.
+    auto* mot = label(at(claque, "Texte"), {236, 38}, {0, 0}, 22);
     mot->setAutoSize(true);
-    mot->setFontSizeRange(12, 24);
+    mot->setFontSizeRange(10, 22);
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;
+    // The help button blinks with the plate.
+    c->BoutonTuto = at(bonus, "Bouton_Info")->getComponent<BoutonBase>();
     g->MonClaquage = c;
 }
 
@@ -1279,10 +1330,13 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->Coupes = at(p, gauche + "Coupe/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
     t->Vies = at(p, gauche + "Vie/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
     t->Gems = at(p, gauche + "Gems/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
-    t->TimeAvantRecupVie = countdown(at(p, gauche + "Vie/Timer"), {100, 24}, {0, -48}, 18);
-    t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {100, 24}, {0, -48}, 18);
+    t->TimeAvantRecupVie = countdown(at(p, gauche + "Vie/Timer"), {130, 30}, {70, 0}, 22);
+    t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {130, 30}, {70, 0}, 22);
     GameObject* tirelire = at(p, "HUD_Movable/layout/groupe_droite/Tirelire");
-    auto* montant = counterLabel(tirelire, "Montant", {88, 24}, {0, -48}, 18);
+    auto* montant = counterLabel(tirelire, "Montant", {190, 44}, {0, -80}, 26);
+    // The piggy bank's amount pops in once the screen has come in, as a reward shown.
+    montant->gameObject().addComponent<platform::ui::CanvasGroup>();
+    montant->gameObject().addComponent<ScaleAuStart>();
     auto* piggy = tirelire->addComponent<Tirelire>();
     piggy->texte = montant;
     t->TirelirePlayer = piggy;
@@ -1416,13 +1470,15 @@ void Match3Scene::Build(platform::Engine& engine) {
     stretched(portrait, "Transition_Parent");
     aideEnJeu(portrait);
     Match3HudWidgets::Build(hud, portrait);
-    // The bar and its menu draw over the side panels: in a landscape window the
-    // unfolded menu's buttons come down where the panels stand.
+    // The HUD and its band draw over the side panels: the risen band covers
+    // the bottom panels, and in a landscape window the panels' column.
     if (GameObject* barre = portrait->findChild("HUD_Movable"))
         if (GameObject* panneaux = portrait->findChild("Always Show")) {
-            barre->setSiblingIndex(panneaux->siblingIndex());
-            // The bar's backing slides with it, drawn under it.
-            if (GameObject* fondBarre = portrait->findChild("Fond_HUD")) fondBarre->setSiblingIndex(barre->siblingIndex());
+            // The band's backing right after the panels, the HUD right after it
+            // (each built before the panels, so each index moves it behind them).
+            GameObject* fondBarre = portrait->findChild("Fond_HUD");
+            if (fondBarre) fondBarre->setSiblingIndex(panneaux->siblingIndex());
+            barre->setSiblingIndex(fondBarre ? fondBarre->siblingIndex() : panneaux->siblingIndex());
         }
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
@@ -1454,6 +1510,14 @@ void Match3Scene::Build(platform::Engine& engine) {
     auto* menu = at(portrait, "HUD_Movable")->addComponent<MenuDefilantVertical>();
     menu->MyItems = at(portrait, "HUD_Movable/layout")->getComponent<Match3PortraitLayoutGroup>();
     menu->MyFond = &RectTransform::of(*at(portrait, "Fond_HUD"));
+    // The band's columns, laid out by the menu for its slide.
+    const std::string colonnes = movable + "layout/";
+    menu->Vie = &RectTransform::of(*at(portrait, colonnes + "groupe_gauche/Vie"));
+    menu->Coupe = &RectTransform::of(*at(portrait, colonnes + "groupe_gauche/Coupe"));
+    menu->Gems = &RectTransform::of(*at(portrait, colonnes + "groupe_gauche/Gems"));
+    menu->TireLire = &RectTransform::of(*at(portrait, colonnes + "groupe_droite/Tirelire"));
+    menu->ArriveeTirelire = &RectTransform::of(*at(portrait, colonnes + "groupe_droite/TireLire"));
+    menu->ButtonTirelire = &RectTransform::of(*at(portrait, colonnes + "groupe_droite/Bouton_Cadeaux"));
     clic(movable + "Bouton_Menu", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
     clic(movable + "Bouton_Menu_repliant", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
 }

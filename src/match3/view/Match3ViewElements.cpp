@@ -4,7 +4,6 @@
 
 #include "app/ViewManager.h"
 #include "match3/view/Ampoule.h"
-#include "match3/view/ClignoteHud.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
@@ -19,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 
@@ -50,8 +50,14 @@ const std::string kMovable = kHud + "HUD_Movable/";
 const std::string kShow = kHud + "Always Show/";
 const std::string kPlateau = "Canvas x2/Canvas Jeu Portrait/PlacementPlateauPortrait/";
 
+// The skin of a HUD button; none on a bare toolkit button.
+BoutonBase* peau(const Match3ViewElements::Button& b) { return b ? b->gameObject().getComponent<BoutonBase>() : nullptr; }
+
 void activer(const Match3ViewElements::Button& b, bool on) {
-    if (b) b->setInteractable(on);
+    if (!b) return;
+    // The skin keeps the state for when its button shows again.
+    if (auto* p = peau(b)) p->setEnabled(on);
+    b->setInteractable(on);
 }
 
 void montrer(GameObject* o, bool on) {
@@ -60,14 +66,6 @@ void montrer(GameObject* o, bool on) {
 
 void teinter(const Match3ViewElements::Img& i, Color c) {
     if (i) i->setColor(c);
-}
-
-Color couleurBouton(int c) {
-    switch (c) {
-        case BoutonColors::BLEU: return {0.35f, 0.6f, 1, 1};
-        case BoutonColors::ROUGE: return {1, 0.4f, 0.35f, 1};
-        default: return Color::white();
-    }
 }
 
 void decaler(const Match3ViewElements::Button& b, float dx, float dy) {
@@ -184,15 +182,6 @@ Match3ViewElements::Match3ViewElements() {
     // The back-to-level banner waits hidden beside the level-start panel.
     for (auto* r : {RetourAuMonde.get(), RetourAuMondeStep2.get()})
         if (r) r->setLocalScale({0, 0, 1});
-    // The menu and cup buttons blink while a ranking waits to be shown.
-    auto clignoter = [](platform::ui::Button* b, const bool& drapeau) {
-        if (!b) return;
-        auto* c = b->gameObject().getOrAddComponent<ClignoteHud>();
-        c->Clignote = &drapeau;
-        c->Cible = b->gameObject().getComponent<platform::ui::Image>();
-    };
-    clignoter(bouton_Menu.get(), ClignoteMenu);
-    clignoter(bouton_Ranking.get(), ClignoteRanking);
     if (TirelireUI && JaugeUI) {
         auto& tirelire = platform::ui::RectTransform::of(*TirelireUI);
         auto& jauge = platform::ui::RectTransform::of(*JaugeUI);
@@ -272,6 +261,8 @@ void Match3ViewElements::EnableBoutons() {
     } else {
         activer(bouton_Menu, true);
         ClignoteMenu = ModelPartieMatch3::popupRanking > 0;
+        // The menu button blinks while a ranking waits to be shown.
+        if (auto* p = peau(bouton_Menu)) p->SetClignote(ClignoteMenu);
     }
     for (const Button* b : {&bouton_Sound, &bouton_Help, &bouton_GOtoCaverne, &BoutonTuto}) activer(*b, true);
     if (ViewManager::IsFacebookDisponible()) {
@@ -283,8 +274,11 @@ void Match3ViewElements::EnableBoutons() {
         IconeRanking = BoutonIcones::FACEBOOK;
         ClignoteRanking = false;
     }
-    if (auto* img = bouton_Ranking->gameObject().getComponent<platform::ui::Image>())
-        img->setColor(couleurBouton(CouleurRanking));
+    if (auto* p = peau(bouton_Ranking)) {
+        if (CouleurRanking >= 0) p->SetColor(CouleurRanking, BoutonColors::UNDEFINED, true);
+        p->SetIcone(IconeRanking);
+        p->SetClignote(ClignoteRanking);
+    }
     activer(bouton_Ranking, true);
     activer(bouton_AchatVie, ModelViesM3::Dispo() < ModelViesM3::max);
     activer(bouton_AchatGems, true);
@@ -314,8 +308,7 @@ void Match3ViewElements::GestionBoutonAide(bool AnimTexte) {
     if (AnimTexte) AnimTexteAide();
     if (!bouton_Sound) return;
     CouleurAide = Shuffle::DesactiveAideContextuelle ? BoutonColors::ROUGE : BoutonColors::JAUNE;
-    if (auto* img = bouton_Sound->gameObject().getComponent<platform::ui::Image>())
-        img->setColor(couleurBouton(CouleurAide));
+    if (auto* p = peau(bouton_Sound)) p->SetColor(CouleurAide, BoutonColors::BIG, true);
     if (auto* a = bouton_Sound->gameObject().getComponent<Ampoule>()) a->ChangeIcon();
 }
 

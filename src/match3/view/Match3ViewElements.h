@@ -60,6 +60,9 @@ public:
     // The bonus and harvest colours are applied again on the next HUD refresh.
     static inline bool CanUpdateBonus = true;
     static inline float ValueScaleBouton = 0;
+    // The level-start panel's scale for a board canvas scale: it follows the
+    // board's, at most 0.8, and never taller than the room over the risen band.
+    static float EchelleDuPanneau(float echelleTableau);
     static inline float ValueScaleInitial = 1.7f;
     // The harvest panel shows the active harvest (the reactivation burst plays once).
     static inline bool EtatActuelReactiver = true;
@@ -71,9 +74,9 @@ public:
     // Anchored offset of the menu buttons on a notched screen.
     static constexpr float DecalageEncoche = 20;
 
-    // The looks the button switches chose, kept where the scene's buttons
-    // have no skin to show them: the colour (BoutonColors), icon
-    // (BoutonIcones) and blinking of the cup and menu buttons, the hint switch's colour.
+    // The looks the button switches chose, and gave the buttons' skins: the
+    // colour (BoutonColors), icon (BoutonIcones) and blinking of the cup and
+    // menu buttons, the hint switch's colour.
     static inline int CouleurRanking = -1;
     static inline int IconeRanking = -1;
     static inline bool ClignoteRanking = false;

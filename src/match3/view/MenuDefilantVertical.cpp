@@ -87,10 +87,12 @@ void MenuDefilantVertical::OnDestroy() {
 
 void MenuDefilantVertical::Start() {
     FindReferences();
+    // The band's columns get their heights before anything flies to them.
+    RecalculeDecalage();
     EtaleGroupes();
 }
 
-// The bar's groups are spread again whenever the bar's width changes.
+// The band's groups are spread again whenever the band's width changes.
 void MenuDefilantVertical::EtaleGroupes() {
     auto* m = MyItems.get();
     if (!m || !m->CanvasASeSizeDessus) return;
@@ -115,6 +117,7 @@ void MenuDefilantVertical::FindReferences() {
     if (!BouttonMenu) BouttonMenu = o(kMovable + "Bouton_Menu");
     if (!ButtonMenuReplie) ButtonMenuReplie = o(kMovable + "Bouton_Menu_repliant");
     if (!Bande) Bande = o(kMovable + "MenuDefilantm3");
+    if (!FondRangee) FondRangee = o(kMovable + "Fond_Rangee");
     if (!ButtonHome) ButtonHome = o(kMovable + "MenuDefilantm3/Bouton_Home");
     if (!ButtonSound) ButtonSound = o(kMovable + "MenuDefilantm3/Bouton_Sound");
     if (!ButtonHelp) ButtonHelp = o(kMovable + "MenuDefilantm3/Bouton_Aide");
@@ -153,7 +156,6 @@ void MenuDefilantVertical::RecalculeDecalage() {
     PosYDroite = -(a - tailleTirelire - tailleBouton) / 3;
     ScreenMovingSidePixelNumber = a;
     if (auto* m = MyItems.get()) m->UpdateMenu();
-    PlaceRangeeMenu(a);
     if (Vie) {
         const float x = Vie->anchoredPosition().x;
         Vie->setAnchoredPosition({x, PosY});
@@ -161,19 +163,9 @@ void MenuDefilantVertical::RecalculeDecalage() {
         if (Gems) Gems->setAnchoredPosition({x, 3 * PosY - 2 * taillePiece});
     }
     if (TireLire) TireLire->setAnchoredPosition({TireLire->anchoredPosition().x, PosYDroite});
+    if (ArriveeTirelire) ArriveeTirelire->setAnchoredPosition({ArriveeTirelire->anchoredPosition().x, PosYDroite});
     PosYDroite = 2 * PosYDroite - tailleTirelire - 37.5f;
     if (ButtonTirelire) ButtonTirelire->setAnchoredPosition({ButtonTirelire->anchoredPosition().x, PosYDroite});
-}
-
-// The fold button and the strip stand one slide under the menu button, so the
-// slide brings them where the menu button stood.
-void MenuDefilantVertical::PlaceRangeeMenu(float distance) {
-    auto* menu = BouttonMenu ? BouttonMenu->getComponent<platform::ui::RectTransform>() : nullptr;
-    if (!menu) return;
-    const float y = menu->anchoredPosition().y - distance;
-    for (auto* o : {&ButtonMenuReplie, &Bande})
-        if (auto* t = *o ? (*o)->getComponent<platform::ui::RectTransform>() : nullptr)
-            t->setAnchoredPosition({t->anchoredPosition().x, y});
 }
 
 void MenuDefilantVertical::setAnime(float value) {
@@ -215,7 +207,7 @@ void MenuDefilantVertical::GestionMenu() {
         if (TexteLevel) TexteLevel->setEnabled(false);
         if (TexteLevelName) TexteLevelName->setEnabled(false);
         montre(BouttonMenu, true);
-        for (auto* b : {&Panel, &ButtonPlay, &ButtonHome, &ButtonMenuReplie, &ButtonHelp, &ButtonSound, &Bande})
+        for (auto* b : {&Panel, &ButtonPlay, &ButtonHome, &ButtonMenuReplie, &ButtonHelp, &ButtonSound, &Bande, &FondRangee})
             montre(*b, false);
         echelle(InGamePortrait, 1, 0.32f, 0.25f, Ease::OutBack, 1.08f);
         // The glass panel comes back at the scale the screen's layout gave it.
@@ -248,9 +240,8 @@ void MenuDefilantVertical::GestionMenu() {
     montre(BouttonMenu, false);
     montre(Panel, true);
     montre(Bande, true);
-    float s = echelleTableau();
-    Match3ViewElements::ValueScaleBouton =
-        std::min(0.8f, s > 0 ? Match3ViewElements::ValueScaleInitial / s * 0.9f : 0.8f);
+    montre(FondRangee, true);
+    Match3ViewElements::ValueScaleBouton = Match3ViewElements::EchelleDuPanneau(echelleTableau());
     if (ParentPlay)
         if (auto* t = ParentPlay->transformOrNull()) ExtensionsMethods::SetScale(*t, Match3ViewElements::ValueScaleBouton);
     pop(ButtonPlay, 1.3f, 0.35f, 0.25f);
@@ -321,6 +312,7 @@ void MenuDefilantVertical::deplieRapide(int action, bool boutons, bool destructi
     RecalculeDecalage();
     montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
     for (auto* b : {&ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, boutons);
+    montre(FondRangee, true);
     PopRangee(boutons);
     montre(BouttonMenu, false);
     ActualDelai = 0;
@@ -339,6 +331,7 @@ void MenuDefilantVertical::deplieSansActions() {
     if (!trans || !MyFond || !BouttonMenu || !ButtonHome || !ButtonMenuReplie || !ButtonHelp || !ButtonSound) return;
     RecalculeDecalage();
     for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande, &BouttonMenu}) montre(*b, false);
+    montre(FondRangee, true);
     ActualDelai = 0;
     const float a = ScreenMovingSidePixelNumber;
     tw::anchorPos(*trans, {0, baseY_ + a}, Speed).setEase(Ease::OutBack, 1.15f);
@@ -352,7 +345,7 @@ void MenuDefilantVertical::replieRapide() {
     if (!bDeplie) return;
     if (!BouttonMenu || !ButtonMenuReplie || !ButtonHome || !ButtonHelp || !ButtonSound) return;
     montre(BouttonMenu, true);
-    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, false);
+    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande, &FondRangee}) montre(*b, false);
     bDeplie = false;
     ActualDelai = 0;
     SetTimeout::Add(Callback::bind<&MenuDefilantVertical::MontreBulles>(this), 0.32f);

@@ -8,15 +8,18 @@
 
 class Match3PortraitLayoutGroup;
 
-// The sliding in-game menu of the level screen, on the movable HUD: unfolded,
-// the HUD stands higher (the bar out of the window's top, the fold button and
-// the strip, one slide under it, where it stood) and the level panel and the
-// menu buttons (home, help, sound, fold) show while the board and the glass
-// panel scale away; folded, the menu button shows and the board comes back. The level controller also
-// unfolds it fast (no panel) to clear the screen for an end-of-level step and
-// folds it fast afterwards. Moves keep a safety gap between them; a fast move
-// asked within it, or behind another waiting one, waits its turn, so a fast
-// unfold and fold never cancel each other and none is lost.
+// The sliding in-game menu of the level screen, on the movable HUD, which
+// stands on the window's bottom edge with the counters' band (lives, cups,
+// gems, the piggy bank, the gifts) hanging out of sight under it. Unfolded, the
+// HUD stands higher by the slide distance: the band rises into view, the fold
+// button and the strip take the menu button's row above it, and the level
+// panel shows while the board and the glass panel scale away; folded, the band
+// goes back under the edge, the menu button shows and the board comes back.
+// The level controller also unfolds it fast (no panel) for an end-of-level
+// step, so the hearts and coins it flies land on counters in view, and folds
+// it fast afterwards. Moves keep a safety gap between them; a fast move asked
+// within it, or behind another waiting one, waits its turn, so a fast unfold
+// and fold never cancel each other and none is lost.
 class MenuDefilantVertical : public platform::Component {
 public:
     // The board's fitting tells it the scale the board was given.
@@ -33,6 +36,9 @@ public:
     float DelaiSafety = 0.3f;
     float ActualDelai = 0;
     float PosY = 0, PosYDroite = 0;
+    // Height of the HUD's row over the window's bottom edge: the menu button, or
+    // the fold button and the strip.
+    static constexpr float HautRangee = 104;
     // The strip of menu buttons: its width and where its i-th button stands from its centre.
     static constexpr float LargeurBande = 420;
     static constexpr float PlaceDansBande(int i) { return -150.0f + 100.0f * static_cast<float>(i); }
@@ -42,9 +48,13 @@ public:
     platform::Ref<platform::GameObject> InGamePortrait{}, InGameVitre{};
     // The strip that holds the home, sound and help buttons.
     platform::Ref<platform::GameObject> Bande{};
+    // The row's backing, shown while unfolded.
+    platform::Ref<platform::GameObject> FondRangee{};
     // The strip's sound button, after the help.
     platform::Ref<platform::GameObject> ButtonMusique{};
     platform::Ref<platform::ui::RectTransform> trans{}, MyFond{}, Vie{}, Coupe{}, Gems{}, TireLire{}, ButtonTirelire{};
+    // Where the short piggy effect lands: kept on the piggy bank.
+    platform::Ref<platform::ui::RectTransform> ArriveeTirelire{};
     platform::Ref<platform::ui::RichTextLabel> TexteLevel{}, TexteLevelName{};
     platform::Ref<Match3PortraitLayoutGroup> MyItems{};
 
@@ -91,7 +101,6 @@ private:
     void deplieRapide(int action, bool boutons, bool destruction);
     void replieRapide();
     void deplieSansActions();
-    void PlaceRangeeMenu(float distance);
     void EtaleGroupes();
     void MontreBulles();
     void CacheBulles();
@@ -102,7 +111,7 @@ private:
     // Where the HUD and its background stand folded.
     float baseY_ = 0, fondY_ = 0;
     float precedente_ = 0, anime_ = 0;
-    // The bar's width its groups were last spread over.
+    // The band's width its groups were last spread over.
     float largeurGroupes_ = -1;
     static inline platform::Ref<MenuDefilantVertical> current_{};
 };

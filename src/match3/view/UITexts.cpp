@@ -155,7 +155,11 @@ void UITexts::ActualiseMesTextes() {
     if (TirelirePlayer) TirelirePlayer->SetTirelire(ModelJoueur::Tirelire);
     finA(RecolteInactive, ModelChampisM3::next_actif);
     if (TireLireJoueur) TireLireJoueur->SetText(texte(ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR()));
-    if (TirelireGain) TirelireGain->SetText(remplacer(texte(1987), "{champis}", nombre(ModelObjectifM3::champi)));
+    // A level without a harvest objective has no reward to explain.
+    if (TirelireGain)
+        TirelireGain->SetText(ModelObjectifM3::champi > 0
+                                  ? remplacer(texte(1987), "{champis}", nombre(ModelObjectifM3::champi))
+                                  : std::string());
     if (MushBonus) MushBonus->SetText(texte(ModelTexte::MATCH_3_INFOS_BONUS[static_cast<std::size_t>(Multiplicateur())]));
     if (Ranking) Ranking->updateText = Callback::bind<&UITexts::MajTempsInfoRanking>(this);
     if (MushEat) {

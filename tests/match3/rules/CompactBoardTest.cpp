@@ -293,36 +293,6 @@ Result shuffle(Plan& plan, int series) {
 
 }  // namespace records
 
-// A board as levels have them: mostly plain pieces of a few colours, with some
-// specials, mushrooms, blocks, ice, prisons, empty and dead cells, and jelly.
-Plan seededBoard(platform::Rng& rng, int side, int colours) {
-    Plan plan;
-    const int oddCells = rng.range(0, 4);  // how often a cell is not a plain piece, in 1/16
-    for (int k = 0; k < side * side; ++k) {
-        auto r = std::make_shared<ModelItemM3>();
-        r->case_type = ModelItemM3::CasePlain;
-        r->item_color = rng.range(2, 2 + colours);
-        r->item_type = ModelItemM3::Normal;
-        if (rng.range(0, 16) < oddCells) {
-            switch (rng.range(0, 10)) {
-            case 0: r->case_type = ModelItemM3::CaseBlock; r->item_color = 0; r->item_type = 0; break;
-            case 1: r->case_type = ModelItemM3::CaseGlacon; break;
-            case 2: r->case_type = ModelItemM3::CasePrison; break;
-            case 3: r->item_color = 0; r->item_type = 0; break;
-            case 4: r->isDead = true; break;
-            case 5: r->item_type = rng.range(2, 4); break;
-            case 6: r->item_type = ModelItemM3::Mega; break;
-            case 7: r->item_color = ModelItemM3::Champi; break;
-            case 8: r->item_color = ModelItemM3::Champi; r->item_type = rng.range(2, 5); break;
-            default: r->case_type = ModelItemM3::CaseImmuable; break;
-            }
-        }
-        r->SetJellyType(rng.range(-1, 2));
-        plan.push_back(r);
-    }
-    return plan;
-}
-
 Plan clones(const Plan& plan) {
     Plan out;
     for (const auto& r : plan) out.push_back(r->Clone());
@@ -350,13 +320,7 @@ void expectSameShuffle(const records::Result& want, const records::Result& got, 
     }
 }
 
-// A thousand boards of each size in the plain build; the unoptimised
-// sanitizer build walks the first hundred of the same boards.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kPlateaux = 100;
-#else
-constexpr int kPlateaux = 1000;
-#endif
+constexpr int kPlateaux = match3_testing::SeededBoardsASize;
 
 TEST(CompactBoard, GivesTheRecordsResultsOnSeededBoardsOfEverySize) {
     ModelPartieMatch3::pourcChampi = 10;
@@ -369,7 +333,7 @@ TEST(CompactBoard, GivesTheRecordsResultsOnSeededBoardsOfEverySize) {
                                       std::to_string(round);
             const int colours = rng.range(3, 6);  // the levels play 4 or 5; 3 makes shuffles recolour
             ModelPartieMatch3::nbCouleurSky = 1 + colours;
-            const Plan plan = seededBoard(rng, side, colours);
+            const Plan plan = match3_testing::SeededBoard(rng, side, side, colours);
             CompactBoard board;
             ASSERT_TRUE(board.Assign(side, side, plan));
 

@@ -74,8 +74,8 @@ TEST_F(LayoutHelpersTest, TheCursorFollowsTheSelectionWhileThePlayerMayMove) {
     engine().runFor(0.5);
 }
 
-// A bar too narrow for both groups shrinks them side by side instead of
-// overlapping them; the left one may use the room the bar leaves before it.
+// A band too narrow for both groups shrinks them side by side instead of
+// overlapping them; the left one may use the room the band leaves before it.
 TEST_F(LayoutHelpersTest, TheTopBarHasThreeEqualGaps) {
     struct Case {
         float width, debord, left, right, scale;

@@ -20,6 +20,8 @@
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "foundation/SetTimeout.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
@@ -71,7 +73,14 @@ TEST_F(LevelWonFrameRender, TheTextLandsInItsFrameAndTheLightsChaseRoundTheBoard
     run(20);
     const PixelImage avant = drawFrame();
     const std::size_t objets = engine().objectCount();
-    const std::size_t tweens = platform::tween::TweenEngine::of(engine()).activeCount();
+    // The screen's own opening, the piggy bank's amount popping in (a fade and a
+    // growth), ends meanwhile: its tweens are not the frame's.
+    GameObject* montant = engine().find("Canvas/Match3_portrait/HUD_Movable/layout/groupe_droite/Tirelire/Montant");
+    ASSERT_TRUE(montant);
+    const std::size_t ouverture =
+        std::size_t{platform::tween::isTweening(montant->getComponent<platform::ui::CanvasGroup>())} +
+        std::size_t{platform::tween::isTweening(montant->transformOrNull())};
+    const std::size_t tweens = platform::tween::TweenEngine::of(engine()).activeCount() - ouverture;
     const std::size_t minuteries = SetTimeout::PendingCount();
     ControllerM3::_isWin = true;
     ControllerM3::PopCestgg();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LocaleParser.h"
+#include "app/ViewManager.h"
 #include "app/TextesHorsLigne.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelChampisM3.h"
@@ -16,7 +17,6 @@
 #include "match3/view/GoToChampi.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -30,6 +30,7 @@
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "support/EngineFixture.h"
+#include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/BoutonIcones.h"
 
@@ -132,19 +133,28 @@ TEST_F(Match3HudTest, EnableBoutonsFollowsTheLevelsState) {
         EXPECT_EQ(Match3ViewElements::CouleurRanking, c.couleur) << c.nom;  // -7: kept as it was
         EXPECT_EQ(Match3ViewElements::IconeRanking, c.icone) << c.nom;
         EXPECT_EQ(Match3ViewElements::ClignoteRanking, c.clignote) << c.nom;
-        // The cup button's picture blinks red on the frames that follow, and keeps its colour otherwise.
-        auto* cup = hud().bouton_Ranking->gameObject().getComponent<platform::ui::Image>();
-        const auto couleur = cup->color();
+        // The cup button's skin blinks red on the frames that follow, and keeps its colour otherwise.
+        auto* cup = hud().bouton_Ranking->gameObject().getComponent<BoutonBase>();
+        ASSERT_TRUE(cup) << c.nom;
+        const int couleur = cup->color;
+        if (c.couleur >= 0) {
+            EXPECT_EQ(couleur, c.couleur) << c.nom;
+        }
         int rouges = 0;
         for (int k = 0; k < 30; ++k) {
             frames(1);
-            rouges += cup->color() != couleur;
+            rouges += cup->AppliedColor() == BoutonColors::ROUGE;
         }
-        if (c.clignote) EXPECT_GT(rouges, 5) << c.nom;
-        else EXPECT_EQ(rouges, 0) << c.nom;
-        Match3ViewElements::ClignoteRanking = false;
+        EXPECT_EQ(rouges > 5, c.clignote) << c.nom << ": " << rouges << " red frames";
+        if (!c.clignote) {
+            EXPECT_EQ(rouges, 0) << c.nom;
+        }
+        // The flag drops with the ranking shown: the next switch stops the blinking.
+        ModelPartieMatch3::popupRanking = 0;
+        hud().EnableBoutons();
         frames(1);
-        EXPECT_EQ(cup->color(), couleur) << c.nom << ": the blinking gave the button its colour back";
+        EXPECT_EQ(cup->AppliedColor(), ViewManager::IsFacebookDisponible() ? BoutonColors::JAUNE : BoutonColors::BLEU)
+            << c.nom;
     }
     BoardState::PlayingTuto = false;
 }
@@ -421,8 +431,8 @@ TEST_F(Match3HudTest, TheMenuButtonsMoveAwayFromTheNotch) {
     EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).x, 56 + 20);
     EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).y, 20);
     EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).x, 56 + 20);
-    // The fold button keeps its height, one slide under the bar until the menu unfolds.
-    EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).y, -MenuDefilantVertical::ValueMenuAuMax);
+    // The fold button keeps its height: the menu button's row, which the slide raises.
+    EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).y, 0);
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
 }
 
 // The bare fast unfold asked within the safety gap waits for it, then slides
-// the bar up by the menu's distance with every menu button hidden and no step
-// effect; the fast fold brings it back. The bar also follows `Anime` by its
+// the HUD up by the menu's distance with every menu button hidden and no step
+// effect; the fast fold brings it back. The HUD also follows `Anime` by its
 // changes.
 TEST_F(Match3LevelStartTest, TheBareFastUnfoldHidesEveryButtonAndPlaysNoStep) {
     Construire(7);
-    ControllerM3::Play();  // the panel goes and the bar comes back down
+    ControllerM3::Play();  // the panel goes and the HUD comes back down
     engine().runFor(2);
     ASSERT_FALSE(MenuDefilantVertical::bDeplie);
     MenuDefilantVertical* menu = MenuDefilantVertical::Current();

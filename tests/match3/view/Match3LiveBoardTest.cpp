@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/AnimFXSuper.h"
 #include "match3/view/Match3BoardScene.h"
+#include "match3/view/Match3JellyTileView.h"
 #include "match3/view/Match3PieceView.h"
 #include "match3/view/Match3ViewElements.h"
 #include "platform/ui/Image.h"
@@ -27,6 +29,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
@@ -78,6 +81,19 @@ protected:
         Input::pointerDown(p);
         run(1);
         Input::pointerUp(p);
+        run(1);
+    }
+    // A swipe from one piece onto another: down, move, up, a frame each.
+    void Swipe(int i, int j, int i2, int j2) {
+        GameObject* from = piece(i, j);
+        GameObject* to = piece(i2, j2);
+        ASSERT_TRUE(from && to);
+        const auto a = Input::screenPointOf(*from), b = Input::screenPointOf(*to);
+        Input::pointerDown(a);
+        run(1);
+        Input::pointerMove(b);
+        run(1);
+        Input::pointerUp(b);
         run(1);
     }
     int LiveBeams() {
@@ -209,13 +225,7 @@ TEST_F(Match3LiveBoard, ADragOntoTheNeighbourPlaysTheSwap) {
     ASSERT_TRUE(built);
     ASSERT_TRUE(RunUntilSettled(3));
     const int moves = ModelPartieMatch3::Move();
-    const auto a = Input::screenPointOf(*piece(4, 2)), b = Input::screenPointOf(*piece(5, 2));
-    Input::pointerDown(a);
-    run(1);
-    Input::pointerMove(b);
-    run(1);
-    Input::pointerUp(b);
-    run(1);
+    Swipe(4, 2, 5, 2);
     ASSERT_TRUE(RunUntilSettled(20));
     EXPECT_EQ(ModelPartieMatch3::Move(), moves - 1);
 }
@@ -434,4 +444,45 @@ TEST_F(Match3LiveCombo, AColourBombsLightningSweepsAwayThenGoes) {
     EXPECT_LT(eclair->getComponent<platform::ui::Image>()->fillAmount(), 1.0f) << "the flash never swept away";
     run(18);
     EXPECT_FALSE(eclair.get()) << "the lightning outlives its life";
+}
+
+// Two colour bombs lay pink jelly over the board: each new tile grows in from
+// nothing with its splash, and stands at its full size a few frames on.
+TEST_F(Match3LiveCombo, TheFirstJellyOfACellGrowsInWithItsSplash) {
+    Rebuild(WithSpecials("134", "144"));
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(built);
+    ASSERT_TRUE(RunUntilSettled(3));
+    BoardGrid* b = BoardState::Cases();
+    ASSERT_TRUE(b);
+    const auto scaleOf = [&](int i, int j) {
+        auto* v = dynamic_cast<Match3JellyTileView*>(b->MyArrayofJellies.at(i, j).get());
+        return v && v->object() ? v->object()->transformOrNull()->localScale() : platform::ui::Vec3{-1, -1, -1};
+    };
+    std::vector<std::pair<int, int>> dry;
+    for (int i = 0; i < b->lignes(); ++i)
+        for (int j = 0; j < b->colonnes(); ++j)
+            if (b->MyArrayOfJelliesStockValues.at(i, j) < 0) dry.emplace_back(i, j);
+    ASSERT_FALSE(dry.empty());
+    Swipe(4, 3, 4, 4);
+    std::map<std::pair<int, int>, int> firstShown;  // frame the cell's jelly first showed
+    int grew = 0;
+    for (int k = 0; k < 240; ++k) {
+        run(1);
+        for (auto cell : dry) {
+            if (firstShown.count(cell) || b->MyArrayOfJelliesStockValues.at(cell.first, cell.second) < 0) continue;
+            firstShown[cell] = k;
+            const auto s = scaleOf(cell.first, cell.second);
+            EXPECT_LT(s.x, 1.0f) << "the tile at " << cell.first << "," << cell.second << " shows at once";
+            EXPECT_FLOAT_EQ(s.x, s.y);
+            grew += s.x < 1.0f;
+        }
+    }
+    ASSERT_GE(firstShown.size(), 3u) << "the blast laid no jelly";
+    EXPECT_EQ(grew, static_cast<int>(firstShown.size()));
+    for (auto& [cell, frame] : firstShown) {
+        const auto s = scaleOf(cell.first, cell.second);
+        EXPECT_FLOAT_EQ(s.x, 1.0f) << "the tile at " << cell.first << "," << cell.second << " never grew to its size";
+        EXPECT_FLOAT_EQ(s.y, 1.0f);
+    }
 }

@@ -230,6 +230,22 @@ TEST_F(Match3SceneTest, TheBoardCanvasTheLightsAndTheStarsCarryTheirHelpers) {
     engine().destroyImmediate(etoile);
 }
 
+// The piggy bank's amount under the HUD's pig comes in after the screen:
+// hidden at first, it fades in from 0.8 s and grows to its size from 0.95 s.
+TEST_F(Match3SceneTest, ThePiggysAmountPopsInOnceTheScreenHasOpened) {
+    GameObject* montant = engine().find("Canvas/Match3_portrait/HUD_Movable/layout/groupe_droite/Tirelire/Montant");
+    ASSERT_TRUE(montant);
+    auto* groupe = montant->getComponent<platform::ui::CanvasGroup>();
+    ASSERT_TRUE(groupe);
+    auto echelle = [montant] { return montant->transformOrNull()->localScale().x; };
+    engine().runFor(0.7);
+    EXPECT_FLOAT_EQ(groupe->alpha(), 0);
+    EXPECT_FLOAT_EQ(echelle(), 0);
+    engine().runFor(1.0);
+    EXPECT_NEAR(groupe->alpha(), 1, 1e-3);
+    EXPECT_NEAR(echelle(), 1, 1e-3);
+}
+
 // The piece list: the names the board asks for, unique as prefixes (the
 // lookup takes the first name that contains the one asked for), each a
 // template drawing its own entry of the piece sprite table.

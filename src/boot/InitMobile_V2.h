@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/InitMobileCommun.h"
+#include "boot/InitMobileCommun.h"
 
 // Login flow version 2, for a device that holds a saved player number: the
 // advertising id and the push token, the Facebook step, then LOGIN_V2 with

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/InitMobileCommun.h"
+#include "boot/InitMobileCommun.h"
 
 // Login flow version 1, for a device without a saved player number: the
 // game-services sign-in first (it gates everything), with the advertising id

@@ -28,11 +28,6 @@ public:
 
     void LoginComplete() override;
     void CheckEtatJeu() override;
-    void AfficheIFrame(const std::string& url, int width, int height) override;
-    void CloseIFrame(bool clear) override;
-    void AfficheProfil() override;
-    void OpenMyAppInStore(bool forRating) override;
-    void AfficheEcrireMessage(platform::Callback onClose) override;
 
     // Steps (public for the dialogs' buttons and the tests).
     void GetIDFA();

@@ -1,4 +1,4 @@
-#include "app/InitAndroid.h"
+#include "boot/InitAndroid.h"
 
 #include <memory>
 

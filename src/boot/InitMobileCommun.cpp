@@ -1,4 +1,4 @@
-#include "app/InitMobileCommun.h"
+#include "boot/InitMobileCommun.h"
 
 #include "app/ComportementsPlateforme.h"
 #include "app/GameController.h"
@@ -257,29 +257,6 @@ void InitMobileCommun::SendDeepLink() {
     req->media_source = req->campaign = req->cost_cents_USD = req->raw = "0";
     req->deep_link_fb = DeepLinkLogin;
     ControllerExternalData::SendAction(req, false);
-}
-
-// --- pages and store
-
-void InitMobileCommun::AfficheIFrame(const std::string& url, int width, int height) {
-    if (auto* p = ComportementsPlateforme::PagesWeb()) p->AfficheIFrame(url, width, height);
-    else Logger::LogWarning("[ComportementsPlateforme] no web view for a page");
-}
-
-void InitMobileCommun::CloseIFrame(bool clear) {
-    if (auto* p = ComportementsPlateforme::PagesWeb()) p->CloseIFrame(clear);
-}
-
-void InitMobileCommun::AfficheProfil() {
-    if (auto* p = ComportementsPlateforme::PagesWeb()) p->AfficheProfil();
-    else Logger::LogWarning("[ComportementsPlateforme] no web view for the profile");
-}
-
-void InitMobileCommun::OpenMyAppInStore(bool) { ComportementsPlateforme::AfficheMobileRating(); }
-
-void InitMobileCommun::AfficheEcrireMessage(platform::Callback onClose) {
-    if (auto* p = ComportementsPlateforme::PagesWeb()) p->AfficheEcrireMessage(std::move(onClose));
-    else Logger::LogWarning("[ComportementsPlateforme] no web view for the messages");
 }
 
 // --- shared helpers

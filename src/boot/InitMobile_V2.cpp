@@ -1,4 +1,4 @@
-#include "app/InitMobile_V2.h"
+#include "boot/InitMobile_V2.h"
 
 #include <memory>
 
