@@ -1365,12 +1365,13 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {70, 24}, {168, -8}, 20);
     t->Temps_Restant = countdown(at(bonus, "Temps"), {250, 26}, {0, -36}, 18);
 
-    // Pressing a counter explains it in a bubble: the piggy bank below it, the
-    // harvest's reward, the mushroom count and the bonus mode above them.
+    // Pressing a counter explains it in a bubble: the piggy bank left of it (in
+    // the band, clear of its amount and the gifts), the harvest's reward, the
+    // mushroom count and the bonus mode above them.
     auto bulle = [](GameObject* sur, Vec2 zone, Vec2 place) {
         return InfobulleZone::Construire(sur, zone, {0, 0}, {280, 120}, place, 20).bulle;
     };
-    t->TireLireJoueur = bulle(tirelire, {88, 80}, {-96, -112});
+    t->TireLireJoueur = bulle(tirelire, {88, 80}, {-236, 0});
     t->TirelireGain = bulle(at(recolte, "Champignons/Recompense"), {150, 36}, {-40, 104});
     t->MushEat = bulle(at(recolte, "Champignons/Nombre"), {150, 40}, {40, 104});
     t->MushBonus = bulle(at(bonus, "Mode"), {170, 36}, {36, 96});
