@@ -1,6 +1,7 @@
 // The level HUD's widgets drawn offscreen over the match-3 screen: the gem
 // panel over the out-of-moves prompt, the piggy bubble and the harvest
-// panel's reactivate button during play, and the doubled mode's tap-here plate.
+// panel's reactivate button during play, the doubled mode's tap-here plate, and
+// the sliding menu raising the counters' band with its buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/DataPopUp_CoupsEpuises.h"
@@ -32,6 +34,7 @@
 #include "match3/view/ClaquezIci.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/ShowGems.h"
 #include "match3/view/UITexts.h"
@@ -185,8 +188,8 @@ TEST_F(LevelHudWidgetsScreenshot, TheTapHerePlateStandsOverTheModesNameInEachWin
 }
 
 // A counter pressed explains itself in a bubble that reads inside its box and
-// stays inside the window: the piggy bank under the top bar, the doubled
-// mode over the bonus panel.
+// stays inside the window: the doubled mode over the bonus panel during play,
+// the piggy bank once the menu has raised the counters' band.
 TEST_F(LevelHudWidgetsScreenshot, APressedCountersBubbleReadsInsideTheWindow) {
     if (!started) GTEST_SKIP();
     modeDouble();
@@ -194,10 +197,19 @@ TEST_F(LevelHudWidgetsScreenshot, APressedCountersBubbleReadsInsideTheWindow) {
     const struct {
         const char* zone;
         const char* nom;
-    } cas[] = {{"HUD_Movable/layout/groupe_droite/Tirelire/Info", "tooltip-piggy"},
-               {"Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", "tooltip-bonus"}};
+        bool deplie;
+    } cas[] = {{"Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", "tooltip-bonus", false},
+               {"HUD_Movable/layout/groupe_droite/Tirelire/Info", "tooltip-piggy", true}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (c.deplie) {
+            ControllerM3::InPause = false;
+            GameObject* menu = engine().find("Canvas")->findChild("Match3_portrait/HUD_Movable/Bouton_Menu");
+            ASSERT_TRUE(menu);
+            platform::ui::Input::tap(platform::ui::Input::screenPointOf(*menu));
+            engine().runFor(1.5, 1.0 / 60);
+            ASSERT_TRUE(MenuDefilantVertical::bDeplie);
+        }
         GameObject* zone = engine().find("Canvas")->findChild(std::string("Match3_portrait/") + c.zone);
         ASSERT_TRUE(zone);
         const auto point = platform::ui::Input::screenPointOf(*zone);
@@ -246,6 +258,74 @@ TEST_F(LevelHudWidgetsScreenshot, TheHarvestGaugeSlidesDownWithTheFirstMushroom)
     EXPECT_GT(pendant.y, avant.y);
     EXPECT_LT(pendant.y, apres.y);
     expectLabelsDrawnInTheirBoxes(fin, *jauge, "harvest gauge");
+}
+
+// The menu button tapped raises the counters' band from under the window's
+// bottom edge, with the fold button and the strip over it and the level's
+// panel where the board stood; the fold button sends the band back under the
+// edge. Pictures before, during and after in each window.
+TEST_F(LevelHudWidgetsScreenshot, TheMenuRaisesTheCountersWithItsButtonsAtEachSize) {
+    if (!started) GTEST_SKIP();
+    ModelPartieMatch3::partie_dispo = true;
+    ControllerM3::InPause = false;
+    GameObject* p = engine().find("Canvas")->findChild("Match3_portrait");
+    GameObject* bande = p->findChild("HUD_Movable/layout");
+    GameObject* menu = p->findChild("HUD_Movable/Bouton_Menu");
+    GameObject* replier = p->findChild("HUD_Movable/Bouton_Menu_repliant");
+    GameObject* play = p->findChild("fx/ParentPlay/Play");
+    ASSERT_TRUE(bande && menu && replier && play);
+    const struct {
+        int largeur, hauteur;
+        const char* nom;
+    } fenetres[] = {{768, 1024, "menu-slide-portrait"}, {384, 512, "menu-slide-small"}, {1024, 600, "menu-slide-landscape"}};
+    for (const auto& f : fenetres) {
+        SCOPED_TRACE(f.nom);
+        resize(f.largeur, f.hauteur);
+        engine().runFor(0.5, 1.0 / 60);
+        const platform::RectI b0 = windowRect(*bande), m0 = windowRect(*menu);
+        // Window rects count y down from the top: the band waits under the bottom edge.
+        EXPECT_GE(b0.y, f.hauteur - 1) << "the counters wait out of sight during play";
+        EXPECT_LE(m0.y + m0.h, f.hauteur) << "the menu button stands in the window";
+        sauver(drawFrame(), std::string(f.nom) + "-before");
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*menu));
+        // A frame of the slide's middle, the band part way up.
+        ASSERT_TRUE(engine().runUntil([&] { return windowRect(*bande).y < f.hauteur - b0.h / 3; }, 1, 1.0 / 120));
+        sauver(drawFrame(), std::string(f.nom) + "-during");
+        engine().runFor(1.4, 1.0 / 60);
+        ASSERT_TRUE(MenuDefilantVertical::bDeplie);
+        const platform::PixelImage px = drawFrame();
+        sauver(px, std::string(f.nom) + "-after");
+        // The fold button, the strip, Play and the band's counters: each inside
+        // the window, none over another.
+        std::vector<std::pair<std::string, platform::RectI>> boites{{"fold", windowRect(*replier)},
+                                                                    {"play", windowRect(*play)}};
+        for (const char* n : {"MenuDefilantm3/Bouton_Home", "MenuDefilantm3/Bouton_Sound", "MenuDefilantm3/Bouton_Aide",
+                              "MenuDefilantm3/Bouton_Musique", "layout/groupe_gauche/Vie/Bouton_Base",
+                              "layout/groupe_gauche/Coupe/Bouton_Base",
+                              "layout/groupe_gauche/Gems/Bouton_Base", "layout/groupe_droite/Tirelire",
+                              "layout/groupe_droite/Bouton_Cadeaux"}) {
+            GameObject* o = p->findChild(std::string("HUD_Movable/") + n);
+            ASSERT_TRUE(o && o->activeInHierarchy()) << n;
+            boites.emplace_back(n, windowRect(*o));
+        }
+        for (std::size_t i = 0; i < boites.size(); ++i) {
+            const platform::RectI& a = boites[i].second;
+            EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= f.largeur && a.y + a.h <= f.hauteur) << boites[i].first;
+            for (std::size_t j = i + 1; j < boites.size(); ++j) {
+                const platform::RectI& c = boites[j].second;
+                EXPECT_TRUE(a.x + a.w <= c.x || c.x + c.w <= a.x || a.y + a.h <= c.y || c.y + c.h <= a.y)
+                    << boites[i].first << " and " << boites[j].first << " overlap";
+            }
+        }
+        expectLabelsDrawnInTheirBoxes(px, *p->findChild("fx/ParentPlay"), f.nom);
+        for (const char* n : {"groupe_gauche/Vie/Bouton_Base", "groupe_gauche/Coupe/Bouton_Base",
+                              "groupe_gauche/Gems/Bouton_Base", "groupe_droite/Tirelire/Montant"})
+            expectLabelsDrawnInTheirBoxes(px, *bande->findChild(n), f.nom);
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*replier));
+        engine().runFor(1.5, 1.0 / 60);
+        EXPECT_FALSE(MenuDefilantVertical::bDeplie);
+        EXPECT_NEAR(windowRect(*bande).y, b0.y, 1) << "the fold sends the band back under the edge";
+    }
 }
 
 // A game in progress with a ranking waiting to be shown: the screen starts the
@@ -303,7 +383,7 @@ TEST_F(LevelHudBlinkScreenshot, TheMenuAndCupButtonsBlinkWhileARankingWaits) {
     EXPECT_LT(rouges(couleursMenu), 21);
     EXPECT_GT(rouges(couleursCoupe), 3);
     EXPECT_LT(rouges(couleursCoupe), 21);
-    // In a small and a landscape window the blinking buttons stay whole inside it.
+    // In a small and a landscape window the blinking menu button stays whole inside it.
     const struct {
         int largeur, hauteur;
         const char* nom;
@@ -313,13 +393,14 @@ TEST_F(LevelHudBlinkScreenshot, TheMenuAndCupButtonsBlinkWhileARankingWaits) {
         resize(f.largeur, f.hauteur);
         engine().runUntil([menu] { return menu->AppliedColor() == BoutonColors::ROUGE; }, 1, 1.0 / 60);
         const platform::PixelImage px = drawFrame();
-        for (BoutonBase* b : {menu, coupe}) {
-            const platform::RectI r = windowRect(b->gameObject());
-            EXPECT_GE(r.x, 0);
-            EXPECT_GE(r.y, 0);
-            EXPECT_LE(r.x + r.w, px.width());
-            EXPECT_LE(r.y + r.h, px.height());
-        }
+        const platform::RectI r = windowRect(menu->gameObject());
+        EXPECT_GE(r.x, 0);
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.x + r.w, px.width());
+        EXPECT_LE(r.y + r.h, px.height());
+        // The cup button blinks in the counters' band, which waits under the
+        // window's bottom edge during play, for the menu to raise it.
+        EXPECT_GE(windowRect(coupe->gameObject()).y, px.height());
         write(px, "level-hud-widgets", f.nom);
     }
 }

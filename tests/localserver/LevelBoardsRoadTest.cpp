@@ -38,6 +38,7 @@
 #include "platform/Json.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/road/GameRoadFixture.h"
 
@@ -351,6 +352,8 @@ TEST_F(LevelBoardsRoadTest, APiggyBankPaidOnAWonLevelFliesIntoTheHudAndTheWinGoe
     struct {
         bool vu = false, etoile = false, popUp = false;
         float distanceMin = 1e9f;
+        // Where the piggy bank stood in the window when the picture came closest.
+        platform::ui::Rect cibleAuPlusPres{};
     } c;
     eachFrame = [this, &c](double) {
         if (PopUpsManager::ActualPopUp_Data && PopUpsManager::ActualPopUp_Data->ID == KindOfPopup::TirelireGagnee)
@@ -362,8 +365,13 @@ TEST_F(LevelBoardsRoadTest, APiggyBankPaidOnAWonLevelFliesIntoTheHudAndTheWinGoe
         GameObject* cochon = fx->findChild("Cochon");
         GameObject* cible = engine->find("Canvas/Match3_portrait/HUD_Movable/layout/groupe_droite/Tirelire");
         if (cochon && cible) {
-            const auto a = cochon->transformOrNull()->position(), b = cible->transformOrNull()->position();
-            c.distanceMin = std::min(c.distanceMin, std::hypot(a.x - b.x, a.y - b.y));
+            // To the piggy bank's middle (its box hangs from its top edge).
+            const auto a = cochon->transformOrNull()->position();
+            const auto b = platform::ui::RectTransform::of(*cible).worldRect().center();
+            if (const float d = std::hypot(a.x - b.x, a.y - b.y); d < c.distanceMin) {
+                c.distanceMin = d;
+                c.cibleAuPlusPres = platform::ui::RectTransform::of(*cible).worldRect();
+            }
         }
     };
     ASSERT_EQ(playScenario("manche_gagnee.json", {}), std::vector<std::string>{});
@@ -384,6 +392,11 @@ TEST_F(LevelBoardsRoadTest, APiggyBankPaidOnAWonLevelFliesIntoTheHudAndTheWinGoe
     }, 20)) << "the next level's start panel came";
     EXPECT_TRUE(c.etoile) << "a star burst where it landed";
     EXPECT_LT(c.distanceMin, 40.0f) << "it reached the HUD piggy bank";
+    // The menu's fast unfold had raised the piggy bank into the window for it.
+    const platform::ui::Vec2 fenetre = platform::ui::Screen::size();
+    const platform::ui::Rect& t = c.cibleAuPlusPres;
+    EXPECT_TRUE(t.x >= 0 && t.y >= 0 && t.xMax() <= fenetre.x && t.yMax() <= fenetre.y)
+        << "the piggy bank stood at " << t.x << "," << t.y << " " << t.width << "x" << t.height;
     EXPECT_FALSE(c.popUp);
     int gains = 0;
     for (const auto& r : requests("MATCH3"))
@@ -421,8 +434,10 @@ TEST_F(LevelBoardsRoadTest, AWonLevelThatFillsTheBonusGaugeShowsTheBadgeWithItsL
     EXPECT_TRUE(c.deuxBouts);
 }
 
-// A won level brings the next level's start panel; Play tapped there puts
-// the panel away as the next level starts, the menu folded and its board in.
+// A won level brings the next level's start panel, the counters' band risen
+// into the window under it; Play tapped there puts the panel away as the next
+// level starts, the menu folded, the band back under the window's bottom edge
+// and its board in.
 TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelStarts) {
     premierNiveau(1);
     ASSERT_TRUE(startChild());
@@ -440,6 +455,12 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
     until([] { return false; }, 2.5);  // its Play pops in
     GameObject* play = panneau->findChild("Play");
     ASSERT_TRUE(play && play->activeInHierarchy());
+    GameObject* barre = engine->find("Canvas/Match3_portrait/HUD_Movable/layout");
+    ASSERT_TRUE(barre);
+    const float hauteur = platform::ui::Screen::size().y;
+    const platform::ui::Rect leve = platform::ui::RectTransform::of(*barre).worldRect();
+    EXPECT_GE(leve.y, -0.5f) << "the band is inside the window";
+    EXPECT_LE(leve.yMax(), hauteur + 0.5f);
     tap(play);
     // Frame by frame: the emptied panel waits for the server's board, and goes
     // in the frame its reply starts the level, never to show during play.
@@ -460,6 +481,8 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
     GameObject* cadre = engine->find(std::string(kPlacement) + "Cadre");
     ASSERT_TRUE(cadre);
     EXPECT_GT(platform::ui::RectTransform::of(*cadre).worldRect().width, 100) << "the board shows";
+    const platform::ui::Rect b = platform::ui::RectTransform::of(*barre).worldRect();
+    EXPECT_LE(b.yMax(), 0.5f) << "the band is back under the window";
 }
 
 namespace {

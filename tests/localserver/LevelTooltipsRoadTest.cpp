@@ -50,16 +50,22 @@ TEST_P(LevelTooltipsObjectiveRoadTest, APressedCounterExplainsItselfInABubbleTha
         const char* nom;
         const char* zone;
         int texte;  // the explanation's text id; -1: nothing to explain, no bubble
+        // In the counters' band: the menu button raises it into view first.
+        bool dansLaBande = false;
     };
     const Cas cas[] = {
-        {"piggy bank", "HUD_Movable/layout/groupe_droite/Tirelire/Info", ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR()},
         {"doubled mode", "Always Show/Fond Mauve (2)/Champignons (1)/Mode/Info", 1864},
         {"reward", "Always Show/Fond Mauve (1)/Champignons/Recompense/Info", objectif > 0 ? 1987 : -1},
         {"mushrooms' death", "Always Show/Fond Mauve (1)/Champignons/Nombre/Info", -1},
+        {"piggy bank", "HUD_Movable/layout/groupe_droite/Tirelire/Info", ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR(), true},
     };
     const platform::ui::Vec2 fenetre = platform::ui::Screen::size();
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (c.dansLaBande) {
+            tap(hud("HUD_Movable/Bouton_Menu"));
+            attendre(1.5);
+        }
         GameObject* zone = hud(c.zone);
         ASSERT_TRUE(zone && zone->activeInHierarchy());
         auto* bulle = zone->getComponent<Infobulle>();

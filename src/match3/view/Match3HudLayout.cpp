@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 
 using platform::ui::RectTransform;
@@ -70,30 +71,34 @@ void Match3HudLayout::Disposer() {
     const bool vitreCachee = Vitre && Vitre->localScale().x < 0.01f;
     float echelleVitre = 1;
     float gauchePlateau = 0, basPlateau = 0, hautPlateau = 0;
+    // The menu button's corner, bottom left, where the movable HUD's row stands.
+    const float coinMenu = MenuDefilantVertical::HautRangee;
     if (paysage_) {
-        // One column: the glass panel, the bonus panel, then the harvest panel
-        // with its piggy-bank strip above it.
+        // A column on the left: the glass panel at the top; the bonus panel,
+        // then the harvest panel with its piggy-bank strip above it, over the
+        // menu button's corner, low enough for the risen band to cover them.
         const float colonne = HautVitre + HautBonus + HautRecolte + DepassementPodium + 2 * Marge;
-        const float k = std::clamp(std::min((H - HautBandeau - Marge) / colonne, (W * 0.42f) / LargeurPanneau), 0.3f, 1.0f);
+        const float k =
+            std::clamp(std::min((H - 2 * Marge - coinMenu) / colonne, (W * 0.42f) / LargeurPanneau), 0.3f, 1.0f);
         echelleVitre = k;
-        float y = -HautBandeau;
-        poser(Vitre.get(), {0, 1}, {Marge, y}, k);
-        y -= (HautVitre + Marge) * k;
-        poser(Bonus.get(), {0, 1}, {Marge, y}, k);
-        y -= (HautBonus + Marge + DepassementPodium) * k;
-        poser(Recolte.get(), {0, 1}, {Marge, y}, k);
+        poser(Vitre.get(), {0, 1}, {Marge, -Marge}, k);
+        float y = coinMenu;
+        poser(Recolte.get(), {0, 0}, {Marge, y}, k);
+        y += (HautRecolte + DepassementPodium + Marge) * k;
+        poser(Bonus.get(), {0, 0}, {Marge, y}, k);
         gauchePlateau = LargeurPanneau * k + Marge;
         basPlateau = Marge;
-        hautPlateau = HautBandeau;
+        hautPlateau = Marge;
     } else {
-        // The two bottom panels share the width; never wider than the glass panel.
-        const float k = std::clamp((W - 3 * Marge) / (2 * LargeurPanneau), 0.3f, 0.9f);
-        poser(Vitre.get(), {0.5f, 1}, {0, -HautBandeau}, 1);
+        // The glass panel on top; the two bottom panels share the width right
+        // of the menu button, never wider than the glass panel.
+        const float k = std::clamp((W - coinMenu - 3 * Marge) / (2 * LargeurPanneau), 0.3f, 0.9f);
+        poser(Vitre.get(), {0.5f, 1}, {0, -Marge}, 1);
         const float demi = (LargeurPanneau * k + Marge) / 2;
-        poser(Recolte.get(), {0.5f, 0}, {-demi, Marge}, k);
-        poser(Bonus.get(), {0.5f, 0}, {demi, Marge}, k);
+        poser(Recolte.get(), {0.5f, 0}, {coinMenu / 2 - demi, Marge}, k);
+        poser(Bonus.get(), {0.5f, 0}, {coinMenu / 2 + demi, Marge}, k);
         basPlateau = Marge + (HautRecolte + DepassementPodium) * k;
-        hautPlateau = HautBandeau + HautVitre + 6;
+        hautPlateau = Marge + HautVitre + 6;
     }
     if (auto* s = ApparitionVitre.get()) s->ValueScaleFinal = echelleVitre;
     if (vitreCachee) Vitre->setLocalScale({0, 0, 1});
@@ -101,10 +106,11 @@ void Match3HudLayout::Disposer() {
         p->setOffsetMin({gauchePlateau, basPlateau});
         p->setOffsetMax({0, -hautPlateau});
     }
-    // The effects layer covers the board's side only, so the level-start panel
-    // and every message the effects centre on it stand over the board.
+    // The effects layer covers the board's side over the risen band, so the
+    // level-start panel and every message centred on it stand clear of the
+    // counters and the menu's row when the menu is unfolded.
     if (auto* fx = Effets.get()) {
-        fx->setOffsetMin({gauchePlateau, 0});
+        fx->setOffsetMin({gauchePlateau, MenuDefilantVertical::ValueMenuAuMax + coinMenu});
         fx->setOffsetMax({0, 0});
     }
     placerMessage(W, gauchePlateau, basPlateau, hautPlateau);

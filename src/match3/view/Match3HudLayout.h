@@ -8,14 +8,13 @@ class CreationTableau;
 class ScaleAuStartNoRect;
 
 // Places the level screen's panels and the board's room for the canvas's shape.
-// Portrait: the glass panel under the top bar, the board, and the harvest and
-// bonus panels side by side under it. Landscape: the three panels in a column
-// on the left and the board on the right, as tall as the room under the bar.
+// Portrait: the glass panel on top, the board, and the harvest and bonus panels
+// side by side under it, right of the menu button's corner. Landscape: the
+// glass panel at the top left, the bonus and harvest panels low on the left
+// over the menu button, and the board on the right, the window's height.
 // It lays out again whenever the canvas changes size.
 class Match3HudLayout : public platform::Component {
 public:
-    // Height of the top bar's band, from the canvas's top edge.
-    static constexpr float HautBandeau = 124;
     static constexpr float Marge = 12;
     // Reference size of the panels, at scale 1.
     static constexpr float LargeurPanneau = 420;

@@ -14,6 +14,7 @@
 #include "match3/view/AllumageDoubleHelice.h"
 #include "match3/view/LoupiotesCadreCestGG.h"
 #include "match3/view/LoupiouteAllumage.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/PiggyComingShaking.h"
 #include "match3/view/PodiumTextes.h"
 #include "match3/view/ShowGems.h"
@@ -203,12 +204,12 @@ void podium(GameObject* hud, GameObject* portrait) {
     if (auto* t = hud ? hud->getComponent<UITexts>() : nullptr) t->MontantPodium = montant;
 }
 
-// The sliding menu's fourth button, under the help: the music and the sound
+// The sliding menu's fourth button, after the help: the music and the sound
 // go off and on together, and the button shows which.
 void boutonSon(GameObject* portrait) {
     GameObject* bande = chemin(portrait, "HUD_Movable/MenuDefilantm3");
     if (!bande) return;
-    GameObject* bouton = SceneBuilding::dialogButton(bande, "Bouton_Musique", {84, 84}, {0, -200}, true);
+    GameObject* bouton = SceneBuilding::dialogButton(bande, "Bouton_Musique", {84, 84}, {MenuDefilantVertical::PlaceDansBande(3), 0}, true);
     auto* b = bouton->getComponent<BoutonBase>();
     b->SetNoText(true, false);
     auto* son = bouton->addComponent<ClickBoutonSon>();

@@ -925,67 +925,105 @@ Board buildBoard() {
 // --- the HUD canvas
 
 void hudMovable(GameObject* p) {
-    // The top bar: the menu button on the left, the counters, then the gifts and the piggy on the right.
+    // The movable HUD stands on the window's bottom edge: its row holds the
+    // menu button during play; the counters' band hangs under the edge, out of
+    // sight, and the menu's slide up brings it into view with the fold row.
+    // The band's backing, under the edge; the menu slides it with the HUD.
+    GameObject* fondBarre = at(p, "Fond_HUD");
+    auto& fr = RectTransform::of(*fondBarre);
+    fr.setAnchors({0, 0}, {1, 0});
+    fr.setPivot({0.5f, 1});
+    fr.setSizeDelta({4, MenuDefilantVertical::ValueMenuAuMax});
+    fr.setAnchoredPosition({-1, 0});
+    image(fondBarre, "ui/white", rgb(40, 24, 78))->setRaycastTarget(false);
     GameObject* movable = at(p, "HUD_Movable");
     auto& mr = RectTransform::of(*movable);
-    mr.setAnchors({0, 1}, {1, 1});
-    mr.setPivot({0.5f, 1});
-    mr.setSizeDelta({0, 110});
-    mr.setAnchoredPosition({0, -8});
-    using platform::ArtCatalog;
+    mr.setAnchors({0, 0}, {1, 0});
+    mr.setPivot({0.5f, 0});
+    mr.setSizeDelta({0, MenuDefilantVertical::HautRangee});
+    mr.setAnchoredPosition({0, 0});
+    // Unfolded, the row over the band gets the band's backing too, so the fold
+    // row reads as the band's top whatever stands behind it (the side panels
+    // of a landscape window).
+    GameObject* fondRangee = stretched(movable, "Fond_Rangee");
+    image(fondRangee, "ui/white", rgb(40, 24, 78))->setRaycastTarget(false);
+    fondRangee->SetActive(false);
     GameObject* menu = at(movable, "Bouton_Menu");
     skinned(menu, {88, 88}, {0, 0}, BoutonColors::ROSE, BoutonIcones::MENU);
     pin(menu, {0, 0.5f}, {88, 88}, {56, 0});
     image(at(menu, "OverlayEffetCoupe"), "fx/glow")->setEnabled(false);
     at(menu, "Target");
     image(at(menu, "Coupe Lueur"), "fx/glow")->setEnabled(false);
+    // Unfolded, the fold button takes the menu button's place and the strip
+    // stands right of it, just over the risen band.
     GameObject* replie = at(movable, "Bouton_Menu_repliant");
-    // It folds the menu back up: an up arrow.
+    // It folds the menu back down: an arrow.
     replie->SetActive(false);
     skinned(replie, {88, 88}, {0, 0}, BoutonColors::ROSE, BoutonIcones::FLECHE_HAUT);
     pin(replie, {0, 0.5f}, {88, 88}, {56, 0});
     GameObject* deroulant = at(movable, "MenuDefilantm3");
-    pin(deroulant, {0, 0}, {100, 300}, {56, -160});
+    // A row right of the fold button: home, the hint's bulb, help, then the sound.
+    pin(deroulant, {0, 0.5f}, {MenuDefilantVertical::LargeurBande, 100}, {108 + MenuDefilantVertical::LargeurBande / 2, 0});
     deroulant->SetActive(false);
     const int icones[] = {BoutonIcones::HOME, BoutonIcones::MUSIC_ON, BoutonIcones::AIDE};
     const char* boutons[] = {"Bouton_Home", "Bouton_Sound", "Bouton_Aide"};
     for (int i = 0; i < 3; ++i)
-        skinned(at(deroulant, boutons[i]), {84, 84}, {0, 100.0f - 100.0f * static_cast<float>(i)}, BoutonColors::BLEU,
+        skinned(at(deroulant, boutons[i]), {84, 84}, {MenuDefilantVertical::PlaceDansBande(i), 0}, BoutonColors::BLEU,
                 icones[i]);
 
+    // The counters' band: as tall as the longest slide, under the row. Two
+    // columns, spread over the width: lives, cups and gems on the left; the
+    // piggy bank and the gifts on the right. The menu sets their heights.
     GameObject* lay = at(movable, "layout");
     auto& lr = RectTransform::of(*lay);
-    lr.setAnchors({0, 0}, {1, 1});
-    lr.setOffsetMin({108, 0});
-    lr.setOffsetMax({-8, 0});
+    lr.setAnchors({0, 0}, {1, 0});
+    lr.setPivot({0.5f, 1});
+    lr.setSizeDelta({0, MenuDefilantVertical::ValueMenuAuMax});
+    lr.setAnchoredPosition({0, 0});
+    auto colonne = [](GameObject* g, float largeur) {
+        pin(g, {0, 1}, {largeur, MenuDefilantVertical::ValueMenuAuMax}, {0, 0}).setPivot({0, 1});
+    };
+    // A column's item hangs from its top edge, at the height the menu gives it.
+    auto element = [](GameObject* o, Vec2 taille, float y) {
+        pin(o, {0.5f, 1}, taille, {0, y}).setPivot({0.5f, 1});
+    };
     GameObject* gauche = at(lay, "groupe_gauche");
-    pin(gauche, {0, 0.5f}, {320, 90}, {160, 0});
-    const char* compteurs[] = {"Coupe", "Vie", "Gems"};
-    const int symboles[] = {BoutonIcones::COUPE, BoutonIcones::VIE, BoutonIcones::GEM};
+    colonne(gauche, Match3PortraitLayoutGroup::TailleItem);
+    const char* compteurs[] = {"Vie", "Coupe", "Gems"};
+    const int symboles[] = {BoutonIcones::VIE, BoutonIcones::COUPE, BoutonIcones::GEM};
+    // The counter's button on the left of its line, its countdown right of it.
+    const Vec2 bouton{-80, 0};
     for (int i = 0; i < 3; ++i) {
         GameObject* item = at(gauche, compteurs[i]);
-        place(item, {100, 80}, {-106.0f + 106.0f * static_cast<float>(i), 0});
+        element(item, {Match3PortraitLayoutGroup::TailleItem, MenuDefilantVertical::taillePiece},
+                -48 - 117.0f * static_cast<float>(i));
         // The counter's number, right of its symbol.
-        skinned(at(item, "Bouton_Base"), {100, 70}, {0, 0}, BoutonColors::BLEU, symboles[i], true);
+        skinned(at(item, "Bouton_Base"), {100, 70}, bouton, BoutonColors::BLEU, symboles[i], true);
     }
+    place(at(gauche, "Coupe/Fond"), {0, 0}, bouton);
     particles(at(gauche, "Coupe/Fond/Lueur"), "fx/glow", rgb(255, 220, 90));
-    label(at(gauche, "Vie/Timer"), {100, 24}, {0, -48}, 18);
+    label(at(gauche, "Vie/Timer"), {130, 30}, {70, 0}, 22);
     GameObject* coeur = at(gauche, "Vie/Coeur");
+    place(coeur, {0, 0}, bouton);
     particles(at(coeur, "LueurCoeur"), "fx/glow", rgb(245, 120, 190));
     particles(at(coeur, "TesteCoeur"), "fx/star", rgb(245, 120, 190));
     at(coeur, "Target");
 
     GameObject* droite = at(lay, "groupe_droite");
-    pin(droite, {1, 0.5f}, {190, 90}, {-95, 0});
-    skinned(at(droite, "Bouton_Cadeaux"), {88, 80}, {-48, 0}, BoutonColors::JAUNE, BoutonIcones::CADEAU);
+    colonne(droite, Match3PortraitLayoutGroup::TailleTirelire);
+    const Vec2 cochon{200, MenuDefilantVertical::tailleTirelire};
     GameObject* tirelire = at(droite, "Tirelire");
-    place(tirelire, {88, 80}, {48, 0});
-    image(rect(tirelire, "Cochon", {70, 70}, {0, 0}), ArtCatalog::iconSprite(27));
+    element(tirelire, cochon, -37);
+    image(rect(tirelire, "Cochon", {150, 150}, {0, 20}), platform::ArtCatalog::iconSprite(27));
     particles(at(tirelire, "GainTirelire"), "fx/star", rgb(255, 220, 90));
     at(tirelire, "rosace");
     // Where the piggy of a won level lands: over the HUD piggy bank.
-    place(at(droite, "TireLire"), {88, 80}, {48, 0});
+    element(at(droite, "TireLire"), cochon, -37);
     at(droite, "TireLire/Target");
+    // The gifts under the piggy bank; the menu puts its centre at its height.
+    GameObject* cadeaux = at(droite, "Bouton_Cadeaux");
+    skinned(cadeaux, {88, 80}, {0, -325}, BoutonColors::JAUNE, BoutonIcones::CADEAU);
+    RectTransform::of(*cadeaux).setAnchors({0.5f, 1}, {0.5f, 1});
 
     // Where the cups and the hearts land, and their bursts.
     auto& arrivees = movable->addComponent<FXparticleCupAndCoeur>()->Scene;
@@ -997,7 +1035,7 @@ void hudMovable(GameObject* p) {
     arrivees.Coeur = coeur;
 
     auto* group = lay->addComponent<Match3PortraitLayoutGroup>();
-    group->CanvasASeSizeDessus = &RectTransform::of(*movable);
+    group->CanvasASeSizeDessus = &RectTransform::of(*lay);
     group->GroupeGauche = &RectTransform::of(*gauche);
     group->GroupeDroite = &RectTransform::of(*droite);
 }
@@ -1239,9 +1277,10 @@ void aideEnJeu(GameObject* p) {
     auto& cr = place(claque, {254, 44}, {0, 32});
     cr.setLocalScale({0, 0, 1});
     image(rect(claque, "Fond", {254, 44}, {0, 0}), "panel/header", rgb(245, 120, 190))->setRaycastTarget(false);
-    auto* mot = label(at(claque, "Texte"), {248, 42}, {0, 0}, 24);
+    // Its outline stays on the plate when the bottom panels are small.
+    auto* mot = label(at(claque, "Texte"), {236, 38}, {0, 0}, 22);
     mot->setAutoSize(true);
-    mot->setFontSizeRange(12, 24);
+    mot->setFontSizeRange(10, 22);
     mot->setRaycastTarget(false);
     auto* c = claque->addComponent<ClaquezIci>();
     c->MyText = mot;
@@ -1278,10 +1317,10 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->Coupes = at(p, gauche + "Coupe/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
     t->Vies = at(p, gauche + "Vie/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
     t->Gems = at(p, gauche + "Gems/Bouton_Base/Texte")->getComponent<platform::ui::RichTextLabel>();
-    t->TimeAvantRecupVie = countdown(at(p, gauche + "Vie/Timer"), {100, 24}, {0, -48}, 18);
-    t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {100, 24}, {0, -48}, 18);
+    t->TimeAvantRecupVie = countdown(at(p, gauche + "Vie/Timer"), {130, 30}, {70, 0}, 22);
+    t->TimeBeforeEndConcours = countdown(at(p, gauche + "Coupe/Timer"), {130, 30}, {70, 0}, 22);
     GameObject* tirelire = at(p, "HUD_Movable/layout/groupe_droite/Tirelire");
-    auto* montant = counterLabel(tirelire, "Montant", {88, 24}, {0, -48}, 18);
+    auto* montant = counterLabel(tirelire, "Montant", {190, 44}, {0, -80}, 26);
     // The piggy bank's amount pops in once the screen has come in, as a reward shown.
     montant->gameObject().addComponent<platform::ui::CanvasGroup>();
     montant->gameObject().addComponent<ScaleAuStart>();
@@ -1313,12 +1352,13 @@ void hudTexts(GameObject* hud, GameObject* p) {
     t->BonusPourcifTxt = counterLabel(bonus, "Pourcentage", {70, 24}, {168, -8}, 20);
     t->Temps_Restant = countdown(at(bonus, "Temps"), {250, 26}, {0, -36}, 18);
 
-    // Pressing a counter explains it in a bubble: the piggy bank below it, the
-    // harvest's reward, the mushroom count and the bonus mode above them.
+    // Pressing a counter explains it in a bubble: the piggy bank left of it (in
+    // the band, clear of its amount and the gifts), the harvest's reward, the
+    // mushroom count and the bonus mode above them.
     auto bulle = [](GameObject* sur, Vec2 zone, Vec2 place) {
         return InfobulleZone::Construire(sur, zone, {0, 0}, {280, 120}, place, 20).bulle;
     };
-    t->TireLireJoueur = bulle(tirelire, {88, 80}, {-96, -112});
+    t->TireLireJoueur = bulle(tirelire, {88, 80}, {-236, 0});
     t->TirelireGain = bulle(at(recolte, "Champignons/Recompense"), {150, 36}, {-40, 104});
     t->MushEat = bulle(at(recolte, "Champignons/Nombre"), {150, 40}, {40, 104});
     t->MushBonus = bulle(at(bonus, "Mode"), {170, 36}, {36, 96});
@@ -1418,10 +1458,16 @@ void Match3Scene::Build(platform::Engine& engine) {
     stretched(portrait, "Transition_Parent");
     aideEnJeu(portrait);
     Match3HudWidgets::Build(hud, portrait);
-    // The bar and its menu draw over the side panels: in a landscape window the
-    // unfolded menu's buttons come down where the panels stand.
+    // The HUD and its band draw over the side panels: the risen band covers
+    // the bottom panels, and in a landscape window the panels' column.
     if (GameObject* barre = portrait->findChild("HUD_Movable"))
-        if (GameObject* panneaux = portrait->findChild("Always Show")) barre->setSiblingIndex(panneaux->siblingIndex());
+        if (GameObject* panneaux = portrait->findChild("Always Show")) {
+            // The band's backing right after the panels, the HUD right after it
+            // (each built before the panels, so each index moves it behind them).
+            GameObject* fondBarre = portrait->findChild("Fond_HUD");
+            if (fondBarre) fondBarre->setSiblingIndex(panneaux->siblingIndex());
+            barre->setSiblingIndex(fondBarre ? fondBarre->siblingIndex() : panneaux->siblingIndex());
+        }
     // The screen's gain animation (shares, purchases and ranking rewards play here).
     AnimeGainBonus::Instancier(hud);
 
@@ -1449,10 +1495,17 @@ void Match3Scene::Build(platform::Engine& engine) {
     clic(movable + "layout/groupe_gauche/Coupe/Bouton_Base", actions->Action("AfficheRanking"));
     // The gifts button shows the cave's winners and comes back to this level.
     clic(movable + "layout/groupe_droite/Bouton_Cadeaux", actions->Action("GotoPrecaverne_Vainqueurs_AvecRelanceMatch3"));
-    // The bar hangs from the screen's top edge with no room above it: the
-    // menu shows its buttons where they stand instead of sliding the bar.
     auto* menu = at(portrait, "HUD_Movable")->addComponent<MenuDefilantVertical>();
-    menu->GlisseLeHud = false;
+    menu->MyItems = at(portrait, "HUD_Movable/layout")->getComponent<Match3PortraitLayoutGroup>();
+    menu->MyFond = &RectTransform::of(*at(portrait, "Fond_HUD"));
+    // The band's columns, laid out by the menu for its slide.
+    const std::string colonnes = movable + "layout/";
+    menu->Vie = &RectTransform::of(*at(portrait, colonnes + "groupe_gauche/Vie"));
+    menu->Coupe = &RectTransform::of(*at(portrait, colonnes + "groupe_gauche/Coupe"));
+    menu->Gems = &RectTransform::of(*at(portrait, colonnes + "groupe_gauche/Gems"));
+    menu->TireLire = &RectTransform::of(*at(portrait, colonnes + "groupe_droite/Tirelire"));
+    menu->ArriveeTirelire = &RectTransform::of(*at(portrait, colonnes + "groupe_droite/TireLire"));
+    menu->ButtonTirelire = &RectTransform::of(*at(portrait, colonnes + "groupe_droite/Bouton_Cadeaux"));
     clic(movable + "Bouton_Menu", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
     clic(movable + "Bouton_Menu_repliant", platform::Callback::bind<&MenuDefilantVertical::GestionMenu>(menu));
 }

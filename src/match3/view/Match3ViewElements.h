@@ -60,6 +60,9 @@ public:
     // The bonus and harvest colours are applied again on the next HUD refresh.
     static inline bool CanUpdateBonus = true;
     static inline float ValueScaleBouton = 0;
+    // The level-start panel's scale for a board canvas scale: it follows the
+    // board's, at most 0.8, and never taller than the room over the risen band.
+    static float EchelleDuPanneau(float echelleTableau);
     static inline float ValueScaleInitial = 1.7f;
     // The harvest panel shows the active harvest (the reactivation burst plays once).
     static inline bool EtatActuelReactiver = true;

@@ -18,6 +18,7 @@
 #include "foundation/SetTimeout.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
+#include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -76,12 +77,10 @@ void Match3ViewElements::ActivateLevelTexts() {
     vaA(TexteLevel, delai + DelaiTextTitre);
     vaA(TexteLevelName, delai + DelaiTextName);
     if (imagePlay) platform::tween::fade(*imagePlay, 255, 0.17f).setDelay(delai + DelaiButton);
-    // The panel's scale follows the board canvas's, at most 0.8.
     float echelleTableau = 0;
     if (auto* v = ControllerM3::vue.get())
         if (v->CanvasTableau.size() > 1 && v->CanvasTableau[1]) echelleTableau = v->CanvasTableau[1]->localScale().x;
-    ValueScaleBouton = echelleTableau > 0 ? ValueScaleInitial / echelleTableau * 0.9f : 0.8f;
-    if (ValueScaleBouton > 0.8f) ValueScaleBouton = 0.8f;
+    ValueScaleBouton = EchelleDuPanneau(echelleTableau);
     if (ParentPlay) ExtensionsMethods::SetScale(*ParentPlay, ValueScaleBouton);
     platform::tween::delayedCall(1.95f, platform::Callback::lambda(&TexteLevel->gameObject(), [] {
         Match3SFX::PlayLevel(ModelPartieMatch3::niveau);
@@ -185,7 +184,13 @@ void Match3ViewElements::GainObjectifComplete(bool ok) {
     ControllerM3::ActualCagnotte = ModelPrincipal::FormatCurrency(ModelJoueur::Tirelire, true);
     UITexts::UpdateChampisOnly = true;
     ControllerM3::BlockControlsForCagnotteEnCour = false;
-    ControllerM3::JouerFX(ControllerM3::FXTirelireGg);
+    // On a won level the piggy flies straight to the HUD piggy bank, which
+    // waits in the counters' band under the window: the menu's fast unfold
+    // raises the band first, as the level's own piggy step does.
+    if (ControllerM3::_isWin && !MenuDefilantVertical::bDeplie)
+        ControllerM3::Deplier_Menu_Pour_Action_Rapide(ControllerM3::FXTirelireGg, false, true);
+    else
+        ControllerM3::JouerFX(ControllerM3::FXTirelireGg);
     if (auto& h = ControllerM3::MyElements) h->UpdateJaugeTirelire();
 }
 
@@ -274,4 +279,15 @@ void Match3ViewElements::AnimTexteAide() {
 void Match3ViewElements::RetourAfterAnimTexte() {
     if (platform::ui::RectTransform* r = TextAideInacAct.get())
         platform::tween::scale(*r, 0, 0.25f).setDelay(0.5f).setEase(platform::tween::Ease::InBack);
+}
+
+float Match3ViewElements::EchelleDuPanneau(float echelleTableau) {
+    float k = echelleTableau > 0 ? ValueScaleInitial / echelleTableau * 0.9f : 0.8f;
+    if (k > 0.8f) k = 0.8f;
+    // The effects layer stops over the risen band: in a short window the panel
+    // shrinks to fit it, a little room left round it.
+    if (auto* panneau = ParentPlay.get())
+        if (const float haut = panneau->rect().height, place = panneau->parentRect().height; haut > 0 && place > 0)
+            k = std::min(k, place / (haut * 1.1f));
+    return k;
 }

@@ -85,7 +85,22 @@ void MenuDefilantVertical::OnDestroy() {
     SetTimeout::Remove(Callback::bind<&MenuDefilantVertical::TexteNom>(this));
 }
 
-void MenuDefilantVertical::Start() { FindReferences(); }
+void MenuDefilantVertical::Start() {
+    FindReferences();
+    // The band's columns get their heights before anything flies to them.
+    RecalculeDecalage();
+    EtaleGroupes();
+}
+
+// The band's groups are spread again whenever the band's width changes.
+void MenuDefilantVertical::EtaleGroupes() {
+    auto* m = MyItems.get();
+    if (!m || !m->CanvasASeSizeDessus) return;
+    const float largeur = m->CanvasASeSizeDessus->rect().width;
+    if (largeur == largeurGroupes_) return;
+    largeurGroupes_ = largeur;
+    m->UpdateMenu();
+}
 
 void MenuDefilantVertical::FindReferences() {
     platform::Engine& e = gameObject().engine();
@@ -96,15 +111,17 @@ void MenuDefilantVertical::FindReferences() {
         if (!racine || slash == std::string::npos) return racine;
         return racine->findChild(p.substr(slash + 1));
     };
-    if (GlisseLeHud) trans = gameObject().getComponent<platform::ui::RectTransform>();
+    if (!trans) trans = gameObject().getComponent<platform::ui::RectTransform>();
     if (trans) baseY_ = trans->anchoredPosition().y;
     if (MyFond) fondY_ = MyFond->anchoredPosition().y;
     if (!BouttonMenu) BouttonMenu = o(kMovable + "Bouton_Menu");
     if (!ButtonMenuReplie) ButtonMenuReplie = o(kMovable + "Bouton_Menu_repliant");
     if (!Bande) Bande = o(kMovable + "MenuDefilantm3");
+    if (!FondRangee) FondRangee = o(kMovable + "Fond_Rangee");
     if (!ButtonHome) ButtonHome = o(kMovable + "MenuDefilantm3/Bouton_Home");
     if (!ButtonSound) ButtonSound = o(kMovable + "MenuDefilantm3/Bouton_Sound");
     if (!ButtonHelp) ButtonHelp = o(kMovable + "MenuDefilantm3/Bouton_Aide");
+    if (!ButtonMusique) ButtonMusique = o(kMovable + "MenuDefilantm3/Bouton_Musique");
     if (!Panel) Panel = o(kPortrait + "fx/ParentPlay");
     if (!ParentPlay) ParentPlay = o(kPortrait + "fx/ParentPlay");
     if (!ButtonPlay) ButtonPlay = o(kPortrait + "fx/ParentPlay/Play");
@@ -124,6 +141,7 @@ void MenuDefilantVertical::FindReferences() {
 void MenuDefilantVertical::Update() {
     ActualDelai += static_cast<float>(gameObject().engine().time().deltaTime);
     if (bDeplie) CacheBulles();
+    EtaleGroupes();
     // The moves that waited run in turn, each a safety gap after the last.
     if (!attente_.empty() && ActualDelai > DelaiSafety) {
         const Mouvement m = attente_.front();
@@ -145,8 +163,23 @@ void MenuDefilantVertical::RecalculeDecalage() {
         if (Gems) Gems->setAnchoredPosition({x, 3 * PosY - 2 * taillePiece});
     }
     if (TireLire) TireLire->setAnchoredPosition({TireLire->anchoredPosition().x, PosYDroite});
+    if (ArriveeTirelire) ArriveeTirelire->setAnchoredPosition({ArriveeTirelire->anchoredPosition().x, PosYDroite});
     PosYDroite = 2 * PosYDroite - tailleTirelire - 37.5f;
     if (ButtonTirelire) ButtonTirelire->setAnchoredPosition({ButtonTirelire->anchoredPosition().x, PosYDroite});
+}
+
+void MenuDefilantVertical::setAnime(float value) {
+    anime_ = value;
+    UpdateAnim(value);
+}
+
+void MenuDefilantVertical::UpdateAnim(float value) {
+    if (trans) {
+        const float d = value - precedente_;
+        trans->setOffsetMin({trans->offsetMin().x, trans->offsetMin().y + d});
+        trans->setOffsetMax({trans->offsetMax().x, trans->offsetMax().y + d});
+    }
+    precedente_ = value;
 }
 
 void MenuDefilantVertical::MontreBulles() {
@@ -174,7 +207,7 @@ void MenuDefilantVertical::GestionMenu() {
         if (TexteLevel) TexteLevel->setEnabled(false);
         if (TexteLevelName) TexteLevelName->setEnabled(false);
         montre(BouttonMenu, true);
-        for (auto* b : {&Panel, &ButtonPlay, &ButtonHome, &ButtonMenuReplie, &ButtonHelp, &ButtonSound, &Bande})
+        for (auto* b : {&Panel, &ButtonPlay, &ButtonHome, &ButtonMenuReplie, &ButtonHelp, &ButtonSound, &Bande, &FondRangee})
             montre(*b, false);
         echelle(InGamePortrait, 1, 0.32f, 0.25f, Ease::OutBack, 1.08f);
         // The glass panel comes back at the scale the screen's layout gave it.
@@ -184,6 +217,7 @@ void MenuDefilantVertical::GestionMenu() {
     }
     if (ControllerM3::InPause) return;
     ActualDelai = 0;
+    precedente_ = 0;
     RecalculeDecalage();
     const float a = ScreenMovingSidePixelNumber;
     CacheBulles();
@@ -206,9 +240,8 @@ void MenuDefilantVertical::GestionMenu() {
     montre(BouttonMenu, false);
     montre(Panel, true);
     montre(Bande, true);
-    float s = echelleTableau();
-    Match3ViewElements::ValueScaleBouton =
-        std::min(0.8f, s > 0 ? Match3ViewElements::ValueScaleInitial / s * 0.9f : 0.8f);
+    montre(FondRangee, true);
+    Match3ViewElements::ValueScaleBouton = Match3ViewElements::EchelleDuPanneau(echelleTableau());
     if (ParentPlay)
         if (auto* t = ParentPlay->transformOrNull()) ExtensionsMethods::SetScale(*t, Match3ViewElements::ValueScaleBouton);
     pop(ButtonPlay, 1.3f, 0.35f, 0.25f);
@@ -220,11 +253,19 @@ void MenuDefilantVertical::GestionMenu() {
             tw::fade(*img, 1, 0.35f).setDelay(0.25f);
         }
     montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
+    PopRangee(true);
     pop(ButtonHome, 1, 0.27f, 0.39f);
     pop(ButtonHelp, 1, 0.17f, 0.25f);
     pop(ButtonSound, 1, 0.22f, 0.33f);
     echelle(InGamePortrait, 0, 0.12f, 0, Ease::InBack, 1.70158f);
     echelle(InGameVitre, 0, 0.12f, 0, Ease::InBack, 1.70158f);
+}
+
+// The fold and sound buttons grow in as the row reaches its place, so they do
+// not cross the board at full size on the way up.
+void MenuDefilantVertical::PopRangee(bool boutons) {
+    if (ButtonMenuReplie && ButtonMenuReplie->activeSelf()) pop(ButtonMenuReplie, 1, 0.2f, 0.3f);
+    if (boutons) pop(ButtonMusique, 1, 0.22f, 0.42f);
 }
 
 void MenuDefilantVertical::TexteNom() {
@@ -233,15 +274,19 @@ void MenuDefilantVertical::TexteNom() {
 }
 
 void MenuDefilantVertical::DeplieRapideVertical(int Action_To_Do, bool HaveButtons, bool DestructionBonus) {
-    const Mouvement m{true, Action_To_Do, HaveButtons, DestructionBonus};
-    if (ActualDelai <= DelaiSafety || !attente_.empty())
-        attente_.push_back(m);
-    else
-        executer(m);
+    demander({true, Action_To_Do, HaveButtons, DestructionBonus});
 }
 
 void MenuDefilantVertical::ReplieRapideVertical() {
-    const Mouvement m{false, 0, false, false};
+    demander({false, 0, false, false});
+}
+
+void MenuDefilantVertical::DeplieRapideVertical_NoActions() {
+    demander({true, 0, false, false, true});
+}
+
+// A fast move within the safety gap, or behind another waiting one, waits its turn.
+void MenuDefilantVertical::demander(const Mouvement& m) {
     if (ActualDelai <= DelaiSafety || !attente_.empty())
         attente_.push_back(m);
     else
@@ -253,7 +298,9 @@ void MenuDefilantVertical::ReplieRapideCourant() {
 }
 
 void MenuDefilantVertical::executer(const Mouvement& m) {
-    if (m.deplie)
+    if (m.sansActions)
+        deplieSansActions();
+    else if (m.deplie)
         deplieRapide(m.action, m.boutons, m.destruction);
     else
         replieRapide();
@@ -265,6 +312,8 @@ void MenuDefilantVertical::deplieRapide(int action, bool boutons, bool destructi
     RecalculeDecalage();
     montre(ButtonMenuReplie, ModelPartieMatch3::partie_dispo);
     for (auto* b : {&ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, boutons);
+    montre(FondRangee, true);
+    PopRangee(boutons);
     montre(BouttonMenu, false);
     ActualDelai = 0;
     const float a = ScreenMovingSidePixelNumber;
@@ -278,12 +327,25 @@ void MenuDefilantVertical::deplieRapide(int action, bool boutons, bool destructi
         SetTimeout::Add(Callback::lambda(this, [action] { ControllerM3::JouerFX(action); }), Speed);
 }
 
+void MenuDefilantVertical::deplieSansActions() {
+    if (!trans || !MyFond || !BouttonMenu || !ButtonHome || !ButtonMenuReplie || !ButtonHelp || !ButtonSound) return;
+    RecalculeDecalage();
+    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande, &BouttonMenu}) montre(*b, false);
+    montre(FondRangee, true);
+    ActualDelai = 0;
+    const float a = ScreenMovingSidePixelNumber;
+    tw::anchorPos(*trans, {0, baseY_ + a}, Speed).setEase(Ease::OutBack, 1.15f);
+    tw::anchorPos(*MyFond, {-1, fondY_ + a}, Speed).setEase(Ease::OutBack, 1.08f);
+    SetTimeout::Add(Callback::bind<&MenuDefilantVertical::CacheBulles>(this), 0.22f);
+    bDeplie = true;
+}
+
 void MenuDefilantVertical::replieRapide() {
     // Asked while folded: the menu already ends folded.
     if (!bDeplie) return;
     if (!BouttonMenu || !ButtonMenuReplie || !ButtonHome || !ButtonHelp || !ButtonSound) return;
     montre(BouttonMenu, true);
-    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande}) montre(*b, false);
+    for (auto* b : {&ButtonMenuReplie, &ButtonHome, &ButtonHelp, &ButtonSound, &Bande, &FondRangee}) montre(*b, false);
     bDeplie = false;
     ActualDelai = 0;
     SetTimeout::Add(Callback::bind<&MenuDefilantVertical::MontreBulles>(this), 0.32f);

@@ -104,7 +104,13 @@ Vec2 RectTransform::screenPointToLocal(Vec2 screen) const {
     return {o.x + d.x * k, o.y + d.y * k};
 }
 
-bool RectTransform::containsScreenPoint(Vec2 screen) const { return rect().contains(screenPointToLocal(screen)); }
+bool RectTransform::containsScreenPoint(Vec2 screen) const {
+    // A rect scaled flat (a pop-in waiting at scale 0) has no inverse and takes
+    // no tap; without this check the point would pass through unchanged.
+    const Rect w = worldRect();
+    if (!(w.width > 1e-6f) || !(w.height > 1e-6f)) return false;
+    return rect().contains(screenPointToLocal(screen));
+}
 
 Rect RectTransform::worldRect() const {
     auto c = worldCorners();

@@ -74,10 +74,13 @@ TEST_F(LayoutHelpersTest, TheCursorFollowsTheSelectionWhileThePlayerMayMove) {
     engine().runFor(0.5);
 }
 
+// A band too narrow for both groups shrinks them side by side instead of
+// overlapping them; the left one may use the room the band leaves before it.
 TEST_F(LayoutHelpersTest, TheTopBarHasThreeEqualGaps) {
     struct Case {
-        float width, left, right;
-    } cases[] = {{1200, 211, 732}, {768, 67, 444}, {500, -22.333f, 265.333f}};
+        float width, debord, left, right, scale;
+    } cases[] = {{1200, 0, 211, 732, 1},          {768, 0, 67, 444, 1},          {567, 0, 0, 310, 1},
+                 {500, 0, 0, 273.369f, 0.88183f}, {549, 8, -6, 298, 1},          {465, 8, -8, 251.354f, 0.86243f}};
     GameObject* bar = rectObject("bar");
     GameObject* g = rectObject("gauche", bar);
     GameObject* d = rectObject("droite", bar);
@@ -87,9 +90,11 @@ TEST_F(LayoutHelpersTest, TheTopBarHasThreeEqualGaps) {
     layout->GroupeDroite = &RectTransform::of(*d);
     for (const auto& c : cases) {
         RectTransform::of(*bar).setSizeDelta({c.width, 80});
+        layout->Debord = c.debord;
         layout->UpdateMenu();
         EXPECT_NEAR(RectTransform::of(*g).anchoredPosition().x, c.left, 1e-3) << c.width;
         EXPECT_NEAR(RectTransform::of(*d).anchoredPosition().x, c.right, 1e-3) << c.width;
+        for (GameObject* o : {g, d}) EXPECT_NEAR(RectTransform::of(*o).localScale().x, c.scale, 1e-4) << c.width;
     }
 }
 

@@ -167,9 +167,11 @@ TEST_F(Match3HudButtonsRender, TheSoundButtonInTheMenuTurnsTheMusicAndTheSoundTo
     EXPECT_TRUE(look->On);
     EXPECT_EQ(bouton->icone, BoutonIcones::MUSIC_OFF);
     EXPECT_EQ(bouton->color, BoutonColors::ROUGE);
-    // Below the help button, apart from it.
+    // After the help button on the strip's row, apart from it.
     const platform::RectI r = boite(*son), aide = windowRect(*at("HUD_Movable/MenuDefilantm3/Bouton_Aide"));
-    EXPECT_GE(r.y, aide.y + aide.h);
+    EXPECT_GE(r.x, aide.x + aide.w);
+    EXPECT_LT(r.y, aide.y + aide.h);
+    EXPECT_GT(r.y + r.h, aide.y);
     PixelImage menu = drawFrame();
     Sauver(menu, "match3-menu-sound-off.png");
 

@@ -82,6 +82,10 @@ TEST_F(Match3HudLayoutRender, EveryPartStandsInsideTheWindowAndClearOfTheOthers)
         {"board", cadre},
     };
     for (const auto& [nom, o] : parties) ASSERT_TRUE(o) << nom;
+    // The counters' band, which the menu raises into view.
+    auto dansLaBande = [](const std::string& nom) {
+        return nom == "cups" || nom == "lives" || nom == "gems" || nom == "gifts" || nom == "piggy";
+    };
     // The centre messages (the shuffle, the compliments, the lives left).
     GameObject* message = engine().find("Canvas x2")->findChild("Canvas Jeu Portrait/MessagePortrait");
     ASSERT_TRUE(message);
@@ -101,13 +105,19 @@ TEST_F(Match3HudLayoutRender, EveryPartStandsInsideTheWindowAndClearOfTheOthers)
             const RectI r = windowRect(*o);
             EXPECT_GT(r.w, 4) << nom << " has no size";
             EXPECT_GE(r.x, -1) << nom;
-            EXPECT_GE(r.y, -1) << nom;
             EXPECT_LE(r.x + r.w, f.largeur + 1) << nom;
-            EXPECT_LE(r.y + r.h, f.hauteur + 1) << nom;
+            if (dansLaBande(nom)) {
+                // The counters wait under the window's bottom edge during play.
+                EXPECT_GE(r.y, f.hauteur - 1) << nom;
+            } else {
+                EXPECT_GE(r.y, -1) << nom;
+                EXPECT_LE(r.y + r.h, f.hauteur + 1) << nom;
+            }
             boites.push_back(r);
         }
         for (std::size_t i = 0; i < parties.size(); ++i)
             for (std::size_t j = i + 1; j < parties.size(); ++j) {
+                if (dansLaBande(parties[i].first) != dansLaBande(parties[j].first)) continue;
                 // The strip stands on the harvest panel's top edge.
                 if (parties[i].first == "harvest panel" && parties[j].first == "piggy strip") continue;
                 EXPECT_FALSE(chevauche(boites[i], boites[j])) << parties[i].first << " over " << parties[j].first;

@@ -11,6 +11,7 @@
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
+#include "platform/ui/Input.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/Match3Scene.h"
@@ -103,6 +104,9 @@ TEST_F(Match3HudRender, TheHudAtLevelStartShowsTheLevelsCountersInTheirBoxes) {
     BoardState::CanUpdate = false;
     ASSERT_TRUE(ControllerM3::MyElements);
     ControllerM3::AnimLancementEnCours = false;
+    // A game in progress, in play: the menu unfolds and offers its fold button.
+    ModelPartieMatch3::partie_dispo = true;
+    ControllerM3::InPause = false;
     // The glass panel as the moves message leaves it: out of its idle look, the moves shown.
     FondVitre::NoLevels = false;
     MessageDansVitre::DontShowTexte = false;
@@ -134,24 +138,55 @@ TEST_F(Match3HudRender, TheHudAtLevelStartShowsTheLevelsCountersInTheirBoxes) {
         EXPECT_EQ(l->text(), a.text) << a.path;
     }
 
+    // The counters' band waits under the window during play: the menu button
+    // raises it into view, and the glass panel then scales away.
+    auto dansLaBande = [&gauche](const Attendu& a) { return a.path.rfind(gauche, 0) == 0; };
     PixelImage shot = drawFrame();
-    // Each text is drawn, inside its own box.
-    for (const auto& a : attendus) {
-        GameObject* o = engine().find("Canvas")->findChild(std::string("Match3_portrait/") + a.path);
+    // A tap where the player sees the object: down, a frame, up, a frame.
+    auto toucher = [this](GameObject& o) {
+        const auto p = platform::ui::Input::screenPointOf(o);
+        platform::ui::Input::pointerDown(p);
+        run(1);
+        platform::ui::Input::pointerUp(p);
+        run(1);
+    };
+    auto dessines = [&](bool bande) {
+        for (const auto& a : attendus) {
+            if (dansLaBande(a) != bande) continue;
+            GameObject* o = engine().find("Canvas")->findChild(std::string("Match3_portrait/") + a.path);
         const RectI r = windowRect(*o);
         o->SetActive(false);
         PixelImage without = drawFrame();
         o->SetActive(true);
-        EXPECT_GT(differing(shot, without, r), 20) << "nothing drawn for " << a.path;
-        const RectI screen{0, 0, shot.width(), shot.height()};
-        EXPECT_EQ(differing(shot, without, screen), differing(shot, without, r)) << a.path << " drawn out of its box";
-    }
+            EXPECT_GT(differing(shot, without, r), 20) << "nothing drawn for " << a.path;
+            const RectI screen{0, 0, shot.width(), shot.height()};
+            EXPECT_EQ(differing(shot, without, screen), differing(shot, without, r)) << a.path << " drawn out of its box";
+        }
+    };
+    dessines(false);
+    const PixelImage enJeu = shot;
+    GameObject* menu = engine().find("Canvas")->findChild("Match3_portrait/HUD_Movable/Bouton_Menu");
+    ASSERT_TRUE(menu);
+    // The screen has just started: the menu takes a tap once its safety gap has passed.
+    run(30);
+    toucher(*menu);
+    run(90);
+    shot = drawFrame();
+    dessines(true);
+    const PixelImage menuOuvert = shot;
+    shot = enJeu;
 
     const char* dir = std::getenv("ZF_SHOT_DIR");
     const std::filesystem::path out = dir ? std::filesystem::path(dir) : testing_support::ScratchDir("zf-m3-hud");
     std::filesystem::create_directories(out);
     std::string error;
     EXPECT_TRUE(platform::writePng(shot, (out / "match3-hud-level-start.png").string(), &error)) << error;
+    EXPECT_TRUE(platform::writePng(menuOuvert, (out / "match3-hud-counters.png").string(), &error)) << error;
+    // Folded again for the harvest's picture.
+    GameObject* replier = engine().find("Canvas")->findChild("Match3_portrait/HUD_Movable/Bouton_Menu_repliant");
+    ASSERT_TRUE(replier && replier->activeInHierarchy());
+    toucher(*replier);
+    run(90);
 
     // The harvest asleep: the grey panel with its reactivate button and its word.
     ModelChampisM3::actif = false;

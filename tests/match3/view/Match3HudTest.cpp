@@ -431,6 +431,7 @@ TEST_F(Match3HudTest, TheMenuButtonsMoveAwayFromTheNotch) {
     EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).x, 56 + 20);
     EXPECT_FLOAT_EQ(pos(Match3ViewElements::bouton_Menu).y, 20);
     EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).x, 56 + 20);
+    // The fold button keeps its height: the menu button's row, which the slide raises.
     EXPECT_FLOAT_EQ(pos(hud().bouton_Menu_Replie).y, 0);
 }
 

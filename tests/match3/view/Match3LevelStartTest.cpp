@@ -18,6 +18,7 @@
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "platform/ui/RectTransform.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelTexte.h"
 #include "platform/AudioBackend.h"
@@ -182,6 +183,49 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
     menu->ReplieRapideVertical();
     engine().runFor(0.5);
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
+}
+
+// The bare fast unfold asked within the safety gap waits for it, then slides
+// the HUD up by the menu's distance with every menu button hidden and no step
+// effect; the fast fold brings it back. The HUD also follows `Anime` by its
+// changes.
+TEST_F(Match3LevelStartTest, TheBareFastUnfoldHidesEveryButtonAndPlaysNoStep) {
+    Construire(7);
+    ControllerM3::Play();  // the panel goes and the HUD comes back down
+    engine().runFor(2);
+    ASSERT_FALSE(MenuDefilantVertical::bDeplie);
+    MenuDefilantVertical* menu = MenuDefilantVertical::Current();
+    auto& barre = platform::ui::RectTransform::of(menu->gameObject());
+    const float y0 = barre.anchoredPosition().y;
+    ControllerM3::InPause = false;
+    menu->GestionMenu();
+    engine().runFor(0.4);
+    menu->GestionMenu();
+    menu->DeplieRapideVertical_NoActions();
+    EXPECT_FALSE(MenuDefilantVertical::bDeplie) << "it waits for the safety gap";
+    EXPECT_EQ(menu->EnAttente(), 1u);
+    engine().runFor(0.35);
+    EXPECT_TRUE(MenuDefilantVertical::bDeplie);
+    engine().runFor(1);
+    EXPECT_NEAR(barre.anchoredPosition().y, y0 + menu->ScreenMovingSidePixelNumber, 0.5f);
+    for (auto* b : {&menu->BouttonMenu, &menu->ButtonMenuReplie, &menu->ButtonHome, &menu->ButtonHelp, &menu->ButtonSound})
+        EXPECT_FALSE((*b)->activeInHierarchy()) << (*b)->name();
+    platform::GameObject* racine = engine().find("Canvas/Match3_portrait");
+    for (std::size_t i = 0; i < racine->childCount(); ++i)
+        EXPECT_EQ(racine->child(i)->name().rfind("stfx", 0), std::string::npos) << racine->child(i)->name();
+    menu->ReplieRapideVertical();
+    engine().runFor(1);
+    EXPECT_FALSE(MenuDefilantVertical::bDeplie);
+    EXPECT_NEAR(barre.anchoredPosition().y, y0, 0.5f);
+    EXPECT_TRUE(menu->BouttonMenu->activeInHierarchy());
+
+    const struct {
+        float anime, ecart;
+    } pas[] = {{30, 30}, {80, 80}, {-20, -20}, {0, 0}};
+    for (const auto& p : pas) {
+        menu->setAnime(p.anime);
+        EXPECT_NEAR(barre.anchoredPosition().y, y0 + p.ecart, 0.01f) << p.anime;
+    }
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/Screen.h"
 #include "social/ModelRanking.h"
 #include "support/EngineFixture.h"
 
@@ -267,7 +268,27 @@ TEST_F(WinEffectsTest, ALifeBoughtStartsTheLevelAgainOrShowsItsPlayButton) {
         // The counter shows one life short until the heart lands in it.
         EXPECT_EQ(texte(at(kCompteurVies)), std::to_string(avant));
         EXPECT_NEAR(play->transformOrNull()->localScale().x, 0, 1e-3f);
-        secondes(2.75);  // 3.05 s: the heart reached the counter at 2.905 s
+        // Frame by frame to 3.05 s (the heart reaches the counter at 2.905 s):
+        // the menu's fast unfold has raised the lives counter into the window
+        // by the time the heart comes closest to it.
+        GameObject* cible = at("HUD_Movable/layout/groupe_gauche/Vie/Coeur/Target");
+        ASSERT_TRUE(cible);
+        float auPlusPres = 1e9f;
+        platform::ui::Vec2 cibleVue{-1, -1};
+        for (int k = 0; k < 165; ++k) {
+            frames(1);
+            GameObject* coeur = at("fx/stCoeurGagne");
+            if (!coeur) continue;
+            const auto a = coeur->transformOrNull()->position(), b = cible->transformOrNull()->position();
+            if (const float d = std::hypot(a.x - b.x, a.y - b.y); d < auPlusPres) {
+                auPlusPres = d;
+                cibleVue = {b.x, b.y};
+            }
+        }
+        EXPECT_LT(auPlusPres, 40.0f) << "the heart reached the lives counter";
+        const platform::ui::Vec2 fenetre = platform::ui::Screen::size();
+        EXPECT_TRUE(cibleVue.x >= 0 && cibleVue.y >= 0 && cibleVue.x <= fenetre.x && cibleVue.y <= fenetre.y)
+            << "the lives counter stood at " << cibleVue.x << "," << cibleVue.y;
         EXPECT_EQ(texte(at(kCompteurVies)), std::to_string(avant + 1));
         EXPECT_FALSE(ControllerM3::InPause);
         EXPECT_EQ(replis, 0);

@@ -161,6 +161,13 @@ TEST_F(RectTransformTest, InsetFromParentEdgeAndScreenPointHit) {
     EXPECT_TRUE(r.containsScreenPoint({10, 180}));  // the border counts
     EXPECT_TRUE(r.containsScreenPoint({35, 165}));
     EXPECT_FALSE(r.containsScreenPoint({61, 165}));
+    // Scaled flat, as a pop-in waiting at scale 0, it takes no point at all,
+    // not even one near the screen's origin.
+    for (const Vec3 echelle : {Vec3{0, 0, 1}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+        r.setLocalScale(echelle);
+        EXPECT_FALSE(r.containsScreenPoint({35, 165})) << echelle.x << "," << echelle.y;
+        EXPECT_FALSE(r.containsScreenPoint({5, 5})) << echelle.x << "," << echelle.y;
+    }
 }
 
 }  // namespace ui_test
