@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/HierarchyVersion.h"
 #include "platform/Log.h"
 #include "platform/ui/Transform.h"
 
@@ -370,6 +371,7 @@ void Engine::destroyObjectNow(GameObject* o) {
     std::vector<GameObject*> subtree;
     markDestroying(*o, subtree);
     for (auto* x : subtree) x->destroying_ = true;
+    noteHierarchyChange();
     // OnDisable, then OnDestroy, object by object from the top.
     for (auto* x : subtree)
         for (auto& c : x->components_) disable(*c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/HierarchyVersion.h"
 #include "platform/ui/Transform.h"
 
 namespace platform {
@@ -36,16 +37,19 @@ void GameObject::SetActive(bool value) {
     if (!parentActive) {
         activeSelf_ = value;  // nothing changes in the hierarchy until the parent is active
         ++hierarchyEpoch;
+        noteHierarchyChange();
         return;
     }
     if (value) {
         activeSelf_ = true;
         ++hierarchyEpoch;
+        noteHierarchyChange();
         engine_->notifyActivation(*this, true);
     } else {
         engine_->notifyActivation(*this, false);
         activeSelf_ = false;
         ++hierarchyEpoch;
+        noteHierarchyChange();
     }
 }
 
@@ -100,6 +104,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         sceneId_ = scene;
         engine_->roots_.push_back(std::move(self));
     }
+    noteHierarchyChange();
 
     forEachComponentBelow(*this, [&](Component& c) {
         engine_->guarded("OnParentChanged", [&] { c.OnParentChanged(worldPositionStays); });
@@ -124,6 +129,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move(list[cur]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
+    noteHierarchyChange();
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
@@ -164,6 +170,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::componentsChanged() {
     typed_.clear();
+    noteHierarchyChange();
     kinds_ = 0;
     for (auto& c : components_)
         if (!c->destroying_) kinds_ |= c->kinds_;

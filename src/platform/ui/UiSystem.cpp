@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/Engine.h"
+#include "platform/HierarchyVersion.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -63,9 +64,18 @@ void UiSystem::setScreenSize(int width, int height) {
         if (auto* c = enabledComponent<Canvas>(*o)) c->fitToScreen();
 }
 
+const std::vector<GameObject*>& UiSystem::layoutObjects() {
+    if (layoutVersion_ != hierarchyVersion()) {
+        layoutObjects_ = activeObjects(engine_, ComponentKind::Layout);
+        layoutVersion_ = hierarchyVersion();
+    }
+    return layoutObjects_;
+}
+
 void UiSystem::updateLayout() {
-    // Only objects with a canvas, a group or a fitter take part: the others are passed over by one bit test.
-    const auto objects = activeObjects(engine_, ComponentKind::Layout);
+    // Only objects with a canvas, a group or a fitter take part: the others are
+    // passed over by one bit test. A copy: a fitter may change the tree.
+    const std::vector<GameObject*> objects = layoutObjects();
     for (auto* o : objects)
         if (auto* c = enabledComponent<Canvas>(*o)) c->fitToScreen();
     for (int axis = 0; axis < 2; ++axis) {

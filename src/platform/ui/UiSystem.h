@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,14 @@ public:
     Engine& engine() const { return engine_; }
 
 private:
+    // The active objects the layout pass works on, in tree order: walked
+    // again only when the tree changed since (hierarchyVersion), as the pass
+    // runs twice a frame over a tree of a thousand-odd objects.
+    const std::vector<GameObject*>& layoutObjects();
+
     Engine& engine_;
+    std::vector<GameObject*> layoutObjects_;
+    std::uint64_t layoutVersion_ = 0;
     int width_ = 768, height_ = 1024;
     InputState input_;
     std::unique_ptr<EventSystem> events_;

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -142,6 +145,48 @@ TEST_F(LayoutTest, AspectRatioFitterModes) {
         f->setAspectMode(c.mode);
         expectNear(rt(o).rect().size(), c.expected);
         engine().destroyImmediate(o);
+    }
+}
+
+// The pass keeps the objects it works on between frames: each change to the
+// tree between two passes shows in the next one.
+TEST_F(LayoutTest, TheNextPassFollowsEveryChangeToTheTree) {
+    GameObject* hidden = makeRect("hidden", nullptr, {300, 300});
+    hidden->SetActive(false);
+    GameObject* menu = makeRect("menu", nullptr, {200, 400});
+    GameObject* row = makeRect("row", menu);
+    GameObject* spare = makeRect("spare", nullptr, {300, 300});
+    layout();
+    // Whether the menu's group set the row's width in the last pass.
+    auto laidOut = [&] {
+        rt(row).setSizeDelta({7, 7});
+        layout();
+        return std::abs(rt(row).rect().width - 200) < 1e-3f;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool laidOut;
+    };
+    const Step steps[] = {
+        {"a group added", [&] { menu->addComponent<VerticalLayoutGroup>(); }, true},
+        {"its object switched off", [&] { menu->SetActive(false); }, false},
+        {"and on again", [&] { menu->SetActive(true); }, true},
+        {"moved under an inactive parent", [&] { menu->setParent(hidden, false); }, false},
+        {"back to the root", [&] { menu->setParent(nullptr, false); }, true},
+        {"the group destroyed",
+         [&] { engine().destroyImmediate(menu->getComponent<VerticalLayoutGroup>()); }, false},
+        {"a new one, ahead of another root",
+         [&] {
+             menu->addComponent<VerticalLayoutGroup>();
+             menu->setAsFirstSibling();
+         },
+         true},
+        {"another root destroyed", [&] { engine().destroyImmediate(spare); }, true},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(laidOut(), step.laidOut) << step.change;
     }
 }
 
