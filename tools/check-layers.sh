@@ -16,7 +16,13 @@ while IFS= read -r line; do report "$line"; done < <(
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include "(match3/runtime|match3/view|home|cave|shop|social|boot)/' src/app 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "boot/' src/match3 src/home src/cave src/shop src/social 2>/dev/null)
+  grep -rnE '#include "(home|cave|shop|social|boot)/' src/match3/runtime src/match3/view 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "(cave|shop|social|boot)/' src/home 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "(social|boot)/' src/cave src/shop 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "boot/' src/social 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include <(SDL|curl/|httplib)' src --include='*.h' --include='*.cpp' | grep -v '^src/platform/')
 [ $bad -eq 0 ] && echo "layering: ok"

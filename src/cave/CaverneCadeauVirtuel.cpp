@@ -1,6 +1,6 @@
 #include "cave/CaverneCadeauVirtuel.h"
 
-#include "home/AnimeGainBonus.h"
+#include "app/AnimeGainBonus.h"
 #include "platform/GameObject.h"
 
 void CaverneCadeauVirtuel::UpdateItem() {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "app/EtatHubSocial.h"
 #include "net/ModelJoueur.h"
 #include "net/SharedObjects.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextGraphic.h"
-#include "social/ModelSocial.h"
 #include "ui/BoutonBase.h"
 
 using platform::ui::RectTransform;
@@ -55,12 +55,12 @@ void BoutonFBHome::SetFB() {
 }
 
 void BoutonFBHome::GestionAffichageJetons() {
-    const int n = ModelSocial::NbJetons();
+    const int n = EtatHubSocial::NbJetons();
     if (_isConnectedUnder) RectTransform::of(*_isConnectedUnder).setAnchoredPosition({-117.4f, -25.4f});
     // The slot-machine face has no caption: without a token it still shows its
     // counter, or the button would be an empty bar.
     montrer(JetonGroupe, !faceFB() || (n > 0 && (ModelJoueur::JoursVisite >= 2 || ModelJoueur::IsFBuser)));
-    if (NbJetons) NbJetons->setText(std::to_string(n) + "/" + std::to_string(ModelSocial::max_jetons));
+    if (NbJetons) NbJetons->setText(std::to_string(n) + "/" + std::to_string(ModelJoueur::MaxJetons));
     if (faceFB()) {
         if (ModelJoueur::JoursVisite > 1) {
             placerY(GroupeJetons, 15);

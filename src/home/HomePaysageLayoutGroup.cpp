@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/EtatHubSocial.h"
 #include "platform/AspectRatioKeeper.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Transform.h"
-#include "social/ModelSocial.h"
 
 using platform::ui::RectTransform;
 using platform::ui::Transform;
@@ -29,7 +29,7 @@ bool HomePaysageLayoutGroup::encoche() {
     return EcranEncoche ? EcranEncoche() : platform::AspectRatioKeeper::instance().current().notched;
 }
 
-bool HomePaysageLayoutGroup::AfficherBoutonFB() { return ModelSocial::affichage_bouton != 0; }
+bool HomePaysageLayoutGroup::AfficherBoutonFB() { return EtatHubSocial::AffichageBouton != 0; }
 
 void HomePaysageLayoutGroup::Awake() { Init(); }
 

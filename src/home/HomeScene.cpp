@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/AnimeGainBonus.h"
 #include "app/ScreenScenes.h"
 #include "app/ViewManager.h"
-#include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
 #include "home/CarouselNotifs.h"
 #include "home/DailyBonus.h"

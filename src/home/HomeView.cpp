@@ -1,11 +1,13 @@
 #include "home/HomeView.h"
 
+#include "app/AnimeGainBonus.h"
+#include "app/EtatHubSocial.h"
 #include "app/GameController.h"
 #include "app/MusicManager.h"
+#include "app/SessionFacebook.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
-#include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
 #include "home/CarouselNotifs.h"
 #include "home/ComportementNotifsMobile.h"
@@ -15,9 +17,9 @@
 #include "home/ScreenGoingSide.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"
-#include "net/PHP_Base.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
+#include "net/PHP_Base.h"
 #include "net/SharedObjects.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -26,8 +28,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Transform.h"
-#include "social/FacebookController.h"
-#include "social/ModelSocial.h"
 #include "ui/BoutonBase.h"
 #include "ui/ButtonSimple.h"
 #include "ui/LiensExternes.h"
@@ -172,10 +172,10 @@ void HomeView::MajBoutonsNew() {
     auto* face = composant<BoutonFBHome>(_lBoutonFb);
     if (!social) return;
     social->RemoveClickListeners();
-    if (ModelJoueur::IsFBuser && FacebookController::IsConnected) {
+    if (ModelJoueur::IsFBuser && SessionFacebook::Connectee) {
         social->AddClickListener(Callback::bindStatic<&ViewManager::AfficherSocial>());
-        const bool clignote = ModelSocial::affichage_bouton == 2 ||
-                              (ModelSocial::affichage_bouton != 0 && ModelSocial::NbJetons() > 0);
+        const bool clignote = EtatHubSocial::AffichageBouton == 2 ||
+                              (EtatHubSocial::AffichageBouton != 0 && EtatHubSocial::NbJetons() > 0);
         if (face) face->SetSpin(clignote);
     } else {
         social->AddClickListener(Callback::bind<&HomeView::ConnectFB>(this));

@@ -5,6 +5,7 @@
 #include "app/ControllerChargement.h"
 #include "app/GameController.h"
 #include "app/ScreenLoader.h"
+#include "app/SessionFacebook.h"
 #include "app/ShellServices.h"
 #include "app/ViewManager.h"
 #include "home/TexteBrut.h"
@@ -16,7 +17,6 @@
 #include "platform/DeviceInfo.h"
 #include "platform/SavedPreferences.h"
 #include "platform/ui/RichTextLabel.h"
-#include "social/FacebookController.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
 #include "ui/ButtonSimple.h"
@@ -52,7 +52,7 @@ void PopUpsSettings::Show() {
     UpdateView();
 }
 
-bool PopUpsSettings::FacebookConnecte() { return ModelJoueur::IsFBuser && FacebookController::IsConnected; }
+bool PopUpsSettings::FacebookConnecte() { return ModelJoueur::IsFBuser && SessionFacebook::Connectee; }
 
 void PopUpsSettings::UpdateView() {
     if (!started) {

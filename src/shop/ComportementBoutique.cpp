@@ -3,21 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
+#include "app/PopUpTemplates.h"
 #include "app/ResetSteps.h"
-#include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SFXManager.h"
 #include "app/ShellServices.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
-#include "home/DataPopUp_WelcomeAndFreeOffer.h"
 #include "home/ModelPopups.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelTexte.h"
 #include "net/PHP_UpdateOffresPromo.h"
 #include "shop/Boutique.h"
 #include "shop/BoutiqueView.h"
+#include "shop/DataPopUp_WelcomeAndFreeOffer.h"
 #include "shop/ModelPaiements.h"
 #include "shop/PasAssezDeGems.h"
 

@@ -9,6 +9,7 @@
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
+#include "match3/runtime/LevelSocial.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "platform/DeviceServices.h"
@@ -327,6 +328,7 @@ void FacebookController::ResetForTesting() {
 }
 
 void FacebookController::InstallViewHooks() {
+    LevelSocial::FeedHook = LevelSocial::Partage::bindStatic<&FacebookController::Feed>();
     ShellServices::Get().BoutonSocialAffiche = [] { return ModelSocial::affichage_bouton > 0; };
     // Asked before a Facebook-only screen when the player never linked an account.
     ShellServices::Get().AfficherPopUpConnexionFacebook = [](platform::Callback connecter, platform::Callback annuler) {

@@ -8,13 +8,13 @@
 
 #include "app/OperationsEnCours.h"
 #include "app/SessionFacebook.h"
+#include "app/TypeFeed.h"
 #include "platform/Callback.h"
 #include "platform/SocialSdk.h"
 #include "social/AmiFB.h"
 #include "social/Feed.h"
 #include "social/Invite.h"
 #include "social/ModelFBFeed.h"
-#include "social/TypeFeed.h"
 
 struct DataPopUp;
 
@@ -117,8 +117,9 @@ public:
 
     // The shell's hooks onto this controller.
     static void InstallHooks();
-    // What the view manager asks before a Facebook-only screen: the session,
-    // the connect pop-up and the social button (installed with the pop-ups).
+    // What the view manager asks before a Facebook-only screen (the session,
+    // the connect pop-up, the social button) and the level's shares;
+    // installed with the pop-ups.
     static void InstallViewHooks();
     static void ResetForTesting();
 

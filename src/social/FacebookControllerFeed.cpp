@@ -2,13 +2,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/AnimeGainBonus.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
-#include "home/AnimeGainBonus.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelTexte.h"
 #include "net/PHP_FB_Feed.h"

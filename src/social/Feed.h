@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "app/TypeFeed.h"
 #include "platform/Callback.h"
-#include "social/TypeFeed.h"
 
 // A share waiting for the one in progress.
 struct Feed {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "social/TypeFeed.h"
+#include "app/TypeFeed.h"
 
 // One share post, and the tokens the last share won.
 class ModelFBFeed {

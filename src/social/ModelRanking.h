@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/EtatConcours.h"
 #include "foundation/EcrituresDifferees.h"
 #include "platform/Json.h"
 #include "social/ModelGainCoupe.h"
@@ -28,8 +29,8 @@ public:
     static inline std::int32_t fin_amis = 0;
     static inline std::int32_t gem_par_amis = 0;
     static inline std::int32_t max_amis = 0;
-    static inline std::int32_t coupes_gagne = 0;
-    static inline std::int32_t coupes = 0;
+    static inline std::int32_t& coupes_gagne = EtatConcours::CoupesGagne;
+    static inline std::int32_t& coupes = EtatConcours::Coupes;
     static inline std::vector<ModelGainCoupe> tableauDeGain;
     // The three places of the contest that has just closed, as received.
     static inline std::optional<platform::Json> last_gagnant;
@@ -38,7 +39,7 @@ public:
 
     // The contest end in server seconds; read 10 s early so that the client
     // closes the contest before the server does.
-    static std::int32_t fin_concours() { return _fin_concours - 10; }
+    static std::int32_t fin_concours() { return EtatConcours::Fin(); }
     static void Setfin_concours(std::int32_t t) { _fin_concours = t; }
 
     // The RANKING reply's object, read whole before anything is written.
@@ -48,5 +49,5 @@ public:
     static void Reset();
 
 private:
-    static inline std::int32_t _fin_concours = 0;
+    static inline std::int32_t& _fin_concours = EtatConcours::FinRecue;
 };

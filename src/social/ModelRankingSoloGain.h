@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "home/AnimeGainBonus.h"
+#include "app/AnimeGainBonus.h"
 #include "platform/Json.h"
 #include "ui/BoutonIcones.h"
 

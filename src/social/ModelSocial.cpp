@@ -6,17 +6,17 @@
 #include "foundation/TypeFromServer.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ModelJoueur.h"
+#include "platform/JsonAccess.h"
 #include "social/ModelFB.h"
 #include "social/ModelGainSpin.h"
 #include "social/ModelParamsSpin.h"
-#include "platform/JsonAccess.h"
 
 using platform::Json;
 using Utilities::EcrituresDifferees;
 using Utilities::ExtensionsDico;
 using Utilities::TypeFromServer;
 
-std::int32_t ModelSocial::NbJetons() { return std::clamp(_nb_jetons, 0, std::max(0, max_jetons)); }
+std::int32_t ModelSocial::NbJetons() { return EtatHubSocial::NbJetons(); }
 
 void ModelSocial::LireServiceSocial(const Json& s, EcrituresDifferees& w) {
     const Json* o = &s;

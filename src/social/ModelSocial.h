@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/EtatHubSocial.h"
 #include "foundation/EcrituresDifferees.h"
 #include "net/ModelJoueur.h"
 #include "platform/Json.h"
@@ -23,7 +24,7 @@ public:
 
     static inline std::int32_t& max_jetons = ModelJoueur::MaxJetons;
     // State of the hub button; above 0 when the hub is offered.
-    static inline std::int32_t affichage_bouton = 0;
+    static inline std::int32_t& affichage_bouton = EtatHubSocial::AffichageBouton;
     // Friends helped, offered for a share; -1 when no share is offered.
     static inline std::int32_t feed_social = -1;
     // The case the last reply answered ("" when it named none).

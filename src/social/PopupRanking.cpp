@@ -3,18 +3,18 @@
 #include <string>
 #include <utility>
 
+#include "app/AnimeGainBonus.h"
 #include "app/GameController.h"
 #include "app/PopUpTemplates.h"
 #include "app/ScreenLoader.h"
 #include "foundation/Texte.h"
-#include "home/AnimeGainBonus.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "net/PHP_Ranking.h"
-#include "platform/GameObject.h"
 #include "platform/ArtSprites.h"
+#include "platform/GameObject.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

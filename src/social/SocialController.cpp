@@ -1,5 +1,6 @@
 #include "social/SocialController.h"
 
+#include "app/AnimeGainBonus.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
@@ -8,7 +9,6 @@
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
-#include "home/AnimeGainBonus.h"
 #include "match3/model/ModelChampisM3.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelJoueur.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/AnimeGainBonus.h"
 #include "app/ScreenScenes.h"
 #include "match3/view/ChampiFX.h"
-#include "home/AnimeGainBonus.h"
 #include "platform/ArtSprites.h"
 #include "platform/PlaceholderArt.h"
 #include "platform/ui/Canvas.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AnimeGainBonus.h"
 #include "app/ShellServices.h"
-#include "home/AnimeGainBonus.h"
 #include "net/BonusDuJour.h"
 #include "platform/ArtSprites.h"
 #include "platform/GameObject.h"

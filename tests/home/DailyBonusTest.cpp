@@ -2,10 +2,10 @@
 // opening and the claim, which goes out once whatever the taps.
 #include <gtest/gtest.h>
 
-#include "app/NavigationFixture.h"
+#include "app/AnimeGainBonus.h"
 #include "app/LocaleParser.h"
+#include "app/NavigationFixture.h"
 #include "app/TextesHorsLigne.h"
-#include "home/AnimeGainBonus.h"
 #include "home/BoutonFBHome.h"
 #include "home/DailyBonus.h"
 #include "home/HomeView.h"

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "boot/AppBoot.h"
+#include "app/AnimeGainBonus.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpsManager.h"
-#include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SFXManager.h"
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
-#include "home/AnimeGainBonus.h"
+#include "boot/AppBoot.h"
 #include "home/CarouselNotifs.h"
 #include "home/HomeView.h"
 #include "home/ModelNotif.h"

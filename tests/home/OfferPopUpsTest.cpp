@@ -11,11 +11,8 @@
 #include "app/NavigationFixture.h"
 #include "app/TextesHorsLigne.h"
 #include "app/WWWLoader.h"
-#include "home/DataPopUp_WelcomeAndFreeOffer.h"
 #include "home/ModelPopups.h"
-#include "home/PopUp_PromoOffer.h"
 #include "home/PopUp_Video.h"
-#include "home/PopUp_WelcomeAndFreeOffer.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -27,6 +24,9 @@
 #include "platform/ui/RichTextLabel.h"
 #include "shop/Boutique.h"
 #include "shop/ComportementBoutique.h"
+#include "shop/DataPopUp_WelcomeAndFreeOffer.h"
+#include "shop/PopUp_PromoOffer.h"
+#include "shop/PopUp_WelcomeAndFreeOffer.h"
 #include "support/ScratchDir.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AnimeGainBonus.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "boot/Vues.h"
-#include "home/AnimeGainBonus.h"
 #include "home/ModelProfil.h"
 #include "platform/GameObject.h"
 #include "platform/ui/InputField.h"

@@ -13,21 +13,21 @@
 #include <sstream>
 #include <string>
 
-#include "GameServer.h"
 #include "app/ShellServices.h"
 #include "foundation/SetTimeout.h"
+#include "GameServer.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ActionsServeurM3.h"
-#include "match3/runtime/ComportementVies.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/HeadlessLevel.h"
 #include "net/PHP_Match3_Init.h"
 #include "platform/JsonAllocator.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/ParticleSystem.h"
+#include "social/ComportementVies.h"
 #include "social/ModelRanking.h"
 #include "support/road/RoadFixture.h"
 

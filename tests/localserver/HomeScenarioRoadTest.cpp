@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/AnimeGainBonus.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ViewManager.h"
 #include "boot/Vues.h"
-#include "home/AnimeGainBonus.h"
 #include "home/ModelNotif.h"
 #include "home/Notification.h"
 #include "net/ModelJoueur.h"

@@ -22,16 +22,16 @@
 #include <string>
 #include <vector>
 
-#include "boot/AppBoot.h"
-#include "GameServer.h"
+#include "app/AnimeGainBonus.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
-#include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SFXManager.h"
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
+#include "boot/AppBoot.h"
 #include "foundation/Texte.h"
-#include "home/AnimeGainBonus.h"
+#include "GameServer.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"

@@ -7,28 +7,28 @@
 #include <memory>
 #include <string>
 
-#include "boot/AppBoot.h"
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
 #include "app/ShellTemplates.h"
 #include "app/ViewManager.h"
+#include "boot/AppBoot.h"
 #include "home/ModelPopups.h"
-#include "home/PopUp_PromoOffer.h"
-#include "home/PopUp_WelcomeAndFreeOffer.h"
-#include "support/road/RoadFixture.h"
 #include "net/ModelJoueur.h"
-#include "net/PHP_UpdateOffresPromo.h"
 #include "net/ParamServeur.h"
+#include "net/PHP_UpdateOffresPromo.h"
 #include "net/Settings.h"
-#include "platform/FakeStore.h"
 #include "platform/DeviceServices.h"
+#include "platform/FakeStore.h"
 #include "platform/ui/Image.h"
 #include "shop/Boutique.h"
 #include "shop/BoutiqueView.h"
 #include "shop/ComportementBoutique.h"
 #include "shop/ModelPaiements.h"
+#include "shop/PopUp_PromoOffer.h"
+#include "shop/PopUp_WelcomeAndFreeOffer.h"
+#include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
 namespace {

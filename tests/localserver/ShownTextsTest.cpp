@@ -10,21 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "boot/AppBoot.h"
-#include "Fixtures.h"
-#include "TextFiles.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
 #include "app/PopUpDialogue.h"
-#include "app/PopUpTemplates.h"
 #include "app/PopUpsManager.h"
-#include "app/SFXManager.h"
+#include "app/PopUpTemplates.h"
+#include "app/Scenes.h"
 #include "app/ScreenLoader.h"
 #include "app/ScreenScenes.h"
+#include "app/SFXManager.h"
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
-#include "app/Scenes.h"
+#include "app/TypeFeed.h"
 #include "app/ViewManager.h"
+#include "boot/AppBoot.h"
+#include "Fixtures.h"
 #include "home/ComportementNotifsMobile.h"
 #include "home/ModelPopups.h"
 #include "home/ScreenGoingSide.h"
@@ -39,9 +39,9 @@
 #include "social/DataPopup_FeedFacebook.h"
 #include "social/DataPopup_InvitationsFacebook.h"
 #include "social/ModelFBFeed.h"
-#include "social/TypeFeed.h"
-#include "ui/BoutonBase.h"
 #include "support/EngineFixture.h"
+#include "TextFiles.h"
+#include "ui/BoutonBase.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <memory>
 
+#include "app/AnimeGainBonus.h"
 #include "app/LocaleParser.h"
 #include "app/NavigationFixture.h"
-#include "home/AnimeGainBonus.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
-#include "net/PHP_FB_Feed.h"
 #include "net/ParamServeur.h"
+#include "net/PHP_FB_Feed.h"
 #include "platform/DeviceServices.h"
 #include "social/FacebookController.h"
 #include "social/FakeSocialSdk.h"

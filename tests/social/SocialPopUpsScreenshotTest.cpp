@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/AnimeGainBonus.h"
 #include "app/DataPopUp_Dialog.h"
 #include "app/GameController.h"
 #include "app/LocaleParser.h"
@@ -14,11 +15,10 @@
 #include "app/ShellTemplates.h"
 #include "app/TextesHorsLigne.h"
 #include "foundation/ExtensionsMethods.h"
-#include "home/AnimeGainBonus.h"
 #include "net/ControllerExternalData.h"
-#include "net/PHP_Base.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
+#include "net/PHP_Base.h"
 #include "platform/DeviceServices.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Image.h"

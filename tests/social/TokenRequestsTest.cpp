@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/AnimeGainBonus.h"
 #include "app/LocaleParser.h"
-#include "app/TextesHorsLigne.h"
 #include "app/NavigationFixture.h"
-#include "home/AnimeGainBonus.h"
+#include "app/TextesHorsLigne.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "net/PHP_Social_EnvoiJeton.h"

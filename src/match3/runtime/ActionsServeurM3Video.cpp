@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/AnimeGainBonus.h"
 #include "app/DataPopUp_Video.h"
 #include "app/IronSourceIntegration.h"
 #include "app/PopUpsManager.h"
-#include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SFXManager.h"
 #include "app/ViewManager.h"
-#include "home/AnimeGainBonus.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"

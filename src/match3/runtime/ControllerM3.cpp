@@ -1,17 +1,15 @@
 #include "match3/runtime/ControllerM3.h"
 
 #include "app/DataPopUp_Aide1.h"
-#include "app/GameController.h"
 #include "app/DataPopUp_Aide2.h"
-#include "app/PopUpsManager.h"
+#include "app/GameController.h"
 #include "app/MusicManager.h"
-#include "app/ShellServices.h"
+#include "app/PopUpsManager.h"
 #include "app/ScreenLoader.h"
+#include "app/ShellServices.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
-#include "match3/runtime/ComportementRanking.h"
-#include "match3/runtime/ComportementVies.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -23,23 +21,23 @@
 #include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
+#include "match3/runtime/LevelSocial.h"
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/MessageDansVitre.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/TransitionLevels.h"
 #include "net/ModelJoueur.h"
-#include "net/ModelTexte.h"
 #include "net/ModelPrincipal.h"
+#include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/SavedPreferences.h"
-#include "social/FacebookController.h"
 
 using platform::Callback;
 
@@ -84,8 +82,7 @@ void ControllerM3::Init() {
     FindObjects();
     // The screen-start reset dropped the controller's steps.
     InstallLevelHooks();
-    ComportementVies::Start();
-    ComportementRanking::Start();
+    LevelSocial::StartFlows();
 }
 
 void ControllerM3::FindObjects() {
@@ -177,8 +174,7 @@ void ControllerM3::ResetAtScreenStart() {
 
 void ControllerM3::ResetForTesting() {
     ResetAtScreenStart();
-    ComportementVies::ResetForTesting();
-    ComportementRanking::ResetForTesting();
+    LevelSocial::ResetFlows();
     FondVitre::ResetFlags();
     MessageDansVitre::ResetFlags();
     JaugeJellies::ResetFlags();
@@ -228,18 +224,18 @@ void ControllerM3::InitializeControllerM3() {
     const Callback reprise = Callback::bindStatic<&ControllerM3::InitializeControllerM3>();
     if (ModelPartieMatch3::viesRecues > 0 && !VieRecuOnce) {
         VieRecuOnce = true;
-        ComportementVies::ViesRecues(reprise);
+        LevelSocial::ViesRecues(reprise);
         return;
     }
     if (!VieDemandeOnce && !ModelPartieMatch3::viesDemande.empty()) {
         VieDemandeOnce = true;
-        ComportementVies::ViesDemande(reprise);
+        LevelSocial::ViesDemande(reprise);
         return;
     }
     if (ModelPrincipal::sub_view != -1) {
         if (ModelPrincipal::sub_view == SUBVIEW_RANKING) ViewManager::AfficherRanking();
         if (ModelPrincipal::sub_view == SUBVIEW_DEMANDE_VIE && ViewManager::IsFacebookDisponible())
-            ComportementVies::DemanderDesVies();
+            LevelSocial::DemanderDesVies();
         ModelPrincipal::sub_view = -1;
     }
     _mustShowLooseInit = false;
@@ -523,8 +519,7 @@ void ControllerM3::FeedFinDeSequence(Callback after) {
         default: after(); return;
     }
     apresFeed_ = after;
-    FacebookController::Feed(FeedToDo, platform::Delegate<bool>::bindStatic<&ControllerM3::feedTermine>(), replace, by,
-                             true);
+    LevelSocial::Feed(FeedToDo, platform::Delegate<bool>::bindStatic<&ControllerM3::feedTermine>(), replace, by, true);
 }
 
 void ControllerM3::feedTermine(bool) {
@@ -546,7 +541,7 @@ void ControllerM3::SuiteFeedFinDeSequence() {
 
 void ControllerM3::RankingNotInSequence(bool force) {
     HasToCheckRanking = false;
-    ComportementRanking::CheckFinConcoursRanking({}, force);
+    LevelSocial::CheckFinConcours({}, force);
 }
 
 void ControllerM3::CheckAfterRanking() {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/TypeFeed.h"
 #include "match3/model/LevelLinks.h"
 #include "match3/model/ModelItemM3.h"
 #include "platform/Callback.h"
 #include "platform/GameObject.h"
 #include "platform/HookState.h"
 #include "platform/Ref.h"
-#include "social/TypeFeed.h"
 
 class ScaleAuStartNoRect;
 class Match3View;

@@ -1,6 +1,7 @@
 // The level controller's win: the board is frozen, the moves left become
 // mushrooms, the board clears, the win is saved, the end-of-level effects
 // play as they apply and the screen goes on to the next round or level.
+#include "app/EtatConcours.h"
 #include "app/MusicManager.h"
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/Logger.h"
@@ -14,18 +15,17 @@
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/EffetsApparition.h"
 #include "match3/view/FondVitre.h"
-#include "match3/view/JaugeJellies.h"
-#include "match3/view/TexteScalable.h"
 #include "match3/view/GoToChampi.h"
+#include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/view/TexteScalable.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
-#include "social/ModelRanking.h"
 
 using platform::Callback;
 
@@ -120,7 +120,7 @@ void ControllerM3::finDestroyChampis() { GoToChampi::Destroyme = false; }
 void ControllerM3::Fais_Moi_Une_Action(int tuveuxlaquelle) {
     switch (tuveuxlaquelle) {
         case FXCoupe:
-            if (ModelRanking::coupes_gagne < 1)
+            if (EtatConcours::CoupesGagne < 1)
                 Win();
             else
                 JouerFX(FXCoupe);

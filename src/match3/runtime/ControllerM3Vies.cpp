@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "app/DataPopUp_AchatVie.h"
 #include "app/DataPopUpCollecteInactive.h"
 #include "app/DataPopUpReactive.h"
-#include "app/DataPopUp_AchatVie.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "foundation/Logger.h"
@@ -17,8 +17,8 @@
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ActionsServeurM3.h"
-#include "match3/runtime/ComportementVies.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelSocial.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/SpawnCoeurX.h"
@@ -28,7 +28,6 @@
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
-#include "social/FacebookController.h"
 
 using platform::Callback;
 using platform::GameObject;
@@ -64,7 +63,7 @@ void ControllerM3::PopUpAchatVie(const std::string& titre, const std::string& te
 
 void ControllerM3::GratuitFB() {
     // Friends are asked for lives through the app requests.
-    ComportementVies::DemanderDesVies();
+    LevelSocial::DemanderDesVies();
 }
 
 void ControllerM3::AchatdeVie() {

@@ -1,6 +1,7 @@
 #include "match3/view/FXCoupeEtCoeur.h"
 #include "match3/view/Match3ViewElements.h"
 
+#include "app/EtatConcours.h"
 #include "app/KindOfPopup.h"
 #include "app/PopUpTemplates.h"
 #include "app/ViewManager.h"
@@ -8,12 +9,12 @@
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/Match3SceneLifetime.h"
+#include "match3/view/CheminScene.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/rules/SonsMatch3.h"
-#include "match3/view/CheminScene.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -21,7 +22,6 @@
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
-#include "social/ModelRanking.h"
 
 using platform::Callback;
 using platform::GameObject;
@@ -48,7 +48,7 @@ void FXCoupeEtCoeur::Start() {
     if (auto* t = TextChild.get()) platform::tween::shakeRotation(*t->gameObject().transformOrNull(), 0.47f, s).setDelay(0.48f);
     r.setLocalScale({ScaleCoupeInitial, ScaleCoupeInitial, 1});
     d.setAnchoredPosition(DontDoAnything ? platform::ui::Vec2{0, 0} : platform::ui::Vec2{100, 0});
-    const int coupes = ModelRanking::coupes_gagne;
+    const int coupes = EtatConcours::CoupesGagne;
     if (auto* t = TextChild.get()) t->setText(coupes >= 1 && !DontDoAnything ? "+ " + std::to_string(coupes) : "");
     r.setAnchoredPosition({0, 0});
     SetTimeout::Add(Callback::bind<&FXCoupeEtCoeur::GoToDestination>(this), TempsAvantBouger);
@@ -123,7 +123,7 @@ void FXCoupeEtCoeur::GestionLueur() {
 void FXCoupeEtCoeur::ApresPopupRanking() { Match3SceneLifetime::Add<&Match3SceneLifetime::Win>(0.5f); }
 
 void FXCoupeEtCoeur::CallAfter() {
-    const auto reste = ModelPrincipal::GetTempsRestantTo(ModelRanking::fin_concours());
+    const auto reste = ModelPrincipal::GetTempsRestantTo(EtatConcours::Fin());
     if (!GotoNewtLevel) return;
     const int popup = ModelPartieMatch3::popupRanking;
     if ((popup == 1 || popup == 2) && reste > 120) {

@@ -1,5 +1,6 @@
 #include "match3/view/GestionTuto.h"
 
+#include "app/EtatConcours.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
 #include "match3/model/ModelChampisM3.h"
@@ -18,7 +19,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Transform.h"
-#include "social/ModelRanking.h"
 
 using platform::Callback;
 using platform::tween::Ease;
@@ -88,7 +88,7 @@ void GestionTuto::ComposeTextes() {
     TexteBonus = texte(2254);
     TexteTirelire = texte(2255) + "<br><br><br>" + texte(ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR());
     TexteRanking = texte(2256);
-    remplacer(TexteRanking, "{temps}", duree(ModelRanking::fin_concours()));
+    remplacer(TexteRanking, "{temps}", duree(EtatConcours::Fin()));
 }
 
 void GestionTuto::Update() {

@@ -11,7 +11,7 @@
 #include "match3/view/FxExplosion.h"
 #include "app/AudioSource.h"
 #include "app/ScreenScenes.h"
-#include "home/AnimeGainBonus.h"
+#include "app/AnimeGainBonus.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/Shuffle.h"

@@ -7,8 +7,7 @@
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/runtime/ComportementRanking.h"
-#include "match3/runtime/ComportementVies.h"
+#include "match3/runtime/LevelSocial.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/UITexts.h"
@@ -199,15 +198,13 @@ void Match3View::StartView() {
     }
     ControllerM3::start();
     if (ControllerM3::MyElements) ControllerM3::MyElements->UpdateElements();
-    ComportementVies::Start();
-    ComportementRanking::Start();
+    LevelSocial::StartFlows();
 }
 
 float Match3View::StopView() {
     if (CreationTableau)
         SetTimeout::Remove(Callback::bind<&::CreationTableau::PollJellies>(CreationTableau.get()));
-    ComportementVies::Stop();
-    ComportementRanking::Stop();
+    LevelSocial::StopFlows();
     ControllerM3::OnBeforeUnload();
     FirstLaunch = true;
     return 0;

@@ -1,5 +1,6 @@
 #include "match3/view/UITexts.h"
 
+#include "app/EtatConcours.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
 #include "foundation/Texte.h"
@@ -16,7 +17,6 @@
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/tween/Tweens.h"
-#include "social/ModelRanking.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void UITexts::FixedUpdate() {
     if (HaveToUpdate || OnlyCoupe || OnlyChampis) ActualiseMesTextes();
     // Any level reply may move the contest's end, with no refresh asked: the
     // countdown follows it (a countdown whose end is unchanged keeps running).
-    finA(TimeBeforeEndConcours, ModelRanking::fin_concours());
+    finA(TimeBeforeEndConcours, EtatConcours::Fin());
     if (OnlyTirelireJoueur) {
         if (TirelirePlayer) TirelirePlayer->SetTirelire(ModelJoueur::Tirelire);
         OnlyTirelireJoueur = false;
@@ -150,8 +150,8 @@ void UITexts::ActualiseMesTextes() {
         ecrire(Vies, nombre(ModelViesM3::_dispo));
     finA(TimeAvantRecupVie, ModelViesM3::prochain);
     ecrire(Gems, nombre(ModelJoueur::NbGems));
-    if (!gagne || OnlyCoupe) ecrire(Coupes, nombre(ModelRanking::coupes));
-    finA(TimeBeforeEndConcours, ModelRanking::fin_concours());
+    if (!gagne || OnlyCoupe) ecrire(Coupes, nombre(EtatConcours::Coupes));
+    finA(TimeBeforeEndConcours, EtatConcours::Fin());
     if (TirelirePlayer) TirelirePlayer->SetTirelire(ModelJoueur::Tirelire);
     finA(RecolteInactive, ModelChampisM3::next_actif);
     if (TireLireJoueur) TireLireJoueur->SetText(texte(ModelTexte::MATCH3_INFO_TIRELIRE_JOUEUR()));
@@ -240,7 +240,7 @@ void UITexts::SwitchCagnotteTxt() {
 void UITexts::MajTempsInfoRanking() {
     if (!Ranking) return;
     const std::string reste =
-        Texte::ToCoCTime(ModelPrincipal::GetTempsRestantTo(ModelRanking::fin_concours()), 2);
+        Texte::ToCoCTime(ModelPrincipal::GetTempsRestantTo(EtatConcours::Fin()), 2);
     Ranking->SetText(remplacer(texte(1999), "{reste}", reste));
 }
 

@@ -1,11 +1,11 @@
-#include "match3/runtime/ComportementRanking.h"
+#include "social/ComportementRanking.h"
 
 #include <utility>
 
 #include "app/GameController.h"
 #include "app/PopUpsManager.h"
-#include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SFXManager.h"
 #include "app/ShellServices.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
@@ -13,6 +13,7 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelSocial.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -38,6 +39,14 @@ bool estAMoi(KindOfPopup k) {
 
 void ComportementRanking::InstallHooks() {
     ShellServices::Get().AfficherRanking = [] { AfficherRanking(); };
+}
+
+void ComportementRanking::InstallLevelHooks() {
+    LevelSocial::CheckFinConcoursHook =
+        platform::Delegate<platform::Callback, bool>::bindStatic<&ComportementRanking::CheckFinConcoursRanking>();
+    LevelSocial::RegisterScreenFlow(platform::Callback::bindStatic<&ComportementRanking::Start>(),
+                                    platform::Callback::bindStatic<&ComportementRanking::Stop>(),
+                                    platform::Callback::bindStatic<&ComportementRanking::ResetForTesting>());
 }
 
 bool ComportementRanking::ConcoursEnCours() { return ModelRanking::fin_concours() + kAvanceFin > 0; }

@@ -1,4 +1,4 @@
-#include "home/DataPopUp_PromoOffer.h"
+#include "shop/DataPopUp_PromoOffer.h"
 
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"

@@ -1,11 +1,11 @@
-#include "match3/runtime/ComportementVies.h"
+#include "social/ComportementVies.h"
 
 #include <utility>
 #include <vector>
 
 #include "app/PopUpsManager.h"
-#include "app/SFXManager.h"
 #include "app/ScreenLoader.h"
+#include "app/SFXManager.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
@@ -14,6 +14,7 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelSocial.h"
 #include "net/ControllerExternalData.h"
 #include "net/ModelTexte.h"
 #include "net/PHP_Match3_Vie.h"
@@ -28,6 +29,15 @@ namespace {
 std::string texte(int id) { return ModelTexte::GetTexte(id).value_or(""); }
 constexpr float kDelaiSurveillance = 0.2f;
 }  // namespace
+
+void ComportementVies::InstallLevelHooks() {
+    LevelSocial::ViesRecuesHook = platform::Delegate<platform::Callback>::bindStatic<&ComportementVies::ViesRecues>();
+    LevelSocial::ViesDemandeHook = platform::Delegate<platform::Callback>::bindStatic<&ComportementVies::ViesDemande>();
+    LevelSocial::DemanderDesViesHook = platform::Callback::bindStatic<&ComportementVies::DemanderDesVies>();
+    LevelSocial::RegisterScreenFlow(platform::Callback::bindStatic<&ComportementVies::Start>(),
+                                    platform::Callback::bindStatic<&ComportementVies::Stop>(),
+                                    platform::Callback::bindStatic<&ComportementVies::ResetForTesting>());
+}
 
 void ComportementVies::Start() {
     Active = true;

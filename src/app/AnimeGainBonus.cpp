@@ -1,4 +1,4 @@
-#include "home/AnimeGainBonus.h"
+#include "app/AnimeGainBonus.h"
 
 #include "app/ShellServices.h"
 #include "foundation/ExtensionsMethods.h"

@@ -48,6 +48,8 @@ public:
 
     // ShellServices.AfficherRanking.
     static void InstallHooks();
+    // The level's contest-end check, and the contest as a flow of the level screen.
+    static void InstallLevelHooks();
     static void ResetForTesting();
 
 private:

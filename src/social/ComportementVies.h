@@ -41,6 +41,9 @@ public:
     static bool FluxVieDemandeOuvert() { return vieDemandeOuvert_; }
 
     static void ResetForTesting();
+    // The level's entries into these flows, and the flows as one of the level
+    // screen's; at start-up.
+    static void InstallLevelHooks();
 
 private:
     static void _GetViesRecues();

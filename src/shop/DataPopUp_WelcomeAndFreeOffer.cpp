@@ -1,4 +1,4 @@
-#include "home/DataPopUp_WelcomeAndFreeOffer.h"
+#include "shop/DataPopUp_WelcomeAndFreeOffer.h"
 
 #include "foundation/Texte.h"
 #include "net/ModelTexte.h"

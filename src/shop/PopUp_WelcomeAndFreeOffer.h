@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "app/AbsPopUp2.h"
-#include "home/DataPopUp_WelcomeAndFreeOffer.h"
+#include "shop/DataPopUp_WelcomeAndFreeOffer.h"
 
 namespace platform::ui {
 class RichTextLabel;

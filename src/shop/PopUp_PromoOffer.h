@@ -4,7 +4,7 @@
 
 #include "app/AbsPopUp2.h"
 #include "app/ImageLoader.h"
-#include "home/DataPopUp_PromoOffer.h"
+#include "shop/DataPopUp_PromoOffer.h"
 
 namespace platform::ui {
 class Image;

@@ -1,4 +1,4 @@
-#include "home/PopUp_PromoOffer.h"
+#include "shop/PopUp_PromoOffer.h"
 
 #include <utility>
 

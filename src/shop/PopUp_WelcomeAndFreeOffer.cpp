@@ -1,4 +1,4 @@
-#include "home/PopUp_WelcomeAndFreeOffer.h"
+#include "shop/PopUp_WelcomeAndFreeOffer.h"
 
 #include <utility>
 
