@@ -39,6 +39,7 @@ struct DrawnLevel {
         p.player.backend().resize(768, 1024);
         p.player.frame(1.0 / 60);
         built = Match3BoardScene::Build(p.engine, 3);
+        if (built) Match3BoardScene::OpenPlay();
         for (int k = 0; k < 240 && !settled(); ++k) frame();
     }
     ~DrawnLevel() {
@@ -66,7 +67,7 @@ struct DrawnLevel {
         frame();
     }
     static bool settled() {
-        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause &&
+        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause && ControllerM3::BeginningOver() &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
 

@@ -98,7 +98,6 @@ struct HudRig {
         }
         ControllerM3::AnimLancementEnCours = false;
         ControllerM3::InPause = false;
-        ControllerM3::BeginningOver = true;
         FondVitre::NoLevels = false;
         MessageDansVitre::DontShowTexte = false;
         if (ControllerM3::MyElements) {

@@ -278,6 +278,7 @@ int main(int argc, char** argv) {
         showMatch3(engine);
     else if (scene == "board") {
         if (!Match3BoardScene::Build(engine)) return failedStart("the board level could not be built");
+        Match3BoardScene::OpenPlay();
     }
     else {
         if (scene == "loading" || scene == "switch" || scene == "dialog") AppBoot::RegisterScenes(engine);

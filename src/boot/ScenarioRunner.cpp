@@ -43,7 +43,7 @@ bool secondes(const platform::Json& s, const char* cle, double& out) {
 // tutorial and no pop-up over it.
 bool ScenarioRunner::BoardTakesMoves() {
     return BoardState::Cases() && BoardState::bCanAct && BoardState::Actualdelaibeforenextaction <= -0.05f &&
-           !ClickOnACase::HasMoved && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+           !ClickOnACase::HasMoved && ControllerM3::BeginningOver() && !ControllerM3::InPause &&
            ControllerM3::CanMove() && !ControllerM3::_isWin && !ControllerM3::PauseOutOfMove &&
            !ControllerM3::BlockControlsForCagnotteEnCour && !BoardState::PlayingTuto && !ClaquezIci::IsPlaying &&
            ModelPartieMatch3::Move() >= 1 && !PopUpsManager::ActualPopUp_Data;

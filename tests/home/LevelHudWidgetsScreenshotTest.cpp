@@ -362,7 +362,7 @@ TEST_F(LevelHudBlinkScreenshot, TheMenuAndCupButtonsBlinkWhileARankingWaits) {
     ASSERT_TRUE(engine().runUntil([menu] { return menu->AppliedColor() == BoutonColors::ROUGE; }, 8, 1.0 / 60))
         << "the menu button blinked once the level had started";
     ASSERT_TRUE(menu->gameObject().activeInHierarchy());
-    EXPECT_TRUE(ControllerM3::BeginningOver);
+    EXPECT_TRUE(ControllerM3::BeginningOver());
     const platform::RectI boiteMenu = windowRect(menu->gameObject());
     // A picture of each step: the red one differs from the other over each button.
     const platform::PixelImage rouge = drawFrame();

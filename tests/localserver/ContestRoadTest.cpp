@@ -147,7 +147,7 @@ TEST_F(ContestRoadTest, TheContestEndsDuringTheLevelAndTheNextOneComesWithItsWin
     ASSERT_TRUE(server->contest().setMode("fin", 30, 25, 3));
     enterLevel();
     ASSERT_EQ(ModelRanking::fin_concours(), horloge + 30 - 10) << "the level's reply carries the contest end";
-    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver && BoardState::bCanAct; })) << JournalServeur();
+    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver() && BoardState::bCanAct; })) << JournalServeur();
     EXPECT_EQ(count("fin_concours"), 0u);
 
     // The end reached (10 s early): the periodic check asks the server.

@@ -77,7 +77,7 @@ protected:
         for (int i = 0; i < static_cast<int>(s / HeadlessLevel::Frame); ++i) frame(HeadlessLevel::Frame);
     }
     static bool inputOpen() {
-        return BoardState::bCanAct && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+        return BoardState::bCanAct && ControllerM3::BeginningOver() && !ControllerM3::InPause &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
     // The screen's road in: the display with its board, the controller's start.

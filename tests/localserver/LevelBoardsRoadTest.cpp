@@ -166,7 +166,7 @@ protected:
                 platform::Clock::set(platform::Clock::now() + std::chrono::seconds(std::max(0, reste) + 1));
                 horlogeAvancee = true;
             }
-            if (ModelPartieMatch3::round == 2 && BoardState::CanUpdate && !ControllerM3::_isWin && ControllerM3::BeginningOver)
+            if (ModelPartieMatch3::round == 2 && BoardState::CanUpdate && !ControllerM3::_isWin && ControllerM3::BeginningOver())
                 vu.manche2 = true;
             if (horlogeAvancee && e.find("Canvas/Match3_portrait/stGainVieX"))
                 (ControllerM3::InPause ? vu.vieEnCoup : vu.vieApres) = true;
@@ -204,7 +204,7 @@ protected:
         ASSERT_EQ(boot(Boot{}), "");
         eachFrame = [this, &b](double) {
             if (!BoardState::Cases() || ModelPartieMatch3::round != 1 || ControllerM3::_isWin ||
-                !ControllerM3::BeginningOver)
+                !ControllerM3::BeginningOver())
                 return;
             const std::string panneau = "Canvas/Match3_portrait/Always Show/Fond Mauve (2)/Champignons (1)/";
             GameObject* o = engine->find(panneau + "Jauge (1)/LueurBlanche");
@@ -471,7 +471,7 @@ TEST_F(LevelBoardsRoadTest, PlayOnTheNextLevelsPanelPutsThePanelAwayAsTheLevelSt
             return false;
         }
         pendantLeJeu += panneau->activeInHierarchy();
-        return ControllerM3::BeginningOver;
+        return ControllerM3::BeginningOver();
     }, 20)) << "the next level started";
     EXPECT_GT(enAttente, 0) << "the panel stayed while the board was asked for";
     EXPECT_EQ(pendantLeJeu, 0) << "the panel went as the level started";

@@ -112,7 +112,7 @@ protected:
         ControllerM3::Init();
         ControllerM3::start();
         ASSERT_TRUE(until([] {
-            return BoardState::bCanAct && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+            return BoardState::bCanAct && ControllerM3::BeginningOver() && !ControllerM3::InPause &&
                    BoardState::Actualdelaibeforenextaction <= -0.05f;
         }));
     }
@@ -143,7 +143,8 @@ protected:
 };
 
 // Buying with the gems: the purchase goes, the moves come back and the
-// bonus pieces go to the board; play resumes.
+// bonus pieces go to the board; the glass idles, refusing swaps, until the
+// bought moves' message reaches it, then play resumes.
 TEST_F(LevelPromptsRoadTest, OutOfMovesBuyWithEnoughGems) {
     StartUp();
     enterLevel();
@@ -153,6 +154,12 @@ TEST_F(LevelPromptsRoadTest, OutOfMovesBuyWithEnoughGems) {
     affiche<PopUpCoupsEpuises>()->ActionBouton();
     ASSERT_TRUE(until([this] { return !cas().empty() && cas().back() == "achat_coups"; })) << joined(cas());
     ASSERT_TRUE(until([] { return !ControllerM3::PauseOutOfMove && ModelPartieMatch3::Move() > 0; }));
+    EXPECT_FALSE(ControllerM3::BeginningOver()) << "the glass went idle";
+    const int achetes = ModelPartieMatch3::Move();
+    ASSERT_TRUE(level->PlayAnyMove());
+    for (int i = 0; i < 30; ++i) step();
+    EXPECT_EQ(ModelPartieMatch3::Move(), achetes) << "no swap before the moves' message lands";
+    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver(); }, 5));
     EXPECT_GT(ModelPartieMatch3::Move(), 0);
     EXPECT_FALSE(CaseMatch3::DoIHaveChangingForAchat()) << "the bonus pieces are on the board";
     EXPECT_TRUE(resets.empty());

@@ -99,7 +99,7 @@ protected:
     }
 
     static bool inputOpen() {
-        return BoardState::bCanAct && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+        return BoardState::bCanAct && ControllerM3::BeginningOver() && !ControllerM3::InPause &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
 

@@ -175,7 +175,7 @@ TEST_F(LivesRoadTest, ThePollDeliversLivesSentDuringTheLevel) {
     server->lives().set(0, {});
     StartUp();
     enterLevel();
-    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver; }));
+    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver(); }));
     setServerLives(ModelViesM3::max - 1);
     ModelViesM3::SetDispo(ModelViesM3::max - 1);
     server->lives().set(1, {});
@@ -201,7 +201,7 @@ TEST_F(LivesRoadTest, LivesSentJoinTheBalanceUpToTheMaximumAndTheRestWait) {
     EXPECT_EQ(ModelViesM3::max, 5);
     waitFrames(40);
     affiche<PopUpBonneNouvelle>()->OnClose();
-    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver; })) << JournalServeur();
+    ASSERT_TRUE(until([] { return ControllerM3::BeginningOver(); })) << JournalServeur();
     EXPECT_EQ(ModelViesM3::Dispo(), 5);
 
     // A full balance: the poll never asks, and the fourth life waits.

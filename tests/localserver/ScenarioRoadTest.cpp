@@ -192,7 +192,7 @@ protected:
         return d;
     }
     static bool enJeu() {
-        return BoardState::Cases() && BoardState::bCanAct && !ControllerM3::InPause && ControllerM3::BeginningOver &&
+        return BoardState::Cases() && BoardState::bCanAct && !ControllerM3::InPause && ControllerM3::BeginningOver() &&
                !ClickOnACase::HasMoved && BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
     static std::string coups() {

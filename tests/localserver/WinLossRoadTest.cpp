@@ -121,7 +121,7 @@ protected:
         ASSERT_TRUE(pumpUntil([] { return inputOpen(); }, 10));
     }
     static bool inputOpen() {
-        return BoardState::bCanAct && ControllerM3::BeginningOver && !ControllerM3::InPause &&
+        return BoardState::bCanAct && ControllerM3::BeginningOver() && !ControllerM3::InPause &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
     // The level's requests as the server saw them: the action, and its case when it has one.

@@ -137,7 +137,7 @@ protected:
         return drawFrame();
     }
     static bool settled() {
-        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause &&
+        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause && ControllerM3::BeginningOver() &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
 
@@ -166,6 +166,7 @@ TEST_F(ReferenceImages, Cascade) {
     player->backend().resize(768, 1024);
     run(1);
     ASSERT_TRUE(Match3BoardScene::Build(engine(), 3));
+    Match3BoardScene::OpenPlay();
     run(2);
     for (int k = 0; k < 180 && !settled(); ++k) run(1);
     ASSERT_TRUE(settled());

@@ -132,7 +132,7 @@ void ClickOnACase::ClickGestion() {
         return;
     }
     // A swap played while paused would spend no move: taps wait for the pause to end.
-    if (!BoardState::bCanAct || CantBeChosen || !ControllerM3::CanMove() || !ControllerM3::BeginningOver ||
+    if (!BoardState::bCanAct || CantBeChosen || !ControllerM3::CanMove() || !ControllerM3::BeginningOver() ||
         BoardState::PlayingTuto || ClaquezIci::IsPlaying || ControllerM3::BlockControlsForCagnotteEnCour ||
         ControllerM3::InPause ||
         ModelPartieMatch3::Move() < 1)

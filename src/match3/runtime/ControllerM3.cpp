@@ -134,7 +134,6 @@ void ControllerM3::reinitStatic() {
     ActualBonus = 0;
     VieRecuOnce = false;
     VieDemandeOnce = false;
-    BeginningOver = true;
     // The player's hint switch, as the in-game menu last saved it.
     Shuffle::DesactiveAideContextuelle = platform::savedPreferences().GetInt("DesactiveAide", 0) != 0;
     Match3ViewElements::GestionBoutonAide(false);
@@ -298,14 +297,12 @@ void ControllerM3::_doPlay(bool autostart) {
             tuto = 0;
         }
         aide = (tuto == 1 || tuto == 2) && !_mustShowLooseInit;
-        BeginningOver = false;
         if (autostart && _mustShowLooseInit) {
             DontDoForInit = true;
             OutOfMove();
             echelle(plateaux, 0);
             plateaux->_Show(0);
             vitre->_Show(0);
-            BeginningOver = true;
         } else if (aide) {
             echelle(plateaux, 0);
             echelle(vitre, 0);
@@ -445,6 +442,8 @@ void ControllerM3::_UpdateMyView(bool ForceUpdate) {
 }
 
 // --- moves
+
+bool ControllerM3::BeginningOver() { return !FondVitre::NoLevels; }
 
 bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
 

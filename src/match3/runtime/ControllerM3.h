@@ -77,8 +77,9 @@ public:
     static inline bool InPause = false;
     // The HUD's menu buttons may follow the board's busy state.
     static inline bool GotoMenuAuthorized = false;
-    // The level-start moves effect has filled the glass panel: taps may start.
-    static inline bool BeginningOver = true;
+    // The glass panel shows the moves count (it has left its idle look): taps
+    // may start.
+    static bool BeginningOver();
     // The piggy-bank payout runs: taps are refused.
     static inline bool BlockControlsForCagnotteEnCour = false;
     // The out-of-moves flow has started for this board.

@@ -15,7 +15,9 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/view/FondVitre.h"
 #include "match3/view/Match3ViewElements.h"
+#include "match3/view/MessageDansVitre.h"
 #include "match3/view/ScaleAuStartNoRect.h"
 #include "match3/view/ShowGems.h"
 #include "net/ModelJoueur.h"
@@ -96,6 +98,10 @@ void ControllerM3::ReactualiseMaPartieApresAchatCoups(bool AchatOk) {
     if (AchatOk) {
         ActionsServeurM3::CancelAutoSaveM3();
         _mustShowLooseInit = false;
+        // The glass goes idle, its moves hidden, until the bought moves' message reaches it.
+        FondVitre::NoLevels = true;
+        MessageDansVitre::DontShowTexte = true;
+        MessageDansVitre::HideMsg = true;
         SetTimeout::Add(Callback::bindStatic<&ControllerM3::creeFxRachat>(), 0.75f);
         CaseMatch3::ChangeAllMyWanna();
         ModelPartieMatch3::Valide_infos_old();

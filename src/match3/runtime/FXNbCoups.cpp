@@ -183,7 +183,6 @@ void FXNbCoups::LancerVitreFX() {
     // The glass panel leaves its idle look and fills to the moves left.
     FondVitre::NoLevels = false;
     FondVitre::ForceUpdate = true;
-    ControllerM3::BeginningOver = true;
     SetTimeout::Add(Callback::bind<&FXNbCoups::FinVitreFX>(this), 0.35f);
     ControllerM3::PlateauDesactived = false;
 }

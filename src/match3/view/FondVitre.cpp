@@ -25,7 +25,7 @@ float FondVitre::Remplissage(int moves) {
 }
 
 void FondVitre::ResetFlags() {
-    NoLevels = true;
+    NoLevels = false;
     IsChampi = false;
     ForceUpdate = false;
     SetJaugeNull = false;

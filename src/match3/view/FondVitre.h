@@ -41,7 +41,9 @@ public:
     int Index = 0, IndexMax = 0;
     float VitesseDeDefilement = 0.1f;
 
-    static inline bool NoLevels = true;
+    // No level is being played: the idle look, its texts hidden. Set when the
+    // glass starts, so a board with no glass panel is never held idle.
+    static inline bool NoLevels = false;
     static inline bool IsChampi = false;
     static inline bool ForceUpdate = false;
     static inline bool SetJaugeNull = false;

@@ -46,3 +46,5 @@ bool Match3BoardScene::Build(platform::Engine& engine, std::uint64_t seed, const
     ControllerM3::FinDeSquenceHook = platform::Callback::lambda(tableau, [] { ControllerM3::InPause = false; });
     return tableau->InitializeM3();
 }
+
+void Match3BoardScene::OpenPlay() { ControllerM3::FXNbCoupsLancementLevel(); }

@@ -23,4 +23,8 @@ public:
     // The same with other cell codes (rows as Rows() writes them), to set up
     // one effect for a screenshot.
     static bool Build(platform::Engine& engine, std::uint64_t seed, const std::vector<std::string>& rows);
+    // Plays the level-start moves message, as the level controller does when
+    // play starts: the glass leaves its idle look and the pieces take taps once
+    // the message has reached it (about 2 s later).
+    static void OpenPlay();
 };

@@ -102,7 +102,7 @@ TEST_F(ControllerM3Test, TheIntroWithoutHelpPlaysItsMessagesThenOpensPlay) {
         EXPECT_EQ(Has("FXNbCases"), c.remainingCells);
         EXPECT_EQ(Has("FXNbCoups"), !c.remainingCells);
         EXPECT_NEAR(UntilPlayOpens(), c.opens, 0.05);
-        EXPECT_TRUE(ControllerM3::BeginningOver);
+        EXPECT_TRUE(ControllerM3::BeginningOver());
         EXPECT_FALSE(ControllerM3::PlateauDesactived);
         EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     }

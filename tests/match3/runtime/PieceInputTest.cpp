@@ -6,6 +6,7 @@
 #include "LevelFixture.h"
 #include "match3/rules/ClickOnACase.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/view/FondVitre.h"
 #include "match3/view/IconeSelection.h"
 
 namespace m3level {
@@ -76,7 +77,7 @@ TEST_F(PieceInputTest, EveryRefusalLeavesTheBoardAndTheSelectionAlone) {
     const Flag flags[] = {
         {"input locked", [](bool on) { BS::bCanAct = !on; }},
         {"paused", [](bool on) { ControllerM3::InPause = on; }},
-        {"start not over", [](bool on) { ControllerM3::BeginningOver = !on; }},
+        {"glass still idle", [](bool on) { FondVitre::NoLevels = on; }},
         {"help plays", [](bool on) { BS::PlayingTuto = on; }},
         {"piggy payout", [](bool on) { ControllerM3::BlockControlsForCagnotteEnCour = on; }},
         {"no move left", [](bool on) { ModelPartieMatch3::SetMove(on ? 0 : 20); }},

@@ -230,7 +230,6 @@ TEST_F(Match3CentreMessagesTest, ALevelBelowFiveOpensWithBothMessagesThenTakesTh
     ModelPartieMatch3::niveau = 3;
     Construire();
     ModelPartieMatch3::niveau = 3;
-    ControllerM3::BeginningOver = false;
     const auto swap = [] {
         for (auto [i, j] : {std::pair{4, 2}, std::pair{5, 2}}) {
             ClickOnACase* k = BoardState::Cases()->at(i, j).clickOnCase.get();
@@ -254,7 +253,7 @@ TEST_F(Match3CentreMessagesTest, ALevelBelowFiveOpensWithBothMessagesThenTakesTh
     ASSERT_TRUE(engine().runUntil([] { return !ControllerM3::InPause; }, 2.5));
     EXPECT_NEAR(SetTimeout::Current() - t0, CasesRestantes::Duree + 1.97, 0.06);
     EXPECT_EQ(a("FXNbCoups"), nullptr);
-    EXPECT_TRUE(ControllerM3::BeginningOver);
+    EXPECT_TRUE(ControllerM3::BeginningOver());
     swap();
     EXPECT_EQ(ModelPartieMatch3::Move(), coups - 1);
 }

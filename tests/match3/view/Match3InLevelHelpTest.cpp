@@ -152,7 +152,6 @@ TEST_F(Match3InLevelHelpTest, TheTapHereLabelShowsForABonusUntilTheHelpOpens) {
     frames(1);
     ControllerM3::_isActive = true;
     ControllerM3::AnimLancementEnCours = false;
-    ControllerM3::BeginningOver = true;
     engine().runFor(29);
     EXPECT_FALSE(ClaquezIci::IsPlaying);
     engine().runFor(2);

@@ -137,7 +137,7 @@ TEST_F(Match3LevelStartTest, TheMovesMessageOpensPlayWhenItLands) {
             }
         }
         EXPECT_NEAR(ouvert, FXNbCoups::TempsFin, 0.05);
-        EXPECT_TRUE(ControllerM3::BeginningOver);
+        EXPECT_TRUE(ControllerM3::BeginningOver());
     }
 }
 

@@ -53,13 +53,14 @@ protected:
         player->backend().resize(576, 1024);
         run(1);  // the screen takes its new size before the board is fitted to it
         built = Match3BoardScene::Build(engine(), 3);
+        if (built) Match3BoardScene::OpenPlay();
         run(2);
     }
     ~Match3LiveBoard() override {
     }
 
     static bool Settled() {
-        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause &&
+        return BoardState::bCanAct && !ClickOnACase::HasMoved && !ControllerM3::InPause && ControllerM3::BeginningOver() &&
                BoardState::Actualdelaibeforenextaction <= -0.05f;
     }
     bool RunUntilSettled(double seconds) {
@@ -291,6 +292,7 @@ protected:
         ModelPartieMatch3::ResetToDefaults();
         run(1);
         built = Match3BoardScene::Build(engine(), 3, rows);
+        if (built) Match3BoardScene::OpenPlay();
         run(2);
     }
     // The first child of the layer at path whose name holds name.
