@@ -16,17 +16,12 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return Engine::current().createObject(std::move(name), parent);
 }
 
-namespace {
-// Moves on whenever an object's own switch or its parent changes: every kept
-// activeInHierarchy answer is then worked out again. Objects live on the
-// engine thread.
-std::uint64_t hierarchyEpoch = 1;
-}  // namespace
-
+// Every kept answer is worked out again once the tree changed (a switch, a
+// parent among them).
 bool GameObject::activeInHierarchy() const {
-    if (activeEpoch_ != hierarchyEpoch) {
+    if (activeEpoch_ != hierarchyVersion()) {
         activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
-        activeEpoch_ = hierarchyEpoch;
+        activeEpoch_ = hierarchyVersion();
     }
     return activeCached_;
 }
@@ -36,19 +31,16 @@ void GameObject::SetActive(bool value) {
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     if (!parentActive) {
         activeSelf_ = value;  // nothing changes in the hierarchy until the parent is active
-        ++hierarchyEpoch;
         noteHierarchyChange();
         return;
     }
     if (value) {
         activeSelf_ = true;
-        ++hierarchyEpoch;
         noteHierarchyChange();
         engine_->notifyActivation(*this, true);
     } else {
         engine_->notifyActivation(*this, false);
         activeSelf_ = false;
-        ++hierarchyEpoch;
         noteHierarchyChange();
     }
 }
@@ -97,14 +89,13 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     from.erase(it);
     const int scene = sceneId();
     parent_ = newParent;
-    ++hierarchyEpoch;
+    noteHierarchyChange();
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else {
         sceneId_ = scene;
         engine_->roots_.push_back(std::move(self));
     }
-    noteHierarchyChange();
 
     forEachComponentBelow(*this, [&](Component& c) {
         engine_->guarded("OnParentChanged", [&] { c.OnParentChanged(worldPositionStays); });

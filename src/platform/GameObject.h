@@ -190,8 +190,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     ui::Transform* transform_ = nullptr;
     std::uint32_t kinds_ = 0;
-    // activeInHierarchy as last worked out, valid while no object's own
-    // switch or parent changed since (hierarchy epoch).
+    // activeInHierarchy as last worked out, valid while the tree has not
+    // changed since (hierarchyVersion).
     mutable std::uint64_t activeEpoch_ = 0;
     mutable bool activeCached_ = false;
     struct TypedList {
