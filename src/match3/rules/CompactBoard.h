@@ -90,6 +90,7 @@ public:
     // when the piece may not move.
     static constexpr std::uint16_t Frozen = 0x4000;
     const std::uint16_t* listKeys() const { return words(ListKey); }
+    const std::uint16_t* hintKeys() const { return words(HintKey); }
     const std::uint16_t* keys() const { return words(Key); }
     const std::uint16_t* moverKeys() const { return words(MoverKey); }
     const std::uint8_t* movables() const { return bytes(Movable); }

@@ -39,6 +39,14 @@ void appendFound(std::vector<Proposition>& out, const Found* found, std::size_t 
     for (std::size_t k = 0; k < count; ++k) out[at + k] = {found[k].slot, found[k].mover, -1};
 }
 
+// Starts bringing words [0, count) into the cache (no effect on the result).
+void touchWords(const std::uint16_t* words, int count) {
+    const char* at = reinterpret_cast<const char*>(words);
+    const char* end = at + static_cast<std::size_t>(count) * sizeof(std::uint16_t);
+    for (; at < end; at += 64) __builtin_prefetch(at);
+    __builtin_prefetch(end - 1);
+}
+
 }  // namespace
 
 platform::Rng& UtilM3::Rand() {
@@ -160,6 +168,10 @@ void UtilM3::ListPropositions(const CompactBoard& board, std::vector<Proposition
         std::uint16_t operator[](int id) const { return static_cast<std::uint16_t>(w[id] & keyBits); }
     } const key{word};
     const std::uint8_t* mov = board.movables();
+    // A board met after a cascade is out of the caches, and the vertical pass
+    // below reads across its rows: every line of the keys is asked for at
+    // once, so that the misses overlap instead of coming one after another.
+    touchWords(word, n);
     Found* found = foundBuffer(n).data();
     std::size_t count = 0;
     auto at = [C](int li, int co) { return co + li * C; };
@@ -279,6 +291,8 @@ std::optional<Proposition> UtilM3::getPropositon() { return getPropositon(ModelP
 
 std::optional<Proposition> UtilM3::getPropositon(const CompactBoard& board) {
     static thread_local std::vector<Proposition> list;  // the hint runs every 0.75 s: keep the room
+    // The choice reads the hint's keys after the list: they come in meanwhile.
+    touchWords(board.hintKeys(), board.size());
     ListPropositions(board, list);
     return BestProposition::getBest(list, board);
 }
