@@ -41,10 +41,11 @@ void appendFound(std::vector<Proposition>& out, const Found* found, std::size_t 
 
 // Starts bringing words [0, count) into the cache (no effect on the result).
 void touchWords(const std::uint16_t* words, int count) {
+    if (count <= 0) return;  // an empty board has no storage to point into
     const char* at = reinterpret_cast<const char*>(words);
-    const char* end = at + static_cast<std::size_t>(count) * sizeof(std::uint16_t);
-    for (; at < end; at += 64) __builtin_prefetch(at);
-    __builtin_prefetch(end - 1);
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(std::uint16_t);
+    for (std::size_t k = 0; k < bytes; k += 64) __builtin_prefetch(at + k);
+    __builtin_prefetch(at + bytes - 1);
 }
 
 }  // namespace
