@@ -11,7 +11,7 @@
 #include "app/ScreenScenes.h"
 #include "app/ScreenViews.h"
 #include "boot/AppBoot.h"
-#include "app/AppBootFixture.h"
+#include "app/roads/AppBootFixture.h"
 #include "boot/HookCensus.h"
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NavigationFixture.h"
+#include "app/roads/NavigationFixture.h"
 #include "boot/ScenarioRunner.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"

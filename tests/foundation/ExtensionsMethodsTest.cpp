@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
-#include "../platform/ui/UiTestSupport.h"
+#include "platform/ui/UiTestSupport.h"
 
 namespace {
 using namespace ui_test;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../platform/HeadlessSdl.h"
+#include "platform/HeadlessSdl.h"
 #include "platform/GameObject.h"
 #include "platform/PixelImage.h"
 #include "platform/Player.h"

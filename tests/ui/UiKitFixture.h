@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/ui/UiTestSupport.h"
+#include "platform/ui/UiTestSupport.h"
 #include "platform/Trackable.h"
 #include "ui/UiKitServices.h"
 

@@ -14,7 +14,7 @@
 #include "foundation/SetTimeout.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/CompactBoard.h"
-#include "match3/rules/PlanFixture.h"
+#include "support/PlanFixture.h"
 #include "match3/rules/UtilM3.h"
 #include "match3/rules/BestProposition.h"
 #include "platform/Random.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "match3/rules/PlanFixture.h"
+#include "support/PlanFixture.h"
 #include "match3/rules/UtilM3.h"
 #include "platform/Random.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../rules/BoardFixture.h"
+#include "match3/runtime/BoardFixture.h"
 #include "match3/view/AnimFXSuper.h"
 #include "match3/view/fxImpactPow.h"
 #include "platform/Engine.h"
