@@ -20,7 +20,8 @@ namespace {
 class SdlRenderBackend final : public RenderBackend {
 public:
     ~SdlRenderBackend() override {
-        for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.tex);
+        for (auto& [key, copy] : scaled_)
+            if (copy.tex) SDL_DestroyTexture(copy.tex);
         for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex.tex);
         if (layer_) SDL_DestroyTexture(layer_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -251,9 +252,13 @@ private:
         }
     };
     struct ScaledCopy {
-        SDL_Texture* tex = nullptr;
+        SDL_Texture* tex = nullptr;  // null: every pixel of the scaled part is clear
         std::size_t bytes = 0;
         std::list<ScaledKey>::iterator age;  // in ages_, the most recently drawn first
+        // The part of the drawn size the copy holds: the clear rows and columns
+        // round a blended copy are left out, since blending a clear pixel leaves
+        // the frame as it was (a piece's sprite is a fifth margin).
+        SDL_Rect kept{};
     };
     // Copies are made for draws up to this many pixels, and kept within a
     // budget (the least recently drawn go first), so sizes that change every
@@ -280,7 +285,7 @@ private:
                 ++it;
                 continue;
             }
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             scaledBytes_ -= it->second.bytes;
             ages_.erase(it->second.age);
             it = scaled_.erase(it);
@@ -291,7 +296,8 @@ private:
     // it cannot be kept (the caller then lets SDL scale it).
     // tint (0: none) is an opaque part's colour modulation, baked into the
     // copy with the blitter's own arithmetic, so the copy is drawn unblended.
-    SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh, std::uint32_t tint = 0) {
+    const ScaledCopy* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh,
+                                 std::uint32_t tint = 0) {
         if (!software_ || t.pixels.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
             return nullptr;
         if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w || src.y + src.h > t.h)
@@ -299,7 +305,7 @@ private:
         const ScaledKey key{id, src.x, src.y, src.w, src.h, dw, dh, tint};
         if (auto it = scaled_.find(key); it != scaled_.end()) {
             ages_.splice(ages_.begin(), ages_, it->second.age);
-            return it->second.tex;
+            return &it->second;
         }
         // The part alone as ARGB words (the format SDL scales in), so the filter
         // never reads the pixels around it; its last column and row are repeated
@@ -317,33 +323,61 @@ private:
             SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* copy = nullptr;
+        SDL_Rect kept{0, 0, dw, dh};
+        bool made = false;
         if (part) SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
         // A part drawn at its own size is copied as it is.
         const bool stretched = dw != src.w || dh != src.h;
         if (part && out && (stretched ? SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0
                                       : SDL_BlitSurface(part, nullptr, out, nullptr) == 0)) {
             if (tint) bake(out, tint);
-            copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
-            if (copy) {
-                SDL_UpdateTexture(copy, nullptr, out->pixels, out->pitch);
-                SDL_SetTextureBlendMode(copy, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            else kept = opaqueBounds(out);
+            made = true;
+            if (kept.w > 0) {
+                copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h);
+                if (copy) {
+                    const auto* from = static_cast<const Uint8*>(out->pixels) + kept.y * out->pitch + kept.x * 4;
+                    SDL_UpdateTexture(copy, nullptr, from, out->pitch);
+                    SDL_SetTextureBlendMode(copy, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                }
             }
         }
         SDL_FreeSurface(part);
         SDL_FreeSurface(out);
-        if (!copy) return nullptr;
-        const std::size_t bytes = static_cast<std::size_t>(dw) * static_cast<std::size_t>(dh) * 4;
+        if (!made || (!copy && kept.w > 0)) return nullptr;
+        // An entry for a clear part still counts, so such entries cannot pile up either.
+        const std::size_t bytes = std::max<std::size_t>(64, static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h) * 4);
         while (!ages_.empty() && scaledBytes_ + bytes > kScaledBudgetBytes) {
             auto old = scaled_.find(ages_.back());
-            SDL_DestroyTexture(old->second.tex);
+            if (old->second.tex) SDL_DestroyTexture(old->second.tex);
             scaledBytes_ -= old->second.bytes;
             scaled_.erase(old);
             ages_.pop_back();
         }
         ages_.push_front(key);
-        scaled_[key] = {copy, bytes, ages_.begin()};
+        const ScaledCopy& entry = scaled_[key] = {copy, bytes, ages_.begin(), kept};
         scaledBytes_ += bytes;
-        return copy;
+        return &entry;
+    }
+
+    // The smallest rect holding every pixel of an ARGB surface that is not
+    // clear (empty when all are).
+    static SDL_Rect opaqueBounds(const SDL_Surface* s) {
+        int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            int first = 0;
+            while (first < s->w && !(p[first] >> 24)) ++first;
+            if (first == s->w) continue;
+            int last = s->w - 1;
+            while (!(p[last] >> 24)) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y;
+        }
+        if (x1 < 0) return {0, 0, 0, 0};
+        return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
 
     // The blitter's colour modulation, (c x m) / 255 a channel, on ARGB words.
@@ -547,18 +581,20 @@ private:
                 // Opaque and drawn opaque: the (modulated) copy covers what it is drawn over.
                 if (info->opaque && c.a == 255 && flip == SDL_FLIP_NONE) {
                     const std::uint32_t tint = 0xff000000u | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
-                    if (SDL_Texture* baked = scaledCopy(id, *tex, src, dst.w, dst.h, tint)) {
-                        SDL_RenderCopy(renderer_, baked, nullptr, &dst);
+                    if (const ScaledCopy* baked = scaledCopy(id, *tex, src, dst.w, dst.h, tint)) {
+                        SDL_RenderCopy(renderer_, baked->tex, nullptr, &dst);
                         return true;
                     }
                 }
             }
         }
         if (flip == SDL_FLIP_NONE && (dst.w != src.w || dst.h != src.h)) {
-            if (SDL_Texture* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
-                SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(scaled, c.a);
-                SDL_RenderCopy(renderer_, scaled, nullptr, &dst);
+            if (const ScaledCopy* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
+                if (!scaled->tex) return true;  // clear throughout: blending it changes nothing
+                const SDL_Rect at{dst.x + scaled->kept.x, dst.y + scaled->kept.y, scaled->kept.w, scaled->kept.h};
+                SDL_SetTextureColorMod(scaled->tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(scaled->tex, c.a);
+                SDL_RenderCopy(renderer_, scaled->tex, nullptr, &at);
                 return true;
             }
         }
