@@ -237,11 +237,11 @@ TEST(SdlRenderBackend, ScaledDrawsLookLikeSdlsSmoothScalingAndFollowTheirTexture
     EXPECT_EQ(b->textureCount(), 0u);
 }
 
-// A scaled copy keeps only the part of it that is not clear (a sprite's
-// margin blends to nothing): drawn over a varied picture, tinted, translucent,
-// off the edge and clipped, it gives SDL's own pixels, and a sprite clear
-// throughout leaves the picture as it was.
-TEST(SdlRenderBackend, AScaledCopyWithClearMarginsGivesSdlsPixels) {
+// A copy, scaled or at its size, blends only the part of it that is not clear
+// (a sprite's margin blends to nothing): drawn over a varied picture, tinted,
+// translucent, off the edge and clipped, it gives SDL's own pixels, and a
+// sprite clear throughout leaves the picture as it was.
+TEST(SdlRenderBackend, ACopyWithClearMarginsGivesSdlsPixels) {
     auto b = offscreen(96, 80);
     ASSERT_TRUE(b);
     const PixelImage fond = opaquePattern(5);
@@ -271,6 +271,11 @@ TEST(SdlRenderBackend, AScaledCopyWithClearMarginsGivesSdlsPixels) {
         {"framed, clipped", framed, {5, 7, 60, 60}, {200, 255, 255, 230}, SDL_Rect{20, 25, 17, 30}},
         {"opaque middle only, enlarged", middle, {0, 0, 96, 80}, {255, 128, 255, 255}, {}},
         {"clear throughout", clear, {3, 3, 70, 50}, {255, 255, 255, 255}, {}},
+        {"framed, at its size", framed, {30, 20, 16, 16}, {255, 255, 255, 255}, {}},
+        {"framed, at its size, tinted, off the edge", framed, {85, -4, 16, 16}, {90, 200, 255, 150}, {}},
+        {"framed, at its size, clipped", framed, {30, 20, 16, 16}, {255, 255, 255, 255}, SDL_Rect{33, 18, 5, 30}},
+        {"opaque middle only, at its size", middle, {70, 60, 16, 16}, {255, 255, 255, 255}, {}},
+        {"clear, at its size", clear, {3, 3, 16, 16}, {255, 255, 255, 255}, {}},
     };
     const TextureId dessous = b->createTexture(fond);
     for (const Cas& c : cas) {

@@ -219,6 +219,9 @@ private:
     struct RegionInfo {
         bool uniform = false, opaque = false;
         Rgba8 colour{};
+        // Where its pixels that are not clear lie, from the part's top-left
+        // (empty when it is clear throughout).
+        int x = 0, y = 0, w = 0, h = 0;
     };
 
     struct Tex {
@@ -407,12 +410,25 @@ private:
         const Rgba8 first = t.pixels.at(src.x, src.y);
         info.uniform = info.opaque = true;
         info.colour = first;
-        for (int y = src.y; y < src.y + src.h && (info.uniform || info.opaque); ++y)
-            for (int x = src.x; x < src.x + src.w; ++x) {
-                const Rgba8 p = t.pixels.at(x, y);
+        int x0 = src.w, x1 = -1, y0 = src.h, y1 = -1;
+        for (int y = 0; y < src.h; ++y)
+            for (int x = 0; x < src.w; ++x) {
+                const Rgba8 p = t.pixels.at(src.x + x, src.y + y);
                 if (!(p == first)) info.uniform = false;
                 if (p.a != 255) info.opaque = false;
+                if (p.a) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = y;
+                }
             }
+        if (x1 >= 0) {
+            info.x = x0;
+            info.y = y0;
+            info.w = x1 - x0 + 1;
+            info.h = y1 - y0 + 1;
+        }
         if (whole) return &*(t.whole = info);
         return &regions_.emplace(key, info).first->second;
     }
@@ -605,6 +621,14 @@ private:
                 SDL_RenderCopy(renderer_, tex->tex, &src, &dst);
                 SDL_SetTextureBlendMode(tex->tex, SDL_BLENDMODE_BLEND);
                 return true;
+            }
+        // Drawn 1:1, the part's clear rows and columns are left out: blending a
+        // clear pixel leaves the frame as it was (a label's text is a fraction of its box).
+        if (software_ && flip == SDL_FLIP_NONE && dst.w == src.w && dst.h == src.h)
+            if (const RegionInfo* info = region(id, *tex, src)) {
+                if (info->w == 0) return true;
+                src = {src.x + info->x, src.y + info->y, info->w, info->h};
+                dst = {dst.x + info->x, dst.y + info->y, info->w, info->h};
             }
         SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->tex, c.a);
