@@ -262,6 +262,9 @@ private:
         // round a blended copy are left out, since blending a clear pixel leaves
         // the frame as it was (a piece's sprite is a fifth margin).
         SDL_Rect kept{};
+        // A blended copy's kept pixels as ARGB words, row after row, for the
+        // tinted draws the backend blends itself.
+        std::vector<Uint32> argb;
     };
     // Copies are made for draws up to this many pixels, and kept within a
     // budget (the least recently drawn go first), so sizes that change every
@@ -326,6 +329,7 @@ private:
             SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* copy = nullptr;
+        std::vector<Uint32> argb;
         SDL_Rect kept{0, 0, dw, dh};
         bool made = false;
         if (part) SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
@@ -343,13 +347,21 @@ private:
                     SDL_UpdateTexture(copy, nullptr, from, out->pitch);
                     SDL_SetTextureBlendMode(copy, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 }
+                if (!tint) {
+                    argb.resize(static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h));
+                    for (int y = 0; y < kept.h; ++y) {
+                        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(out->pixels) +
+                                                                          (kept.y + y) * out->pitch) + kept.x;
+                        std::copy(row, row + kept.w, argb.begin() + static_cast<std::ptrdiff_t>(y) * kept.w);
+                    }
+                }
             }
         }
         SDL_FreeSurface(part);
         SDL_FreeSurface(out);
         if (!made || (!copy && kept.w > 0)) return nullptr;
         // An entry for a clear part still counts, so such entries cannot pile up either.
-        const std::size_t bytes = std::max<std::size_t>(64, static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h) * 4);
+        const std::size_t bytes = std::max<std::size_t>(64, static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h) * 4) + argb.size() * 4;
         while (!ages_.empty() && scaledBytes_ + bytes > kScaledBudgetBytes) {
             auto old = scaled_.find(ages_.back());
             if (old->second.tex) SDL_DestroyTexture(old->second.tex);
@@ -358,9 +370,54 @@ private:
             ages_.pop_back();
         }
         ages_.push_front(key);
-        const ScaledCopy& entry = scaled_[key] = {copy, bytes, ages_.begin(), kept};
+        const ScaledCopy& entry = scaled_[key] = {copy, bytes, ages_.begin(), kept, std::move(argb)};
         scaledBytes_ += bytes;
         return &entry;
+    }
+
+    // A tinted draw of a blended copy at `at`, blended straight into the frame
+    // with the blitter's arithmetic for a tinted copy (tint, premultiply, then
+    // src + (255 - a) x dst / 255 a channel), skipping the pixels it leaves as
+    // they were. False when the frame's format is not the plain 32-bit one the
+    // formula is known for; SDL then draws it.
+    bool blendTinted(const ScaledCopy& copy, Rgba8 mod, const SDL_Rect& at) {
+        if (!software_ || !window_ || copy.argb.empty()) return false;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || s->format->BytesPerPixel != 4 || s->format->Amask || s->format->Rmask != 0x00ff0000u ||
+            s->format->Gmask != 0x0000ff00u || s->format->Bmask != 0x000000ffu)
+            return false;
+        SDL_RenderFlush(renderer_);
+        SDL_Rect r = at;
+        const SDL_Rect bounds{0, 0, s->w, s->h};
+        if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
+        if (clip_) {
+            const SDL_Rect c{clip_->x, clip_->y, clip_->w, clip_->h};
+            if (clip_->empty() || !SDL_IntersectRect(&r, &c, &r)) return true;
+        }
+        const bool lock = SDL_MUSTLOCK(s);
+        if (lock && SDL_LockSurface(s) != 0) return false;
+        const Uint32 mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+            const Uint32* p = copy.argb.data() + static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(at.w) +
+                              (r.x - at.x);
+            for (int x = 0; x < r.w; ++x) {
+                const Uint32 v = p[x];
+                const Uint32 a = (v >> 24) * ma / 255;
+                Uint32 sr = (v >> 16 & 0xff) * mr / 255, sg = (v >> 8 & 0xff) * mg / 255, sb = (v & 0xff) * mb / 255;
+                const Uint32 o = d[x];
+                if (a < 255) {
+                    sr = sr * a / 255;
+                    sg = sg * a / 255;
+                    sb = sb * a / 255;
+                }
+                const Uint32 k = 255 - a;
+                d[x] = (sr + k * (o >> 16 & 0xff) / 255) << 16 | (sg + k * (o >> 8 & 0xff) / 255) << 8 |
+                       (sb + k * (o & 0xff) / 255);
+            }
+        }
+        if (lock) SDL_UnlockSurface(s);
+        return true;
     }
 
     // The smallest rect holding every pixel of an ARGB surface that is not
@@ -608,6 +665,7 @@ private:
             if (const ScaledCopy* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
                 if (!scaled->tex) return true;  // clear throughout: blending it changes nothing
                 const SDL_Rect at{dst.x + scaled->kept.x, dst.y + scaled->kept.y, scaled->kept.w, scaled->kept.h};
+                if (modulated && blendTinted(*scaled, c, at)) return true;
                 SDL_SetTextureColorMod(scaled->tex, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(scaled->tex, c.a);
                 SDL_RenderCopy(renderer_, scaled->tex, nullptr, &at);
