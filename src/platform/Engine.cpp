@@ -370,8 +370,8 @@ void markDestroying(GameObject& o, std::vector<GameObject*>& all) {
 void Engine::destroyObjectNow(GameObject* o) {
     std::vector<GameObject*> subtree;
     markDestroying(*o, subtree);
+    noteLayoutTreeChangeBelow(*o);
     for (auto* x : subtree) x->destroying_ = true;
-    noteHierarchyChange();
     // OnDisable, then OnDestroy, object by object from the top.
     for (auto* x : subtree)
         for (auto& c : x->components_) disable(*c);

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/HierarchyVersion.h"
+#include "platform/ui/ComponentKind.h"
 #include "platform/ui/Transform.h"
 
 namespace platform {
@@ -37,11 +38,13 @@ void GameObject::SetActive(bool value) {
     if (value) {
         activeSelf_ = true;
         noteHierarchyChange();
+        noteLayoutTreeChangeBelow(*this);
         engine_->notifyActivation(*this, true);
     } else {
         engine_->notifyActivation(*this, false);
         activeSelf_ = false;
         noteHierarchyChange();
+        noteLayoutTreeChangeBelow(*this);
     }
 }
 
@@ -90,6 +93,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     const int scene = sceneId();
     parent_ = newParent;
     noteHierarchyChange();
+    noteLayoutTreeChangeBelow(*this);
     if (newParent)
         newParent->children_.push_back(std::move(self));
     else {
@@ -120,7 +124,7 @@ void GameObject::setSiblingIndex(int index) {
     auto self = std::move(list[cur]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
-    noteHierarchyChange();
+    noteLayoutTreeChangeBelow(*list[index]);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
@@ -161,10 +165,13 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 
 void GameObject::componentsChanged() {
     typed_.clear();
-    noteHierarchyChange();
+    const std::uint32_t before = kinds_;
     kinds_ = 0;
     for (auto& c : components_)
         if (!c->destroying_) kinds_ |= c->kinds_;
+    // Only a change in what the layout pass runs here moves its kept list;
+    // the active answers do not hang on components.
+    if ((before ^ kinds_) & ui::ComponentKind::Layout) noteLayoutTreeChange();
 }
 
 const std::vector<void*>& GameObject::typedList(const void* key, Caster cast) const {

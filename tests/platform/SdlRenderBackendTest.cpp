@@ -96,6 +96,29 @@ PixelImage sdlCopies(const std::vector<Copie>& copies, std::optional<SDL_Rect> c
     return out;
 }
 
+// The pattern with every pixel made opaque: a varied picture to draw over.
+PixelImage opaquePattern(int seed) {
+    PixelImage img = pattern(seed);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) img.set(x, y, {img.at(x, y).r, img.at(x, y).g, img.at(x, y).b, 255});
+    return img;
+}
+
+// One frame of the backend: the picture `under` over the whole 96x80 output,
+// then `tex` at dst with its tint, under an optional clip.
+PixelImage overPicture(RenderBackend& b, TextureId under, TextureId tex, SDL_Rect dst, Rgba8 tint,
+                       std::optional<SDL_Rect> clip) {
+    b.beginFrame({0, 0, 40, 255});
+    quad(b, under, 0, 0, 96, 80, {255, 255, 255, 255});
+    if (clip) b.setClip(RectI{clip->x, clip->y, clip->w, clip->h});
+    quad(b, tex, static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+         static_cast<float>(dst.h), tint);
+    b.setClip(std::nullopt);
+    PixelImage px = b.readPixels();
+    b.endFrame();
+    return px;
+}
+
 int differences(const PixelImage& a, const PixelImage& b) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y)
@@ -214,15 +237,74 @@ TEST(SdlRenderBackend, ScaledDrawsLookLikeSdlsSmoothScalingAndFollowTheirTexture
     EXPECT_EQ(b->textureCount(), 0u);
 }
 
+// A copy, scaled or at its size, blends only the part of it that is not clear
+// (a sprite's margin blends to nothing): drawn over a varied picture, tinted,
+// translucent, off the edge and clipped, it gives SDL's own pixels, and a
+// sprite clear throughout leaves the picture as it was.
+TEST(SdlRenderBackend, ACopyWithClearMarginsGivesSdlsPixels) {
+    auto b = offscreen(96, 80);
+    ASSERT_TRUE(b);
+    const PixelImage fond = opaquePattern(5);
+    // Clear round a patterned middle, wider on the right and at the bottom,
+    // with one lone pixel in the clear bottom-left corner.
+    PixelImage framed(16, 16, {90, 40, 200, 0});
+    const PixelImage inside = pattern(2);
+    for (int y = 3; y < 11; ++y)
+        for (int x = 2; x < 12; ++x) framed.set(x, y, inside.at(x, y));
+    framed.set(0, 15, {250, 250, 0, 255});
+    PixelImage middle(16, 16, {0, 0, 0, 0});
+    for (int y = 6; y < 9; ++y)
+        for (int x = 5; x < 9; ++x) middle.set(x, y, {200, 30, 60, 255});
+    const PixelImage clear(16, 16, {255, 255, 255, 0});
+    struct Cas {
+        const char* nom;
+        PixelImage img;
+        SDL_Rect dst;
+        Rgba8 tint;
+        std::optional<SDL_Rect> clip;
+    };
+    const Cas cas[] = {
+        {"framed, enlarged", framed, {5, 7, 37, 29}, {250, 255, 240, 255}, {}},
+        {"framed, tinted and translucent", framed, {10, 4, 50, 61}, {255, 200, 100, 180}, {}},
+        {"framed, shrunk", framed, {40, 30, 11, 9}, {255, 255, 255, 200}, {}},
+        {"framed, off the edge", framed, {-12, 50, 40, 40}, {120, 255, 255, 255}, {}},
+        {"framed, clipped", framed, {5, 7, 60, 60}, {200, 255, 255, 230}, SDL_Rect{20, 25, 17, 30}},
+        {"opaque middle only, enlarged", middle, {0, 0, 96, 80}, {255, 128, 255, 255}, {}},
+        {"clear throughout", clear, {3, 3, 70, 50}, {255, 255, 255, 255}, {}},
+        {"framed, at its size", framed, {30, 20, 16, 16}, {255, 255, 255, 255}, {}},
+        {"framed, at its size, tinted, off the edge", framed, {85, -4, 16, 16}, {90, 200, 255, 150}, {}},
+        {"framed, at its size, clipped", framed, {30, 20, 16, 16}, {255, 255, 255, 255}, SDL_Rect{33, 18, 5, 30}},
+        {"opaque middle only, at its size", middle, {70, 60, 16, 16}, {255, 255, 255, 255}, {}},
+        {"clear, at its size", clear, {3, 3, 16, 16}, {255, 255, 255, 255}, {}},
+    };
+    const TextureId dessous = b->createTexture(fond);
+    for (const Cas& c : cas) {
+        const TextureId tex = b->createTexture(c.img);
+        ASSERT_NE(tex, 0u);
+        // Clipped: SDL's unclipped copy inside the clip, the picture alone outside
+        // (SDL would scale only the part left, which the kept copies never do).
+        PixelImage want = sdlCopies({{fond, {0, 0, 96, 80}, {255, 255, 255, 255}}, {c.img, c.dst, c.tint}}, {}, 96, 80);
+        if (c.clip) {
+            const PixelImage picture = sdlCopies({{fond, {0, 0, 96, 80}, {255, 255, 255, 255}}}, {}, 96, 80);
+            SDL_Point p;
+            for (p.y = 0; p.y < 80; ++p.y)
+                for (p.x = 0; p.x < 96; ++p.x)
+                    if (!SDL_PointInRect(&p, &*c.clip)) want.set(p.x, p.y, picture.at(p.x, p.y));
+        }
+        for (int pass = 0; pass < 2; ++pass)  // made, then from what was kept
+            EXPECT_EQ(differences(overPicture(*b, dessous, tex, c.dst, c.tint, c.clip), want), 0) << c.nom << " pass " << pass;
+        b->destroyTexture(tex);
+    }
+    b->destroyTexture(dessous);
+}
+
 // Veils of one colour and opaque backgrounds, which the backend blends itself
 // or copies unblended (from tinted kept copies), give SDL's own pixels: over a
 // varied picture, scaled or not, tinted or not, translucent, off the edge and clipped.
 TEST(SdlRenderBackend, OneColourAndTintedOpaqueCopiesGiveSdlsPixels) {
     auto b = offscreen(96, 80);
     ASSERT_TRUE(b);
-    PixelImage fond = pattern(5);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) fond.set(x, y, {fond.at(x, y).r, fond.at(x, y).g, fond.at(x, y).b, 255});
+    const PixelImage fond = opaquePattern(5);
     PixelImage degrade(8, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 8; ++x)
@@ -256,17 +338,8 @@ TEST(SdlRenderBackend, OneColourAndTintedOpaqueCopiesGiveSdlsPixels) {
         const TextureId tex = b->createTexture(c.img);
         ASSERT_NE(tex, 0u);
         const PixelImage want = sdlCopies({{fond, {0, 0, 96, 80}, {255, 255, 255, 255}}, {c.img, c.dst, c.tint}}, c.clip, 96, 80);
-        for (int pass = 0; pass < 2; ++pass) {  // made, then from what was kept
-            b->beginFrame({0, 0, 40, 255});
-            quad(*b, dessous, 0, 0, 96, 80, {255, 255, 255, 255});
-            if (c.clip) b->setClip(RectI{c.clip->x, c.clip->y, c.clip->w, c.clip->h});
-            quad(*b, tex, static_cast<float>(c.dst.x), static_cast<float>(c.dst.y), static_cast<float>(c.dst.w),
-                 static_cast<float>(c.dst.h), c.tint);
-            b->setClip(std::nullopt);
-            const PixelImage px = b->readPixels();
-            b->endFrame();
-            EXPECT_EQ(differences(px, want), 0) << c.nom << " pass " << pass;
-        }
+        for (int pass = 0; pass < 2; ++pass)  // made, then from what was kept
+            EXPECT_EQ(differences(overPicture(*b, dessous, tex, c.dst, c.tint, c.clip), want), 0) << c.nom << " pass " << pass;
         b->destroyTexture(tex);
     }
     // A clipped tinted background is the unclipped one, cut.

@@ -20,7 +20,8 @@ namespace {
 class SdlRenderBackend final : public RenderBackend {
 public:
     ~SdlRenderBackend() override {
-        for (auto& [key, copy] : scaled_) SDL_DestroyTexture(copy.tex);
+        for (auto& [key, copy] : scaled_)
+            if (copy.tex) SDL_DestroyTexture(copy.tex);
         for (auto& [id, tex] : textures_) SDL_DestroyTexture(tex.tex);
         if (layer_) SDL_DestroyTexture(layer_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -218,6 +219,9 @@ private:
     struct RegionInfo {
         bool uniform = false, opaque = false;
         Rgba8 colour{};
+        // Where its pixels that are not clear lie, from the part's top-left
+        // (empty when it is clear throughout).
+        int x = 0, y = 0, w = 0, h = 0;
     };
 
     struct Tex {
@@ -251,9 +255,16 @@ private:
         }
     };
     struct ScaledCopy {
-        SDL_Texture* tex = nullptr;
+        SDL_Texture* tex = nullptr;  // null: every pixel of the scaled part is clear
         std::size_t bytes = 0;
         std::list<ScaledKey>::iterator age;  // in ages_, the most recently drawn first
+        // The part of the drawn size the copy holds: the clear rows and columns
+        // round a blended copy are left out, since blending a clear pixel leaves
+        // the frame as it was (a piece's sprite is a fifth margin).
+        SDL_Rect kept{};
+        // A blended copy's kept pixels as ARGB words, row after row, for the
+        // tinted draws the backend blends itself.
+        std::vector<Uint32> argb;
     };
     // Copies are made for draws up to this many pixels, and kept within a
     // budget (the least recently drawn go first), so sizes that change every
@@ -280,7 +291,7 @@ private:
                 ++it;
                 continue;
             }
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             scaledBytes_ -= it->second.bytes;
             ages_.erase(it->second.age);
             it = scaled_.erase(it);
@@ -291,7 +302,8 @@ private:
     // it cannot be kept (the caller then lets SDL scale it).
     // tint (0: none) is an opaque part's colour modulation, baked into the
     // copy with the blitter's own arithmetic, so the copy is drawn unblended.
-    SDL_Texture* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh, std::uint32_t tint = 0) {
+    const ScaledCopy* scaledCopy(TextureId id, const Tex& t, const SDL_Rect& src, int dw, int dh,
+                                 std::uint32_t tint = 0) {
         if (!software_ || t.pixels.empty() || dw <= 0 || dh <= 0 || static_cast<long>(dw) * dh > kMaxScaledPixels)
             return nullptr;
         if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > t.w || src.y + src.h > t.h)
@@ -299,7 +311,7 @@ private:
         const ScaledKey key{id, src.x, src.y, src.w, src.h, dw, dh, tint};
         if (auto it = scaled_.find(key); it != scaled_.end()) {
             ages_.splice(ages_.begin(), ages_, it->second.age);
-            return it->second.tex;
+            return &it->second;
         }
         // The part alone as ARGB words (the format SDL scales in), so the filter
         // never reads the pixels around it; its last column and row are repeated
@@ -317,33 +329,115 @@ private:
             SDL_CreateRGBSurfaceWithFormatFrom(padded.data(), src.w, src.h, 32, pw * 4, SDL_PIXELFORMAT_ARGB8888);
         SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* copy = nullptr;
+        std::vector<Uint32> argb;
+        SDL_Rect kept{0, 0, dw, dh};
+        bool made = false;
         if (part) SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
         // A part drawn at its own size is copied as it is.
         const bool stretched = dw != src.w || dh != src.h;
         if (part && out && (stretched ? SDL_SoftStretchLinear(part, nullptr, out, nullptr) == 0
                                       : SDL_BlitSurface(part, nullptr, out, nullptr) == 0)) {
             if (tint) bake(out, tint);
-            copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, dw, dh);
-            if (copy) {
-                SDL_UpdateTexture(copy, nullptr, out->pixels, out->pitch);
-                SDL_SetTextureBlendMode(copy, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            else kept = opaqueBounds(out);
+            made = true;
+            if (kept.w > 0) {
+                copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h);
+                if (copy) {
+                    const auto* from = static_cast<const Uint8*>(out->pixels) + kept.y * out->pitch + kept.x * 4;
+                    SDL_UpdateTexture(copy, nullptr, from, out->pitch);
+                    SDL_SetTextureBlendMode(copy, tint ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                }
+                if (!tint) {
+                    argb.resize(static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h));
+                    for (int y = 0; y < kept.h; ++y) {
+                        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(out->pixels) +
+                                                                          (kept.y + y) * out->pitch) + kept.x;
+                        std::copy(row, row + kept.w, argb.begin() + static_cast<std::ptrdiff_t>(y) * kept.w);
+                    }
+                }
             }
         }
         SDL_FreeSurface(part);
         SDL_FreeSurface(out);
-        if (!copy) return nullptr;
-        const std::size_t bytes = static_cast<std::size_t>(dw) * static_cast<std::size_t>(dh) * 4;
+        if (!made || (!copy && kept.w > 0)) return nullptr;
+        // An entry for a clear part still counts, so such entries cannot pile up either.
+        const std::size_t bytes = std::max<std::size_t>(64, static_cast<std::size_t>(kept.w) * static_cast<std::size_t>(kept.h) * 4) + argb.size() * 4;
         while (!ages_.empty() && scaledBytes_ + bytes > kScaledBudgetBytes) {
             auto old = scaled_.find(ages_.back());
-            SDL_DestroyTexture(old->second.tex);
+            if (old->second.tex) SDL_DestroyTexture(old->second.tex);
             scaledBytes_ -= old->second.bytes;
             scaled_.erase(old);
             ages_.pop_back();
         }
         ages_.push_front(key);
-        scaled_[key] = {copy, bytes, ages_.begin()};
+        const ScaledCopy& entry = scaled_[key] = {copy, bytes, ages_.begin(), kept, std::move(argb)};
         scaledBytes_ += bytes;
-        return copy;
+        return &entry;
+    }
+
+    // A tinted draw of a blended copy at `at`, blended straight into the frame
+    // with the blitter's arithmetic for a tinted copy (tint, premultiply, then
+    // src + (255 - a) x dst / 255 a channel), skipping the pixels it leaves as
+    // they were. False when the frame's format is not the plain 32-bit one the
+    // formula is known for; SDL then draws it.
+    bool blendTinted(const ScaledCopy& copy, Rgba8 mod, const SDL_Rect& at) {
+        if (!software_ || !window_ || copy.argb.empty()) return false;
+        SDL_Surface* s = SDL_GetWindowSurface(window_);
+        if (!s || s->format->BytesPerPixel != 4 || s->format->Amask || s->format->Rmask != 0x00ff0000u ||
+            s->format->Gmask != 0x0000ff00u || s->format->Bmask != 0x000000ffu)
+            return false;
+        SDL_RenderFlush(renderer_);
+        SDL_Rect r = at;
+        const SDL_Rect bounds{0, 0, s->w, s->h};
+        if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
+        if (clip_) {
+            const SDL_Rect c{clip_->x, clip_->y, clip_->w, clip_->h};
+            if (clip_->empty() || !SDL_IntersectRect(&r, &c, &r)) return true;
+        }
+        const bool lock = SDL_MUSTLOCK(s);
+        if (lock && SDL_LockSurface(s) != 0) return false;
+        const Uint32 mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            Uint32* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+            const Uint32* p = copy.argb.data() + static_cast<std::size_t>(y - at.y) * static_cast<std::size_t>(at.w) +
+                              (r.x - at.x);
+            for (int x = 0; x < r.w; ++x) {
+                const Uint32 v = p[x];
+                const Uint32 a = (v >> 24) * ma / 255;
+                Uint32 sr = (v >> 16 & 0xff) * mr / 255, sg = (v >> 8 & 0xff) * mg / 255, sb = (v & 0xff) * mb / 255;
+                const Uint32 o = d[x];
+                if (a < 255) {
+                    sr = sr * a / 255;
+                    sg = sg * a / 255;
+                    sb = sb * a / 255;
+                }
+                const Uint32 k = 255 - a;
+                d[x] = (sr + k * (o >> 16 & 0xff) / 255) << 16 | (sg + k * (o >> 8 & 0xff) / 255) << 8 |
+                       (sb + k * (o & 0xff) / 255);
+            }
+        }
+        if (lock) SDL_UnlockSurface(s);
+        return true;
+    }
+
+    // The smallest rect holding every pixel of an ARGB surface that is not
+    // clear (empty when all are).
+    static SDL_Rect opaqueBounds(const SDL_Surface* s) {
+        int x0 = s->w, x1 = -1, y0 = s->h, y1 = -1;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            int first = 0;
+            while (first < s->w && !(p[first] >> 24)) ++first;
+            if (first == s->w) continue;
+            int last = s->w - 1;
+            while (!(p[last] >> 24)) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y;
+        }
+        if (x1 < 0) return {0, 0, 0, 0};
+        return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
 
     // The blitter's colour modulation, (c x m) / 255 a channel, on ARGB words.
@@ -373,12 +467,25 @@ private:
         const Rgba8 first = t.pixels.at(src.x, src.y);
         info.uniform = info.opaque = true;
         info.colour = first;
-        for (int y = src.y; y < src.y + src.h && (info.uniform || info.opaque); ++y)
-            for (int x = src.x; x < src.x + src.w; ++x) {
-                const Rgba8 p = t.pixels.at(x, y);
+        int x0 = src.w, x1 = -1, y0 = src.h, y1 = -1;
+        for (int y = 0; y < src.h; ++y)
+            for (int x = 0; x < src.w; ++x) {
+                const Rgba8 p = t.pixels.at(src.x + x, src.y + y);
                 if (!(p == first)) info.uniform = false;
                 if (p.a != 255) info.opaque = false;
+                if (p.a) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = y;
+                }
             }
+        if (x1 >= 0) {
+            info.x = x0;
+            info.y = y0;
+            info.w = x1 - x0 + 1;
+            info.h = y1 - y0 + 1;
+        }
         if (whole) return &*(t.whole = info);
         return &regions_.emplace(key, info).first->second;
     }
@@ -547,18 +654,21 @@ private:
                 // Opaque and drawn opaque: the (modulated) copy covers what it is drawn over.
                 if (info->opaque && c.a == 255 && flip == SDL_FLIP_NONE) {
                     const std::uint32_t tint = 0xff000000u | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
-                    if (SDL_Texture* baked = scaledCopy(id, *tex, src, dst.w, dst.h, tint)) {
-                        SDL_RenderCopy(renderer_, baked, nullptr, &dst);
+                    if (const ScaledCopy* baked = scaledCopy(id, *tex, src, dst.w, dst.h, tint)) {
+                        SDL_RenderCopy(renderer_, baked->tex, nullptr, &dst);
                         return true;
                     }
                 }
             }
         }
         if (flip == SDL_FLIP_NONE && (dst.w != src.w || dst.h != src.h)) {
-            if (SDL_Texture* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
-                SDL_SetTextureColorMod(scaled, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(scaled, c.a);
-                SDL_RenderCopy(renderer_, scaled, nullptr, &dst);
+            if (const ScaledCopy* scaled = scaledCopy(id, *tex, src, dst.w, dst.h)) {
+                if (!scaled->tex) return true;  // clear throughout: blending it changes nothing
+                const SDL_Rect at{dst.x + scaled->kept.x, dst.y + scaled->kept.y, scaled->kept.w, scaled->kept.h};
+                if (modulated && blendTinted(*scaled, c, at)) return true;
+                SDL_SetTextureColorMod(scaled->tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(scaled->tex, c.a);
+                SDL_RenderCopy(renderer_, scaled->tex, nullptr, &at);
                 return true;
             }
         }
@@ -569,6 +679,14 @@ private:
                 SDL_RenderCopy(renderer_, tex->tex, &src, &dst);
                 SDL_SetTextureBlendMode(tex->tex, SDL_BLENDMODE_BLEND);
                 return true;
+            }
+        // Drawn 1:1, the part's clear rows and columns are left out: blending a
+        // clear pixel leaves the frame as it was (a label's text is a fraction of its box).
+        if (software_ && flip == SDL_FLIP_NONE && dst.w == src.w && dst.h == src.h)
+            if (const RegionInfo* info = region(id, *tex, src)) {
+                if (info->w == 0) return true;
+                src = {src.x + info->x, src.y + info->y, info->w, info->h};
+                dst = {dst.x + info->x, dst.y + info->y, info->w, info->h};
             }
         SDL_SetTextureColorMod(tex->tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex->tex, c.a);

@@ -107,7 +107,7 @@ bool ParticleSystem::isEmitting() const { return state_ == State::Playing && emi
 void ParticleSystem::Emit(int n) {
     if (n <= 0) return;
     if (isStopped() && particles_.empty()) rng_.reseed(seed ? seed : Random::looks().next());
-    emitterToWorld_ = rectTransform().localToWorldMatrix();
+    emitterToWorldKnown_ = false;
     emitCount(n, 0, 0);
 }
 
@@ -182,8 +182,9 @@ void ParticleSystem::emitOne(float age) {
     p.velocity = dir * speed;
     p.position = pos;
     if (main.space == Space::World) {
-        const Vec3 w = emitterToWorld_.transformPoint({pos.x, pos.y, 0});
-        const Vec3 v = emitterToWorld_.transformVector({p.velocity.x, p.velocity.y, 0});
+        const Matrix4& toWorld = emitterToWorld();
+        const Vec3 w = toWorld.transformPoint({pos.x, pos.y, 0});
+        const Vec3 v = toWorld.transformVector({p.velocity.x, p.velocity.y, 0});
         p.position = {w.x, w.y};
         p.velocity = {v.x, v.y};
     }
@@ -194,6 +195,14 @@ void ParticleSystem::emitOne(float age) {
         p.rotation += p.angularVelocity * p.age;
     }
     particles_.push_back(p);
+}
+
+const Matrix4& ParticleSystem::emitterToWorld() {
+    if (!emitterToWorldKnown_) {
+        emitterToWorld_ = rectTransform().localToWorldMatrix();
+        emitterToWorldKnown_ = true;
+    }
+    return emitterToWorld_;
 }
 
 void ParticleSystem::emitBetween(float from, float to, float after) {
@@ -239,7 +248,7 @@ void ParticleSystem::step(float dt) {
         if (left <= 0) return;
     }
     if (emitting_) {
-        emitterToWorld_ = rectTransform().localToWorldMatrix();
+        emitterToWorldKnown_ = false;
         const float duration = std::max(1e-3f, finiteOr(main.duration, 1));
         float from = time_;
         float to = time_ + left;

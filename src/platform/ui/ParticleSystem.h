@@ -154,7 +154,12 @@ private:
     bool emitting_ = false;
     bool capLogged_ = false;
     bool started_ = false;
+    // The emitter's place in the world, worked out at the first world-space
+    // birth of a step (a blast starts dozens of local-space systems a frame,
+    // and the walk up a deep rect chain is most of their first step).
+    const Matrix4& emitterToWorld();
     Matrix4 emitterToWorld_;
+    bool emitterToWorldKnown_ = false;
     mutable std::shared_ptr<const SpriteTurns> turns_;
     mutable const Sprite* turnsOf_ = nullptr;
 };

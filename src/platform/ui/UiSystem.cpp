@@ -65,9 +65,9 @@ void UiSystem::setScreenSize(int width, int height) {
 }
 
 const std::vector<GameObject*>& UiSystem::layoutObjects() {
-    if (layoutVersion_ != hierarchyVersion()) {
+    if (layoutVersion_ != layoutTreeVersion()) {
         layoutObjects_ = activeObjects(engine_, ComponentKind::Layout);
-        layoutVersion_ = hierarchyVersion();
+        layoutVersion_ = layoutTreeVersion();
     }
     return layoutObjects_;
 }

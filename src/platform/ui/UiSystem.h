@@ -57,7 +57,7 @@ public:
 
 private:
     // The active objects the layout pass works on, in tree order: walked
-    // again only when the tree changed since (hierarchyVersion), as the pass
+    // again only when a change reached one of them (layoutTreeVersion), as the pass
     // runs twice a frame over a tree of a thousand-odd objects.
     const std::vector<GameObject*>& layoutObjects();
 

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/HierarchyVersion.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -156,6 +157,7 @@ TEST_F(LayoutTest, TheNextPassFollowsEveryChangeToTheTree) {
     GameObject* menu = makeRect("menu", nullptr, {200, 400});
     GameObject* row = makeRect("row", menu);
     GameObject* spare = makeRect("spare", nullptr, {300, 300});
+    GameObject* screen = engine().createObject("screen");
     layout();
     // Whether the menu's group set the row's width in the last pass.
     auto laidOut = [&] {
@@ -183,10 +185,61 @@ TEST_F(LayoutTest, TheNextPassFollowsEveryChangeToTheTree) {
          },
          true},
         {"another root destroyed", [&] { engine().destroyImmediate(spare); }, true},
+        {"moved under a plain object", [&] { menu->setParent(screen, false); }, true},
+        {"whose switch goes off", [&] { screen->SetActive(false); }, false},
+        {"and on again", [&] { screen->SetActive(true); }, true},
     };
     for (const auto& step : steps) {
         step.apply();
         EXPECT_EQ(laidOut(), step.laidOut) << step.change;
+    }
+}
+
+// The pass walks the tree again only after a change that reaches an object it
+// runs (a canvas, a group, a fitter) or the chain above one: the effects a
+// blast makes and destroys by the dozen hold none and leave the kept list be.
+TEST_F(LayoutTest, OnlyChangesThatReachALayoutObjectWalkTheTreeAgain) {
+    GameObject* screen = engine().createObject("screen");
+    GameObject* menu = makeRect("menu", screen, {200, 400});
+    menu->addComponent<VerticalLayoutGroup>();
+    GameObject* row = makeRect("row", menu);
+    GameObject* board = makeRect("board", nullptr, {300, 300});
+    GameObject* tile = &makeImage("tile", board)->gameObject();
+    GameObject* fx = nullptr;
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        bool walksAgain;
+    };
+    const Step steps[] = {
+        {"an effect made on the board", [&] { fx = &makeImage("fx", board)->gameObject(); }, false},
+        {"the effect switched off", [&] { fx->SetActive(false); }, false},
+        {"and on", [&] { fx->SetActive(true); }, false},
+        {"moved into the group's row", [&] { fx->setParent(row, false); }, false},
+        {"put first among its siblings", [&] { fx->setAsFirstSibling(); }, false},
+        {"the effect destroyed", [&] { engine().destroyImmediate(fx); }, false},
+        {"a layout element on the row (its group reads it)", [&] { row->addComponent<LayoutElement>(); }, false},
+        {"the row switched off", [&] { row->SetActive(false); }, false},
+        {"the group disabled", [&] { menu->getComponent<VerticalLayoutGroup>()->setEnabled(false); }, false},
+        {"a whole board without layout switched off", [&] { board->SetActive(false); }, false},
+        {"a fitter on the row", [&] { row->addComponent<ContentSizeFitter>(); }, true},
+        {"a switch above the group", [&] { screen->SetActive(false); }, true},
+        {"and on", [&] { screen->SetActive(true); }, true},
+        {"a switch under an inactive parent", [&] { tile->SetActive(false); }, false},
+        {"a group made under the inactive board",
+         [&] { makeRect("shelf", board)->addComponent<HorizontalLayoutGroup>(); },
+         true},
+        {"the board switched on", [&] { board->SetActive(true); }, true},
+        {"the group's subtree put after the board", [&] { screen->setAsLastSibling(); }, true},
+        {"its subtree moved", [&] { menu->setParent(board, false); }, true},
+        {"the fitter destroyed", [&] { engine().destroyImmediate(row->getComponent<ContentSizeFitter>()); }, true},
+        {"a subtree holding groups destroyed", [&] { engine().destroyImmediate(board); }, true},
+    };
+    for (const auto& step : steps) {
+        layout();
+        const std::uint64_t before = layoutTreeVersion();
+        step.apply();
+        EXPECT_EQ(layoutTreeVersion() != before, step.walksAgain) << step.change;
     }
 }
 
