@@ -44,4 +44,21 @@ bool tapDialogClose(const std::function<void()>& frame, int maxFrames) {
     return taper(static_cast<std::size_t>(-1), frame, maxFrames);
 }
 
+bool tapPopUpPart(const std::function<platform::GameObject*()>& part, const std::function<void()>& frame,
+                  int maxFrames) {
+    auto pret = [&]() -> platform::GameObject* {
+        auto* p = PopUpsManager::ActifPopUpPortrait.get();
+        if (!p || !p->PopupReady() || !p->GuardPassed()) return nullptr;
+        auto* o = part();
+        return o && o->activeInHierarchy() ? o : nullptr;
+    };
+    for (int n = 0; n < maxFrames && !pret(); ++n) frame();
+    auto* o = pret();
+    if (!o) return false;
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
+    frame();
+    frame();
+    return true;
+}
+
 }  // namespace testing_support
