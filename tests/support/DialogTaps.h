@@ -23,6 +23,9 @@ bool tapDialogClose(const std::function<void()>& frame, int maxFrames = 600);
 // steps two frames more. For pop-ups other than the generic dialog.
 bool tapPopUpPart(const std::function<platform::GameObject*()>& part, const std::function<void()>& frame,
                   int maxFrames = 600);
+// The same with the close button of the pop-up on screen: the dialog's, or
+// the shown object named BoutonClose of any other pop-up.
+bool tapPopUpClose(const std::function<void()>& frame, int maxFrames = 600);
 
 // The pop-up of class P on screen once it has opened, or null.
 template <class P>
