@@ -192,8 +192,8 @@ TEST_F(OfferPopUpsTest, RefusingTheStartUpPromotionOnlyClosesItAndBuyingOpensThe
     ViewManager::AfficheStartupPopups();
     run(0.2);
     image();
-    promo()->Refuse();
-    promo()->Refuse();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_refus, [this] { frame(); }));
+    taper(*promo()->btn_refus);
     run(0.6);
     EXPECT_NE(kindAffiche(), KindOfPopup::PromoOffers);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 0u);
@@ -201,8 +201,8 @@ TEST_F(OfferPopUpsTest, RefusingTheStartUpPromotionOnlyClosesItAndBuyingOpensThe
     ViewManager::AfficheStartupPopups();
     run(0.2);
     image();
-    promo()->Achete();
-    promo()->Achete();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_achat, [this] { frame(); }));
+    taper(*promo()->btn_achat);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 0u) << "the shop opens after the pop-up";
     run(0.6);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 1u);
@@ -214,7 +214,7 @@ TEST_F(OfferPopUpsTest, TheShopsPromotionOpensTheShopOnRefusalToo) {
     ViewManager::AffichePopupPromotion(compteur(apres), true);
     run(0.2);
     image();
-    promo()->Refuse();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_refus, [this] { frame(); }));
     run(0.6);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 1u);
     EXPECT_EQ(apres, 0);
