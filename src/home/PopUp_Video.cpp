@@ -59,9 +59,11 @@ Offre offre(GameObject* root, const std::string& nom, float x, const std::string
     } else {
         o.t1 = libelle(boite, "Texte1", {190, 90}, {0, 28}, 10, 18, brun, true);
     }
-    o.lienObj = rect(boite, "SavoirPlus", {180, 30}, {0, -42});
-    o.lien = libelle(o.lienObj, "Texte", {180, 30}, {0, 0}, 10, 17, rgb(30, 90, 200), false);
+    GameObject* cadre = rect(boite, "SavoirPlus", {180, 30}, {0, -42});
+    o.lien = libelle(cadre, "Texte", {180, 30}, {0, 0}, 10, 17, rgb(30, 90, 200), false);
     o.lien->setRaycastTarget(true);
+    // The link reader sits on the label the finger hits: it reads that label's links.
+    o.lienObj = &o.lien->gameObject();
     o.lienObj->addComponent<TexteLinks>();
     o.boutonObj = SceneBuilding::dialogButton(boite, "Bouton", {170, 64}, {0, -105}, true, &o.bouton);
     boutonDe(o.boutonObj)->color = couleur;

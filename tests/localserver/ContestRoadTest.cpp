@@ -35,13 +35,16 @@
 #include "platform/SocialSdkStandIn.h"
 #include "platform/StandInDeviceServices.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/ComportementRanking.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "social/PopupFinRanking.h"
 #include "social/PopupRankingGagnant.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
+#include "ui/BoutonBase.h"
 
 namespace localserver::testing {
 namespace {
@@ -121,6 +124,12 @@ protected:
         level->PrepareForController();
         ControllerM3::Init();
         ControllerM3::start();
+        // The level is on screen: the loader goes, as when the game opens it.
+        ScreenLoader::HideLoader(false);
+    }
+    // The shown pop-up's close button, tapped once it takes clicks.
+    bool fermer() {
+        return testing_support::tapPopUpClose([this] { frame(HeadlessLevel::Frame); });
     }
     std::size_t count(const std::string& rankingAction) {
         std::size_t n = 0;
@@ -174,8 +183,8 @@ TEST_F(ContestRoadTest, TheContestEndsDuringTheLevelAndTheNextOneComesWithItsWin
     EXPECT_FALSE(ModelRanking::last_gagnant) << "shown once";
     auto* g = PopUpsManager::ActifPopUpPortrait->gameObject().getComponent<PopupRankingGagnant>();
     ASSERT_NE(g, nullptr);
-    // A close during the show does nothing.
-    g->OnCloseClicked();
+    // A tap on the close during the show does nothing.
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(g->bouton_close->gameObject()));
     ASSERT_TRUE(until([] { return affiche<PopupRankingGagnant>() != nullptr; }));
     // The three places: names from the social network, avatars loaded, jackpots.
     ASSERT_TRUE(until([g] {
@@ -191,15 +200,14 @@ TEST_F(ContestRoadTest, TheContestEndsDuringTheLevelAndTheNextOneComesWithItsWin
         ASSERT_NE(g->image[k]->sprite(), nullptr);
         EXPECT_NE(g->image[k]->sprite()->texture(), nullptr);
     }
-    g->OnCloseClicked();
+    ASSERT_TRUE(fermer());
 
     // The cups-reset dialog, then the level goes on.
     ASSERT_TRUE(until([] {
         auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
         return d && affiche<PopUps::AbsPopUp2>() && d->texte == ModelTexte::GetTexte(ModelTexte::POPUP_COUPES_RESET_TEXTE);
     }));
-    engine().runFor(0.6);
-    PopUpsManager::ActifPopUpPortrait->OnClose();
+    ASSERT_TRUE(fermer());
     ASSERT_TRUE(until([] { return shown() == KindOfPopup::Vide; }));
     EXPECT_FALSE(ComportementRanking::_modeFinConcoursRanking);
     EXPECT_FALSE(ComportementRanking::_mustShowFinConcoursRanking);

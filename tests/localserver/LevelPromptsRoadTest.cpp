@@ -41,6 +41,7 @@
 #include "net/ModelJoueur.h"
 #include "net/PHP_Match3_Init.h"
 #include "platform/Clock.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
@@ -111,6 +112,9 @@ protected:
         level->PrepareForController();
         ControllerM3::Init();
         ControllerM3::start();
+        // The level is on screen: the loader goes, as it does when the game
+        // opens the level, and taps reach the prompts.
+        ScreenLoader::HideLoader(false);
         ASSERT_TRUE(until([] {
             return BoardState::bCanAct && ControllerM3::BeginningOver() && !ControllerM3::InPause &&
                    BoardState::Actualdelaibeforenextaction <= -0.05f;
@@ -118,8 +122,12 @@ protected:
     }
     template <class P>
     static P* affiche() {
-        auto* p = PopUpsManager::ActifPopUpPortrait.get();
-        return p && p->PopupReady() ? p->gameObject().template getComponent<P>() : nullptr;
+        return testing_support::shownPopUp<P>();
+    }
+    // Taps a part of the pop-up P on screen once it takes clicks, as a player does.
+    template <class P, class B>
+    bool tape(platform::Ref<platform::GameObject> B::*part) {
+        return testing_support::tapPopUpPart<P>(part, [this] { step(); });
     }
     // The last move played: the loss save, then the out-of-moves offer.
     void horsCoups() {
@@ -150,8 +158,7 @@ TEST_F(LevelPromptsRoadTest, OutOfMovesBuyWithEnoughGems) {
     enterLevel();
     horsCoups();
     ASSERT_GE(ModelJoueur::NbGems, ModelPartieMatch3::achat_coup_prix) << "the server's balance pays";
-    for (int i = 0; i < 40; ++i) step();
-    affiche<PopUpCoupsEpuises>()->ActionBouton();
+    ASSERT_TRUE(tape<PopUpCoupsEpuises>(&PopUpCoupsEpuises::MyButton));
     ASSERT_TRUE(until([this] { return !cas().empty() && cas().back() == "achat_coups"; })) << joined(cas());
     ASSERT_TRUE(until([] { return !ControllerM3::PauseOutOfMove && ModelPartieMatch3::Move() > 0; }));
     EXPECT_FALSE(ControllerM3::BeginningOver()) << "the glass went idle";
@@ -174,14 +181,12 @@ TEST_F(LevelPromptsRoadTest, TooFewGemsThenCloseRunsTheContinuation) {
     horsCoups();
     // The loss save's reply gave the server's balance: the player spends it elsewhere.
     ModelJoueur::NbGems = ModelPartieMatch3::achat_coup_prix - 1;
-    for (int i = 0; i < 40; ++i) step();
-    affiche<PopUpCoupsEpuises>()->ActionBouton();
+    ASSERT_TRUE(tape<PopUpCoupsEpuises>(&PopUpCoupsEpuises::MyButton));
     ASSERT_TRUE(until([] { return PopUpsManager::ActifPopUpPortrait && !PopUpsManager::ActifPopUpPortrait->isShow; }));
     ASSERT_TRUE(until([] { return affiche<PopUpCoupsEpuises>() != nullptr; })) << "the offer again " << joined(cas());
-    for (int i = 0; i < 40; ++i) step();
-    affiche<PopUpCoupsEpuises>()->Fermer();
+    ASSERT_TRUE(tape<PopUpCoupsEpuises>(&PopUpCoupsEpuises::boutonClose));
     ASSERT_TRUE(until([] { return affiche<PopUpCollecteInactive>() != nullptr; })) << "the harvest was on";
-    affiche<PopUpCollecteInactive>()->ActionNon();
+    ASSERT_TRUE(tape<PopUpCollecteInactive>(&PopUpCollecteInactive::BoutonNon));
     ASSERT_TRUE(until([] { return ControllerM3::LooseTransition; })) << joined(cas());
     for (int i = 0; i < 3 * 60; ++i) step();
     const auto c = cas();

@@ -33,13 +33,16 @@
 #include "net/ModelJoueur.h"
 #include "net/PHP_Match3_Init.h"
 #include "net/PHP_Match3_Vie.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/ComportementVies.h"
 #include "social/FacebookController.h"
 #include "social/ModelFBRequest.h"
 #include "social/ModelSocial.h"
 #include "social/PopupDemandesVies.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
+#include "ui/BoutonBase.h"
 
 namespace localserver::testing {
 namespace {
@@ -96,6 +99,17 @@ protected:
         level->PrepareForController();
         ControllerM3::Init();
         ControllerM3::start();
+        // The level is on screen: the loader goes, as when the game opens it.
+        ScreenLoader::HideLoader(false);
+    }
+    // A tap on a button where it stands on screen, then a frame.
+    void taper(const BoutonBase& b) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(b.gameObject()));
+        waitFrames(1);
+    }
+    // The shown pop-up's close button, tapped once it takes clicks.
+    bool fermer() {
+        return testing_support::tapPopUpClose([this] { frame(HeadlessLevel::Frame); });
     }
     template <class P>
     static P* affiche() {
@@ -135,14 +149,14 @@ TEST_F(LivesRoadTest, TheLevelStartShowsTheLivesThenTheRequestsAndTwoFriendsAreG
     EXPECT_EQ(ComportementVies::NbVies, 2);
     EXPECT_EQ(ModelPartieMatch3::viesDemande.size(), 3u) << "the requests wait for the good news";
     waitFrames(40);
-    affiche<PopUpBonneNouvelle>()->OnClose();
+    ASSERT_TRUE(fermer());
     ASSERT_TRUE(until([] { return affiche<PopupDemandesVies>() != nullptr; }));
     auto* p = affiche<PopupDemandesVies>();
     ASSERT_EQ(p->list_items.size(), 3u);
-    p->list_items[1]->BoutonClicked();
-    p->list_items[0]->BoutonClicked();
+    taper(*p->list_items[1]->bouton);
+    taper(*p->list_items[0]->bouton);
     waitFrames(40);
-    p->OnClose();
+    ASSERT_TRUE(fermer());
     ASSERT_TRUE(until([this] { return !of("FB_VIE").empty(); })) << JournalServeur();
     const RequestRecord* vie = of("FB_VIE").back();
     ASSERT_NE(vie->form.Valeur("cas"), nullptr);
@@ -200,7 +214,7 @@ TEST_F(LivesRoadTest, LivesSentJoinTheBalanceUpToTheMaximumAndTheRestWait) {
     EXPECT_EQ(serverLives(), 5);
     EXPECT_EQ(ModelViesM3::max, 5);
     waitFrames(40);
-    affiche<PopUpBonneNouvelle>()->OnClose();
+    ASSERT_TRUE(fermer());
     ASSERT_TRUE(until([] { return ControllerM3::BeginningOver(); })) << JournalServeur();
     EXPECT_EQ(ModelViesM3::Dispo(), 5);
 
@@ -218,7 +232,7 @@ TEST_F(LivesRoadTest, LivesSentJoinTheBalanceUpToTheMaximumAndTheRestWait) {
     // Nothing is left to hand over.
     setServerLives(3);
     ModelViesM3::SetDispo(3);
-    affiche<PopUpBonneNouvelle>()->OnClose();
+    ASSERT_TRUE(fermer());
     const auto apres = of("RECEPTION_VIE").size();
     ASSERT_TRUE(until([this, apres] { return of("RECEPTION_VIE").size() > apres; }, 32)) << JournalServeur();
     waitFrames(20);
@@ -297,9 +311,9 @@ TEST_F(LivesTwoPlayersRoadTest, TwoFriendsAskTheThirdGivesBothAndEachOfTheirPoll
     EXPECT_EQ(p->list_items[1]->idfb(), "100003");
     ASSERT_TRUE(until([p] { return p->list_items[0]->texte->text() == "Camille Martin"; })) << "the asker's profile";
     waitFrames(40);
-    p->list_items[0]->BoutonClicked();
-    p->list_items[1]->BoutonClicked();
-    p->OnClose();
+    taper(*p->list_items[0]->bouton);
+    taper(*p->list_items[1]->bouton);
+    ASSERT_TRUE(fermer());
     ASSERT_TRUE(until([this] { return !of("FB_VIE").empty() && *of("FB_VIE").back()->form.Valeur("cas") == "repond"; }))
         << JournalServeur();
     const RequestRecord* repond = of("FB_VIE").back();

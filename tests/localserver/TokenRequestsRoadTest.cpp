@@ -45,6 +45,7 @@
 #include "platform/StandInDeviceServices.h"
 #include "platform/Trackable.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
@@ -54,7 +55,9 @@
 #include "social/PopupJetonsRecus.h"
 #include "social/SocialController.h"
 #include "social/SocialVue.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
+#include "ui/BoutonBase.h"
 
 namespace localserver::testing {
 namespace {
@@ -152,6 +155,13 @@ protected:
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
         SocialController::Init(&vue, vue.lifeToken());
         SocialController::Start();
+        // The hub is on screen: the loader goes, as when the game opens it.
+        ScreenLoader::HideLoader(false);
+    }
+    // A tap on a button where it stands on screen, then a frame.
+    void taper(const BoutonBase& b) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(b.gameObject()));
+        frame(0.02);
     }
     std::vector<std::string> envois(const std::string& cas, const std::string& champ = "cas") const {
         std::vector<std::string> out;
@@ -187,10 +197,7 @@ protected:
         auto d = std::dynamic_pointer_cast<DataPopUp_Dialog>(PopUpsManager::ActualPopUp_Data);
         if (!d || !d->boutons || !libelle) return false;
         for (std::size_t i = 0; i < d->boutons->size(); ++i)
-            if ((*d->boutons)[i].texte == *libelle) {
-                dialogue()->OnButtonClicked(static_cast<int>(i));
-                return true;
-            }
+            if ((*d->boutons)[i].texte == *libelle) return testing_support::tapDialogButton(i, [this] { frame(0.02); });
         return false;
     }
     std::size_t rapportsPartage() const {
@@ -220,7 +227,7 @@ TEST_F(TokenRequestsRoadTest, AnsweringTheSecondOfThreeFriendsThenTheShareAndIts
     auto* p = popup<PopupDemandesJetons>();
     ASSERT_EQ(p->list_items.size(), 3u);
     EXPECT_TRUE(p->header_1->activeSelf());
-    p->list_items[1]->BoutonClicked();
+    taper(*p->list_items[1]->bouton);
     ASSERT_TRUE(jusqua([] { return !texteGain().empty(); }));
     EXPECT_EQ(envois("repond", "reponse_recu"), (std::vector<std::string>{"100003"}));
     EXPECT_EQ(texteGain(), "+ 2");
@@ -275,7 +282,7 @@ TEST_F(TokenRequestsRoadTest, TwoSendersAreCollectedAndTheNextPollBringsTheNextL
     auto* p = popup<PopupJetonsRecus>();
     EXPECT_EQ(p->list_items.size(), 2u);
     EXPECT_EQ(p->titre->text(), ModelTexte::GetTexte(ModelTexte::SOCIAL_RECUS_TITRE_PLUSIEURS));
-    p->BoutonClicked();
+    taper(*p->boutonRecuperer);
     ASSERT_TRUE(jusqua([] { return !texteGain().empty(); }));
     EXPECT_EQ(envois("jackpot_lu").size(), 1u);
     EXPECT_EQ(texteGain(), "+ 2");

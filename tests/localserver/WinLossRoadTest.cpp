@@ -13,9 +13,17 @@
 #include <vector>
 
 #include "GameServer.h"
+#include "app/GameController.h"
+#include "app/PopUpsManager.h"
+#include "app/SFXManager.h"
+#include "app/ScreenLoader.h"
 #include "app/ShellServices.h"
+#include "app/ShellTemplates.h"
+#include "boot/AppBoot.h"
 #include "app/WWWLoader.h"
 #include "foundation/SetTimeout.h"
+#include "home/PopUpCollecteInactive.h"
+#include "home/PopUpCoupsEpuises.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
@@ -39,6 +47,7 @@
 #include "platform/SavedPreferences.h"
 #include "platform/tween/TweenEngine.h"
 #include "social/ModelRanking.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
@@ -198,6 +207,52 @@ protected:
     std::unique_ptr<HeadlessLevel> level;
 };
 
+// The same level with the game's pop-ups registered: out of moves, the offer
+// shows, and the player answers it with taps on its buttons.
+class WinLossOffersRoadTest : public WinLossRoadTest {
+protected:
+    WinLossOffersRoadTest() {
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+        PopUpsManager::ResetForTesting();
+        SFXManager::ResetForTesting();
+        AppBoot::RegisterScenes(engine());
+        ShellTemplates::BuildLoadingScene(engine());
+        GameController::InitCanceled = false;
+    }
+    ~WinLossOffersRoadTest() override {
+        level.reset();
+        PopUpsManager::ResetForTesting();
+        GameController::ResetForTesting();
+        ScreenLoader::ResetForTesting();
+    }
+    void enterLevel() {
+        WinLossRoadTest::enterLevel();
+        // The level is on screen: the loader goes, as when the game opens it.
+        ScreenLoader::HideLoader(false);
+    }
+    template <class P>
+    static P* shown() {
+        return testing_support::shownPopUp<P>();
+    }
+    // Taps a part of the pop-up P on screen once it takes clicks.
+    template <class P, class B>
+    bool tap(platform::Ref<platform::GameObject> B::*part) {
+        return testing_support::tapPopUpPart<P>(part, [this] { frame(); });
+    }
+    // Declines the offer: its close, then No to the harvest question if the harvest was on.
+    void decline() {
+        ASSERT_TRUE(pumpUntil([] { return shown<PopUpCoupsEpuises>() != nullptr; }, 10));
+        ASSERT_TRUE(tap<PopUpCoupsEpuises>(&PopUpCoupsEpuises::boutonClose));
+        const bool question =
+            pumpUntil([] { return shown<PopUpCollecteInactive>() != nullptr || ControllerM3::LooseTransition; }, 10) &&
+            shown<PopUpCollecteInactive>();
+        if (question) {
+            ASSERT_TRUE(tap<PopUpCollecteInactive>(&PopUpCollecteInactive::BoutonNon));
+        }
+    }
+};
+
 std::string joined(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& l : v) s += l + "\n";
@@ -248,17 +303,21 @@ TEST_F(WinLossRoadTest, TheLastMoveWithoutAWinSavesTheLossThenAcceptsIt) {
     EXPECT_TRUE(resets.empty());
 }
 
-TEST_F(WinLossRoadTest, MovesWithoutTheGemsAreNeverAskedForAndTheLossIsSavedOnce) {
+TEST_F(WinLossOffersRoadTest, MovesWithoutTheGemsAreNeverAskedForAndTheLossIsSavedOnce) {
     startUp();
     enterLevel();
     ModelPartieMatch3::SetMove(1);
-    ModelJoueur::NbGems = ModelPartieMatch3::achat_coup_prix - 1;
     const auto avant = levelLog();
     level->Swap(3, 2, 4, 2);
-    ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
-    ControllerM3::AchatCoupsSupplementaire();
-    ControllerM3::ReactualiseMaPartieApresAchatCoups(false);  // a refusal: the offer again, not the flow
+    ASSERT_TRUE(pumpUntil([] { return shown<PopUpCoupsEpuises>() != nullptr; }, 10));
+    // The loss save's reply gave the server's balance: the player spends it elsewhere.
+    ModelJoueur::NbGems = ModelPartieMatch3::achat_coup_prix - 1;
+    ASSERT_TRUE(tap<PopUpCoupsEpuises>(&PopUpCoupsEpuises::MyButton));
+    // Too few gems: the offer again, not the loss.
+    ASSERT_TRUE(pumpUntil([] { return PopUpsManager::ActifPopUpPortrait && !PopUpsManager::ActifPopUpPortrait->isShow; }, 10));
     EXPECT_TRUE(ControllerM3::PauseOutOfMove);
+    EXPECT_FALSE(ControllerM3::LooseTransition);
+    decline();
     ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 10)) << joined(levelLog());
     for (int i = 0; i < 3 * 60; ++i) frame();
     std::vector<std::string> apres = levelLog();
@@ -300,7 +359,7 @@ TEST_F(WinLossRoadTest, ALostLevelCostsOneLife) {
     EXPECT_EQ(lives(), avant - 1);
 }
 
-TEST_F(WinLossRoadTest, LosingThenBuyingMovesThenWinning) {
+TEST_F(WinLossOffersRoadTest, LosingThenBuyingMovesThenWinning) {
     startUp();
     enterLevel();
     const int vies = lives();
@@ -309,9 +368,11 @@ TEST_F(WinLossRoadTest, LosingThenBuyingMovesThenWinning) {
     const auto n = levelLog(true).size();
     level->Swap(3, 2, 4, 2);
     ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
-    // The player buys at once: the offer shown meanwhile is not a decline.
-    ControllerM3::AchatCoupsSupplementaire();
-    ASSERT_TRUE(pumpUntil([] { return !ControllerM3::DoingAchat; }, 10)) << joined(since(n, true));
+    // The player buys on the offer: showing it was not a decline.
+    ASSERT_TRUE(tap<PopUpCoupsEpuises>(&PopUpCoupsEpuises::MyButton));
+    // The purchase runs once the offer has closed.
+    ASSERT_TRUE(pumpUntil([] { return !ControllerM3::DoingAchat && ModelPartieMatch3::Move() > 0; }, 10))
+        << joined(since(n, true));
     EXPECT_FALSE(ControllerM3::PauseOutOfMove);
     EXPECT_EQ(ModelPartieMatch3::Move(), 5);
     ASSERT_TRUE(pumpUntil([] { return inputOpen(); }, 10));
@@ -334,7 +395,7 @@ TEST_F(WinLossRoadTest, LosingThenBuyingMovesThenWinning) {
 
 // The server refuses a purchase (its switch): nothing is charged, the offer
 // comes back, and the loss is saved once.
-TEST_F(WinLossRoadTest, ARefusedMovePurchaseChargesNothingAndSavesTheLossOnce) {
+TEST_F(WinLossOffersRoadTest, ARefusedMovePurchaseChargesNothingAndSavesTheLossOnce) {
     startUp();
     enterLevel();
     mode("achat_refuse");
@@ -343,7 +404,10 @@ TEST_F(WinLossRoadTest, ARefusedMovePurchaseChargesNothingAndSavesTheLossOnce) {
     const auto n = levelLog().size();
     level->Swap(3, 2, 4, 2);
     ASSERT_TRUE(pumpUntil([] { return ControllerM3::PauseOutOfMove; }, 10));
-    ControllerM3::AchatCoupsSupplementaire();
+    ASSERT_TRUE(tap<PopUpCoupsEpuises>(&PopUpCoupsEpuises::MyButton));
+    // The refusal brings the offer back; the player declines it.
+    ASSERT_TRUE(pumpUntil([&] { return since(n).size() >= 2; }, 10)) << joined(since(n));
+    decline();
     ASSERT_TRUE(pumpUntil([] { return ControllerM3::LooseTransition; }, 15)) << joined(since(n));
     for (int i = 0; i < 3 * 60; ++i) frame();
     EXPECT_EQ(since(n), (std::vector<std::string>{"MATCH3 sauve perdu", "MATCH3 achat_coups", "MATCH3 perdu"}))

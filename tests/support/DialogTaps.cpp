@@ -1,7 +1,10 @@
 #include "support/DialogTaps.h"
 
+#include <string_view>
+
 #include "app/PopUpDialogue.h"
 #include "app/PopUpsManager.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Input.h"
 
 namespace testing_support {
@@ -13,6 +16,17 @@ platform::GameObject* boutonPret(std::size_t i) {
     if (!p || !p->PopupReady() || !p->GuardPassed()) return nullptr;
     auto* b = i < p->boutons.size() ? p->boutons[i].get() : p->boutonClose.get();
     return b && b->activeInHierarchy() ? b : nullptr;
+}
+
+// The first object of that name shown under root, depth first.
+platform::GameObject* boutonNomme(const platform::GameObject& root, std::string_view nom) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        auto* c = root.child(i);
+        if (!c->activeInHierarchy()) continue;
+        if (c->name() == nom) return c;
+        if (auto* o = boutonNomme(*c, nom)) return o;
+    }
+    return nullptr;
 }
 
 bool taper(std::size_t i, const std::function<void()>& frame, int maxFrames) {
@@ -42,6 +56,33 @@ bool answerDialog(std::size_t i, const std::function<void()>& frame, int maxFram
 
 bool tapDialogClose(const std::function<void()>& frame, int maxFrames) {
     return taper(static_cast<std::size_t>(-1), frame, maxFrames);
+}
+
+bool tapPopUpPart(const std::function<platform::GameObject*()>& part, const std::function<void()>& frame,
+                  int maxFrames) {
+    auto pret = [&]() -> platform::GameObject* {
+        auto* p = PopUpsManager::ActifPopUpPortrait.get();
+        if (!p || !p->PopupReady() || !p->GuardPassed()) return nullptr;
+        auto* o = part();
+        return o && o->activeInHierarchy() ? o : nullptr;
+    };
+    for (int n = 0; n < maxFrames && !pret(); ++n) frame();
+    auto* o = pret();
+    if (!o) return false;
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
+    frame();
+    frame();
+    return true;
+}
+
+bool tapPopUpClose(const std::function<void()>& frame, int maxFrames) {
+    return tapPopUpPart(
+        []() -> platform::GameObject* {
+            auto* actif = PopUpsManager::ActifPopUpPortrait.get();
+            if (auto* d = dynamic_cast<PopUps::PopUpDialogue*>(actif)) return d->boutonClose.get();
+            return actif ? boutonNomme(actif->gameObject(), "BoutonClose") : nullptr;
+        },
+        frame, maxFrames);
 }
 
 }  // namespace testing_support

@@ -21,6 +21,7 @@
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "ui/BoutonBase.h"
@@ -351,11 +352,19 @@ PopUps::PopUpDialogue* dialogue() {
     return dynamic_cast<PopUps::PopUpDialogue*>(PopUpsManager::ActifPopUpPortrait.get());
 }
 
-void closeShown() {
-    if (auto* p = PopUpsManager::ActifPopUpPortrait.get()) p->OnClose();
+// The dialogs open over a screen already up: the loader has gone.
+void overAScreen() { ScreenLoader::HideLoader(false); }
+
+// A tap on the shown dialog's button slot i where it stands, ready or not.
+void tapSlot(std::size_t i) {
+    if (auto* p = dialogue()) platform::ui::Input::tap(platform::ui::Input::screenPointOf(*p->boutons[i]));
 }
 
+// Closes the shown dialog with a tap on its first button, as a player answers it.
+void closeShown() { tapSlot(0); }
+
 TEST_F(ShellTest, WaitingRequestsComeNewestFirst) {
+    overAScreen();
     PopUpsManager::InstancierPopUp(dialog("A"));
     PopUpsManager::InstancierPopUp(dialog("B"));
     PopUpsManager::InstancierPopUp(dialog("C"));
@@ -373,6 +382,7 @@ TEST_F(ShellTest, WaitingRequestsComeNewestFirst) {
 }
 
 TEST_F(ShellTest, ForcedRequestPushesTheShownOneAside) {
+    overAScreen();
     for (bool clear : {false, true}) {
         Journal j;
         PopUpsManager::InstancierPopUp(dialog("A", Callback::bind<&Journal::A>(&j)));
@@ -393,6 +403,7 @@ TEST_F(ShellTest, ForcedRequestPushesTheShownOneAside) {
 }
 
 TEST_F(ShellTest, NotAllowedDropsAllButOnTopAndSortOrderFollows) {
+    overAScreen();
     GameController::PopupAutorise = false;
     Journal j;
     PopUpsManager::InstancierPopUp(dialog("A", Callback::bind<&Journal::A>(&j)));
@@ -413,22 +424,25 @@ TEST_F(ShellTest, NotAllowedDropsAllButOnTopAndSortOrderFollows) {
 }
 
 TEST_F(ShellTest, CloseGuardAndCallbackOrder) {
+    overAScreen();
     Journal j;
     auto d = dialog("A", Callback::bind<&Journal::B>(&j));
     (*d->boutons)[0].action = Callback::bind<&Journal::Action>(&j);
     PopUpsManager::InstancierPopUp(d);
     PopUpsManager::InstancierPopUp(dialog("suivant"));
     run(0.3);
-    dialogue()->OnButtonClicked(0);  // within the guard: nothing
-    closeShown();
+    tapSlot(0);  // within the guard: nothing
+    run(0.01);
+    tapSlot(0);
     run(0.1);
     EXPECT_TRUE(dialogue()->PopupReady());
     EXPECT_EQ(shown(), "A");
     run(0.2);
     // The manager moves on before onClose runs, and the button's action is last.
     GameController::AddViewRefresher(Callback::bind<&Journal::C>(&j));
-    dialogue()->OnButtonClicked(0);
-    dialogue()->OnButtonClicked(0);  // a second tap while closing does nothing
+    tapSlot(0);
+    run(0.01);
+    tapSlot(0);  // a second tap while closing does nothing
     run(0.5);
     EXPECT_EQ(j.lignes, (std::vector<std::string>{"C", "B", "action"}));
     EXPECT_EQ(shown(), "suivant");
@@ -436,6 +450,7 @@ TEST_F(ShellTest, CloseGuardAndCallbackOrder) {
 }
 
 TEST_F(ShellTest, ButtonThatStaysAnswersOnceAndCancelCloseAction) {
+    overAScreen();
     Journal j;
     auto d = dialog("A", Callback::bind<&Journal::B>(&j));
     auto& b = (*d->boutons)[0];
@@ -447,16 +462,19 @@ TEST_F(ShellTest, ButtonThatStaysAnswersOnceAndCancelCloseAction) {
     d->boutons->push_back(annule);
     PopUpsManager::InstancierPopUp(d);
     run(0.6);
-    dialogue()->OnButtonClicked(0);
-    dialogue()->OnButtonClicked(0);
+    tapSlot(0);
+    run(0.01);
+    tapSlot(0);
+    run(0.01);
     EXPECT_EQ(j.lignes, (std::vector<std::string>{"action"}));
     EXPECT_EQ(dialogue()->nbBoutons, 2);
-    dialogue()->OnButtonClicked(1);
+    tapSlot(1);
     run(0.5);
     EXPECT_EQ(j.lignes, (std::vector<std::string>{"action", "C"}));  // no onClose
 }
 
 TEST_F(ShellTest, EmptySlotIsRefusedAndTheQueueGoesOn) {
+    overAScreen();
     auto vide = std::make_shared<DataPopUp>();
     vide->ID = KindOfPopup::PopUpEtc;  // a kind no feature registers
     PopUpsManager::InstancierPopUp(vide);
@@ -487,6 +505,7 @@ TEST_F(ShellTest, ForcedCloseLowersTheOverlayOfAWaitingPopup) {
 }
 
 TEST_F(ShellTest, ScrollableTextTurnsPagesBeforeTheButton) {
+    overAScreen();
     Journal j;
     auto d = dialog("");
     std::string t;
@@ -500,11 +519,12 @@ TEST_F(ShellTest, ScrollableTextTurnsPagesBeforeTheButton) {
     const int pages = p->texte->pageCount();
     ASSERT_GE(pages, 2);
     for (int i = 1; i < pages; ++i) {
-        p->OnButtonClicked(0);
+        tapSlot(0);
+        run(0.01);
         EXPECT_EQ(p->texte->pageToDisplay(), i + 1);
     }
     EXPECT_TRUE(j.lignes.empty());
-    p->OnButtonClicked(0);
+    tapSlot(0);
     run(0.5);
     EXPECT_EQ(j.lignes, (std::vector<std::string>{"action"}));
 }
@@ -531,14 +551,14 @@ TEST_F(ShellTest, WaitingShowPlaysItsSoundOnTheSecondShow) {
 }
 
 TEST_F(ShellTest, CloseButtonFollowsTheRequest) {
+    overAScreen();
     auto avec = dialog("A");
     avec->showClose = true;
     PopUpsManager::InstancierPopUp(avec);
     auto* p = dialogue();
     EXPECT_TRUE(p->boutonClose->activeSelf());
     run(0.6);
-    p->boutonClose->getComponent<BoutonBase>();
-    closeShown();
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*p->boutonClose));
     run(0.5);
     PopUpsManager::InstancierPopUp(dialog("B"));
     EXPECT_FALSE(p->boutonClose->activeSelf());
@@ -569,6 +589,7 @@ TEST_F(ShellTest, DialogSlotsAndBubbleHeight) {
 }
 
 TEST_F(ShellTest, DialogButtonRowIsCentredWhateverTheNumberOfButtons) {
+    overAScreen();
     for (int n = 1; n <= 3; ++n) {
         auto d = dialog("Texte");
         d->boutons->resize(static_cast<std::size_t>(n));

@@ -20,8 +20,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Input.h"
-#include "social/DataPopup_ConnectFacebook.h"
 #include "social/FacebookController.h"
+#include "social/PopupConnectFB.h"
 #include "support/DialogTaps.h"
 
 namespace {
@@ -414,12 +414,17 @@ TEST_F(ViewManagerTest, MailboxReloadsUnlessAskedNotTo) {
 }
 
 TEST_F(ViewManagerTest, FacebookGateCancelAnswersOnce) {
+    // The gate's own pop-up, over a screen already up.
+    PopupConnectFB::Register();
+    ScreenLoader::HideLoader(false);
     std::vector<bool> reponses;
     ViewManager::UseFacebook(platform::Delegate<bool>::lambda([&](bool ok) { reponses.push_back(ok); }));
     ASSERT_EQ(kindAffiche(), KindOfPopup::ConnectFB);
-    auto d = std::dynamic_pointer_cast<DataPopup_ConnectFacebook>(PopUpsManager::ActualPopUp_Data);
-    d->CancelAction();
-    d->CancelAction();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopupConnectFB>(&PopupConnectFB::bouton_non, [this] { run(1.0 / 60, 1.0 / 60); }));
+    // A second tap on it while it closes.
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(
+        *PopUpsManager::ActifPopUpPortrait->gameObject().getComponent<PopupConnectFB>()->bouton_non));
+    run(1);
     EXPECT_EQ(reponses, (std::vector<bool>{false}));
     // A connected Facebook user passes at once.
     ModelJoueur::IsFBuser = true;

@@ -27,6 +27,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/SavedPreferences.h"
 #include "social/FacebookController.h"
+#include "support/DialogTaps.h"
 #include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
@@ -102,7 +103,7 @@ TEST_F(AccountPopUpsScreenshot, TheMailboxEmptyLockedAndReading) {
     ASSERT_NE(liste(), nullptr);
     EXPECT_TRUE(liste()->VousnavezpasdeMsgs->gameObject().activeInHierarchy());
     EXPECT_TRUE(bleu(couleur(vide, liste()->BoutonEcrire->gameObject(), -115))) << "writing is on";
-    liste()->OnClose();
+    ASSERT_TRUE(testing_support::tapPopUpClose([this] { engine().runFor(1.0 / 60, 1.0 / 60); }));
     engine().runFor(1.0, 1.0 / 60);
 
     auto verrou = photo("2-messagerie-verrouillee", [] {

@@ -159,9 +159,7 @@ TEST_F(AccountPopUpsTest, AnEarlyDoubleCloseReopensTheListOnce) {
     auto* lecture = affiche<PopUpLectureMessage>();
     ASSERT_NE(lecture, nullptr);
     run(0.3);
-    lecture->Fermer();
-    lecture->Fermer();
-    lecture->OnClose();
+    for (int i = 0; i < 3; ++i) tap(*lecture->boutonClose);
     EXPECT_EQ(kindAffiche(), KindOfPopup::LectureMessage) << "not before the guard";
     run(1.2);
     EXPECT_EQ(kindAffiche(), KindOfPopup::Messagerie);

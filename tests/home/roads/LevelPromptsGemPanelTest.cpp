@@ -25,8 +25,11 @@
 #include "match3/view/ShowGems.h"
 #include "net/ModelJoueur.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "shop/DataPopUp_PasAssezDeGems.h"
 #include "shop/PopUp_PasAssezDeGems.h"
+#include "support/DialogTaps.h"
+#include "ui/BoutonBase.h"
 #include "ui/SceneBuilding.h"
 
 namespace {
@@ -74,6 +77,14 @@ public:
         return affiche<P>();
     }
 
+    // A tap on the gem panel's top-up button once it has slid in.
+    void taperGems() {
+        run(0.5);
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(ShowGems::stBoutonRecharger->gameObject()));
+        frames(1);
+    }
+    void frame() { run(1.0 / 60, 1.0 / 60); }
+
     int boutiques = 0;
     Callback apresBoutique;
 };
@@ -88,7 +99,7 @@ TEST_F(LevelPromptsGemPanelTest, TheOutOfMovesPanelOpensTheShopAndTheOfferComesB
     EXPECT_TRUE(ShowGems::Shown);
     EXPECT_EQ(ShowGems::NbGems->text(), "3");
 
-    ShowGems::ActionRecharger();
+    taperGems();
     run(0.5);
     EXPECT_EQ(boutiques, 1);
     EXPECT_FALSE(ShowGems::Shown);
@@ -108,7 +119,7 @@ TEST_F(LevelPromptsGemPanelTest, TheLifePromptShowsThePanelUntilItCloses) {
     auto* p = ouvrir<PopUpAchatVie>(r);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(ShowGems::Shown);
-    p->Fermer();
+    ASSERT_TRUE(testing_support::tapPopUpClose([this] { frame(); }));
     run(1);
     EXPECT_FALSE(ShowGems::Shown);
     EXPECT_EQ(boutiques, 0);
@@ -123,7 +134,7 @@ TEST_F(LevelPromptsGemPanelTest, TheLevelsNotEnoughGemsPanelRechargesWithoutClos
     ASSERT_NE(ouvrir<PopUp_PasAssezDeGems>(r), nullptr);
     EXPECT_TRUE(ShowGems::Shown);
     EXPECT_FALSE(ShowGems::CloseOnClick);
-    ShowGems::ActionRecharger();
+    taperGems();
     EXPECT_FALSE(ShowGems::Shown);
     ASSERT_TRUE(engine().runUntil([] { return PopUpsManager::ActifPopUpPortrait.get() == nullptr; }, 2, 0.01));
     run(0.2);
@@ -140,7 +151,7 @@ TEST_F(LevelPromptsGemPanelTest, TheReactivateQuestionComesBackAfterTheShopWhile
     r->txtoui = "25";
     ASSERT_NE(ouvrir<PopUp_Reactiver>(r), nullptr);
     EXPECT_TRUE(ShowGems::Shown);
-    ShowGems::ActionRecharger();
+    taperGems();
     run(0.5);
     EXPECT_EQ(boutiques, 1);
     EXPECT_EQ(affiche<PopUp_Reactiver>(), nullptr);
@@ -150,7 +161,7 @@ TEST_F(LevelPromptsGemPanelTest, TheReactivateQuestionComesBackAfterTheShopWhile
     ASSERT_TRUE(engine().runUntil([&p] { return (p = affiche<PopUp_Reactiver>()) && p->PopupReady(); }, 2, 0.01));
     EXPECT_TRUE(ShowGems::Shown);
     // Its no hides the panel with it.
-    p->ActionNon();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_Reactiver>(&PopUp_Reactiver::BoutonNon, [this] { frame(); }));
     EXPECT_FALSE(ShowGems::Shown);
     run(1);
     EXPECT_EQ(affiche<PopUp_Reactiver>(), nullptr);

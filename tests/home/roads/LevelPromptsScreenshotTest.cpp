@@ -44,7 +44,9 @@
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
 #include "platform/ImageCodec.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
+#include "support/DialogTaps.h"
 #include "support/ScreenshotFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
@@ -81,6 +83,13 @@ protected:
         if (p) expectLabelsDrawnInTheirBoxes(px, p->gameObject(), nom, false);
         write(px, "level-prompts", nom);
         return px;
+    }
+    // Folds the level's menu with a tap on its fold button, shown while it is unfolded.
+    void replier() {
+        auto* b = MenuDefilantVertical::Current()->ButtonMenuReplie.get();
+        ASSERT_TRUE(b && b->activeInHierarchy()) << "no fold button shown";
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*b));
+        engine().runFor(1.0 / 60, 1.0 / 60);
     }
     void fermer() {
         PopUpsManager::CloseAllPopUp();
@@ -198,6 +207,8 @@ TEST_F(LevelPromptsScreenshot, ThePiggyBankBeforeAndDuringItsFlight) {
 TEST_F(LevelPromptsScreenshot, TheLifePromptUnfoldsTheMenuByItsRules) {
     ASSERT_TRUE(started);
     ASSERT_NE(MenuDefilantVertical::Current(), nullptr);
+    // A game in play: the unfolded menu shows its fold button.
+    ModelPartieMatch3::partie_dispo = true;
     enum class Reponse { Fermer, Demander, Acheter };
     struct Cas {
         const char* nom;
@@ -210,7 +221,7 @@ TEST_F(LevelPromptsScreenshot, TheLifePromptUnfoldsTheMenuByItsRules) {
                          Cas{"lives, close", 3, Reponse::Fermer, false}}) {
         SCOPED_TRACE(c.nom);
         engine().runFor(0.6, 1.0 / 60);
-        if (MenuDefilantVertical::bDeplie) MenuDefilantVertical::Current()->GestionMenu();
+        if (MenuDefilantVertical::bDeplie) replier();
         engine().runFor(1.2, 1.0 / 60);
         ASSERT_FALSE(MenuDefilantVertical::bDeplie);
         ControllerM3::InPause = false;
@@ -221,9 +232,12 @@ TEST_F(LevelPromptsScreenshot, TheLifePromptUnfoldsTheMenuByItsRules) {
         engine().runFor(0.7, 1.0 / 60);
         auto* p = PopUpsManager::ActifPopUpPortrait->gameObject().getComponent<PopUpAchatVie>();
         ASSERT_NE(p, nullptr);
-        if (c.reponse == Reponse::Fermer) p->Fermer();
-        if (c.reponse == Reponse::Demander) p->ActionBoutonFB();
-        if (c.reponse == Reponse::Acheter) p->ActionBoutonGems();
+        const auto frame = [this] { engine().runFor(1.0 / 60, 1.0 / 60); };
+        const bool tape = c.reponse == Reponse::Fermer ? testing_support::tapPopUpClose(frame)
+                          : c.reponse == Reponse::Demander
+                              ? testing_support::tapPopUpPart<PopUpAchatVie>(&PopUpAchatVie::MyButtonFB, frame)
+                              : testing_support::tapPopUpPart<PopUpAchatVie>(&PopUpAchatVie::MyButtonGems, frame);
+        ASSERT_TRUE(tape);
         engine().runFor(1.0, 1.0 / 60);
         EXPECT_EQ(MenuDefilantVertical::bDeplie, c.deplie);
     }

@@ -21,12 +21,15 @@
 #include "platform/PersistentData.h"
 #include "platform/RecordingHttpClient.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UiSystem.h"
 #include "shop/Boutique.h"
 #include "shop/ComportementBoutique.h"
 #include "shop/DataPopUp_WelcomeAndFreeOffer.h"
 #include "shop/PopUp_PromoOffer.h"
 #include "shop/PopUp_WelcomeAndFreeOffer.h"
+#include "support/DialogTaps.h"
 #include "support/ScratchDir.h"
 
 namespace {
@@ -65,6 +68,26 @@ protected:
         platform::Clock::useSystem();
         std::error_code ec;
         std::filesystem::remove_all(dossier_, ec);
+    }
+    // A tap where the object stands on screen, then a frame.
+    void taper(const platform::GameObject& o) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(o));
+        frame();
+    }
+    void frame() { run(1.0 / 60, 1.0 / 60); }
+    // A tap on the label's link, at a point of it that a finger reaches first.
+    bool taperLien(platform::ui::RichTextLabel& label) {
+        const auto r = label.rectTransform().worldRect();
+        for (float y = r.y + 2; y < r.yMax(); y += 4)
+            for (float x = r.x + 2; x < r.xMax(); x += 4) {
+                const auto hits = platform::ui::UiSystem::of(engine()).raycastAll({x, y});
+                if (label.linkAtScreenPoint({x, y}) < 0 || hits.empty() || hits.front().gameObject != &label.gameObject())
+                    continue;
+                platform::ui::Input::tap({x, y});
+                frame();
+                return true;
+            }
+        return false;
     }
     static void promotion(std::int64_t secondes) {
         ModelPopupCommercial p;
@@ -169,8 +192,8 @@ TEST_F(OfferPopUpsTest, RefusingTheStartUpPromotionOnlyClosesItAndBuyingOpensThe
     ViewManager::AfficheStartupPopups();
     run(0.2);
     image();
-    promo()->Refuse();
-    promo()->Refuse();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_refus, [this] { frame(); }));
+    taper(*promo()->btn_refus);
     run(0.6);
     EXPECT_NE(kindAffiche(), KindOfPopup::PromoOffers);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 0u);
@@ -178,8 +201,8 @@ TEST_F(OfferPopUpsTest, RefusingTheStartUpPromotionOnlyClosesItAndBuyingOpensThe
     ViewManager::AfficheStartupPopups();
     run(0.2);
     image();
-    promo()->Achete();
-    promo()->Achete();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_achat, [this] { frame(); }));
+    taper(*promo()->btn_achat);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 0u) << "the shop opens after the pop-up";
     run(0.6);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 1u);
@@ -191,7 +214,7 @@ TEST_F(OfferPopUpsTest, TheShopsPromotionOpensTheShopOnRefusalToo) {
     ViewManager::AffichePopupPromotion(compteur(apres), true);
     run(0.2);
     image();
-    promo()->Refuse();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_refus, [this] { frame(); }));
     run(0.6);
     EXPECT_EQ(nb(ActionsServeur::GET_PAIEMENT_MOBILE), 1u);
     EXPECT_EQ(apres, 0);
@@ -220,9 +243,9 @@ TEST_F(WelcomeTest, AChoiceWithinTheGuardRunsOnceAndClosesWhenTheGuardPasses) {
     ASSERT_TRUE(p && p->PopupReady());
     EXPECT_TRUE(p->groupe_welcome->activeSelf());
     EXPECT_FALSE(p->groupe_free->activeSelf());
-    p->Achete();
-    p->Achete();
-    p->Refuse();
+    taper(*p->btn_achat);
+    taper(*p->btn_achat);
+    taper(*p->btn_refus);
     EXPECT_EQ(achats, 1);
     EXPECT_EQ(fermes, 0);
     EXPECT_TRUE(p->isShow) << "the guard holds the close";
@@ -235,8 +258,8 @@ TEST_F(WelcomeTest, NoThanksRunsTheCloseActionOnce) {
     int achats = 0, fermes = 0;
     montrerWelcome(achats, fermes);
     run(0.5);
-    welcome()->Refuse();
-    welcome()->Refuse();
+    taper(*welcome()->btn_refus);
+    taper(*welcome()->btn_refus);
     run(0.6);
     EXPECT_EQ(fermes, 1);
     EXPECT_EQ(achats, 0);
@@ -292,16 +315,16 @@ TEST_F(VideoTest, ItsTextsGiveTheGemsOfAVideo) {
 TEST_F(VideoTest, ALearnMoreLinkThenTheVideoButtonStartsTheVideoOnce) {
     int v = 0, b = 0;
     montrerVideo(v, b);
-    video()->ShowMoreVideo("video", "");
+    ASSERT_TRUE(taperLien(*video()->texte_video_savoirplus));
     run(0.7);
     EXPECT_EQ(kindAffiche(), KindOfPopup::Dialogue);
     EXPECT_EQ(texteAffiche(), ModelTexte::GetTexte(ModelTexte::VIDEO_EXPLICATION_VIDEO).value_or("?"));
-    PopUpsManager::ActifPopUpPortrait->OnClose();
+    ASSERT_TRUE(testing_support::tapPopUpClose([this] { frame(); }));
     run(1.2);
     ASSERT_EQ(kindAffiche(), KindOfPopup::Video) << "the offer comes back";
     EXPECT_FALSE(video()->linkClicked);
-    video()->LancerVideo();
-    video()->OuvrirBoutique();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_Video>(&PopUp_Video::btn_video, [this] { frame(); }));
+    taper(*video()->btn_boutique);
     EXPECT_EQ(v, 0) << "the action waits for the pop-up to go";
     run(0.6);
     EXPECT_EQ(v, 1);
@@ -312,7 +335,7 @@ TEST_F(VideoTest, ALearnMoreLinkThenTheVideoButtonStartsTheVideoOnce) {
 TEST_F(VideoTest, TheShopButtonRunsTheShopAction) {
     int v = 0, b = 0;
     montrerVideo(v, b);
-    video()->OuvrirBoutique();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_Video>(&PopUp_Video::btn_boutique, [this] { frame(); }));
     run(0.6);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(v, 0);

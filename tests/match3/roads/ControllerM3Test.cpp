@@ -22,6 +22,7 @@
 #include "match3/runtime/ActionsServeurM3.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
+#include "support/DialogTaps.h"
 #include "support/ShellOnScreen.h"
 
 namespace m3level {
@@ -31,6 +32,8 @@ class ControllerM3Test : public LevelFixture {
 protected:
     ControllerM3Test() {
         testing_support::openShellScreens(engine());
+        // The level is on screen: the loader has gone, as when the game opens it.
+        ScreenLoader::HideLoader(false);
         ActionsServeurM3::ResetToDefaults();
         ShellServices::Get().ShowNoMoreLife = [this](bool) { ++buyLife; };
     }
@@ -121,7 +124,7 @@ TEST_F(ControllerM3Test, TheSecondHelpOpensAfterItsDelayAndItsCloseStartsTheIntr
     EXPECT_EQ(aide->texte, ModelTexte::GetTexte(1952).value_or(""));
     level->RunFor(1.0);  // past the close guard
     ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-    PopUpsManager::ActifPopUpPortrait->OnClose();
+    ASSERT_TRUE(testing_support::tapPopUpClose([this] { level->Step(); }));
     // Closed with no move left: the intro messages follow and the out-of-moves flow starts.
     EXPECT_EQ(outOfMoves, 0);
     ASSERT_TRUE(engine().runUntil([&] { return Has("FXNbCoups"); }, 1.5));

@@ -7,9 +7,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
+#include "ui/BoutonBase.h"
 #include "ui/SceneBuilding.h"
 
 using platform::Callback;
@@ -33,6 +35,13 @@ protected:
         ShowGems::Shown = false;
         ShowGems::onClick = {};
     }
+    // The top-up button's place on screen, and a tap there with the frame that reads it.
+    static platform::ui::Vec2 bouton() { return platform::ui::Input::screenPointOf(ShowGems::stBoutonRecharger->gameObject()); }
+    void taper(platform::ui::Vec2 point) {
+        platform::ui::Input::tap(point);
+        frames(1);
+    }
+    void taper() { taper(bouton()); }
     float y() { return ShowGems::Myrect->anchoredPosition().y; }
     Callback compteur(int& n) { return Callback::lambda(racine, [&n] { ++n; }); }
 
@@ -56,8 +65,8 @@ TEST_F(ShowGemsTest, ShowsTheGemsOnceAndItsTapRunsOncePerShowing) {
     ModelJoueur::NbGems = 99;
     ShowGems::ShowMyGems(compteur(second), true);
     EXPECT_EQ(ShowGems::NbGems->text(), "37");
-    ShowGems::ActionRecharger();
-    ShowGems::ActionRecharger();
+    taper();
+    taper();
     EXPECT_EQ(premier, 1);
     EXPECT_EQ(second, 0);
     // Without the close on tap the panel stays.
@@ -67,10 +76,12 @@ TEST_F(ShowGemsTest, ShowsTheGemsOnceAndItsTapRunsOncePerShowing) {
     EXPECT_FALSE(ShowGems::Shown);
     engine().runFor(0.5);
     EXPECT_NEAR(y(), ShowGems::Cache, 0.01);
-    // A hidden panel takes no tap.
+    // A panel hidden takes no tap, even before it has slid away.
     ShowGems::ShowMyGems(compteur(second), true);
+    engine().runFor(0.5);
+    const auto ici = bouton();
     ShowGems::HideMyGems();
-    ShowGems::ActionRecharger();
+    taper(ici);
     EXPECT_EQ(second, 0);
 }
 
@@ -78,7 +89,7 @@ TEST_F(ShowGemsTest, ATapThatClosesHidesThePanelBeforeItsActionRuns) {
     bool vuCache = false;
     ShowGems::ShowMyGems(Callback::lambda(racine, [&vuCache] { vuCache = !ShowGems::Shown; }), true);
     engine().runFor(0.5);
-    ShowGems::ActionRecharger();
+    taper();
     EXPECT_TRUE(vuCache);
     EXPECT_FALSE(ShowGems::Shown);
     engine().runFor(0.5);
@@ -88,6 +99,8 @@ TEST_F(ShowGemsTest, ATapThatClosesHidesThePanelBeforeItsActionRuns) {
 TEST_F(ShowGemsTest, APanelThatIsGoneIsNeitherShownNorTweened) {
     int n = 0;
     ShowGems::ShowMyGems(compteur(n), true);
+    engine().runFor(0.5);
+    const auto ici = bouton();
     engine().destroyImmediate(racine);
     racine = nullptr;
     // The screen went with the panel shown: what reads the flag sees it hidden.
@@ -95,7 +108,7 @@ TEST_F(ShowGemsTest, APanelThatIsGoneIsNeitherShownNorTweened) {
     ShowGems::ShowMyGems({}, true);
     EXPECT_FALSE(ShowGems::Shown);
     ShowGems::HideMyGems();
-    ShowGems::ActionRecharger();
+    taper(ici);
     frames(30);
     EXPECT_EQ(n, 0);
 }

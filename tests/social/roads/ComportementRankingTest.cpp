@@ -30,7 +30,9 @@
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
 #include "social/PopupFinRanking.h"
+#include "social/PopupRanking.h"
 #include "social/PopupRankingGagnant.h"
+#include "support/DialogTaps.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -51,6 +53,8 @@ protected:
         PopupRankingGagnant::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
+        // The pop-ups open over a screen already up: the loader has gone.
+        ScreenLoader::HideLoader(false);
         GameController::InitCanceled = false;
         platform::Clock::setSeconds(kMaintenant);
         ModelPrincipal::_deltaTime = 0;
@@ -106,7 +110,7 @@ protected:
     void ClosePopUp() {
         engine().runFor(0.6);
         ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-        PopUpsManager::ActifPopUpPortrait->OnClose();
+        ASSERT_TRUE(testing_support::tapPopUpClose([this] { frames(1); }));
         engine().runFor(0.5);
     }
     // A pop-up of another flow, whose close runs Suite.
@@ -270,8 +274,7 @@ TEST_F(ComportementRankingTest, TheRankingClosedByTheRollOverOpensAgain) {
 }
 
 TEST_F(ComportementRankingTest, TheFriendsPageOpensOnlyForAFriendsBonus) {
-    PopUpTemplates::Register(KindOfPopup::Ranking, "PopUpRanking",
-                             [](platform::GameObject& r) { ShellTemplates::BuildDialogue(r, true); });
+    PopupRanking::Register();
     FacebookController::Friends = std::vector<AmiFBPtr>{};
     FacebookController::FriendsIDs = std::vector<std::string>{"100001", "100002"};
     ModelRanking::Setfin_concours(static_cast<std::int32_t>(kMaintenant + 3600));

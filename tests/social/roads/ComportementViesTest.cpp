@@ -27,6 +27,7 @@
 #include "social/FacebookController.h"
 #include "social/ModelSocial.h"
 #include "social/PopupDemandesVies.h"
+#include "support/DialogTaps.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -44,6 +45,8 @@ protected:
         PopupDemandesVies::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
+        // The pop-ups open over a screen already up: the loader has gone.
+        ScreenLoader::HideLoader(false);
         GameController::InitCanceled = false;
         ComportementVies::ResetForTesting();
         ModelPartieMatch3::ResetToDefaults();
@@ -97,7 +100,7 @@ protected:
     void ClosePopUp() {
         engine().runFor(0.6);
         ASSERT_NE(PopUpsManager::ActifPopUpPortrait.get(), nullptr);
-        PopUpsManager::ActifPopUpPortrait->OnClose();
+        ASSERT_TRUE(testing_support::tapPopUpClose([this] { frames(1); }));
         engine().runFor(0.5);
     }
 

@@ -16,13 +16,16 @@
 #include "net/ModelTexte.h"
 #include "platform/ImageCodec.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
 #include "social/PopupFinRanking.h"
 #include "social/PopupRankingGagnant.h"
+#include "support/DialogTaps.h"
 #include "support/ScreenshotFixture.h"
+#include "ui/BoutonBase.h"
 #include "ui/Tirelire.h"
 
 namespace {
@@ -48,6 +51,15 @@ protected:
         openShell();
     }
     void TearDown() override { AmiFB::ResetForTesting(); }
+    // A tap on the winners' close where it stands, ready or not, then a frame.
+    void tapClose(PopupRankingGagnant& p) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(p.bouton_close->gameObject()));
+        engine().step(1.0 / 60);
+    }
+    // The close tapped once the pop-up takes clicks.
+    bool closeWhenReady() {
+        return testing_support::tapPopUpClose([this] { engine().step(1.0 / 60); });
+    }
     // The pop-up on top, read as a player reads it.
     void photo(const std::string& nom) {
         auto* pop = PopUpsManager::ActifPopUpPortrait.get();
@@ -157,7 +169,7 @@ TEST_F(ContestPopUps, OddPlacesAreSkippedWithoutHarm) {
         SCOPED_TRACE(c.nom);
         auto* p = gagnants(c.place, std::nullopt, std::nullopt, 0.6);
         ASSERT_NE(p, nullptr);
-        p->OnCloseClicked();
+        ASSERT_TRUE(closeWhenReady());
         engine().runFor(0.6, 1.0 / 60);
         ASSERT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     }
@@ -169,10 +181,10 @@ TEST_F(ContestPopUps, ACloseDuringTheShowDoesNothingAndOnceShownItHides) {
     ASSERT_NE(p, nullptr);
     engine().step(1.0 / 60);
     ASSERT_FALSE(p->PopupReady());
-    p->OnCloseClicked();
+    tapClose(*p);
     engine().runFor(1.0, 1.0 / 60);
     ASSERT_TRUE(p->PopupReady()) << "still shown";
-    p->OnCloseClicked();
+    tapClose(*p);
     engine().runFor(1.0, 1.0 / 60);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
 }
@@ -185,7 +197,7 @@ TEST_F(ContestPopUps, AnAvatarOrProfileComingAfterTheDisposalIsNotShown) {
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->ami[0], a);
     EXPECT_TRUE(a->onCompleteLoading) << "the avatar is on its way";
-    p->OnCloseClicked();
+    ASSERT_TRUE(closeWhenReady());
     engine().runFor(1.0, 1.0 / 60);
     ASSERT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
     EXPECT_EQ(p->ami[0], nullptr) << "the profiles are let go";

@@ -15,6 +15,8 @@
 #include "social/FacebookController.h"
 #include "social/ModelFB.h"
 #include "social/PopupConnectFB.h"
+#include "platform/ui/Input.h"
+#include "support/DialogTaps.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "ui/BoutonBase.h"
 #include "ui/BoutonColors.h"
@@ -29,6 +31,8 @@ protected:
         FacebookController::ResetForTesting();
         ModelFB::Reset();
         LocaleParser::SetLocale(LocaleParser::Parse(TextesHorsLigne::Fichier("en")), "");
+        // The pop-up opens over a screen already up: the loader has gone.
+        ScreenLoader::HideLoader(false);
         ShellServices::Get().CallFacebookLogin = [this](platform::Delegate<bool> fini) {
             ++connexions;
             fin = std::move(fini);
@@ -46,6 +50,10 @@ protected:
                                                          : nullptr;
         ASSERT_NE(popup, nullptr);
     }
+    // Taps one of the pop-up's buttons once it takes clicks.
+    bool taper(platform::Ref<platform::GameObject> PopupConnectFB::*bouton) {
+        return testing_support::tapPopUpPart<PopupConnectFB>(bouton, [this] { run(1.0 / 60, 1.0 / 60); });
+    }
     PopupConnectFB* popup = nullptr;
     int connexions = 0;
     platform::Delegate<bool> fin;
@@ -59,7 +67,7 @@ TEST_F(PopupConnectFBTest, ShowsTheGemsOfferedAndConnectsAfterTheClose) {
     EXPECT_EQ(popup->bouton_connect->getComponent<BoutonBase>()->text->getComponent<platform::ui::RichTextLabel>()->text(),
               "Connect");
     EXPECT_FALSE(popup->boutonClose && popup->boutonClose->activeSelf()) << "no close button";
-    popup->OnConnect();
+    ASSERT_TRUE(taper(&PopupConnectFB::bouton_connect));
     EXPECT_EQ(connexions, 0) << "the action waits for the close";
     run(1);
     EXPECT_EQ(connexions, 1);
@@ -70,8 +78,9 @@ TEST_F(PopupConnectFBTest, ShowsTheGemsOfferedAndConnectsAfterTheClose) {
 
 TEST_F(PopupConnectFBTest, CancelAndForcedCloseAnswerFalseOnce) {
     ouvrir();
-    popup->OnCancel();
-    popup->OnConnect();  // a second answer of the same opening is ignored
+    ASSERT_TRUE(taper(&PopupConnectFB::bouton_non));
+    // A second tap while it closes, on the other answer, is ignored.
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*popup->bouton_connect));
     run(1);
     EXPECT_EQ(reponses, (std::vector<bool>{false}));
     EXPECT_EQ(connexions, 0);

@@ -21,11 +21,13 @@
 #include "foundation/SetTimeout.h"
 #include "net/ModelTexte.h"
 #include "platform/ImageCodec.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "platform/ui/Texture.h"
 #include "social/FacebookController.h"
 #include "social/PopupDemandesVies.h"
+#include "support/DialogTaps.h"
 #include "support/EngineFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "ui/BoutonBase.h"
@@ -50,6 +52,8 @@ protected:
         PopupDemandesVies::Register();
         ShellTemplates::BuildLoadingScene(engine());
         frames(1);
+        // The pop-up opens over a screen already up: the loader has gone.
+        ScreenLoader::HideLoader(false);
         GameController::InitCanceled = false;
     }
     ~PopupDemandesViesTest() override {
@@ -67,9 +71,14 @@ protected:
         frames(1);
         return dynamic_cast<PopupDemandesVies*>(PopUpsManager::ActifPopUpPortrait.get());
     }
-    void Close(PopupDemandesVies* p) {
-        p->OnClose();
+    void Close(PopupDemandesVies*) {
+        ASSERT_TRUE(testing_support::tapPopUpClose([this] { frames(1); }));
         engine().runFor(0.6);
+    }
+    // A tap on a button of the pop-up where it stands, ready or not.
+    void Tap(const BoutonBase& b) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(b.gameObject()));
+        frames(1);
     }
     std::vector<std::optional<std::string>> answers;
 };
@@ -94,7 +103,7 @@ TEST_F(PopupDemandesViesTest, ItHandsBackTheChosenIdsOnceWhenItCloses) {
         ASSERT_NE(p, nullptr);
         engine().runFor(0.6);
         ASSERT_TRUE(p->PopupReady());
-        for (int i : c.taps) p->list_items[static_cast<std::size_t>(i)]->BoutonClicked();
+        for (int i : c.taps) Tap(*p->list_items[static_cast<std::size_t>(i)]->bouton);
         for (int i : c.taps) {
             EXPECT_FALSE(p->list_items[static_cast<std::size_t>(i)]->bouton->enabled());
             EXPECT_EQ(p->list_items[static_cast<std::size_t>(i)]->bouton->Texte()->text(),
@@ -102,7 +111,7 @@ TEST_F(PopupDemandesViesTest, ItHandsBackTheChosenIdsOnceWhenItCloses) {
         }
         EXPECT_TRUE(answers.empty()) << "nothing before the close";
         if (c.toutes) {
-            p->BoutonClickedAll();
+            Tap(*p->boutonRecuperer);
             for (auto& r : p->list_items) EXPECT_FALSE(r->bouton->enabled());
             engine().runFor(0.6);
             EXPECT_EQ(PopUpsManager::ActifPopUpPortrait.get(), nullptr) << "give-to-all closes it";
@@ -120,8 +129,8 @@ TEST_F(PopupDemandesViesTest, TapsWhileItAppearsAreIgnored) {
     auto* p = Open();
     ASSERT_NE(p, nullptr);
     ASSERT_FALSE(p->PopupReady());
-    p->list_items[0]->BoutonClicked();
-    p->BoutonClickedAll();
+    Tap(*p->list_items[0]->bouton);
+    Tap(*p->boutonRecuperer);
     EXPECT_TRUE(p->list_items[0]->bouton->enabled());
     engine().runFor(0.6);
     Close(p);
@@ -157,7 +166,7 @@ TEST_F(PopupDemandesViesTest, AForcedCloseStillAnswersNone) {
     auto* p = Open();
     ASSERT_NE(p, nullptr);
     engine().runFor(0.6);
-    p->list_items[1]->BoutonClicked();
+    Tap(*p->list_items[1]->bouton);
     PopUpsManager::CloseAllPopUp();
     EXPECT_TRUE(answers.empty()) << "not inside the manager's close";
     frames(2);
@@ -246,7 +255,7 @@ TEST_F(PopupDemandesViesScreenshot, TheLivesRequestsWithOneLifeGiven) {
     engine().runFor(1.0, 1.0 / 60);
     auto* p = dynamic_cast<PopupDemandesVies*>(PopUpsManager::ActifPopUpPortrait.get());
     ASSERT_NE(p, nullptr);
-    p->list_items[1]->BoutonClicked();
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(p->list_items[1]->bouton->gameObject()));
     engine().runFor(0.5, 1.0 / 60);
     EXPECT_EQ(p->to_send, std::vector<std::string>{"300001"});
     platform::PixelImage px = drawFrame();

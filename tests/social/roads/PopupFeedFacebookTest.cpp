@@ -7,9 +7,11 @@
 #include "app/roads/NavigationFixture.h"
 #include "app/TextesHorsLigne.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/PopupFeedFacebook.h"
+#include "support/DialogTaps.h"
 #include "ui/BoutonBase.h"
 
 namespace {
@@ -38,6 +40,15 @@ protected:
         EXPECT_NE(popup, nullptr);
         return d;
     }
+    // Taps one of the pop-up's buttons once it takes clicks.
+    bool taper(platform::Ref<BoutonBase> PopupFeedFacebook::*bouton) {
+        return testing_support::tapPopUpPart(
+            [bouton]() -> platform::GameObject* {
+                auto* p = testing_support::shownPopUp<PopupFeedFacebook>();
+                return p && p->*bouton ? &(p->*bouton)->gameObject() : nullptr;
+            },
+            [this] { run(1.0 / 60, 1.0 / 60); });
+    }
     PopupFeedFacebook* popup = nullptr;
     std::vector<std::string> reponses;
 };
@@ -51,8 +62,9 @@ TEST_F(PopupFeedFacebookTest, ShowsThePostAndSharesWithTheCommentAfterTheClose) 
     EXPECT_EQ(popup->ph_commentaire->text(), "Write a comment...");
     EXPECT_EQ(popup->img_feed->color().a, 0) << "no picture yet";
     popup->txt_commentaire->setText("Trop <b>fort</b>");
-    popup->OnOui();
-    popup->OnNon();  // a second answer of the same opening is ignored
+    ASSERT_TRUE(taper(&PopupFeedFacebook::boutonOui));
+    // A second tap while it closes, on the other answer, is ignored.
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(popup->boutonNon->gameObject()));
     EXPECT_TRUE(reponses.empty()) << "the answer waits for the close";
     run(1);
     EXPECT_EQ(reponses, (std::vector<std::string>{"feed"}));
@@ -64,7 +76,7 @@ TEST_F(PopupFeedFacebookTest, TheCloseButtonAndAForcedCloseCancel) {
     auto d = ouvrir();
     ASSERT_NE(popup, nullptr);
     popup->txt_commentaire->setText("ignored");
-    popup->OnNon();
+    ASSERT_TRUE(taper(&PopupFeedFacebook::boutonNon));
     run(1);
     EXPECT_EQ(reponses, (std::vector<std::string>{"cancel"}));
     EXPECT_EQ(d->feedData->message, "") << "the post is left as it was";

@@ -37,6 +37,7 @@
 #include "social/RankingSolo.h"
 #include "social/SoloColecteOK.h"
 #include "social/TabRanking.h"
+#include "support/DialogTaps.h"
 #include "ui/BoutonBase.h"
 
 namespace {
@@ -358,8 +359,7 @@ TEST_F(PopupRankingTest, ItsCloseDropsEveryBinding) {
     BoutonBase* infos = p->boutonInfos.get();
     RankingPage* amis = p->contentAmis.get();
     EXPECT_GT(tab->ClickListenerCount(), 0u);
-    p->OnClose();
-    frames(1);
+    ASSERT_TRUE(testing_support::tapPopUpClose([this] { frames(1); }));
     ASSERT_TRUE(PopUpsManager::ActifPopUpPortrait.get() == p || PopUpsManager::ActifPopUpPortrait.get() == nullptr);
     // Checked as the hide runs its dispose, before the manager lets the object go.
     p->DisposePopup2(false, false);

@@ -20,6 +20,7 @@
 #include "platform/DeviceServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
 #include "social/AideSocialItem.h"
@@ -33,6 +34,7 @@
 #include "social/PopupJetonsRecus.h"
 #include "social/SocialController.h"
 #include "social/SocialVue.h"
+#include "support/DialogTaps.h"
 #include "ui/BoutonBase.h"
 #include "ui/Timer.h"
 
@@ -93,6 +95,8 @@ protected:
         ecran->addComponent<platform::ui::Canvas>();
         AnimeGainBonus::Instancier(ecran);
         frames(1);
+        // The pop-ups open over the hub, already up: the loader has gone.
+        ScreenLoader::HideLoader(false);
         SC::Init(&vue, vivant);
     }
     ~TokenRequestsTest() override {
@@ -106,6 +110,15 @@ protected:
         LocaleParser::SetLocale({}, "");
     }
 
+    // A tap on a button where it stands on screen, then a frame.
+    void taper(const BoutonBase& b) {
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(b.gameObject()));
+        frames(1);
+    }
+    // The shown pop-up's close button, tapped once it takes clicks.
+    bool fermer() {
+        return testing_support::tapPopUpClose([this] { frames(1); });
+    }
     static void avancer(int secondes) { platform::Clock::advance(std::chrono::seconds(secondes)); }
     template <class P>
     static P* popup() {
@@ -164,9 +177,9 @@ TEST_F(TokenRequestsTest, AnswerTimePassedEnablesTheRowsAndOneTapAnswersOnce) {
                         -50.f - 90.f * static_cast<float>(i));
     EXPECT_FLOAT_EQ(p->conteneur->sizeDelta().y, 3 * 90 + 55);
 
-    p->list_items[1]->BoutonClicked();
-    p->list_items[1]->BoutonClicked();
-    p->list_items[0]->BoutonClicked();
+    taper(*p->list_items[1]->bouton);
+    taper(*p->list_items[1]->bouton);
+    taper(*p->list_items[0]->bouton);
     ASSERT_EQ(reponses().size(), 1u) << "one answer per opening";
     EXPECT_EQ(reponses()[0]->reponse_recu, "300002");
     EXPECT_TRUE(ScreenLoader::OverlayShown()) << "the overlay waits for the reply";
@@ -186,7 +199,7 @@ TEST_F(TokenRequestsTest, AnswerTimeAheadShowsTheCountdownAndRefreshesAtItsEnd) 
     EXPECT_EQ(p->timer_2->TimeEnd(), kMaintenant + 90);
     EXPECT_EQ(actifs(*p), (std::vector<bool>(4, false)));
     EXPECT_FLOAT_EQ(p->conteneur->sizeDelta().y, 415);
-    p->list_items[0]->BoutonClicked();
+    taper(*p->list_items[0]->bouton);
     EXPECT_TRUE(reponses().empty()) << "a disabled row's button gives nothing";
 
     avancer(89);
@@ -212,7 +225,7 @@ TEST_F(TokenRequestsTest, ClosingUnansweredDismissesOnlyOnceTheAnswerTimeHasCome
         SC::Init(&vue, vivant);
         auto* p = ouvrirDemandes(c.dans);
         ASSERT_NE(p, nullptr);
-        p->OnClose();
+        ASSERT_TRUE(fermer());
         run(0.6);
         EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
         EXPECT_TRUE(reponses().empty());
@@ -223,8 +236,8 @@ TEST_F(TokenRequestsTest, ClosingUnansweredDismissesOnlyOnceTheAnswerTimeHasCome
         SC::_checkDemandes();
         run(0.6);
         EXPECT_EQ(kindAffiche() == KindOfPopup::Social_DemandesJetons, !c.rejete);
-        if (auto* q = popup<PopupDemandesJetons>()) {
-            q->OnClose();
+        if (popup<PopupDemandesJetons>()) {
+            ASSERT_TRUE(fermer());
             run(0.6);
         }
         platform::Clock::setSeconds(kMaintenant);
@@ -236,7 +249,7 @@ TEST_F(TokenRequestsTest, TokensRisenPlayTheGainThenTheShareOffer) {
     ModelSocial::max_jetons = 10;
     auto* p = ouvrirDemandes(-5);
     ASSERT_NE(p, nullptr);
-    p->list_items[1]->BoutonClicked();
+    taper(*p->list_items[1]->bouton);
     run(0.6);
     EXPECT_EQ(SC::_jetonsAvantDemande, 3);
     // The reply: two tokens more and a share offered for four friends helped.
@@ -262,7 +275,7 @@ TEST_F(TokenRequestsTest, UnchangedTokensSkipTheGain) {
     ModelSocial::max_jetons = 10;
     auto* p = ouvrirDemandes(-5);
     ASSERT_NE(p, nullptr);
-    p->list_items[0]->BoutonClicked();
+    taper(*p->list_items[0]->bouton);
     run(0.6);
     const int refreshs = vue.refreshs;
     repondre();
@@ -287,8 +300,8 @@ TEST_F(TokenRequestsTest, TwoSendersAreCollectedWithOneTokenEach) {
     SC::_checkDemandes();
     EXPECT_EQ(PopUpsManager::MyQueue.size(), 0u) << "no second pop-up while one is open";
 
-    p->BoutonClicked();
-    p->BoutonClicked();
+    taper(*p->boutonRecuperer);
+    taper(*p->boutonRecuperer);
     EXPECT_EQ(collectes(), 1u);
     run(0.6);
     EXPECT_EQ(PopUpsManager::ActualPopUp_Data, nullptr);
@@ -307,7 +320,7 @@ TEST_F(TokenRequestsTest, OneSenderAndAnEmptyReplyGiveNoGain) {
     auto* p = popup<PopupJetonsRecus>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->titre->text(), ModelTexte::GetTexte(ModelTexte::SOCIAL_RECUS_TITRE_UN));
-    p->BoutonClicked();
+    taper(*p->boutonRecuperer);
     run(0.6);
     ModelSocial::recu_invite.clear();
     repondre();
@@ -322,7 +335,7 @@ TEST_F(TokenRequestsTest, TwoGainsInARowEachRunTheirContinuation) {
     ModelSocial::max_jetons = 10;
     auto* p = ouvrirDemandes(-5);
     ASSERT_NE(p, nullptr);
-    p->list_items[0]->BoutonClicked();
+    taper(*p->list_items[0]->bouton);
     run(0.6);
     ModelSocial::SetNbJetons(4);
     repondre();
@@ -333,6 +346,8 @@ TEST_F(TokenRequestsTest, TwoGainsInARowEachRunTheirContinuation) {
     run(0.6);
     auto* r = popup<PopupJetonsRecus>();
     ASSERT_NE(r, nullptr);
+    // The gain's veil takes every tap while it plays, so no finger reaches the
+    // collect button here: the collect is what its button runs.
     r->BoutonClicked();
     run(0.6);
     repondre();
@@ -427,7 +442,7 @@ TEST_F(TokenRequestsTest, TheHelpShowsThePayTableRows) {
         std::size_t n = 0;
         for (const auto& it : p->items) n += it && it->gameObject().activeSelf();
         EXPECT_EQ(n, c.montrees);
-        p->OnClose();
+        ASSERT_TRUE(fermer());
         run(0.6);
     }
 }
