@@ -10,6 +10,7 @@
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -17,15 +18,16 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/LevelSocial.h"
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/JaugeJellies.h"
-#include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
@@ -288,9 +290,9 @@ void ControllerM3::_doPlay(bool autostart) {
     } else {
         InitializePlateau();
         // The glass panel stays idle, its moves hidden, until the moves message reaches it.
-        MessageDansVitre::DontShowTexte = true;
-        MessageDansVitre::HideMsg = true;
-        if (!(autostart && _mustShowLooseInit)) FondVitre::NoLevels = true;
+        LevelScreenState::DontShowTexte = true;
+        LevelLinks::HideMsg = true;
+        if (!(autostart && _mustShowLooseInit)) LevelScreenState::NoLevels = true;
         int tuto = ModelPartieMatch3::tuto;
         if (tuto < 0 || tuto > 3) {
             Logger::LogError("[ControllerM3] unknown tuto " + std::to_string(tuto) + ", played as none");
@@ -319,8 +321,8 @@ void ControllerM3::_doPlay(bool autostart) {
             hud()->UpdateElements();
             hud()->Init_Jauge();
         }
-        FondVitre::SetJaugeNull = true;
-        JaugeJellies::HasToReinit = true;
+        LevelScreenState::SetJaugeNull = true;
+        LevelScreenState::HasToReinit = true;
         ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
         Match3ViewElements::EnableLevelTextsWithoutMenu();
         if (!aide && !ModelChampisM3::actif && ModelPartieMatch3::Move() > 0) AppelPopUpReactiveCollecte();
@@ -394,7 +396,7 @@ void ControllerM3::FinFXNbCoups() {
 void ControllerM3::InstanciationNewLevelFX() {
     if (!InstanciNewLevelOrNot) return;
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::activerTextesNiveau>(), 0.4f);
-    Match3SFX::PlayFX(SonsMatch3::TransitionMonde);
+    LevelLinks::JoueSon(SonsMatch3::TransitionMonde);
     LancerMusicDuNiveau();
     TransitionLevels::Creer();
     InstanciNewLevelOrNot = false;
@@ -443,7 +445,7 @@ void ControllerM3::_UpdateMyView(bool ForceUpdate) {
 
 // --- moves
 
-bool ControllerM3::BeginningOver() { return !FondVitre::NoLevels; }
+bool ControllerM3::BeginningOver() { return !LevelScreenState::NoLevels; }
 
 bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
 
