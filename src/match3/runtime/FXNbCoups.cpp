@@ -8,7 +8,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/LevelHud.h"
 #include "match3/runtime/LevelScreenState.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "net/ModelTexte.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"

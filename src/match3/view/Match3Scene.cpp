@@ -71,7 +71,7 @@
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/ScaleUpThenDestroy.h"
 #include "match3/view/DestructionEclair.h"
 #include "net/ModelTexte.h"
