@@ -23,6 +23,7 @@
 #include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
+#include "match3/runtime/LevelHud.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/LevelSocial.h"
 #include "match3/runtime/ScaleAuStartNoRect.h"
@@ -33,8 +34,6 @@
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/MessageDansVitre.h"
-#include "match3/view/TexteScalable.h"
-#include "match3/view/TransitionLevels.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -45,6 +44,8 @@ using platform::Callback;
 
 namespace {
 Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
+
+void complimentDuHud(int n) { LevelHud::Get().ShowCompliment(n); }
 
 void echelle(ScaleAuStartNoRect* s, float v) {
     if (!s) return;
@@ -66,7 +67,7 @@ void ControllerM3::InstallLevelHooks() {
     ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
     DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
     OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
-    LanceComplimentHook = platform::Delegate<int>::bindStatic<&TexteScalable::LanceCompliment>();
+    LanceComplimentHook = platform::Delegate<int>::bindStatic<&complimentDuHud>();
     RelanceLeJeuHook = Callback::bindStatic<&ControllerM3::_RelanceLeJeu>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().Replier_Menu_Normal = [] { Replier_Menu_Normal(); };
@@ -398,7 +399,7 @@ void ControllerM3::InstanciationNewLevelFX() {
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::activerTextesNiveau>(), 0.4f);
     LevelLinks::JoueSon(SonsMatch3::TransitionMonde);
     LancerMusicDuNiveau();
-    TransitionLevels::Creer();
+    LevelHud::Get().ShowLevelTransition();
     InstanciNewLevelOrNot = false;
 }
 

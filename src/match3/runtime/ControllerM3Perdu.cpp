@@ -16,10 +16,10 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelHud.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/ShowGems.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -123,7 +123,7 @@ void ControllerM3::PasAssezDeGems(Callback after) {
 
 void ControllerM3::AppelPopUpCollecteInactive() {
     if (!EtatRecolteAvantOut || !PopUpTemplates::Has(KindOfPopup::CollecteInactive)) {
-        ShowGems::HideMyGems();
+        LevelHud::Get().HideGems();
         Onaperdu();
         return;
     }

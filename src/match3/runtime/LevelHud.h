@@ -22,6 +22,12 @@ public:
     virtual void ShakeChampiDispenser() {}
     // The centre text of a board shuffle.
     virtual void ShowShuffleText() {}
+    // The centre compliment 1..3 of a move.
+    virtual void ShowCompliment(int /*n*/) {}
+    // The passage to the next level's board.
+    virtual void ShowLevelTransition() {}
+    // The gems counter leaves as the level is lost.
+    virtual void HideGems() {}
 
     // The installed HUD, or the one that does nothing.
     static LevelHud& Get();

@@ -4,7 +4,9 @@
 #include "match3/view/InfoBulleNBCasesRestantes.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MessageDansVitre.h"
+#include "match3/view/ShowGems.h"
 #include "match3/view/TexteScalable.h"
+#include "match3/view/TransitionLevels.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -26,6 +28,12 @@ void Match3Hud::PulseCellsLeftBubble() { InfoBulleNBCasesRestantes::AnimDeLinfoB
 void Match3Hud::ShakeChampiDispenser() { Match3ViewElements::ShakeMonChampiDistributeur(); }
 
 void Match3Hud::ShowShuffleText() { TexteScalable::Lance(TexteScalable::TexteAAff::Shuffle); }
+
+void Match3Hud::ShowCompliment(int n) { TexteScalable::LanceCompliment(n); }
+
+void Match3Hud::ShowLevelTransition() { TransitionLevels::Creer(); }
+
+void Match3Hud::HideGems() { ShowGems::HideMyGems(); }
 
 void Match3Hud::Install() {
     static Match3Hud hud;

@@ -13,6 +13,9 @@ public:
     void PulseCellsLeftBubble() override;
     void ShakeChampiDispenser() override;
     void ShowShuffleText() override;
+    void ShowCompliment(int n) override;
+    void ShowLevelTransition() override;
+    void HideGems() override;
 
     // Makes the board's cues reach this screen (the boot and the scene build call it).
     static void Install();
