@@ -67,6 +67,7 @@
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/Match3Scene.h"
+#include "match3/view/Match3Hud.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3ViewElements.h"
 #include "net/AdresseWeb.h"
@@ -304,6 +305,8 @@ void AppBoot::RegisterScenes(platform::Engine& engine) {
     // The shop's "not enough gems" offer, which the level and the cave open.
     PopUp_PasAssezDeGems::Register();
     installerVuesDesFonctions();
+    // The board's HUD cues reach the level screen.
+    Match3Hud::Install();
     FacebookController::InstallViewHooks();
     // The friends' lives and the contest, as flows of the level screen.
     ComportementVies::InstallLevelHooks();

@@ -9,7 +9,7 @@
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"

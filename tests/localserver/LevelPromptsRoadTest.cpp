@@ -33,7 +33,7 @@
 #include "match3/runtime/HeadlessLevel.h"
 #include "match3/view/FXGainTirelire.h"
 #include "match3/view/GoToChampi.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "platform/Json.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"

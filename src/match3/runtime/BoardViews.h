@@ -41,4 +41,10 @@ public:
     // A copy of a named effect template in one of the board's layers (the
     // layer numbers of CreationTableau), at scale 1 and z 0; none when the scene lacks it.
     virtual platform::GameObject* CreateEffect(const std::string& name, int layer, float x, float y) = 0;
+    // Lets an effect made above that waits for the end of its blast (the double
+    // mushroom's) end now.
+    virtual void EndEffect(platform::GameObject& /*fx*/) {}
+    // The scene object that shows a piece, for an effect that flies from it;
+    // none for a piece with no object on screen.
+    virtual platform::GameObject* PieceObject(PieceView& /*piece*/) { return nullptr; }
 };

@@ -2,14 +2,14 @@
 
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/FXNbCoups.h"
-#include "match3/view/InfoBulleNBCasesRestantes.h"
-#include "match3/view/JaugeJellies.h"
-#include "match3/view/Match3SFX.h"
-#include "match3/view/Match3ViewElements.h"
-#include "match3/rules/SonsMatch3.h"
+#include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelScreenState.h"
+#include "net/ModelTexte.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -66,11 +66,20 @@ void CasesRestantes::OnDestroy() {
         SetTimeout::Remove(c);
 }
 
+std::string CasesRestantes::TexteCases(int n) {
+    if (n == 1) return ModelTexte::GetTexte(1359).value_or(std::string());
+    if (n < 1) return {};
+    std::string t = ModelTexte::GetTexte(1350).value_or(std::string());
+    const std::string cle = "{nb}";
+    if (auto at = t.find(cle); at != std::string::npos) t.replace(at, cle.size(), std::to_string(n));
+    return t;
+}
+
 void CasesRestantes::AssignationVariables() {
     platform::Engine& e = gameObject().engine();
     Parent = e.find(FXNbCoups::CheminParent);
     Target = e.find(FXNbCoups::CheminCible);
-    TexteCasesrestantes = InfoBulleNBCasesRestantes::TexteCases(JellyGestion::CombienDeCasesRestantesAColorier());
+    TexteCasesrestantes = TexteCases(JellyGestion::CombienDeCasesRestantesAColorier());
     TexteCasesRestantesRose = std::string(FXNbCoups::PrefixeRose) + TexteCasesrestantes;
     if (GagnezenXXcoups)
         if (auto* r = GagnezenXXcoups->gameObject().getComponent<ui::RectTransform>()) r->setAnchoredPosition({0, 0});
@@ -85,7 +94,7 @@ void CasesRestantes::InitialisationObjets() {
 }
 
 void CasesRestantes::ApparitionMessage() {
-    Match3SFX::PlayFX(SonsMatch3::GainCoups);
+    LevelLinks::JoueSon(SonsMatch3::GainCoups);
     if (auto* r = gameObject().getComponent<ui::RectTransform>())
         platform::tween::scale(*r, 1, TempsApparitionScale).setEase(Ease::OutBack, overshootEase);
     if (MonAlpha) platform::tween::fade(*MonAlpha, 1, TempsApparitionSAlpha);
@@ -95,10 +104,7 @@ void CasesRestantes::GotoDestination() {
     ControllerM3::_Pause();
     const float t = TempsPourSeScaleAvantTrajet;
     SetTimeout::Add(Callback::bind<&CasesRestantes::ChangeMyTexteEnToutRose>(this), t * 0.81f);
-    if (auto* j = Match3ViewElements::JaugeJellies.get())
-        if (auto* tr = j->transformOrNull()) platform::tween::scale(*tr, 1, 0.35f).setEase(Ease::OutBack);
-    if (auto* j = Match3ViewElements::TauxJelly.get())
-        if (auto* tr = j->transformOrNull()) ExtensionsMethods::SetScale(*tr, 1);
+    LevelHud::Get().PopJellyGauge();
     auto* r = gameObject().getComponent<ui::RectTransform>();
     if (!r || !Parent || !Target) {
         // Nowhere to fly: the landing keeps its time.
@@ -122,9 +128,9 @@ void CasesRestantes::ChangeMyTexteEnToutRose() {
 void CasesRestantes::DestructionCasesRestantes() {
     if (fini_) return;
     fini_ = true;
-    JaugeJellies::CantUpdateJauge = false;
-    Match3SFX::PlayFX(SonsMatch3::JellyRose);
-    Match3ViewElements::JoueLesParticulesCasesRestantes();
+    LevelScreenState::CantUpdateJauge = false;
+    LevelLinks::JoueSon(SonsMatch3::JellyRose);
+    LevelHud::Get().PlayCellsLeftParticles();
     ControllerM3::FXNbCoupsLancementLevel();
     gameObject().engine().destroy(&gameObject());
 }

@@ -37,6 +37,8 @@ public:
 
     // A new message on the level screen, its label made here as its template has it.
     static CasesRestantes* Creer();
+    // Text 1350 with n for n > 1, text 1359 for 1, empty for none (the bubble shows it too).
+    static std::string TexteCases(int n);
     // The time from the start to the landing with the default timings.
     static constexpr float Duree = 0.45f + 0.65f + 0.15f + 0.3f * 0.9f + 0.45f;
 

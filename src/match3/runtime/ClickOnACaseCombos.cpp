@@ -2,15 +2,16 @@
 // leave to the runtime: they touch the piece's view, the scene's effects and
 // the sounds.
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/EnvoiDeRayon.h"
 #include "match3/rules/GestionRayonsVertHori.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/EffectTemplates.h"
-#include "match3/view/Match3SFX.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -72,7 +73,7 @@ void ClickOnACase::BecomeAchampi(float valueExplosion) {
             view->SetSprite(0);
             view->PlayEffect("BecomeAchampi", 0.36f);  // scale 0.5 to 1, OutBack
         }
-        Match3SFX::PlayFX(TransformChampi);
+        LevelLinks::JoueSon(TransformChampi);
         // The small mushroom-Mega burst, gone 0.3 s after it appears.
         if (IsAChampiReadyToexplodeC9 && view) view->PlayEffect("MegaChampiFXPetit", 0.3f);
     }
@@ -85,9 +86,9 @@ void ClickOnACase::DestructionBlockage() {
     if (!cell || !cell->IsPrisonOrFrozen()) return;
     if (cell->IsFrozen()) {
         if (PieceView* view = liveView(*cell)) view->PlayEffect("FxGlaceBreak", 0);
-        Match3SFX::PlayFX(CasseGlace);
+        LevelLinks::JoueSon(CasseGlace);
     } else {
-        Match3SFX::PlayFX(CassePrison);
+        LevelLinks::JoueSon(CassePrison);
     }
     cell->item->case_type = ModelItemM3::CasePlain;
     CantBeChosen = false;
@@ -242,7 +243,7 @@ void ClickOnACase::ExplosionSuper(int t2, int k2) {
     BoardGrid* b = BoardState::Cases();
     CaseMatch3* partner = b ? b->find(t2, k2) : nullptr;
     if (!cell || !partner) return;
-    Match3SFX::PlayFX(EffetSuper);
+    LevelLinks::JoueSon(EffetSuper);
     GestionRayonsVertHori::DestructionPieceSuperForcee(i, j, true, t2, k2);
     cell->Color0_And_TypeValue(ModelItemM3::Normal);
     if (!cell->IsEmptyJelly() || !partner->IsEmptyJelly()) {

@@ -7,6 +7,7 @@
 
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
@@ -15,12 +16,11 @@
 #include "match3/rules/EchangesEntreCases.h"
 #include "match3/rules/Grid.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/rules/TestsCombos.h"
-#include "match3/view/ClaquezIci.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
-#include "match3/view/IconeSelection.h"
-#include "match3/view/Match3SFX.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Random.h"
 
 namespace {
@@ -51,7 +51,7 @@ CaseMatch3* selected() {
 
 void select(const ClickOnACase& data) {
     ClickOnACase::ChosenOne = {true, data.i, data.j, data.generation};
-    IconeSelection::SetPosition(static_cast<float>(data.i), static_cast<float>(data.j));
+    LevelScreenState::Selection = {static_cast<float>(data.i), static_cast<float>(data.j)};
 }
 
 PieceView* liveView(CaseMatch3& c) { return c.MyGo && c.MyGo->Exists() ? c.MyGo.get() : nullptr; }
@@ -133,7 +133,7 @@ void ClickOnACase::ClickGestion() {
     }
     // A swap played while paused would spend no move: taps wait for the pause to end.
     if (!BoardState::bCanAct || CantBeChosen || !ControllerM3::CanMove() || !ControllerM3::BeginningOver() ||
-        BoardState::PlayingTuto || ClaquezIci::IsPlaying || ControllerM3::BlockControlsForCagnotteEnCour ||
+        BoardState::PlayingTuto || LevelScreenState::TapHerePlaying || ControllerM3::BlockControlsForCagnotteEnCour ||
         ControllerM3::InPause ||
         ModelPartieMatch3::Move() < 1)
         return;
@@ -158,20 +158,20 @@ void ClickOnACase::Deverouiller() { BoardState::bCanAct = true; }
 
 void ClickOnACase::Deselectionner() {
     ChosenOne = Selection{};
-    IconeSelection::SetPosition(DeselectionParking, DeselectionParking);
+    LevelScreenState::Selection = {DeselectionParking, DeselectionParking};
     BoardState::AtLeastOneAction = true;
 }
 
 void ClickOnACase::ActionValide(int ComboNB) {
-    Match3SFX::PlayFX(DeplacementOK);
+    LevelLinks::JoueSon(DeplacementOK);
     HasMoved = true;
-    if (ComboNB >= 0) Match3SFX::PlayFX(ComboNB + PremierSonCombo);
+    if (ComboNB >= 0) LevelLinks::JoueSon(ComboNB + PremierSonCombo);
     Deselectionner();
     ControllerM3::Move();
 }
 
 void ClickOnACase::ActionNonValide() {
-    Match3SFX::PlayFX(DeplacementNOK);
+    LevelLinks::JoueSon(DeplacementNOK);
     Deselectionner();
     Deverouiller();
 }

@@ -10,6 +10,7 @@
 #include "app/ViewManager.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -17,22 +18,22 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
+#include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/LevelSocial.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/FondVitre.h"
 #include "match3/view/JaugeJellies.h"
-#include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/MessageDansVitre.h"
-#include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/view/TexteScalable.h"
-#include "match3/view/TransitionLevels.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -43,6 +44,8 @@ using platform::Callback;
 
 namespace {
 Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
+
+void complimentDuHud(int n) { LevelHud::Get().ShowCompliment(n); }
 
 void echelle(ScaleAuStartNoRect* s, float v) {
     if (!s) return;
@@ -64,7 +67,7 @@ void ControllerM3::InstallLevelHooks() {
     ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
     DestructionBonusHook = Callback::bindStatic<&ControllerM3::_DestructionBonus>();
     OutOfMoveHook = Callback::bindStatic<&ControllerM3::_OutOfMove>();
-    LanceComplimentHook = platform::Delegate<int>::bindStatic<&TexteScalable::LanceCompliment>();
+    LanceComplimentHook = platform::Delegate<int>::bindStatic<&complimentDuHud>();
     RelanceLeJeuHook = Callback::bindStatic<&ControllerM3::_RelanceLeJeu>();
     ShellServices::Get().Play = [] { Play(); };
     ShellServices::Get().Replier_Menu_Normal = [] { Replier_Menu_Normal(); };
@@ -288,9 +291,9 @@ void ControllerM3::_doPlay(bool autostart) {
     } else {
         InitializePlateau();
         // The glass panel stays idle, its moves hidden, until the moves message reaches it.
-        MessageDansVitre::DontShowTexte = true;
-        MessageDansVitre::HideMsg = true;
-        if (!(autostart && _mustShowLooseInit)) FondVitre::NoLevels = true;
+        LevelScreenState::DontShowTexte = true;
+        LevelLinks::HideMsg = true;
+        if (!(autostart && _mustShowLooseInit)) LevelScreenState::NoLevels = true;
         int tuto = ModelPartieMatch3::tuto;
         if (tuto < 0 || tuto > 3) {
             Logger::LogError("[ControllerM3] unknown tuto " + std::to_string(tuto) + ", played as none");
@@ -319,8 +322,8 @@ void ControllerM3::_doPlay(bool autostart) {
             hud()->UpdateElements();
             hud()->Init_Jauge();
         }
-        FondVitre::SetJaugeNull = true;
-        JaugeJellies::HasToReinit = true;
+        LevelScreenState::SetJaugeNull = true;
+        LevelScreenState::HasToReinit = true;
         ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
         Match3ViewElements::EnableLevelTextsWithoutMenu();
         if (!aide && !ModelChampisM3::actif && ModelPartieMatch3::Move() > 0) AppelPopUpReactiveCollecte();
@@ -394,9 +397,9 @@ void ControllerM3::FinFXNbCoups() {
 void ControllerM3::InstanciationNewLevelFX() {
     if (!InstanciNewLevelOrNot) return;
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::activerTextesNiveau>(), 0.4f);
-    Match3SFX::PlayFX(SonsMatch3::TransitionMonde);
+    LevelLinks::JoueSon(SonsMatch3::TransitionMonde);
     LancerMusicDuNiveau();
-    TransitionLevels::Creer();
+    LevelHud::Get().ShowLevelTransition();
     InstanciNewLevelOrNot = false;
 }
 
@@ -443,7 +446,7 @@ void ControllerM3::_UpdateMyView(bool ForceUpdate) {
 
 // --- moves
 
-bool ControllerM3::BeginningOver() { return !FondVitre::NoLevels; }
+bool ControllerM3::BeginningOver() { return !LevelScreenState::NoLevels; }
 
 bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieMatch3::Move() > 0 && !_isWin; }
 

@@ -1,9 +1,9 @@
 // The level controller's side of the sliding menu: the fast unfold that
 // clears the screen for a step of the level flow, and the normal fold.
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
-#include "match3/view/ScaleAuStartNoRect.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
 

@@ -8,6 +8,7 @@
 #include "app/ShellServices.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/model/ModelPartieMatch3.h"
@@ -15,11 +16,10 @@
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
-#include "match3/view/FondVitre.h"
+#include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelScreenState.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/MessageDansVitre.h"
-#include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/view/ShowGems.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -99,9 +99,9 @@ void ControllerM3::ReactualiseMaPartieApresAchatCoups(bool AchatOk) {
         ActionsServeurM3::CancelAutoSaveM3();
         _mustShowLooseInit = false;
         // The glass goes idle, its moves hidden, until the bought moves' message reaches it.
-        FondVitre::NoLevels = true;
-        MessageDansVitre::DontShowTexte = true;
-        MessageDansVitre::HideMsg = true;
+        LevelScreenState::NoLevels = true;
+        LevelScreenState::DontShowTexte = true;
+        LevelLinks::HideMsg = true;
         SetTimeout::Add(Callback::bindStatic<&ControllerM3::creeFxRachat>(), 0.75f);
         CaseMatch3::ChangeAllMyWanna();
         ModelPartieMatch3::Valide_infos_old();
@@ -123,7 +123,7 @@ void ControllerM3::PasAssezDeGems(Callback after) {
 
 void ControllerM3::AppelPopUpCollecteInactive() {
     if (!EtatRecolteAvantOut || !PopUpTemplates::Has(KindOfPopup::CollecteInactive)) {
-        ShowGems::HideMyGems();
+        LevelHud::Get().HideGems();
         Onaperdu();
         return;
     }

@@ -13,14 +13,11 @@
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/LevelScreenState.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/EffetsApparition.h"
-#include "match3/view/FondVitre.h"
-#include "match3/view/GoToChampi.h"
-#include "match3/view/JaugeJellies.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/ScaleAuStartNoRect.h"
-#include "match3/view/TexteScalable.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
@@ -112,8 +109,8 @@ void ControllerM3::_ApresChampisBoums() {
 void ControllerM3::cacherPlateaux() {
     if (auto* p = Plateaux.get()) p->_Hide();
 }
-void ControllerM3::debutDestroyChampis() { GoToChampi::Destroyme = true; }
-void ControllerM3::finDestroyChampis() { GoToChampi::Destroyme = false; }
+void ControllerM3::debutDestroyChampis() { LevelScreenState::DestroyFlyingChampis = true; }
+void ControllerM3::finDestroyChampis() { LevelScreenState::DestroyFlyingChampis = false; }
 
 // --- the steps
 
@@ -260,9 +257,9 @@ void ControllerM3::ReinitElementsBetweenLevels() {
     _DestructionBonus();
     if (auto* v = FondVitreScript.get()) v->_Hide();
     // The glass, the jelly gauge and the centre messages wait for the next board.
-    FondVitre::NoLevels = true;
-    JaugeJellies::CantUpdateJauge = true;
-    TexteScalable::ReinitMesTextes = true;
+    LevelScreenState::NoLevels = true;
+    LevelScreenState::CantUpdateJauge = true;
+    LevelScreenState::ReinitMesTextes = true;
     AnimLancementEnCours = true;
     GotoMenuAuthorized = true;
     DontDisablePlease = true;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/DataPopUp_AchatVie.h"
 #include "app/DataPopUpCollecteInactive.h"
 #include "app/DataPopUpReactive.h"
+#include "app/DataPopUp_AchatVie.h"
 #include "app/PopUpsManager.h"
 #include "app/SFXManager.h"
 #include "foundation/Logger.h"
@@ -18,11 +18,11 @@
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/LevelSocial.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
 #include "match3/view/SpawnCoeurX.h"
-#include "match3/view/UITexts.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -169,6 +169,6 @@ void ControllerM3::ReactivationComplete(bool Done) {
 }
 
 void ControllerM3::CallBackReactiver() {
-    UITexts::HaveToUpdate = true;
+    LevelScreenState::HaveToUpdateTexts = true;
     Match3ViewElements::CheckBonusCouleurValide();
 }

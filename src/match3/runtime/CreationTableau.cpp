@@ -12,10 +12,10 @@
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/view/Match3View.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/MenuDefilantVertical.h"
 
 using platform::ui::Vec2;
 
@@ -159,7 +159,7 @@ void CreationTableau::MajScale() {
         Logger::LogWarning("[CreationTableau] MajScale no room for the board", W, H);
         return;
     }
-    MenuDefilantVertical::ScaleMaxPlateau = s;
+    LevelScreenState::ScaleMaxPlateau = s;
     // The room may stand off the canvas's middle (a column of panels beside it).
     const float decalX = parent->offsetMin().x;
     const float decalCentre = (parent->offsetMin().x + parent->offsetMax().x) / 2;

@@ -1,6 +1,7 @@
 // CreationTableau: the cascade loop behind the busy countdown, the match scan
 // and the making of special pieces, the settle tests, and the per-cell view
 // upkeep of the fixed step.
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
@@ -8,9 +9,9 @@
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/EnvoiDeRayon.h"
 #include "match3/rules/MatchPass.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
-#include "match3/view/Match3SFX.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -117,10 +118,10 @@ void CreationTableau::DestructionAlignements(bool PlaySoundExplosion) {
                 const bool mega = !k.breadyToBecomeSuper;
                 if (!ControllerM3::_isWin) {
                     if (mega) {
-                        Match3SFX::PlayFX(c.IsAChampi() ? Match3SFX::CreationMegaChampi : Match3SFX::CreationMegaNormal);
+                        LevelLinks::JoueSon(c.IsAChampi() ? SonsMatch3::CreationMegaChampi : SonsMatch3::CreationMegaNormal);
                     } else {
-                        Match3SFX::PlayFX(c.IsAChampi() ? Match3SFX::CreationSuperChampi
-                                                        : Match3SFX::CreationSuperNormal);
+                        LevelLinks::JoueSon(c.IsAChampi() ? SonsMatch3::CreationSuperChampi
+                                                        : SonsMatch3::CreationSuperNormal);
                     }
                 }
                 TransformationPiece(i, j, mega ? 1 : 0, PlaySoundExplosion);

@@ -10,7 +10,6 @@
 #include "match3/runtime/ChutePiece.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
-#include "match3/view/DestructionForFx.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -203,6 +202,6 @@ void CreationTableau::GestionDeuxiemeMush() {
     k.MegaDoubleMushroomScheduled = false;
     c->ExplosionMegaDoubleMushroom(BS::ti, BS::tj);
     if (auto* fx = MegaDoubleMushroomFX.get())
-        if (auto* d = fx->getComponent<DestructionForFx>()) d->ReadyToDestroy = true;
+        if (CreationTableau* host = Instance(); host && host->Views) host->Views->EndEffect(*fx);
     MegaDoubleMushroomFX = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelChampisM3.h"
 #include "match3/model/ModelPartieMatch3.h"
 #include "match3/rules/BoardGrid.h"
@@ -13,11 +14,11 @@
 #include "match3/rules/ClickOnACase.h"
 #include "match3/rules/GestionRayonsVertHori.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/rules/SonsMatch3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/EffectTemplates.h"
-#include "match3/view/InfoBulleNBCasesRestantes.h"
-#include "match3/view/Match3SFX.h"
+#include "match3/runtime/LevelHud.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void CreationTableau::InstancierExplosion(float x, float y, int colour, int i, i
     ClickOnACase& k = *c->clickOnCase;
     if (colour == ModelItemM3::Champi && !k.IsAChampiReadyToexplode && !k.IsAChampiReadyToexplodeC9) {
         // A mushroom harvested.
-        if (!ControllerM3::BloqueSonExplosion) Match3SFX::PlayFX(ExplosionChampi);
+        if (!ControllerM3::BloqueSonExplosion) LevelLinks::JoueSon(ExplosionChampi);
         k.ValeurBeforeExplosionForcee = -0.2f;
         k.breadyforexplosionForced = false;
         k.breadyforexplosion = false;
@@ -180,7 +181,7 @@ void CreationTableau::InstancierExplosion(float x, float y, int colour, int i, i
         if (ModelChampisM3::actif)
             effect(EffectTemplates::ScoreChampi(ModelPartieMatch3::bonus_multiplicateur), FXFrontScore, fx, fy);
     } else if (!ControllerM3::BloqueSonExplosion) {
-        Match3SFX::PlayFX(ExplosionNormal);
+        LevelLinks::JoueSon(ExplosionNormal);
     }
     effect(EffectTemplates::Explosion(colour), CadrePieces, x + 48, y - 60);
 
@@ -195,8 +196,8 @@ void CreationTableau::InstancierExplosion(float x, float y, int colour, int i, i
         if (b->MyArrayofJellies.inside(i, j))
             if (auto& tile = b->MyArrayofJellies.at(i, j)) tile->PopIn(SplashSeconds);
         const bool green = c->IsGreen();
-        if (!green) InfoBulleNBCasesRestantes::AnimDeLinfoBulle();
-        Match3SFX::PlayFX(green ? JellyVert : JellyRose);
+        if (!green) LevelHud::Get().PulseCellsLeftBubble();
+        LevelLinks::JoueSon(green ? JellyVert : JellyRose);
         effect(green ? EffectTemplates::SplashVert : EffectTemplates::SplashRose, CadrePieces, x + 48, y - 60);
     }
 }

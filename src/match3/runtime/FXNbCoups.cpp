@@ -2,21 +2,18 @@
 
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/model/ModelPartieMatch3.h"
-#include "match3/runtime/ControllerM3.h"
-#include "match3/view/FondVitre.h"
-#include "match3/view/JaugeJellies.h"
-#include "match3/view/Match3SFX.h"
-#include "match3/view/Match3ViewElements.h"
-#include "match3/view/MessageDansVitre.h"
-#include "match3/view/ScaleAuStartNoRect.h"
 #include "match3/rules/SonsMatch3.h"
-#include "match3/view/UITexts.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelScreenState.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "net/ModelTexte.h"
-#include "platform/PlaceholderArt.h"
 #include "platform/ArtSprites.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/PlaceholderArt.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -137,7 +134,7 @@ void FXNbCoups::InitialisationObjets() {
 }
 
 void FXNbCoups::ApparitionMessage() {
-    Match3SFX::PlayFX(SonsMatch3::GainCoups);
+    LevelLinks::JoueSon(SonsMatch3::GainCoups);
     if (auto* r = gameObject().getComponent<ui::RectTransform>())
         platform::tween::scale(*r, 1, TempsApparitionScale).setEase(Ease::OutBack, overshootEase);
     if (MonAlpha) platform::tween::fade(*MonAlpha, 1, TempsApparitionSAlpha);
@@ -153,10 +150,7 @@ void FXNbCoups::GotoDestination() {
     auto* r = gameObject().getComponent<ui::RectTransform>();
     SetTimeout::Add(Callback::bind<&FXNbCoups::ChangeMyTexteEnToutRose>(this), P * 0.81f);
     SetTimeout::Add(Callback::bind<&FXNbCoups::LancerVitreFX>(this), TempsTrajet * 0.25f);
-    if (auto* j = Match3ViewElements::JaugeJellies.get())
-        if (auto* t = j->transformOrNull()) platform::tween::scale(*t, 1, 0.35f).setEase(Ease::OutBack);
-    if (auto* j = Match3ViewElements::TauxJelly.get())
-        if (auto* t = j->transformOrNull()) ExtensionsMethods::SetScale(*t, 1);
+    LevelHud::Get().PopJellyGauge();
     if (Rosace) platform::tween::scale(*Rosace, 0, P);
     if (!r || !Parent || !Target) {
         // Nowhere to fly: the landing keeps its time.
@@ -181,21 +175,21 @@ void FXNbCoups::ChangeMyTexteEnToutRose() {
 void FXNbCoups::LancerVitreFX() {
     if (!ControllerM3::InPause) ControllerM3::_Pause();
     // The glass panel leaves its idle look and fills to the moves left.
-    FondVitre::NoLevels = false;
-    FondVitre::ForceUpdate = true;
+    LevelScreenState::NoLevels = false;
+    LevelScreenState::ForceUpdateVitre = true;
     SetTimeout::Add(Callback::bind<&FXNbCoups::FinVitreFX>(this), 0.35f);
     ControllerM3::PlateauDesactived = false;
 }
 
-void FXNbCoups::FinVitreFX() { JaugeJellies::CantUpdateJauge = false; }
+void FXNbCoups::FinVitreFX() { LevelScreenState::CantUpdateJauge = false; }
 
 void FXNbCoups::ActiverCoupsEtDetruireCeMessage() {
     if (atterri_) return;
     atterri_ = true;
-    Match3SFX::PlayFX(SonsMatch3::GainCoups);
+    LevelLinks::JoueSon(SonsMatch3::GainCoups);
     ControllerM3::FinFXNbCoups();
-    MessageDansVitre::ShowMsg = true;
-    UITexts::HaveToUpdate = true;
+    LevelScreenState::ShowMsg = true;
+    LevelScreenState::HaveToUpdateTexts = true;
     // The glass panel's pulse and its moves burst.
     if (auto* v = Target.get())
         if (auto* t = v->transformOrNull()) {
@@ -204,11 +198,11 @@ void FXNbCoups::ActiverCoupsEtDetruireCeMessage() {
             platform::tween::scale(*t, s - 0.12f, 0.05f).setDelay(0.09f);
             platform::tween::scale(*t, s, 0.05f).setDelay(0.14f);
         }
-    Match3ViewElements::JoueLesParticulesCoupsRestants();
-    MessageDansVitre::DontShowTexte = false;
+    LevelHud::Get().PlayMovesLeftParticles();
+    LevelScreenState::DontShowTexte = false;
     // The moves count shows the frame the message lands.
-    MessageDansVitre::GestionIconeetcoups();
+    LevelHud::Get().ShowMovesCount();
     // The gauge is freed also when the flight lands sooner than its timer.
-    JaugeJellies::CantUpdateJauge = false;
+    LevelScreenState::CantUpdateJauge = false;
     gameObject().engine().destroy(&gameObject());
 }

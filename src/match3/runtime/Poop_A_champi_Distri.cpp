@@ -3,14 +3,14 @@
 #include "foundation/ExtensionsMethods.h"
 #include "foundation/Logger.h"
 #include "foundation/SetTimeout.h"
+#include "match3/model/LevelLinks.h"
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
-#include "match3/runtime/ControllerM3.h"
-#include "match3/view/Match3PieceView.h"
-#include "match3/view/Match3SFX.h"
-#include "match3/view/Match3ViewElements.h"
 #include "match3/rules/SonsMatch3.h"
+#include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/LevelHud.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
@@ -29,14 +29,14 @@ constexpr const char* kModele = "stChampiDistrib";
 void Poop_A_champi_Distri::PoopSurCase(int i, int j) {
     BoardGrid* b = BoardState::Cases();
     CaseMatch3* c = b ? b->find(i, j) : nullptr;
-    auto* v = c ? dynamic_cast<Match3PieceView*>(c->MyGo.get()) : nullptr;
-    PoopMyChampi(v && v->Exists() ? v->object() : nullptr);
+    CreationTableau* host = CreationTableau::Instance();
+    PoopMyChampi(c && c->MyGo && host && host->Views ? host->Views->PieceObject(*c->MyGo) : nullptr);
 }
 
 void Poop_A_champi_Distri::PoopMyChampi(GameObject* piece) {
     if (!piece) return;
-    Match3ViewElements::ShakeMonChampiDistributeur();
-    Match3SFX::PlayFX(SonsMatch3::TransformChampi);
+    LevelHud::Get().ShakeChampiDispenser();
+    LevelLinks::JoueSon(SonsMatch3::TransformChampi);
     platform::Engine& e = piece->engine();
     GameObject* couche = e.find(kCouche);
     if (!couche || !e.templates().has(kModele)) {

@@ -8,7 +8,7 @@
 #include "match3/rules/UtilM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
-#include "match3/view/TexteScalable.h"
+#include "match3/runtime/LevelHud.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectMask2D.h"
 
@@ -107,7 +107,7 @@ void Shuffle::PropositionGestion() {
     // neither move nor lose.
     if (MegaJouable() || maintenant() < DernierShuffle + DelaiEntreShuffles) return;
     clipping(false);
-    TexteScalable::Lance(TexteScalable::TexteAAff::Shuffle);
+    LevelHud::Get().ShowShuffleText();
     gestionShuffle(UtilM3::CalculShuffle(MyArray));
     DernierShuffle = maintenant();
 }

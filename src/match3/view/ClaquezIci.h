@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -22,7 +23,7 @@ public:
     float DelaiFirst = 30;
     float DelaiEntreAnims = 12.5f;
 
-    static inline bool IsPlaying = false;
+    static inline bool& IsPlaying = LevelScreenState::TapHerePlaying;
 
     void Step1();
     void Step3();

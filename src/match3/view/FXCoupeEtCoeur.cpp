@@ -14,7 +14,7 @@
 #include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/view/CheminScene.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"

@@ -13,7 +13,7 @@
 #include "match3/model/ModelObjectifM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3ViewElements.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"

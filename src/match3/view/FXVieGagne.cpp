@@ -8,7 +8,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/Match3SceneLifetime.h"
 #include "match3/view/Match3SFX.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/rules/SonsMatch3.h"
 #include "match3/view/UITexts.h"
 #include "match3/view/CheminScene.h"

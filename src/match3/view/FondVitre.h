@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Color.h"
@@ -43,10 +44,10 @@ public:
 
     // No level is being played: the idle look, its texts hidden. Set when the
     // glass starts, so a board with no glass panel is never held idle.
-    static inline bool NoLevels = false;
+    static inline bool& NoLevels = LevelScreenState::NoLevels;
     static inline bool IsChampi = false;
-    static inline bool ForceUpdate = false;
-    static inline bool SetJaugeNull = false;
+    static inline bool& ForceUpdate = LevelScreenState::ForceUpdateVitre;
+    static inline bool& SetJaugeNull = LevelScreenState::SetJaugeNull;
     // The fill as of the last frame; 100 before the first.
     static inline float ValueAmountVitre = 100;
 

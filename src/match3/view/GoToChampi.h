@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 
 // A harvested mushroom flying from its cell to the HUD's mushroom counter. It
@@ -8,7 +9,7 @@
 class GoToChampi : public platform::Component {
 public:
     // Every flight in the air ends at once while set.
-    static inline bool Destroyme = false;
+    static inline bool& Destroyme = LevelScreenState::DestroyFlyingChampis;
     // Seconds before arrival at which the mushroom is counted.
     static constexpr float AvanceScore = 0.28f;
     // Seconds of flight per unit of distance.

@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/ui/Vector.h"
 
@@ -9,7 +10,7 @@
 class IconeSelection : public platform::Component {
 public:
     static constexpr platform::ui::Vec2 Parking{10211, 5557};
-    static inline platform::ui::Vec2 Index{-1, 0};
+    static inline platform::ui::Vec2& Index = LevelScreenState::Selection;
     static inline float PosDepartX = 270;
     static inline float PosDepartY = -38.4f;
 

@@ -4,8 +4,8 @@
 #include "match3/rules/BoardGrid.h"
 #include "match3/rules/BoardState.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/runtime/CasesRestantes.h"
 #include "match3/runtime/ControllerM3.h"
-#include "net/ModelTexte.h"
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -13,15 +13,6 @@
 
 using platform::Callback;
 using platform::tween::Ease;
-
-std::string InfoBulleNBCasesRestantes::TexteCases(int n) {
-    if (n == 1) return ModelTexte::GetTexte(1359).value_or(std::string());
-    if (n < 1) return {};
-    std::string t = ModelTexte::GetTexte(1350).value_or(std::string());
-    const std::string cle = "{nb}";
-    if (auto at = t.find(cle); at != std::string::npos) t.replace(at, cle.size(), std::to_string(n));
-    return t;
-}
 
 void InfoBulleNBCasesRestantes::Start() {
     Courant = this;

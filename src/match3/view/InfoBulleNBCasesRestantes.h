@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "match3/runtime/CasesRestantes.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -31,7 +32,7 @@ public:
     static inline bool IsPlaying = false;
 
     // Text 1350 with n for n > 1, text 1359 for 1, empty for none.
-    static std::string TexteCases(int n);
+    static std::string TexteCases(int n) { return CasesRestantes::TexteCases(n); }
     // A cell turned pink: the number updated, the bubble shown when idle.
     static void AnimDeLinfoBulle();
 

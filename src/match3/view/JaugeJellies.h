@@ -1,5 +1,6 @@
 #pragma once
 #include "match3/model/LevelLinks.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Vector.h"
@@ -34,8 +35,8 @@ public:
     static inline float valuePink = 0;
     static inline float valueGreen = 0;
     // The gauge is frozen from the screen's start until the level's intro ends.
-    static inline bool CantUpdateJauge = true;
-    static inline bool HasToReinit = false;
+    static inline bool& CantUpdateJauge = LevelScreenState::CantUpdateJauge;
+    static inline bool& HasToReinit = LevelScreenState::HasToReinit;
 
     static float CalculPrctRose(float Value);
     static float CalculPrctGreen(float Value);

@@ -1,6 +1,7 @@
 #include "match3/view/Match3BoardViews.h"
 
 #include "foundation/Logger.h"
+#include "match3/view/DestructionForFx.h"
 #include "match3/view/Match3JellyTileView.h"
 #include "match3/view/Match3PieceInput.h"
 #include "match3/view/Match3PieceView.h"
@@ -73,4 +74,13 @@ GameObject* Match3BoardViews::CreateEffect(const std::string& name, int layer, f
         return nullptr;
     }
     return copy(name, Layers[static_cast<std::size_t>(layer)].get(), x, y);
+}
+
+void Match3BoardViews::EndEffect(GameObject& fx) {
+    if (auto* d = fx.getComponent<DestructionForFx>()) d->ReadyToDestroy = true;
+}
+
+GameObject* Match3BoardViews::PieceObject(PieceView& piece) {
+    auto* v = dynamic_cast<Match3PieceView*>(&piece);
+    return v && v->Exists() ? v->object() : nullptr;
 }

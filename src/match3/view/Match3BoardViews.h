@@ -33,6 +33,8 @@ public:
     std::shared_ptr<PieceView> CreateBlock(float x, float y) override;
     std::shared_ptr<JellyTileView> CreateJellyTile(float x, float y) override;
     platform::GameObject* CreateEffect(const std::string& name, int layer, float x, float y) override;
+    void EndEffect(platform::GameObject& fx) override;
+    platform::GameObject* PieceObject(PieceView& piece) override;
     void ClearBoard() override;
 
 private:

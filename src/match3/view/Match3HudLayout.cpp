@@ -5,7 +5,7 @@
 
 #include "match3/runtime/CreationTableau.h"
 #include "match3/view/MenuDefilantVertical.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 
 using platform::ui::RectTransform;
 using platform::ui::Vec2;

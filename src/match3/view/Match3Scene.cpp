@@ -26,6 +26,7 @@
 #include "match3/view/Match3BoardViews.h"
 #include "match3/view/Match3JellyTileView.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
+#include "match3/view/Match3Hud.h"
 #include "match3/view/Match3HudLayout.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
@@ -70,7 +71,7 @@
 #include "match3/view/MessageDansVitre.h"
 #include "match3/view/TexteScalable.h"
 #include "match3/view/UITexts.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/ScaleUpThenDestroy.h"
 #include "match3/view/DestructionEclair.h"
 #include "net/ModelTexte.h"
@@ -1392,6 +1393,8 @@ void Match3Scene::Register() { ScreenScenes::Register(Scenes::Match3, [] { Build
 void Match3Scene::Build() { Build(platform::Engine::current()); }
 
 void Match3Scene::Build(platform::Engine& engine) {
+    // The board built in this scene cues its HUD.
+    Match3Hud::Install();
     registerTemplates(engine.templates());
     CheckTemplates(engine.templates());
     // Every piece and jelly tile sprite is drawn now, while the screen loads,

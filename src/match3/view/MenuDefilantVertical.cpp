@@ -9,7 +9,7 @@
 #include "match3/runtime/ControllerM3.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
 #include "match3/view/Match3View.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/view/Match3ViewElements.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/RectTransform.h"
@@ -23,7 +24,7 @@ class Match3PortraitLayoutGroup;
 class MenuDefilantVertical : public platform::Component {
 public:
     // The board's fitting tells it the scale the board was given.
-    static inline float ScaleMaxPlateau = 1.0f;
+    static inline float& ScaleMaxPlateau = LevelScreenState::ScaleMaxPlateau;
     static inline bool bDeplie = false;
     static constexpr float ValueMenuAuMax = 400;
     static constexpr float ValueMenuDistance = 72;

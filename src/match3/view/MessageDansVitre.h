@@ -1,5 +1,6 @@
 #pragma once
 #include "match3/model/LevelLinks.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Image.h"
@@ -12,10 +13,10 @@
 class MessageDansVitre : public platform::Component {
 public:
     // The moves display is hidden (the panel is idle).
-    static inline bool DontShowTexte = true;
+    static inline bool& DontShowTexte = LevelScreenState::DontShowTexte;
     static inline bool ReactiveMesCoups = false;
     static inline bool& HideMsg = LevelLinks::HideMsg;
-    static inline bool ShowMsg = false;
+    static inline bool& ShowMsg = LevelScreenState::ShowMsg;
     // Set on the scene.
     static inline platform::Ref<platform::ui::RichTextLabel> Lvl{}, Avancement{}, CoupsRestants{}, TauxJelly{};
     static inline platform::Ref<platform::ui::Image> IconCoups{};

@@ -2,6 +2,7 @@
 #include <deque>
 #include <string>
 
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -45,7 +46,7 @@ public:
     bool HasToReinit = false;
 
     // Set by the level controller between levels: the queue empties on the next frame.
-    static inline bool ReinitMesTextes = false;
+    static inline bool& ReinitMesTextes = LevelScreenState::ReinitMesTextes;
     // The screen's centre-message component (none off the level screen).
     static inline platform::Ref<TexteScalable> Messagest{};
 

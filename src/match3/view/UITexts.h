@@ -2,6 +2,7 @@
 #include <string>
 
 #include "match3/model/LevelLinks.h"
+#include "match3/runtime/LevelScreenState.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -32,7 +33,7 @@ public:
     platform::Ref<platform::GameObject> BonusGO, DoubletripleinactiveGO;
 
     // The dirty flags, read on the next fixed step.
-    static inline bool HaveToUpdate = false;
+    static inline bool& HaveToUpdate = LevelScreenState::HaveToUpdateTexts;
     static inline bool OnlyCoupe = false;
     static inline bool& OnlyChampis = LevelLinks::OnlyChampis;
     static inline bool OnlyTirelireJoueur = false;

@@ -24,7 +24,7 @@
 #include "platform/PlaceholderArt.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "platform/AudioBackend.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"

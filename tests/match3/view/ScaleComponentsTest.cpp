@@ -6,7 +6,7 @@
 #include "match3/view/Match3PieceView.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/ScaleAuStart.h"
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"

@@ -1,4 +1,4 @@
-#include "match3/view/ScaleAuStartNoRect.h"
+#include "match3/runtime/ScaleAuStartNoRect.h"
 
 #include "foundation/SetTimeout.h"
 #include "match3/runtime/ControllerM3.h"
