@@ -16,7 +16,9 @@ while IFS= read -r line; do report "$line"; done < <(
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include "(match3/runtime|match3/view|home|cave|shop|social|boot)/' src/app 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
-  grep -rnE '#include "(home|cave|shop|social|boot)/' src/match3/runtime src/match3/view 2>/dev/null)
+  grep -rnE '#include "(match3/view|home|cave|shop|social|boot)/' src/match3/runtime 2>/dev/null)
+while IFS= read -r line; do report "$line"; done < <(
+  grep -rnE '#include "(home|cave|shop|social|boot)/' src/match3/view 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(
   grep -rnE '#include "(cave|shop|social|boot)/' src/home 2>/dev/null)
 while IFS= read -r line; do report "$line"; done < <(

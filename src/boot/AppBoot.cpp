@@ -68,6 +68,7 @@
 #include "match3/runtime/Shuffle.h"
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3Hud.h"
+#include "match3/view/Match3LevelMenu.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3ViewElements.h"
 #include "net/AdresseWeb.h"
@@ -305,8 +306,9 @@ void AppBoot::RegisterScenes(platform::Engine& engine) {
     // The shop's "not enough gems" offer, which the level and the cave open.
     PopUp_PasAssezDeGems::Register();
     installerVuesDesFonctions();
-    // The board's HUD cues reach the level screen.
+    // The board's HUD cues and the controller's menu folds reach the level screen.
     Match3Hud::Install();
+    Match3LevelMenu::Install();
     FacebookController::InstallViewHooks();
     // The friends' lives and the contest, as flows of the level screen.
     ComportementVies::InstallLevelHooks();

@@ -10,6 +10,7 @@
 #include "match3/rules/BoardState.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelMenu.h"
 #include "match3/runtime/LevelSocial.h"
 #include "match3/runtime/Poop_A_champi_Distri.h"
 #include "net/ContexteRequetes.h"
@@ -34,7 +35,7 @@ platform::HookStates HookCensus::Tous() {
     platform::HookStates tous;
     for (auto etats : {Logger::Hooks(), Texte::Hooks(), UiKitServices::Hooks(), ContexteRequetes::Hooks(),
                        ShellEchange::Hooks(), ExternalURLs::Hooks(), ParamServeur::Hooks(), ModelJoueur::Hooks(),
-                       ControllerM3::Hooks(), LevelSocial::Hooks(), LevelHud::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(), LevelLinks::Hooks(),
+                       ControllerM3::Hooks(), LevelSocial::Hooks(), LevelHud::Hooks(), LevelMenu::Hooks(), BoardState::Hooks(), Poop_A_champi_Distri::Hooks(), LevelLinks::Hooks(),
                        ShellServices::Hooks(), SFXManager::Hooks(), ComportementNotifsMobile::Hooks(), Boutique::Hooks(), RankingPages::Hooks(),
                        ComportementsPlateforme::Hooks()})
         tous.insert(tous.end(), etats.begin(), etats.end());

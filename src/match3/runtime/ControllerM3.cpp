@@ -24,16 +24,11 @@
 #include "match3/runtime/CreationTableau.h"
 #include "match3/runtime/FXNbCoups.h"
 #include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelMenu.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/LevelSocial.h"
 #include "match3/runtime/ScaleAuStartNoRect.h"
 #include "match3/runtime/Shuffle.h"
-#include "match3/view/FondVitre.h"
-#include "match3/view/JaugeJellies.h"
-#include "match3/view/Match3View.h"
-#include "match3/view/Match3ViewElements.h"
-#include "match3/view/MenuDefilantVertical.h"
-#include "match3/view/MessageDansVitre.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -43,9 +38,12 @@
 using platform::Callback;
 
 namespace {
-Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
 
 void complimentDuHud(int n) { LevelHud::Get().ShowCompliment(n); }
+
+void replierMenu() { LevelMenu::Get().FoldFast(); }
+
+void objectifGagne(bool ok) { LevelHud::Get().ObjectiveGained(ok); }
 
 void echelle(ScaleAuStartNoRect* s, float v) {
     if (!s) return;
@@ -61,7 +59,7 @@ void ControllerM3::InstallLevelHooks() {
     ReinitVariablesTemporairesTableauxHook = Callback::bindStatic<&ControllerM3::_ReinitVariablesTemporairesTableaux>();
     DesactiveButtonsHook = Callback::bindStatic<&ControllerM3::_DesactiveButtons>();
     ActiveButtonsHook = Callback::bindStatic<&ControllerM3::_ActiveButtons>();
-    ReplierMenuRapideHook = Callback::bindStatic<&MenuDefilantVertical::ReplieRapideCourant>();
+    ReplierMenuRapideHook = Callback::bindStatic<&replierMenu>();
     JaugePartieCompleteHook = Callback::bindStatic<&ControllerM3::_JaugePartieComplete>();
     GestionSequencageEndRoundHook = Callback::bindStatic<&ControllerM3::_GestionSequencageEndRound>();
     ApresChampisBoumsHook = Callback::bindStatic<&ControllerM3::_ApresChampisBoums>();
@@ -76,8 +74,6 @@ void ControllerM3::InstallLevelHooks() {
     ShellServices::Get().ShowNoMoreLife = [](bool frombutton) { _ShowNoMoreLife(frombutton); };
     ShellServices::Get().ReactiverObjectif = [] { ReactiverObjectif(); };
 }
-
-void ControllerM3::_init(Match3View* Instance) { vue = Instance; }
 
 void ControllerM3::_RelanceLeJeu() { GameController::ResetGameFromError(RetourServeur::DECO); }
 
@@ -97,7 +93,7 @@ void ControllerM3::FindObjects() {
     FondVitreScript = vitre ? vitre->getComponent<ScaleAuStartNoRect>() : nullptr;
     CoupRestantPortrait = trouve("Canvas/Match3_portrait/Always Show/Fond Mauve/Icon");
     AllScripts = trouve("Canvas");
-    MyElements = std::make_shared<Match3ViewElements>();
+    MyElements = LevelHud::Get().MakeElements();
 }
 
 void ControllerM3::start() {
@@ -106,8 +102,7 @@ void ControllerM3::start() {
     ActualReward = ModelPrincipal::FormatCurrency(ModelObjectifM3::reward, true);
     InitializeControllerM3();
     GotoMenuAuthorized = false;
-    if (hud())
-        if (auto* b = hud()->bouton_Menu_Replie.get()) b->gameObject().SetActive(false);
+    LevelHud::Get().HideFoldButton();
     PauseOutOfMove = false;
 }
 
@@ -139,7 +134,7 @@ void ControllerM3::reinitStatic() {
     VieDemandeOnce = false;
     // The player's hint switch, as the in-game menu last saved it.
     Shuffle::DesactiveAideContextuelle = platform::savedPreferences().GetInt("DesactiveAide", 0) != 0;
-    Match3ViewElements::GestionBoutonAide(false);
+    LevelHud::Get().SetHelpButton(false);
 }
 
 void ControllerM3::ResetAtScreenStart() {
@@ -177,9 +172,7 @@ void ControllerM3::ResetAtScreenStart() {
 void ControllerM3::ResetForTesting() {
     ResetAtScreenStart();
     LevelSocial::ResetFlows();
-    FondVitre::ResetFlags();
-    MessageDansVitre::ResetFlags();
-    JaugeJellies::ResetFlags();
+    LevelHud::Get().ResetPanels();
     vue = nullptr;
     _mustShowLooseInit = false;
     PlateauDesactived = false;
@@ -220,7 +213,7 @@ void ControllerM3::ResetForTesting() {
 void ControllerM3::InitializeControllerM3() {
     CantFallAnymore = false;
     BlockControlsForCagnotteEnCour = false;
-    if (hud()) hud()->DisableBoutons();
+    LevelHud::Get().DisableButtons();
     // The lives from friends and the friends' requests are offered once per
     // screen start, each flow starting the level again when it ends.
     const Callback reprise = Callback::bindStatic<&ControllerM3::InitializeControllerM3>();
@@ -244,19 +237,19 @@ void ControllerM3::InitializeControllerM3() {
     if (ModelPartieMatch3::Move() < 1 && ModelPartieMatch3::Apply_infos_old()) {
         _mustShowLooseInit = true;
         _doPlay(true);
-        if (hud()) hud()->ChangeMaterialsGrayscale();
+        LevelHud::Get().GrayButtons();
     } else if (ModelPartieMatch3::partie_dispo) {
         _doPlay(true);
-    } else if (hud()) {
-        hud()->EnableBoutons();
-        hud()->ActivateLevelTexts();
+    } else if (MyElements) {
+        LevelHud::Get().EnableButtons();
+        LevelHud::Get().ActivateLevelTexts();
     }
     _isActive = true;
 }
 
 void ControllerM3::Play() {
-    if (!hud()) return;
-    hud()->DesactivateLevelTexts();
+    if (!MyElements) return;
+    LevelHud::Get().DeactivateLevelTexts();
     if (ModelPartieMatch3::partie_dispo) return;
     ActionsServeurM3::CreerM3(Callback::bindStatic<static_cast<void (*)()>(&ControllerM3::_doPlay)>());
 }
@@ -266,7 +259,7 @@ void ControllerM3::_doPlay() { _doPlay(false); }
 namespace {
 // Play pressed on the menu's level panel: the panel goes as the level starts.
 void desactiverPanneauMenu() {
-    if (auto* m = MenuDefilantVertical::Current()) m->DesactiverPanel();
+    LevelMenu::Get().DeactivatePanel();
 }
 }  // namespace
 
@@ -318,23 +311,23 @@ void ControllerM3::_doPlay(bool autostart) {
             if (!autostart) desactiverPanneauMenu();
             vitre->_Show(0);
         }
-        if (hud()) {
-            hud()->UpdateElements();
-            hud()->Init_Jauge();
+        if (MyElements) {
+            LevelHud::Get().UpdateElements();
+            LevelHud::Get().InitJellyGauge();
         }
         LevelScreenState::SetJaugeNull = true;
         LevelScreenState::HasToReinit = true;
         ActualBonus = ModelPartieMatch3::bonus_multiplicateur;
-        Match3ViewElements::EnableLevelTextsWithoutMenu();
+        LevelHud::Get().ShowLevelTextsWithoutMenu();
         if (!aide && !ModelChampisM3::actif && ModelPartieMatch3::Move() > 0) AppelPopUpReactiveCollecte();
     }
-    if (vue) vue->UpdateView();
+    LevelHud::Get().UpdateView();
 }
 
 void ControllerM3::InitializePlateau() {
     platform::GameObject* all = AllScripts.get();
     if (auto* t = all ? all->getComponent<CreationTableau>() : CreationTableau::Instance()) t->InitializeM3();
-    if (hud()) hud()->UpdateElements();
+    LevelHud::Get().UpdateElements();
 }
 
 void ControllerM3::InstanciePopUpAideTimer() { InstanciePopUpAide(ModelPartieMatch3::tuto); }
@@ -390,8 +383,8 @@ void ControllerM3::FXNbCoupsLancementLevel() { FXNbCoups::Creer("", false); }
 void ControllerM3::FinFXNbCoups() {
     StopPause();
     AnimLancementEnCours = false;
-    if (hud()) hud()->EnableBoutons();
-    if (vue) vue->UpdateView();
+    LevelHud::Get().EnableButtons();
+    LevelHud::Get().UpdateView();
 }
 
 void ControllerM3::InstanciationNewLevelFX() {
@@ -404,7 +397,7 @@ void ControllerM3::InstanciationNewLevelFX() {
 }
 
 void ControllerM3::activerTextesNiveau() {
-    if (hud()) hud()->ActivateLevelTexts();
+    LevelHud::Get().ActivateLevelTexts();
 }
 
 void ControllerM3::LancerMusicDuNiveau() {
@@ -418,30 +411,30 @@ void ControllerM3::LancerMusicDuNiveau() {
 }
 
 void ControllerM3::_Pause() {
-    if (hud()) hud()->DisableBoutons();
+    LevelHud::Get().DisableButtons();
     InPause = true;
 }
 
 void ControllerM3::StopPause() {
-    if (!_isWin && hud()) hud()->EnableBoutons();
+    if (!_isWin) LevelHud::Get().EnableButtons();
     InPause = false;
 }
 
 void ControllerM3::_DesactiveButtons() {
     if (DontDisablePlease) return;
-    if (hud()) hud()->DisableBoutons();
+    LevelHud::Get().DisableButtons();
     GotoMenuAuthorized = false;
 }
 
 void ControllerM3::_ActiveButtons() {
     if (_isWin) return;
-    if (hud()) hud()->EnableBoutons();
+    LevelHud::Get().EnableButtons();
     GotoMenuAuthorized = false;
 }
 
 void ControllerM3::_UpdateMyView(bool ForceUpdate) {
     if (InPause && !ForceUpdate) return;
-    if (vue) vue->UpdateView();
+    LevelHud::Get().UpdateView();
 }
 
 // --- moves
@@ -452,10 +445,10 @@ bool ControllerM3::CanMove() { return !JellyGestion::JellyFull() && ModelPartieM
 
 bool ControllerM3::Move() {
     if (!CanMove()) return false;
-    if (vue) vue->UpdateView();
+    LevelHud::Get().UpdateView();
     if (InPause) return false;
     ModelPartieMatch3::SetMove(ModelPartieMatch3::Move() - 1);
-    if (hud()) hud()->UpdateElements();
+    LevelHud::Get().UpdateElements();
     UpdateMyView(false);
     _Pause();
     return true;
@@ -547,7 +540,7 @@ void ControllerM3::RankingNotInSequence(bool force) {
 }
 
 void ControllerM3::CheckAfterRanking() {
-    if (hud()) hud()->UpdateJaugeTirelire();
+    LevelHud::Get().UpdatePiggyGauge();
     if (EnvoiesLaCagnotte && !_isWin) {
         CheckAfterGainTirelire = true;
         FeedToDo = TypeFeed::FEED_GAIN_TIRELIRE;
@@ -579,7 +572,7 @@ void ControllerM3::GestionGainTirelire() {
     if (GaintirelireEnCours) return;
     GaintirelireEnCours = true;
     ScreenLoader::ShowOverlay();
-    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&Match3ViewElements::GainObjectifComplete>());
+    ActionsServeurM3::GainObjectifM3(platform::Delegate<bool>::bindStatic<&objectifGagne>());
 }
 
 void ControllerM3::majTextesChampis() { UpdateMyView(true); }
@@ -590,8 +583,8 @@ void ControllerM3::AddScore(bool UpdateLater) {
         ModelPartieMatch3::SetScore(ModelPartieMatch3::Score() + ModelPartieMatch3::bonus_multiplicateur);
         SetTimeout::Add(Callback::bindStatic<&ControllerM3::majTextesChampis>(), UpdateLater ? 0.35f : 0.05f);
     }
-    if (hud())
-        hud()->UpdateJaugeTirelire();
+    if (MyElements)
+        LevelHud::Get().UpdatePiggyGauge();
     else
         VerifieObjectifChampis();
 }
@@ -623,7 +616,7 @@ void ControllerM3::majCoupes() { UpdateMyView(true); }
 
 void ControllerM3::IncrementeCoupes() {
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::majCoupes>(), 0.28f);
-    Match3ViewElements::PlayFXCoupes();
+    LevelHud::Get().PlayCupsEffect();
     UpdateMyView(true);
 }
 

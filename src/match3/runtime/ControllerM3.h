@@ -37,7 +37,7 @@ public:
     static constexpr int FXBonusComplete = 6;
 
     // --- the screen's objects, found when the level screen starts
-    // The match-3 screen; its update operation refreshes the HUD texts.
+    // The match-3 screen, set as it is created; the HUD port refreshes its texts.
     static inline platform::Ref<Match3View> vue{};
     // The board canvas and the glass panel, shown and hidden by scaling.
     static inline platform::Ref<ScaleAuStartNoRect> Plateaux{};
@@ -45,7 +45,8 @@ public:
     static inline platform::Ref<platform::GameObject> CoupRestantPortrait{};
     // "Canvas": carries the board components.
     static inline platform::Ref<platform::GameObject> AllScripts{};
-    // The HUD registry of the running screen (made anew by FindObjects).
+    // The HUD registry of the running screen, made anew by FindObjects through
+    // the screen's HUD port.
     static inline std::shared_ptr<Match3ViewElements> MyElements{};
     // The settled board's records, copied row by row at every move's end.
     static inline std::vector<ItemRef> MyArray{};
@@ -192,9 +193,7 @@ public:
     // (Play, SaveNow); at start-up and again when the level screen starts.
     static void InstallLevelHooks();
 
-    // --- entering the screen: _init, Init, then start
-    // The match-3 screen, when it is created.
-    static void _init(Match3View* Instance);
+    // --- entering the screen: Init, then start
     // When the screen's scene starts: the objects found, the level hooks installed.
     static void Init();
     static void FindObjects();

@@ -19,7 +19,6 @@
 #include "match3/runtime/LevelHud.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/ScaleAuStartNoRect.h"
-#include "match3/view/Match3ViewElements.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelTexte.h"
 #include "platform/Engine.h"
@@ -164,9 +163,9 @@ void ControllerM3::ValidePerdu() {
     ReinitPiecesSpeciales = true;
     ActionsServeurM3::ValidePerduM3();
     ActionsServeurM3::CancelAutoSaveM3();
-    Match3ViewElements::CheckBonusCouleurValide();
+    LevelHud::Get().CheckColourBonus();
     ReinitElementsBetweenLevels();
-    Match3ViewElements::ShowGoBackTo(NouveauNiveau);
+    LevelHud::Get().ShowGoBackTo(NouveauNiveau);
     LooseTransition = true;
     SetTimeout::Add(Callback::bindStatic<&ControllerM3::launchApresPerte>(), 2.35f);
 }

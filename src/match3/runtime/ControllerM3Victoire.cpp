@@ -13,11 +13,10 @@
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/CreationTableau.h"
+#include "match3/runtime/EffetsApparition.h"
+#include "match3/runtime/LevelHud.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/ScaleAuStartNoRect.h"
-#include "match3/view/EffetsApparition.h"
-#include "match3/view/Match3View.h"
-#include "match3/view/Match3ViewElements.h"
 #include "platform/Engine.h"
 #include "platform/Templates.h"
 #include "platform/tween/Tweens.h"
@@ -27,16 +26,10 @@
 using platform::Callback;
 
 namespace {
-Match3ViewElements* hud() { return ControllerM3::MyElements.get(); }
 
 template <void (*F)()>
 void apres(float delai) {
     SetTimeout::Add(Callback::bindStatic<F>(), delai);
-}
-
-void echelleA(platform::GameObject* o, float v) {
-    if (!o) return;
-    if (auto* t = o->transformOrNull()) t->setLocalScale({v, v, 1});
 }
 
 // Destroys an effect object some time from now; the step dies with the object.
@@ -72,7 +65,7 @@ void ControllerM3::_JaugePartieComplete() {
         ModelPartieMatch3::ValideAction(MyArray);
         ActionsServeurM3::AutoSaveM3(false);
     }
-    if (hud()) hud()->UpdateElements();
+    LevelHud::Get().UpdateElements();
     MusicManager::PlayMusic(MusicManager::MUSIC_VICTORY);
     ValideJaugeFinie();
     if (horsCoup) GestionSequencageEndRound();
@@ -85,8 +78,7 @@ void ControllerM3::ValideJaugeFinie() {
         apres<&ControllerM3::valideJaugeFinieTimer>(0.5f);
         return;
     }
-    echelleA(Match3ViewElements::JaugeJellies.get(), 0);
-    echelleA(Match3ViewElements::TauxJelly.get(), 0);
+    LevelHud::Get().HideJellyGauge();
     AuthorisationMessageSurLecran = false;
     Fais_Moi_Une_Action(FXCestgg);
 }
@@ -212,7 +204,7 @@ void ControllerM3::SuiteGainTirelireSansPopUp() {
 }
 
 void ControllerM3::ApresBonusRemplissage() {
-    if (hud()) hud()->UpdateElements();
+    LevelHud::Get().UpdateElements();
     if (ActualBonus != ModelPartieMatch3::bonus_multiplicateur) {
         Fais_Moi_Une_Action(FXBonusComplete);
     } else if (EnvoiesLaCagnotte) {
@@ -263,7 +255,7 @@ void ControllerM3::ReinitElementsBetweenLevels() {
     AnimLancementEnCours = true;
     GotoMenuAuthorized = true;
     DontDisablePlease = true;
-    if (hud()) hud()->EnableBoutons();
+    LevelHud::Get().EnableButtons();
 }
 
 void ControllerM3::_doShowNextRound() {
@@ -271,12 +263,12 @@ void ControllerM3::_doShowNextRound() {
     _isWin = false;
     CantFallAnymore = false;
     CaseMatch3::ArretezTousDeTomber();
-    Match3ViewElements::DestructionCasesAndGlowAndJellies();
+    LevelHud::Get().ClearWonBoard();
     ActionsServeurM3::CreerM3(Callback::bindStatic<static_cast<void (*)()>(&ControllerM3::_doPlay)>());
 }
 
 void ControllerM3::chargerImagesNiveau() {
-    if (vue) vue->LoadNextImages();
+    LevelHud::Get().LoadNextImages();
 }
 
 void ControllerM3::LaunchNewScene(int NewLevel) {
@@ -287,18 +279,18 @@ void ControllerM3::LaunchNewScene(int NewLevel) {
 }
 
 void ControllerM3::_doShowNextLevel() {
-    if (!hud() || !hud()->bouton_Menu_Replie) return;
+    if (!LevelHud::Get().HasFoldButton()) return;
     InstanciNewLevelOrNot = true;
-    hud()->bouton_Menu_Replie->gameObject().SetActive(false);
+    LevelHud::Get().HideFoldButton();
     _isWin = false;
     CantFallAnymore = false;
     CaseMatch3::ArretezTousDeTomber();
-    Match3ViewElements::DestructionCasesAndGlowAndJellies();
+    LevelHud::Get().ClearWonBoard();
 }
 
 void ControllerM3::DestructionChaineMega() { CaseMatch3::ExplosionsFin(); }
 void ControllerM3::TricheNewLevel() { LaunchNewScene(ModelPartieMatch3::niveau + 1); }
-void ControllerM3::DebugShowGo() { Match3ViewElements::ShowGoBackTo(NouveauNiveau); }
+void ControllerM3::DebugShowGo() { LevelHud::Get().ShowGoBackTo(NouveauNiveau); }
 
 void ControllerM3::_DestructionBonus() {
     // The frame and its lights fade out before they go.
@@ -308,5 +300,5 @@ void ControllerM3::_DestructionBonus() {
     CestGGGo = nullptr;
     LoupiteGo = nullptr;
     CestGGGoText = nullptr;
-    if (auto* c = Match3ViewElements::CestGGCadre.get()) platform::tween::scale(*c, 0, 0.15f);
+    LevelHud::Get().HideLevelWonFrame();
 }

@@ -18,11 +18,10 @@
 #include "match3/model/ModelViesM3.h"
 #include "match3/runtime/ActionsServeurM3.h"
 #include "match3/runtime/ControllerM3.h"
+#include "match3/runtime/LevelHud.h"
+#include "match3/runtime/LevelMenu.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/LevelSocial.h"
-#include "match3/view/Match3ViewElements.h"
-#include "match3/view/MenuDefilantVertical.h"
-#include "match3/view/SpawnCoeurX.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
 #include "net/ModelTexte.h"
@@ -108,11 +107,11 @@ void ControllerM3::InstanciationPlusXCoeurs(int Quantite) {
         return;
     }
     GameObject* fx = e->templates().instantiate("stGainVieX", racine);
-    if (auto* s = fx->getComponent<SpawnCoeurX>()) s->NombreDeCoeurs = Quantite;
+    LevelHud::Get().SetHeartCount(*fx, Quantite);
 }
 
 void ControllerM3::DeplierMenuAchatVieNonConcluant() {
-    if (auto* m = MenuDefilantVertical::Current()) m->GestionMenu();
+    LevelMenu::Get().Manage();
 }
 
 // ---------------------------------------------------------------- the harvest
@@ -170,5 +169,5 @@ void ControllerM3::ReactivationComplete(bool Done) {
 
 void ControllerM3::CallBackReactiver() {
     LevelScreenState::HaveToUpdateTexts = true;
-    Match3ViewElements::CheckBonusCouleurValide();
+    LevelHud::Get().CheckColourBonus();
 }

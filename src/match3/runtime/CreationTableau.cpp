@@ -11,11 +11,10 @@
 #include "match3/rules/BoardState.h"
 #include "match3/rules/CaseMatch3.h"
 #include "match3/rules/JellyGestion.h"
+#include "match3/runtime/BoardFrame.h"
 #include "match3/runtime/ControllerM3.h"
 #include "match3/runtime/LevelScreenState.h"
 #include "match3/runtime/Match3SceneLifetime.h"
-#include "match3/view/Match3View.h"
-#include "match3/view/Match3ViewElements.h"
 
 using platform::ui::Vec2;
 
@@ -70,7 +69,7 @@ std::string CreationTableau::NomDuModele(int colour, int type) {
 
 bool CreationTableau::InitializeM3() {
     BoardState::CanUpdate = false;
-    if (auto* cadre = Match3ViewElements::Cadre.get()) cadre->SetActive(true);
+    if (auto* cadre = BoardFrame::Cadre.get()) cadre->SetActive(true);
 
     BoardViews* views = Views.get();
     const float departX = PositionDepartx, departY = PositionDeparty;
@@ -133,7 +132,7 @@ bool CreationTableau::InitializeM3() {
     CaseMatch3::ArretezTousDeTomber();
     ControllerM3::UpdateMyView(false);
 
-    if (auto* target = Match3ViewElements::CestGGTarget.get())
+    if (auto* target = BoardFrame::CestGGTarget.get())
         target->setAnchoredPosition({a / 2 - 47.5f, target->anchoredPosition().y});
     return true;
 }
@@ -145,14 +144,13 @@ void CreationTableau::MajScale() {
     if (!parent || !cadre) return;
     const float W = parent->rect().width, H = parent->rect().height;
     float W2 = W, H2 = H;
-    if (Match3View* view = Match3View::Instance; view && view->CanvasTableau.size() > 1)
-        if (auto* second = view->CanvasTableau[1].get()) {
-            W2 = second->rect().width;
-            H2 = second->rect().height;
-        }
+    if (auto* second = BoardFrame::Canvas.get()) {
+        W2 = second->rect().width;
+        H2 = second->rect().height;
+    }
     const float a = cadre->sizeDelta().x, b = cadre->sizeDelta().y;
     const float least = CotesMinimumAffiches * TaillePiece + 60;
-    const float s = std::min({Match3View::ScaleMax, W / std::max(least, a), H / std::max(least, b), 1.0f});
+    const float s = std::min({BoardFrame::ScaleMax, W / std::max(least, a), H / std::max(least, b), 1.0f});
     // A canvas not laid out yet (no width) would give the board no size and
     // infinite offsets: the board keeps its last fitting.
     if (!(s > 0) || !std::isfinite(s)) {

@@ -1,18 +1,11 @@
 #include "match3/runtime/LevelHud.h"
 
-namespace {
+#include "platform/InstalledPort.h"
 
-LevelHud& aucun() {
-    static LevelHud rien;
-    return rien;
-}
+using Slot = platform::InstalledPort<LevelHud>;
 
-LevelHud* installe = nullptr;
+LevelHud& LevelHud::Get() { return Slot::Get(); }
 
-}  // namespace
+void LevelHud::Install(LevelHud* hud) { Slot::Install(hud); }
 
-LevelHud& LevelHud::Get() { return installe ? *installe : aucun(); }
-
-void LevelHud::Install(LevelHud* hud) { installe = hud; }
-
-platform::HookStates LevelHud::Hooks() { return {{"LevelHud", installe == nullptr}}; }
+platform::HookStates LevelHud::Hooks() { return {{"LevelHud", !Slot::Installed()}}; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/AudioClip.h"
+#include "match3/runtime/BoardFrame.h"
 #include "match3/runtime/EffectTemplates.h"
 #include "match3/view/Destruction.h"
 #include "match3/view/FxExplosion.h"
@@ -27,6 +28,7 @@
 #include "match3/view/Match3JellyTileView.h"
 #include "match3/view/Match3PortraitLayoutGroup.h"
 #include "match3/view/Match3Hud.h"
+#include "match3/view/Match3LevelMenu.h"
 #include "match3/view/Match3HudLayout.h"
 #include "match3/view/Match3SFX.h"
 #include "match3/view/Match3View.h"
@@ -1393,8 +1395,9 @@ void Match3Scene::Register() { ScreenScenes::Register(Scenes::Match3, [] { Build
 void Match3Scene::Build() { Build(platform::Engine::current()); }
 
 void Match3Scene::Build(platform::Engine& engine) {
-    // The board built in this scene cues its HUD.
+    // The board built in this scene cues its HUD; the controller folds its menu.
     Match3Hud::Install();
+    Match3LevelMenu::Install();
     registerTemplates(engine.templates());
     CheckTemplates(engine.templates());
     // Every piece and jelly tile sprite is drawn now, while the screen loads,
@@ -1476,6 +1479,7 @@ void Match3Scene::Build(platform::Engine& engine) {
 
     auto* view = root->addComponent<Match3View>();
     view->CanvasTableau = {board.jeu, &RectTransform::of(*board.canvas)};
+    BoardFrame::Canvas = view->CanvasTableau[1];
     view->UIPortraitFond = fond;
     view->FondCanvas = fondCanvas;
     view->ui_portrait = portrait;

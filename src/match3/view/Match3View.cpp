@@ -82,7 +82,7 @@ void Match3View::SceneStart() {
     if (auto* own = gameObject().getComponent<platform::ui::CanvasScaler>()) own->setReferenceResolution({768, 1024});
     ResolutionChanged();
     if (FondCanvas) FondCanvas->setAlpha(0);
-    ControllerM3::_init(this);
+    ControllerM3::vue = this;
     ControllerM3::Init();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/ImageLoader.h"
 #include "app/ScreenBehaviour.h"
+#include "match3/runtime/BoardFrame.h"
 #include "match3/runtime/CreationTableau.h"
 #include "platform/Ref.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,7 +20,7 @@
 class Match3View : public Views::ScreenBehaviour<Match3View> {
 public:
     // The largest scale the board may take on this screen.
-    static inline float ScaleMax = 1.0f;
+    static inline float& ScaleMax = BoardFrame::ScaleMax;
     // True before the first start and between a stop and the next start.
     static inline bool FirstLaunch = true;
     // The tracks preloaded for every level: bonus x2, bonus x3, piggy-bank gain, victory.

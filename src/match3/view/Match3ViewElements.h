@@ -1,4 +1,5 @@
 #pragma once
+#include "match3/runtime/BoardFrame.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/ui/Button.h"
@@ -41,9 +42,11 @@ public:
 
     // --- class-wide
     static inline Button bouton_home{}, bouton_Menu{}, bouton_Sound{};
-    static inline Rect ParentPlay{}, LevelVitre{}, AvancementVitre{}, CestGGCadre{}, CestGGTarget{};
+    static inline Rect ParentPlay{}, LevelVitre{}, AvancementVitre{}, CestGGCadre{};
+    static inline Rect& CestGGTarget = BoardFrame::CestGGTarget;
     static inline Rect RetourAuMonde{}, RetourAuMondeStep2{}, TextAideInacAct{}, RectChampiDistributeur{};
-    static inline Objet Cadre{}, Plateau{}, Jellies{}, Pieces{}, Glow{}, Vitre{}, TirelireUI{}, Cochonanimated{};
+    static inline Objet& Cadre = BoardFrame::Cadre;
+    static inline Objet Plateau{}, Jellies{}, Pieces{}, Glow{}, Vitre{}, TirelireUI{}, Cochonanimated{};
     static inline Objet JaugeUI{}, ButtonAReact{}, Bubulles{}, JaugeJellies{}, TauxJelly{}, OverlayTirelire{};
     static inline Objet OverlayBouton{}, FondBonusNormal{}, FondBonusSombre{}, RosaceModeTriple{};
     static inline Img JaugeJellyAmount{}, FondMauveBonus{}, FondBleuBonus{}, Champi1Bonus{}, Champi2Bonus{};

@@ -7,7 +7,7 @@
 #include "match3/view/AppearThenDisapear.h"
 #include "match3/view/DestroyAndCloseMenuRapide.h"
 #include "match3/view/DestructionForFx.h"
-#include "match3/view/EffetsApparition.h"
+#include "match3/runtime/EffetsApparition.h"
 #include "match3/view/Match3Scene.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -1,4 +1,4 @@
-#include "match3/view/EffetsApparition.h"
+#include "match3/runtime/EffetsApparition.h"
 
 #include "platform/GameObject.h"
 #include "platform/tween/Tweens.h"
