@@ -364,9 +364,8 @@ void AppBoot::InstallShellHooks() {
     // The in-game menu's hint toggle reads and flips the board's hint switch.
     ShellServices::Get().DesactiveAideContextuelle = [] { return Shuffle::DesactiveAideContextuelle; };
     ShellServices::Get().SetDesactiveAideContextuelle = [](bool off) { Shuffle::DesactiveAideContextuelle = off; };
-    // The level HUD: its hint button and the Play button's gate.
+    // The level HUD's hint button.
     ShellServices::Get().GestionBoutonAide = [](bool anime) { Match3ViewElements::GestionBoutonAide(anime); };
-    ShellServices::Get().CanPlayButon = [] { return ControllerM3::CanPlayButon; };
     Match3SFX::InstallHooks();
     installerServicesKit();
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,6 +48,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RichTextLabel.h"
+#include "platform/ui/UiSystem.h"
 #include "social/AvatarsCharges.h"
 #include "social/FacebookController.h"
 #include "social/ModelRanking.h"
@@ -193,6 +195,35 @@ protected:
         Input::pointerUp({depart.x, depart.y + dy});
         waitFrames(30);
     }
+    // Drags the list until o stands near the middle of its view, as a player
+    // brings a row in sight before tapping it.
+    // The rows are built again as the list scrolls: o() finds it each time.
+    void amenerAuMilieu(RankingAmis& page, const std::function<platform::GameObject*()>& o) {
+        for (int k = 0; k < 8; ++k) {
+            platform::GameObject* cible = o();
+            ASSERT_NE(cible, nullptr);
+            const float ecart = Input::screenPointOf(page.scrollRect->gameObject()).y - Input::screenPointOf(*cible).y;
+            if (std::abs(ecart) < 60) return;
+            glisser(page, ecart);
+        }
+    }
+    // A finger's tap on the button b() finds, once it takes the pointer at its
+    // place on screen (a row that has come in, out from under the loader's
+    // overlay). The rows are built again on a refresh: b() finds it each frame.
+    void taper(const std::function<BoutonBase*()>& b) {
+        const auto sousLeDoigt = [&]() -> BoutonBase* {
+            BoutonBase* x = b();
+            if (!x || !x->gameObject().activeInHierarchy()) return nullptr;
+            auto hits = platform::ui::UiSystem::of(engine()).raycastAll(Input::screenPointOf(x->gameObject()));
+            auto* haut = hits.empty() ? nullptr : hits.front().gameObject;
+            return haut && (haut == &x->gameObject() || haut->isChildOf(&x->gameObject())) ? x : nullptr;
+        };
+        for (int n = 0; n < 600 && !sousLeDoigt(); ++n) waitFrames(1);
+        BoutonBase* x = sousLeDoigt();
+        ASSERT_NE(x, nullptr) << "the button takes no tap";
+        Input::tap(Input::screenPointOf(x->gameObject()));
+        waitFrames(2);
+    }
     static std::size_t compte(const std::string& liste) {
         return liste.empty() ? 0 : static_cast<std::size_t>(std::count(liste.begin(), liste.end(), ',')) + 1;
     }
@@ -316,10 +347,17 @@ TEST_F(RankingReactivationRoadTest, InactiveFriendsAskedBackInBatchesThenTheBonu
         for (int k = 0; k < 40 && !trouver(); ++k) glisser(*page, dy);
     ASSERT_NE(reactiver, nullptr);
     ASSERT_TRUE(reactiver->bouton->enabled());
+    amenerAuMilieu(*page, [&]() -> platform::GameObject* {
+        reactiver = nullptr;
+        return trouver() ? &reactiver->bouton->gameObject() : nullptr;
+    });
 
     // The reactivation: three app requests the graph takes, each reported, then one refresh.
     const std::size_t affichesAvant = ranking("affiche").size();
-    reactiver->OnButtonClicked();
+    taper([&]() -> BoutonBase* {
+        reactiver = nullptr;
+        return trouver() ? reactiver->bouton.get() : nullptr;
+    });
     ASSERT_TRUE(until([&] { return ranking("affiche").size() > affichesAvant; })) << JournalServeur();
     waitFrames(120);
     EXPECT_EQ(ranking("affiche").size(), affichesAvant + 1) << "one refresh at the end";
@@ -347,7 +385,10 @@ TEST_F(RankingReactivationRoadTest, InactiveFriendsAskedBackInBatchesThenTheBonu
     const int bonus = ModelRanking::gain_amis;
     ASSERT_GT(bonus, 0);
     const int gemsAvant = ModelJoueur::NbGems;
-    p->CollecterBonusAmis();
+    taper([&]() -> BoutonBase* {
+        auto* pg = dynamic_cast<RankingAmis*>(p->contentAmis.get());
+        return pg ? pg->bouton_collecte.get() : nullptr;
+    });
     ASSERT_TRUE(until([&] { return texteGain() == "+ " + std::to_string(bonus); })) << JournalServeur();
     EXPECT_EQ(ModelRanking::gain_amis, 0);
     EXPECT_EQ(ModelJoueur::NbGems, gemsAvant + bonus);
@@ -362,7 +403,11 @@ TEST_F(RankingReactivationRoadTest, InactiveFriendsAskedBackInBatchesThenTheBonu
     ASSERT_NE(inviter, nullptr);
     ASSERT_FALSE(inviter->_ami.has_value());
     platform::SocialSdkStandIn::ScriptAnswers({"cancel"});
-    inviter->OnButtonClicked();
+    taper([&]() -> BoutonBase* {
+        auto* pg = dynamic_cast<RankingAmis*>(p->contentAmis.get());
+        auto* r = pg && !pg->liste_items.empty() ? pg->liste_items.back().get() : nullptr;
+        return r && !r->_ami ? r->bouton.get() : nullptr;
+    });
     ASSERT_TRUE(until([] { return DeviceEventLog::Count("social.app_request filter app_non_users") == 1; }))
         << JournalServeur();
     waitFrames(60);

@@ -28,6 +28,7 @@
 #include "shop/ModelPaiements.h"
 #include "shop/PopUp_PromoOffer.h"
 #include "shop/PopUp_WelcomeAndFreeOffer.h"
+#include "support/DialogTaps.h"
 #include "support/road/RoadFixture.h"
 
 namespace localserver::testing {
@@ -87,6 +88,11 @@ protected:
     platform::Callback compteur() {
         return platform::Callback::lambda([this] { ++fins; });
     }
+    // The offers open over a screen already up: the loader has gone.
+    void ecranAffiche() {
+        ScreenLoader::HideLoader(false);
+        for (int i = 0; i < 20; ++i) frame(0.02);
+    }
     bool attendre(const std::function<bool()>& c, double secondes = 10) {
         return pumpUntil(c, 0.02, static_cast<int>(secondes / 0.02));
     }
@@ -137,6 +143,7 @@ TEST_F(ShopOpeningRoadTest, ThePromotionShowsItsDownloadedPictureThenRefusedOpen
     ASSERT_TRUE(started);
     StartUp();
     ASSERT_TRUE(ModelPopups::HasPopupCommercial());
+    ecranAffiche();
     ComportementBoutique::AfficherBoutique(compteur(), false);
     ASSERT_TRUE(attendre([] {
         auto* p = popup<PopUp_PromoOffer>();
@@ -147,7 +154,7 @@ TEST_F(ShopOpeningRoadTest, ThePromotionShowsItsDownloadedPictureThenRefusedOpen
     ASSERT_TRUE(p->image && p->image->sprite());
     EXPECT_GT(p->image->sprite()->texture()->width(), 1) << "the server's picture, not the blank one";
     EXPECT_FALSE(ScreenLoader::OverlayShown());
-    p->Refuse();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_PromoOffer>(&PopUp_PromoOffer::btn_refus, [this] { frame(0.02); }));
     ASSERT_TRUE(attendre([] { return BoutiqueView::IsShow(); }));
     EXPECT_EQ(fins, 0);
     BoutiqueView::Hide();
@@ -166,13 +173,15 @@ TEST_F(ShopOpeningRoadTest, TheWelcomePackClosedLeadsToTheShop) {
     o.reste = 2;
     ModelPopups::PopupCommercial = o;
     ModelPopups::welcome_reste = 2;
+    ecranAffiche();
     ComportementBoutique::AfficherBoutique(compteur(), false);
     ASSERT_TRUE(attendre([] {
         auto* p = popup<PopUp_WelcomeAndFreeOffer>();
         return p && p->PopupReady() && p->GuardPassed();
     }));
     EXPECT_TRUE(ModelPopups::hasWelcomeOffer) << "the server's flag for this player";
-    popup<PopUp_WelcomeAndFreeOffer>()->Refuse();
+    ASSERT_TRUE(testing_support::tapPopUpPart<PopUp_WelcomeAndFreeOffer>(&PopUp_WelcomeAndFreeOffer::btn_refus,
+                                                                          [this] { frame(0.02); }));
     ASSERT_TRUE(attendre([] { return BoutiqueView::IsShow(); }));
     EXPECT_EQ(fins, 0);
 }

@@ -68,6 +68,8 @@ void ControllerM3::InstallLevelHooks() {
     LanceComplimentHook = platform::Delegate<int>::bindStatic<&complimentDuHud>();
     RelanceLeJeuHook = Callback::bindStatic<&ControllerM3::_RelanceLeJeu>();
     ShellServices::Get().Play = [] { Play(); };
+    // The Play button's gate, shut while a life is being bought.
+    ShellServices::Get().CanPlayButon = [] { return CanPlayButon; };
     ShellServices::Get().Replier_Menu_Normal = [] { Replier_Menu_Normal(); };
     ShellServices::Get().AchatCoupsSupplementaire = [] { AchatCoupsSupplementaire(); };
     ShellServices::Get().SaveNow = [] { ActionsServeurM3::SaveNow(); };

@@ -35,6 +35,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RichTextLabel.h"
+#include "social/FacebookController.h"
 #include "ui/BoutonBase.h"
 #include "ui/Timer.h"
 
@@ -60,6 +61,9 @@ public:
         ModelViesM3::ResetToDefaults();
         LocaleParser::SetLocale({}, "");
         ControllerM3::ResetForTesting();
+        // The share a piggy bank's close asks stays in flight past the test:
+        // the game's reset ends it, or the next test's share waits behind it.
+        FacebookController::OnResetGame();
     }
     template <class P>
     static P* affiche() {

@@ -157,7 +157,8 @@ TEST_F(Match3HudButtonsRender, TheSoundButtonInTheMenuTurnsTheMusicAndTheSoundTo
     GameObject* son = at(kSon);
     ASSERT_TRUE(son);
     EXPECT_FALSE(son->activeInHierarchy()) << "folded, the menu hides it";
-    MenuDefilantVertical::Current()->GestionMenu();
+    ASSERT_TRUE(testing_support::openPlayWithTheMovesMessage([this] { run(1); }));
+    ASSERT_TRUE(testing_support::tapLevelMenu());
     run(72);
     ASSERT_TRUE(MenuDefilantVertical::bDeplie);
     ASSERT_TRUE(son->activeInHierarchy());

@@ -139,7 +139,8 @@ TEST_F(Match3HudPanelsRender, TheUnfoldedMenuTakesTheBoardAway) {
     Construire();
     PixelImage jeu = drawFrame();
     ASSERT_NE(MenuDefilantVertical::Current(), nullptr);
-    MenuDefilantVertical::Current()->GestionMenu();
+    ASSERT_TRUE(testing_support::openPlayWithTheMovesMessage([this] { run(1); }));
+    ASSERT_TRUE(testing_support::tapLevelMenu());
     run(72);
     ASSERT_TRUE(MenuDefilantVertical::bDeplie);
     PixelImage menu = drawFrame();

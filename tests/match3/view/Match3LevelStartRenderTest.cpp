@@ -17,6 +17,8 @@
 #include "match3/view/UITexts.h"
 #include "platform/AudioBackend.h"
 #include "platform/ImageCodec.h"
+#include "platform/ui/Input.h"
+#include "support/LevelScreenFixture.h"
 #include "support/OffscreenPlayerFixture.h"
 #include "support/ScratchDir.h"
 
@@ -66,15 +68,17 @@ TEST_F(Match3LevelStartRender, ThePanelTheMovesMessageAndTheUnfoldedMenu) {
     PixelImage panneau = drawFrame();
     Sauver(panneau, "match3-level-start-panel.png");
 
-    ControllerM3::Play();
+    // Play tapped where it stands on the panel.
+    ASSERT_TRUE(ControllerM3::MyElements->ButtonPlay);
+    platform::ui::Input::tap(platform::ui::Input::screenPointOf(*ControllerM3::MyElements->ButtonPlay));
     run(60);
-    ControllerM3::InPause = false;
+    ASSERT_TRUE(testing_support::openPlayWithTheMovesMessage([this] { run(1); }));
     ASSERT_NE(MenuDefilantVertical::Current(), nullptr);
-    MenuDefilantVertical::Current()->GestionMenu();
+    ASSERT_TRUE(testing_support::tapLevelMenu());
     run(72);
     ASSERT_TRUE(MenuDefilantVertical::bDeplie);
     Sauver(drawFrame(), "match3-menu-unfolded.png");
-    MenuDefilantVertical::Current()->GestionMenu();
+    ASSERT_TRUE(testing_support::tapLevelMenu());
     run(72);
 
     FXNbCoups::Creer("", true);

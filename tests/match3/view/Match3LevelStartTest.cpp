@@ -18,14 +18,16 @@
 #include "match3/view/Match3Scene.h"
 #include "match3/view/Match3ViewElements.h"
 #include "match3/view/MenuDefilantVertical.h"
-#include "platform/ui/RectTransform.h"
 #include "match3/view/UITexts.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "net/ModelTexte.h"
 #include "platform/AudioBackend.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/ui/RichTextLabel.h"
 #include "support/EngineFixture.h"
+#include "support/LevelScreenFixture.h"
 
 using platform::GameObject;
 
@@ -61,6 +63,21 @@ protected:
         ASSERT_NE(MenuDefilantVertical::Current(), nullptr);
     }
     Match3ViewElements& hud() { return *ControllerM3::MyElements; }
+    // A finger's tap at the object's place on screen, then one frame.
+    void taper(GameObject* o) {
+        ASSERT_TRUE(o && o->activeInHierarchy());
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(*o));
+        frames(1);
+    }
+    void taperMenu() {
+        ASSERT_TRUE(testing_support::tapLevelMenu());
+        frames(1);
+    }
+    // Play tapped once it has grown in on the level-start panel.
+    void taperPlay() {
+        engine().runFor(2.4);
+        taper(hud().ButtonPlay.get());
+    }
     static float echelle(GameObject* o) { return o->transformOrNull()->localScale().x; }
 
     platform::ScopedClock horloge;
@@ -94,7 +111,7 @@ TEST_F(Match3LevelStartTest, TheLevelStartPanelPopsInWithOrWithoutALevelName) {
         EXPECT_LE(Match3ViewElements::ValueScaleBouton, 0.8f);
         // The menu unfolded fast without its buttons; Play folds it.
         EXPECT_TRUE(MenuDefilantVertical::bDeplie);
-        ControllerM3::Play();
+        taper(hud().ButtonPlay.get());
         engine().runFor(0.5);
         EXPECT_FALSE(MenuDefilantVertical::bDeplie);
         EXPECT_FALSE(hud().ButtonPlay->activeSelf());
@@ -146,18 +163,18 @@ TEST_F(Match3LevelStartTest, TheMovesMessageOpensPlayWhenItLands) {
 // in order and the unfold's step effect plays once.
 TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOther) {
     Construire(7);
-    ControllerM3::Play();  // the panel goes: the menu folds
+    taperPlay();  // the panel goes: the menu folds
     engine().runFor(1);
     MenuDefilantVertical* menu = MenuDefilantVertical::Current();
     ASSERT_FALSE(MenuDefilantVertical::bDeplie);
-    ControllerM3::InPause = false;
-    menu->GestionMenu();
+    ASSERT_TRUE(testing_support::openPlayWithTheMovesMessage([this] { frames(1); }));
+    taperMenu();
     EXPECT_TRUE(MenuDefilantVertical::bDeplie);
     EXPECT_TRUE(Match3ViewElements::bouton_home->gameObject().activeInHierarchy());
-    menu->GestionMenu();  // too soon
+    taperMenu();  // too soon
     EXPECT_TRUE(MenuDefilantVertical::bDeplie);
     engine().runFor(0.4);
-    menu->GestionMenu();
+    taperMenu();
     EXPECT_FALSE(MenuDefilantVertical::bDeplie);
     EXPECT_FALSE(Match3ViewElements::bouton_home->gameObject().activeInHierarchy());
 
@@ -191,16 +208,16 @@ TEST_F(Match3LevelStartTest, TheMenusMovesKeepTheirSafetyGapAndNeverCancelEachOt
 // changes.
 TEST_F(Match3LevelStartTest, TheBareFastUnfoldHidesEveryButtonAndPlaysNoStep) {
     Construire(7);
-    ControllerM3::Play();  // the panel goes and the HUD comes back down
+    taperPlay();  // the panel goes and the HUD comes back down
     engine().runFor(2);
     ASSERT_FALSE(MenuDefilantVertical::bDeplie);
     MenuDefilantVertical* menu = MenuDefilantVertical::Current();
     auto& barre = platform::ui::RectTransform::of(menu->gameObject());
     const float y0 = barre.anchoredPosition().y;
-    ControllerM3::InPause = false;
-    menu->GestionMenu();
+    ASSERT_TRUE(testing_support::openPlayWithTheMovesMessage([this] { frames(1); }));
+    taperMenu();
     engine().runFor(0.4);
-    menu->GestionMenu();
+    taperMenu();
     menu->DeplieRapideVertical_NoActions();
     EXPECT_FALSE(MenuDefilantVertical::bDeplie) << "it waits for the safety gap";
     EXPECT_EQ(menu->EnAttente(), 1u);

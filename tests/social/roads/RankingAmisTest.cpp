@@ -10,6 +10,7 @@
 
 #include "app/LocaleParser.h"
 #include "app/roads/NavigationFixture.h"
+#include "app/ScreenLoader.h"
 #include "app/TextesHorsLigne.h"
 #include "net/ModelJoueur.h"
 #include "net/ModelPrincipal.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Texture.h"
 #include "platform/ui/CanvasGroup.h"
@@ -71,6 +73,9 @@ protected:
         FC::grantedPermissions = sdk->granted;
         FC::FB_ID = "100001";
         ModelJoueur::IsFBuser = true;
+        // The page opens over a screen already up: the loader has gone.
+        ScreenLoader::HideLoader(false);
+        run(0.3);
         platform::GameObject* ecran = engine().createObject("Ecran");
         // Above the shell's loading screen, which takes the pointer otherwise.
         ecran->addComponent<platform::ui::Canvas>()->setSortingOrder(1000);
@@ -109,6 +114,22 @@ protected:
             run(1.0 / 60);
         }
         platform::ui::Input::pointerUp({depart.x, depart.y + dy});
+        run(1.0 / 60);
+    }
+    // A finger's tap on row i's button once the row has come in and the
+    // button takes the pointer at its place on screen.
+    void taperBouton(std::size_t i) { taper(ligne(i).bouton.get()); }
+    // A finger's tap on b once it takes the pointer at its place on screen.
+    void taper(BoutonBase* b) {
+        ASSERT_TRUE(b && b->gameObject().activeInHierarchy());
+        const auto sousLeDoigt = [&] {
+            auto hits = platform::ui::UiSystem::of(engine()).raycastAll(platform::ui::Input::screenPointOf(b->gameObject()));
+            auto* haut = hits.empty() ? nullptr : hits.front().gameObject;
+            return haut && (haut == &b->gameObject() || haut->isChildOf(&b->gameObject()));
+        };
+        for (int n = 0; n < 180 && !sousLeDoigt(); ++n) run(1.0 / 60);
+        ASSERT_TRUE(sousLeDoigt()) << b->gameObject().name() << " takes no tap";
+        platform::ui::Input::tap(platform::ui::Input::screenPointOf(b->gameObject()));
         run(1.0 / 60);
     }
     float y(std::size_t i) { return platform::ui::RectTransform::of(ligne(i).gameObject()).anchoredPosition().y; }
@@ -289,8 +310,7 @@ TEST_F(RankingAmisTest, TheFriendsBonusHasItsThreeModes) {
     EXPECT_TRUE(page->bouton_collecte->enabled());
     EXPECT_TRUE(page->bouton_collecte->_mustClignote);
     EXPECT_TRUE(page->bouton_collecte->IsAwake());
-    platform::ui::PointerEventData clic;
-    page->bouton_collecte->OnPointerClick(clic);
+    taper(page->bouton_collecte.get());
     EXPECT_EQ(collectes, 1);
 
     // A bonus of 0 when due: shown, then disabled 0.1 s later.
@@ -318,7 +338,7 @@ TEST_F(RankingAmisTest, HundredTwentyInactiveFriendsAreAskedBackInBatchesOf49The
     page->UpdateContent();
     ASSERT_TRUE(ligne(1)._ami && ligne(1)._ami->is_fake);
     ASSERT_TRUE(ligne(1).bouton->enabled());
-    ligne(1).OnButtonClicked();
+    taperBouton(1);
     std::vector<std::size_t> lots;
     while (!sdk->appRequests.empty()) {
         lots.push_back(sdk->appRequests.front().request.to.size());
@@ -336,7 +356,7 @@ TEST_F(RankingAmisTest, AFailedBatchDoesNotStopTheOthers) {
     ModelRanking::amis = {ami(kMoi, "100001", 1, "bleu")};
     for (int k = 0; k < 60; ++k) ModelRanking::amis.push_back(ami(500 + k, std::to_string(8800000001LL + k), k + 2, "gris", true));
     page->UpdateContent();
-    ligne(1).OnButtonClicked();
+    taperBouton(1);
     ASSERT_EQ(sdk->appRequests.size(), 1u);
     sdk->answerAppRequest(R"({"cancelled":true})");
     ASSERT_EQ(sdk->appRequests.size(), 1u);
@@ -349,7 +369,7 @@ TEST_F(RankingAmisTest, ClosingThePopUpDuringABatchLeavesNothingBehind) {
     ModelRanking::amis = {ami(kMoi, "100001", 1, "bleu")};
     for (int k = 0; k < 100; ++k) ModelRanking::amis.push_back(ami(500 + k, std::to_string(8800000001LL + k), k + 2, "gris", true));
     page->UpdateContent();
-    ligne(1).OnButtonClicked();
+    taperBouton(1);
     ASSERT_EQ(sdk->appRequests.size(), 1u);
     page->Clear();
     EXPECT_TRUE(page->liste_items.empty());
@@ -361,7 +381,7 @@ TEST_F(RankingAmisTest, ClosingThePopUpDuringABatchLeavesNothingBehind) {
     // Shown again, then the page itself goes while a batch is out.
     page->UpdateDataAction = platform::Callback::lambda([this] { ++rafraichis; });
     page->UpdateContent();
-    ligne(1).OnButtonClicked();
+    taperBouton(1);
     ASSERT_EQ(sdk->appRequests.size(), 1u);
     engine().destroy(&page->gameObject());
     run(0.05);
@@ -376,7 +396,7 @@ TEST_F(RankingAmisTest, TheInviteRowOpensThePickerForFriendsWhoDoNotPlay) {
     FC::FriendsIDs.emplace();
     ModelRanking::amis = {ami(kMoi, "100001", 1, "bleu")};
     page->UpdateContent();
-    ligne(1).OnButtonClicked();
+    taperBouton(1);
     ASSERT_EQ(sdk->appRequests.size(), 1u);
     EXPECT_TRUE(sdk->appRequests.front().request.to.empty());
     EXPECT_EQ(sdk->appRequests.front().request.filter, "app_non_users");
